@@ -1,0 +1,20 @@
+# One test executable per library. Every test runs on Qt's offscreen platform
+# with the sanitizer options the test build needs.
+set(VORDA_TEST_ENV
+    "QT_QPA_PLATFORM=offscreen"
+    "ASAN_OPTIONS=detect_leaks=0:alloc_dealloc_mismatch=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "VORDA_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp")
+
+function(vorda_test name)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} vorda_test_support
+                        GTest::gmock)
+  gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${VORDA_TEST_ENV}" TIMEOUT 120)
+endfunction()

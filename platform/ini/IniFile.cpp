@@ -1,0 +1,159 @@
+#include "platform/ini/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <stdexcept>
+
+#include "platform/text/Cp1252.h"
+
+namespace vorda::ini {
+
+namespace {
+bool isSection(const QString &line, QString *name) {
+  const QString t = line.trimmed();
+  if (!t.startsWith(QLatin1Char('[')) || !t.contains(QLatin1Char(']'))) return false;
+  if (name) *name = t.mid(1, t.indexOf(QLatin1Char(']')) - 1).trimmed();
+  return true;
+}
+
+bool keyOf(const QString &line, QString *key, QString *value) {
+  const QString t = line.trimmed();
+  if (t.isEmpty() || t.startsWith(QLatin1Char(';'))) return false;
+  const int eq = line.indexOf(QLatin1Char('='));
+  if (eq < 0) return false;
+  if (key) *key = line.left(eq).trimmed();
+  if (value) {
+    QString v = line.mid(eq + 1).trimmed();
+    if (v.size() >= 2 && (v.front() == QLatin1Char('"') || v.front() == QLatin1Char('\'')) && v.back() == v.front())
+      v = v.mid(1, v.size() - 2);
+    *value = v;
+  }
+  return true;
+}
+}  // namespace
+
+IniFile::IniFile(const QString &path) {
+  const QFileInfo fi(path);
+  path_ = findFile(fi.path(), fi.fileName());
+}
+
+QString IniFile::findFile(const QString &folder, const QString &name) {
+  QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+  if (QFileInfo::exists(dir.filePath(name))) return dir.filePath(name);
+  const QStringList entries = dir.entryList(QDir::Files | QDir::Hidden);
+  for (const QString &e : entries)
+    if (e.compare(name, Qt::CaseInsensitive) == 0) return dir.filePath(e);
+  return dir.filePath(name);
+}
+
+bool IniFile::exists() const { return QFileInfo::exists(path_); }
+
+QStringList IniFile::load() const {
+  QFile f(path_);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QString all = text::deCp1252(f.readAll());
+  all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  QStringList lines = all.split(QLatin1Char('\n'));
+  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+  return lines;
+}
+
+void IniFile::save(const QStringList &lines) {
+  QSaveFile f(path_);
+  if (!f.open(QIODevice::WriteOnly))
+    throw std::runtime_error(("Não foi possível gravar o arquivo " + path_).toStdString());
+  QString all = lines.join(QStringLiteral("\r\n"));
+  all += QStringLiteral("\r\n");
+  f.write(text::paraCp1252(all));
+  if (!f.commit()) throw std::runtime_error(("Não foi possível gravar o arquivo " + path_).toStdString());
+}
+
+bool IniFile::valueExists(const QString &section, const QString &key) const {
+  QString cur, k;
+  bool in = false;
+  for (const QString &line : load()) {
+    if (isSection(line, &cur)) {
+      in = cur.compare(section, Qt::CaseInsensitive) == 0;
+      continue;
+    }
+    if (in && keyOf(line, &k, nullptr) && k.compare(key, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+QString IniFile::readString(const QString &section, const QString &key, const QString &def) const {
+  QString cur, k, v;
+  bool in = false;
+  for (const QString &line : load()) {
+    if (isSection(line, &cur)) {
+      in = cur.compare(section, Qt::CaseInsensitive) == 0;
+      continue;
+    }
+    if (in && keyOf(line, &k, &v) && k.compare(key, Qt::CaseInsensitive) == 0) return v;
+  }
+  return def;
+}
+
+int IniFile::readInteger(const QString &section, const QString &key, int def) const {
+  bool ok = false;
+  const QString s = readString(section, key);
+  int v = s.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive) ? s.mid(2).toInt(&ok, 16) : s.toInt(&ok);
+  return ok ? v : def;
+}
+
+bool IniFile::readBool(const QString &section, const QString &key, bool def) const {
+  return readInteger(section, key, def ? 1 : 0) != 0;
+}
+
+QStringList IniFile::keys(const QString &section) const {
+  QStringList out;
+  QString cur, k;
+  bool in = false;
+  for (const QString &line : load()) {
+    if (isSection(line, &cur)) {
+      in = cur.compare(section, Qt::CaseInsensitive) == 0;
+      continue;
+    }
+    if (in && keyOf(line, &k, nullptr)) out << k;
+  }
+  return out;
+}
+
+void IniFile::writeString(const QString &section, const QString &key, const QString &value) {
+  QStringList lines = load();
+  QString cur, k;
+  int sectionStart = -1, lastInSection = -1;
+  for (int i = 0; i < lines.size(); ++i) {
+    if (isSection(lines[i], &cur)) {
+      if (sectionStart >= 0) break;
+      if (cur.compare(section, Qt::CaseInsensitive) == 0) sectionStart = lastInSection = i;
+      continue;
+    }
+    if (sectionStart < 0) continue;
+    if (!lines[i].trimmed().isEmpty()) lastInSection = i;
+    if (keyOf(lines[i], &k, nullptr) && k.compare(key, Qt::CaseInsensitive) == 0) {
+      lines[i] = k + QLatin1Char('=') + value;
+      save(lines);
+      return;
+    }
+  }
+  if (sectionStart < 0) {
+    if (!lines.isEmpty() && !lines.last().trimmed().isEmpty()) lines << QString();
+    lines << QLatin1Char('[') + section + QLatin1Char(']') << key + QLatin1Char('=') + value;
+  } else {
+    lines.insert(lastInSection + 1, key + QLatin1Char('=') + value);
+  }
+  save(lines);
+}
+
+void IniFile::writeInteger(const QString &section, const QString &key, int value) {
+  writeString(section, key, QString::number(value));
+}
+
+void IniFile::writeBool(const QString &section, const QString &key, bool value) {
+  writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+}  // namespace vorda::ini
