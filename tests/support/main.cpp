@@ -2,11 +2,11 @@
 // platform, so that widget tests can build windows.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include "platform/ui/Aplicacao.h"
 
 int main(int argc, char **argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  vorda::ui::Aplicacao app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,34 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <stdexcept>
+
+#include "platform/db/Connection.h"
+
+// The exercise year: from Pluv.ini when the connection opens, then from
+// CADCLI.MEXER when the main window is shown.
+extern QString AnoExercicio;
+
+// Raised by the connection when the year's database is missing, after the
+// user was told; the program ends without any further message.
+class BaseNaoEncontrada : public std::runtime_error {
+ public:
+  BaseNaoEncontrada() : std::runtime_error("database not found") {}
+};
+
+// The shared data module: the connection every dataset of the program uses.
+class Tdm : public QObject {
+  Q_OBJECT
+ public:
+  explicit Tdm(QObject *parent = nullptr);
+  ~Tdm() override;
+
+  vorda::db::Connection Conexao;
+
+  // Before the first attachment: reads the year, tests the year's database
+  // and points the connection at it.
+  void ConexaoBeforeConnect(vorda::db::Connection &conexao);
+};
+
+// The one instance, created by the main window.
+extern Tdm *dm;

@@ -1,0 +1,121 @@
+#include "core/Configuracao.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+#include "core/Caminhos.h"
+#include "core/uAppException.h"
+#include "platform/db/Connection.h"
+#include "platform/ini/IniFile.h"
+
+namespace {
+const QString kSecao = QStringLiteral("PLUV");
+
+vorda::ini::IniFile iniConfiguracao() {
+  return vorda::ini::IniFile(DiretorioIni(QStringLiteral("PLUV.INI"), false) + QStringLiteral("pluv.ini"));
+}
+
+// Only the table-definition folder is cut: it sits beside the "PLUV_8" level.
+// Keeps the text up to and including the first "PLUV_8" (matched without
+// regard to case, the text's own case kept); the whole text without it.
+QString cortaAposPluv8(const QString &texto) {
+  const int pos = texto.indexOf(QStringLiteral("PLUV_8"), 0, Qt::CaseInsensitive);
+  return pos < 0 ? texto : texto.left(pos + 6);
+}
+}  // namespace
+
+QString LeVariavelAmbiente(const QString &nome) { return qEnvironmentVariable(nome.toLocal8Bit().constData()); }
+
+QString DiretorioIni(const QString &nome, bool forcaCopia) {
+  AtivaTratamentoExcecao();
+  const QString programa = DiretorioPrograma();
+  const QString appData = LeVariavelAmbiente(QStringLiteral("APPDATA")).trimmed();
+  if (appData.isEmpty()) return programa;
+
+  const QString sep = appData.contains(QLatin1Char('/')) ? QStringLiteral("/") : QStringLiteral("\\");
+  QString candidata = appData + sep + QStringLiteral("Brevano") + sep;
+  if (LeVariavelAmbiente(QStringLiteral("USERDOMAIN")).trimmed().toUpper() != QLatin1String(kDominioFabricante)) {
+    QString caminho = programa;
+    caminho.replace(QLatin1Char(' '), QLatin1Char('_'));
+    const QStringList partes = caminho.trimmed().split(QLatin1Char('/'));
+    if (partes.size() > 2 && !partes[partes.size() - 3].trimmed().isEmpty())
+      candidata += partes[partes.size() - 3].trimmed() + sep;
+  }
+  candidata += QStringLiteral("PLUV_8") + sep;
+
+  const vorda::ini::IniFile ini(programa + QStringLiteral("PLUV.INI"));
+  if (ini.readString(kSecao, QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N")).trimmed() != QLatin1String("S"))
+    return programa;
+
+  const QString alvo = vorda::ini::IniFile::findFile(candidata, nome);
+  if (!QFileInfo::exists(alvo) || forcaCopia) {
+    if (!QDir().mkpath(candidata)) return programa;
+    // QFile::copy fails when the target exists, as the copy here must.
+    if (!QFile::copy(ArquivoNoPrograma(nome), candidata + nome)) return programa;
+  }
+  if (QFileInfo::exists(vorda::ini::IniFile::findFile(candidata, nome))) return candidata;
+  return programa;
+}
+
+QString RetornaCaminho(const QString &codigo) {
+  const vorda::ini::IniFile ini = iniConfiguracao();
+  const QString ano = ini.readString(kSecao, QStringLiteral("Ano"));
+  const QString servidor = ini.readString(kSecao, QStringLiteral("Servidor"));
+  const QString so = ini.readString(kSecao, QStringLiteral("SO_Servidor"), QStringLiteral("WINDOWS"));
+  const QString base = ini.readString(kSecao, QStringLiteral("Caminho_Base_Dados"));
+  const QString dirServidor = ini.readString(kSecao, QStringLiteral("Diretorio_Servidor"));
+  QString tabdef = ini.readString(kSecao, QStringLiteral("Diretorio_Servidor_TABDEF"));
+  if (tabdef.trimmed().isEmpty()) tabdef = ini.readString(kSecao, QStringLiteral("Diretorio_Servidor"));
+  tabdef = cortaAposPluv8(tabdef);
+
+  // The server reads "B" with its own separator; every other path is opened
+  // by this computer.
+  const QString sepServidor = so.trimmed().toUpper() == QLatin1String("LINUX") ? QStringLiteral("/") : QStringLiteral("\\");
+  const QString sep = QStringLiteral("/");
+  const QString arq = QStringLiteral("ARQ") + ano;
+  const QString c = codigo.toUpper();
+
+  if (!servidor.isEmpty()) {
+    if (c == QLatin1String("B")) return servidor + QLatin1Char(':') + base + arq + sepServidor;
+    if (c == QLatin1String("D")) return dirServidor + arq + sep;
+    if (c == QLatin1String("TD")) {
+      const QString pasta = tabdef + (tabdef.endsWith(sep) ? QStringLiteral("TABDEF/") : QStringLiteral("/TABDEF/"));
+      if (!QFileInfo::exists(pasta) && !QDir().mkpath(pasta))
+        throw std::runtime_error(("Não é possível criar o diretório: " + pasta).toStdString());
+      return pasta;
+    }
+    return QString();
+  }
+  if (c == QLatin1String("B") || c == QLatin1String("D")) return base + arq + sep;
+  if (c == QLatin1String("TD")) {
+    const QString cortada = cortaAposPluv8(base);
+    return cortada + (cortada.endsWith(sep) ? QStringLiteral("TABDEF/") : QStringLiteral("/TABDEF/"));
+  }
+  return QString();
+}
+
+QString BibliotecaClienteIni() {
+  return iniConfiguracao().readString(kSecao, QStringLiteral("DLL"));
+}
+
+QString AnoDoProgramaIni() {
+  return vorda::ini::IniFile(DiretorioPrograma() + QStringLiteral("Pluv.ini")).readString(kSecao, QStringLiteral("ano"));
+}
+
+bool TestaBancoDados(const QString &arquivo, const QString &codigo) {
+  try {
+    QString c = codigo;
+    const int d = c.indexOf(QLatin1Char('D'));
+    if (d >= 0) c[d] = QLatin1Char('B');
+    vorda::db::Connection teste;
+    teste.params().clientLibrary = BibliotecaClienteIni();
+    teste.params().database = RetornaCaminho(c) + arquivo;
+    teste.open();
+    teste.close();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}

@@ -1,0 +1,35 @@
+#include "platform/ui/Aplicacao.h"
+
+namespace vorda::ui {
+
+namespace {
+Aplicacao::Tratador &tratador() {
+  static Aplicacao::Tratador t;
+  return t;
+}
+}  // namespace
+
+Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool Aplicacao::notify(QObject *receiver, QEvent *event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    trata(std::current_exception());
+    return false;
+  }
+}
+
+void Aplicacao::defineTratador(Tratador t) { tratador() = std::move(t); }
+bool Aplicacao::temTratador() { return static_cast<bool>(tratador()); }
+
+void Aplicacao::trata(std::exception_ptr e) {
+  if (!tratador()) std::rethrow_exception(e);
+  try {
+    tratador()(e);
+  } catch (...) {
+    // The handler never raises; whatever it let through is dropped here.
+  }
+}
+
+}  // namespace vorda::ui

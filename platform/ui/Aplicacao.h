@@ -1,0 +1,23 @@
+#pragma once
+#include <QApplication>
+#include <exception>
+#include <functional>
+
+namespace vorda::ui {
+
+// The application object. Every event goes through notify(), so an exception
+// that escapes an event handler (also inside a modal loop) ends here and is
+// handed to the installed handler; the program then goes on.
+class Aplicacao : public QApplication {
+ public:
+  Aplicacao(int &argc, char **argv);
+  bool notify(QObject *receiver, QEvent *event) override;
+
+  using Tratador = std::function<void(std::exception_ptr)>;
+  static void defineTratador(Tratador t);
+  static bool temTratador();
+  // Hands an exception to the handler (or rethrows when there is none).
+  static void trata(std::exception_ptr e);
+};
+
+}  // namespace vorda::ui
