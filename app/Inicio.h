@@ -1,0 +1,12 @@
+#pragma once
+#include <memory>
+
+class TFrmPrincipalVORDA;
+
+// Start-up up to the message loop: the main window (and with it `dm`), then
+// the database connection. Returns null when the program must end; the exit
+// code is then in `codigoSaida`. The caller shows the window.
+std::unique_ptr<TFrmPrincipalVORDA> IniciaPrograma(int *codigoSaida);
+
+// The application's title.
+inline constexpr const char *kTituloAplicacao = "VORDA [2022]";

@@ -1,0 +1,74 @@
+#pragma once
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QPushButton;
+class QToolButton;
+class Tdm;
+class TGrupo;
+class TGrupoBarra;
+
+// The main window: a multiple-document frame with the year band on top, the
+// side bar of actions, the main menu and the status bar. Every other window
+// of the program is opened from here.
+class TFrmPrincipalVORDA : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TFrmPrincipalVORDA(QWidget *parent = nullptr);
+  ~TFrmPrincipalVORDA() override;
+
+  // Status-bar panels: 0 year, 1 entity, 2 version, 3 user.
+  QString Painel(int indice) const;
+
+  // Opens a child window maximised: the visible active child is asked to
+  // close first. The main window owns the new child.
+  QMdiSubWindow *AbreJanelaFilha(QWidget *janela);
+  // "Sair": frees the active child window, or ends the program.
+  void SpeedButton1Click();
+  void AcertaCadastrosDuplicadosClick();
+  void BitHelpClick();
+
+  QMdiArea *mdi() const { return mdi_; }
+  // The active child window (the last active one when none has the focus).
+  QMdiSubWindow *FilhaAtiva() const;
+
+  // The screen width the show handler looks at (the screen's, by default).
+  std::function<int()> larguraTela;
+  // The command line (the application's, by default); the second argument
+  // is the user name.
+  QStringList argumentos;
+
+  // Side-bar actions, by group.
+  QAction *AcGerar;
+  QAction *AcCadDadosOrgaos, *AcCadGestores, *AcCadResponsavel, *AcCadObras, *AcCadDiarias, *AcCadRPPS;
+  QAction *AcRelExtra, *AcRelFonteRecurso, *AcRelConta, *AcRelUnidOrcRec, *AcRelFolha, *AcRelOrgaos,
+      *AcRelUnidGestora, *AcRelUnidOrc;
+  QAction *AcUtilEditor;
+  // Menu items with windows of their own.
+  QAction *MnuObras, *MnuImportaFolha, *MnuComparaFolha, *MnuCaminhoNotas, *MnuAcertaDuplicados;
+
+  QLabel *LabANO1, *LabANO2;
+  QToolButton *SpeedButton1;
+  QPushButton *BitHelp;
+  TGrupoBarra *RzGroupBar1;
+  TGrupo *RzGroup1, *RzGroup2, *RzGroup3, *RzGroup4;
+
+ protected:
+  void showEvent(QShowEvent *event) override;
+
+ private:
+  void FormShow();
+  QAction *criaAcao(const char *nome, const QString &legenda, const QString &categoria);
+  void montaMenu();
+  void montaBarraStatus();
+
+  Tdm *dm_;
+  QMdiArea *mdi_;
+  QList<QLabel *> paineis_;
+  bool mostrado_ = false;
+};

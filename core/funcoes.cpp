@@ -1,0 +1,510 @@
+#include "core/funcoes.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
+#include <QUrl>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/Caminhos.h"
+#include "platform/ui/Widgets.h"
+
+#ifndef VORDA_VERSION
+#define VORDA_VERSION "0.0.0.0"
+#endif
+
+using vorda::ui::Botao;
+using vorda::ui::Botoes;
+using vorda::ui::Icone;
+using vorda::ui::PedidoDialogo;
+
+namespace {
+
+// ---------------------------------------------------------------- dialogs
+
+Icone IconeDo(TMsgDlgType tipo) {
+  switch (tipo) {
+    case mtWarning: return Icone::Aviso;
+    case mtError: return Icone::Erro;
+    case mtInformation: return Icone::Informacao;
+    case mtConfirmation: return Icone::Pergunta;
+    case mtCustom: break;
+  }
+  return Icone::Nenhum;
+}
+
+// Titles of the standard message dialog.
+QString TituloPadrao(TMsgDlgType tipo) {
+  switch (tipo) {
+    case mtWarning: return QStringLiteral("Warning");
+    case mtError: return QStringLiteral("Error");
+    case mtInformation: return QStringLiteral("Information");
+    case mtConfirmation: return QStringLiteral("Confirm");
+    case mtCustom: break;
+  }
+  return QCoreApplication::applicationName();
+}
+
+QString TituloPersonalizado(TMsgDlgType tipo) {
+  switch (tipo) {
+    case mtWarning: return QStringLiteral("Atenção");
+    case mtError: return QStringLiteral("Erro");
+    case mtInformation: return QStringLiteral("Informação");
+    case mtConfirmation: return QStringLiteral("Confirmação");
+    case mtCustom: break;
+  }
+  return QCoreApplication::applicationName();
+}
+
+PedidoDialogo Pedido(const QString &texto, TMsgDlgType tipo, Botoes botoes, const QString &titulo) {
+  PedidoDialogo p;
+  p.titulo = titulo;
+  p.texto = texto;
+  p.icone = IconeDo(tipo);
+  p.botoes = botoes;
+  return p;
+}
+
+AbridorAjuda &abridorInstalado() {
+  static AbridorAjuda abridor;
+  return abridor;
+}
+
+void AbreNoDesktop(const QString &arquivo, const QString & /*topico: the desktop handler takes none*/) {
+  QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
+}
+
+// ---------------------------------------------------------------- numbers
+
+constexpr int kDigitosSignificativos = 18;
+constexpr int kMaxDecimais = 400;
+
+// |valor| rounded once, half away from zero, at the coarser of 18 significant
+// digits and `decimais` decimals, as the integer |valor| * 10^decimais in
+// decimal digits (no leading zeros, "0" for zero).
+std::string DigitosEscalados(double valor, int decimais) {
+  if (!std::isfinite(valor)) throw std::invalid_argument("Valor numérico inválido");
+  const double abs = std::fabs(valor);
+  if (abs == 0.0) return "0";
+  // 800 digits hold the exact decimal expansion of any double.
+  char buf[1024];
+  const auto r = std::to_chars(buf, buf + sizeof buf, abs, std::chars_format::scientific, 800);
+  const std::string_view sci(buf, size_t(r.ptr - buf));
+  const size_t e = sci.find('e');
+  std::string mantissa;
+  mantissa.reserve(e);
+  for (size_t i = 0; i < e; ++i)
+    if (sci[i] != '.') mantissa += sci[i];
+  int expoente = 0;
+  std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+' ? 1 : 0), sci.data() + sci.size(), expoente);
+
+  // Digit i of the mantissa stands for 10^(expoente - i); keep the first k.
+  const int k = std::min(kDigitosSignificativos, expoente + 1 + decimais);
+  if (k < 0) return "0";
+  std::string mantidos = mantissa.substr(0, size_t(k));
+  if (size_t(k) < mantissa.size() && mantissa[size_t(k)] >= '5') {
+    int i = k - 1;
+    while (i >= 0 && mantidos[size_t(i)] == '9') mantidos[size_t(i--)] = '0';
+    if (i >= 0) ++mantidos[size_t(i)];
+    else mantidos.insert(mantidos.begin(), '1');
+  }
+  // The last kept digit stands for 10^(expoente - k + 1), that is
+  // 10^(expoente - k + 1 + decimais) once scaled; the exponent is >= 0.
+  mantidos.append(size_t(expoente - k + 1 + decimais), '0');
+  const size_t primeiro = mantidos.find_first_not_of('0');
+  return primeiro == std::string::npos ? std::string("0") : mantidos.substr(primeiro);
+}
+
+struct Numero {
+  bool negativo = false;
+  QString inteiro;  // at least one digit
+  QString fracao;   // exactly `decimais` digits
+};
+
+Numero Decompoe(double valor, int decimais) {
+  decimais = std::clamp(decimais, 0, kMaxDecimais);
+  std::string d = DigitosEscalados(valor, decimais);
+  Numero n;
+  n.negativo = valor < 0 && d != "0";  // no "-0,00"
+  if (d.size() < size_t(decimais) + 1) d.insert(0, size_t(decimais) + 1 - d.size(), '0');
+  n.inteiro = QString::fromLatin1(d.data(), qsizetype(d.size() - size_t(decimais)));
+  n.fracao = QString::fromLatin1(d.data() + d.size() - size_t(decimais), decimais);
+  return n;
+}
+
+// The value as Brazilian number text: "-1.234,50".
+QString TextoNumero(double valor, int decimais) {
+  const Numero n = Decompoe(valor, decimais);
+  QString inteiro;
+  for (qsizetype i = 0; i < n.inteiro.size(); ++i) {
+    if (i > 0 && (n.inteiro.size() - i) % 3 == 0) inteiro += QLatin1Char('.');
+    inteiro += n.inteiro[i];
+  }
+  QString texto = n.negativo ? QStringLiteral("-") + inteiro : inteiro;
+  if (!n.fracao.isEmpty()) texto += QLatin1Char(',') + n.fracao;
+  return texto;
+}
+
+// ---------------------------------------------------------------- edit mode
+
+const QColor &CinzaBege() {
+  static const QColor c = CorDelphi(14215660);
+  return c;
+}
+const QColor &CinzaClaro() {
+  static const QColor c = CorDelphi(15134703);
+  return c;
+}
+const QColor &Branco() {
+  static const QColor c = CorDelphi(16777215);
+  return c;
+}
+
+// Matches the class and its descendants by their unqualified class names, so
+// controls declared in a namespace of their own match too.
+bool EhDaClasse(const QObject *objeto, const char *nome) {
+  const std::string_view procurado(nome);
+  for (const QMetaObject *m = objeto->metaObject(); m; m = m->superClass()) {
+    std::string_view classe(m->className());
+    const size_t sep = classe.rfind("::");
+    if (sep != std::string_view::npos) classe.remove_prefix(sep + 2);
+    if (classe == procurado) return true;
+  }
+  return false;
+}
+
+void Pinta(QWidget *w, const QColor &cor) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Base, cor);  // all colour groups, so a disabled control shows it too
+  if (qobject_cast<QAbstractButton *>(w) || w->inherits("QGroupBox") || w->inherits("QComboBox")) {
+    p.setColor(QPalette::Button, cor);
+    p.setColor(QPalette::Window, cor);
+  }
+  w->setPalette(p);
+}
+
+void Esvazia(QWidget *w) {
+  if (auto *linha = qobject_cast<QLineEdit *>(w)) linha->clear();
+  else if (auto *memo = qobject_cast<QPlainTextEdit *>(w)) memo->clear();
+}
+
+// Enables or disables `w`; `cor` (when valid) paints its background.
+void Ajusta(QWidget *w, bool habilitado, const QColor &cor = QColor(), bool esvazia = false) {
+  w->setEnabled(habilitado);
+  if (cor.isValid()) Pinta(w, cor);
+  if (esvazia) Esvazia(w);
+}
+
+bool Libera(const QWidget *w) { return ImeName(w) == QLatin1String("LIBERA"); }
+
+struct Regra {
+  std::array<const char *, 2> classes;
+  void (*aplica)(QWidget *w, int tag);
+};
+
+// Edit mode; a control takes every rule of its classes, in order.
+const Regra kEdicao[] = {
+    {{"TPLUVDBGrid"}, [](QWidget *w, int) { Ajusta(w, Libera(w)); }},
+    {{"TDBEdit", "TDBMemo"},
+     [](QWidget *w, int tag) { tag == 66 || tag == 55 ? Ajusta(w, false, CinzaBege()) : Ajusta(w, true, Branco()); }},
+    {{"TCheckBox"}, [](QWidget *w, int) { Ajusta(w, true); }},
+    {{"TRzDBRadioGroup"}, [](QWidget *w, int) { Ajusta(w, true); }},
+    {{"TDBLookupComboBox"}, [](QWidget *w, int) { Ajusta(w, true, Branco()); }},
+    {{"TMemo"}, [](QWidget *w, int) { Ajusta(w, true, Branco(), true); }},
+    {{"TMaskEdit"},
+     [](QWidget *w, int tag) { tag == 55 ? Ajusta(w, false, CinzaBege(), true) : Ajusta(w, true, Branco(), true); }},
+    {{"TEdit"},
+     [](QWidget *w, int tag) {
+       if (tag == 66) Ajusta(w, false, CinzaBege());
+       else if (tag == 55) Ajusta(w, false, CinzaBege(), true);
+       else Ajusta(w, true, Branco(), true);
+     }},
+    {{"TEvDBDateEdit", "TEvDBNumEdit"}, [](QWidget *w, int) { Ajusta(w, true, Branco()); }},
+    {{"TSpeedButton"}, [](QWidget *w, int tag) { Ajusta(w, tag == 99); }},
+    {{"TRzDBComboBox"},
+     [](QWidget *w, int tag) { tag == 66 || tag == 55 ? Ajusta(w, false, CinzaBege()) : Ajusta(w, true, Branco()); }},
+    {{"TDBGrid"}, [](QWidget *w, int tag) { Ajusta(w, Libera(w), tag == 99 ? CinzaClaro() : CinzaBege()); }},
+    {{"TRzBitBtn", "TRzRapidFireButton"}, [](QWidget *w, int tag) { Ajusta(w, tag == 55); }},
+    {{"TRzDBRadioGroup"}, [](QWidget *w, int tag) { Ajusta(w, tag != 55); }},
+};
+
+// Browse mode, same walk.
+const Regra kNavegacao[] = {
+    {{"TPLUVDBGrid"}, [](QWidget *w, int) { Ajusta(w, true); }},
+    {{"TDBEdit", "TDBMemo"},
+     [](QWidget *w, int tag) { tag == 55 ? Ajusta(w, true, Branco()) : Ajusta(w, false, CinzaBege()); }},
+    {{"TCheckBox"}, [](QWidget *w, int) { Ajusta(w, false); }},
+    {{"TRzDBRadioGroup"}, [](QWidget *w, int) { Ajusta(w, false); }},
+    {{"TDBLookupComboBox", "TDBMemo"}, [](QWidget *w, int) { Ajusta(w, false, CinzaBege()); }},
+    {{"TMemo"}, [](QWidget *w, int) { Ajusta(w, false, CinzaBege(), true); }},
+    {{"TMaskEdit"},
+     [](QWidget *w, int tag) { tag == 55 ? Ajusta(w, true, Branco(), true) : Ajusta(w, false, CinzaBege(), true); }},
+    {{"TEdit"},
+     [](QWidget *w, int tag) {
+       if (tag == 66) Ajusta(w, false, CinzaBege());
+       else if (tag == 55) Ajusta(w, true, Branco(), true);
+       else Ajusta(w, false, CinzaBege(), true);
+     }},
+    {{"TEvDBDateEdit", "TEvDBNumEdit"}, [](QWidget *w, int) { Ajusta(w, false, CinzaBege()); }},
+    {{"TComboBox", "TRzDBComboBox"},
+     [](QWidget *w, int tag) { tag == 55 ? Ajusta(w, true, Branco()) : Ajusta(w, false, CinzaBege()); }},
+    {{"TSpeedButton"}, [](QWidget *w, int) { Ajusta(w, true); }},
+    {{"TDBGrid"}, [](QWidget *w, int tag) { Ajusta(w, true, tag == 99 ? CinzaClaro() : Branco()); }},
+    {{"TRzBitBtn"},
+     [](QWidget *w, int tag) {
+       Ajusta(w, (tag != 66 && tag != 55) || w->objectName().toUpper() == QLatin1String("BTNFECHAR"));
+     }},
+    {{"TRzRapidFireButton"}, [](QWidget *w, int tag) { Ajusta(w, tag != 66 && tag != 55); }},
+    {{"TRzDBRadioGroup"}, [](QWidget *w, int tag) { Ajusta(w, tag == 55); }},
+};
+
+template <size_t N>
+void Percorre(QWidget *janela, const Regra (&regras)[N]) {
+  if (!janela) return;
+  for (QWidget *w : janela->findChildren<QWidget *>()) {
+    const int tag = Tag(w);
+    for (const Regra &regra : regras)
+      for (const char *classe : regra.classes)
+        if (classe && EhDaClasse(w, classe)) {
+          regra.aplica(w, tag);
+          break;
+        }
+  }
+}
+
+}  // namespace
+
+// ------------------------------------------------------------------ dialogs
+
+int MostraPergunta(const QString &texto, TMsgDlgType tipo, Botoes botoes, int /*contextoAjuda*/) {
+  PedidoDialogo p = Pedido(texto, tipo, botoes, TituloPadrao(tipo));
+  // "Yes" is the default only where there is one; otherwise no button is.
+  p.padrao = botoes.testFlag(Botao::Yes) ? vorda::ui::mrYes : vorda::ui::mrNone;
+  return vorda::ui::Dialogos::atual().mostra(p);
+}
+
+void MostraMensagem(const QString &texto, TMsgDlgType tipo) {
+  PedidoDialogo p = Pedido(texto, tipo, Botao::Ok, TituloPadrao(tipo));
+  p.padrao = vorda::ui::mrOk;
+  vorda::ui::Dialogos::atual().mostra(p);
+}
+
+int MensagemPersonalizada(const QString &texto, TMsgDlgType tipo, Botoes botoes, const QString &titulo,
+                          int maiorIndice, const QStringList &legendas, int /*contextoAjuda*/, int padrao) {
+  PedidoDialogo p = Pedido(texto, tipo, botoes, titulo.isEmpty() ? TituloPersonalizado(tipo) : titulo);
+  p.padrao = padrao;
+  const qsizetype quantas =
+      std::min({qsizetype(maiorIndice) + 1, legendas.size(), qsizetype(vorda::ui::botoesEmOrdem(botoes).size())});
+  for (qsizetype i = 0; i < quantas; ++i) p.legendas << legendas[i].left(20);
+  QApplication::beep();
+  return vorda::ui::Dialogos::atual().mostra(p);
+}
+
+// --------------------------------------------------------------------- help
+
+AbridorAjuda DefineAbridorAjuda(AbridorAjuda abridor) {
+  AbridorAjuda antes = std::move(abridorInstalado());
+  abridorInstalado() = std::move(abridor);
+  return antes;
+}
+
+void AbreAjuda(const QString &topico) {
+  const QString arquivo = ArquivoNoPrograma(QStringLiteral("PLUV9.chm"));
+  if (QFileInfo(arquivo).isFile()) {
+    if (abridorInstalado()) abridorInstalado()(arquivo, topico);
+    else AbreNoDesktop(arquivo, topico);
+    return;
+  }
+  vorda::ui::caixa(QStringLiteral("O Arquivo de Ajuda do PLUV 8.0 (PLUV9.chm), \r\nNão foi Encontrado, Faça uma "
+                                  "Atualização do Item \"Arquivo de Ajuda do PLUV 8.0\"."),
+                   QStringLiteral("Arquivo de Ajuda"), Icone::Aviso, Botao::Ok, nullptr);
+}
+
+// ------------------------------------------------------------------ numbers
+
+double Arredonda(int decimais, double valor) {
+  const Numero n = Decompoe(valor, decimais);
+  const std::string texto =
+      (n.negativo ? "-" : "") + n.inteiro.toStdString() + (n.fracao.isEmpty() ? "" : "." + n.fracao.toStdString());
+  double lido = 0.0;
+  std::from_chars(texto.data(), texto.data() + texto.size(), lido);
+  return lido;
+}
+
+QString DigitoModulo11(const QString &texto) {
+  qint64 soma = 0;
+  qint64 peso = 2;
+  for (qsizetype i = texto.size() - 1; i >= 0; --i) {
+    const QChar c = texto[i];
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) continue;
+    soma += (c.unicode() - '0') * peso++;
+  }
+  return QString::number(soma * 10 % 11 % 10);
+}
+
+QString FormataMascara(const QString &mascara, double valor) {
+  const qsizetype virgula = mascara.indexOf(QLatin1Char(','));
+  const int decimais = virgula < 0 ? 0 : int(mascara.size() - virgula - 1);
+
+  QString texto;
+  for (QChar c : TextoNumero(valor, decimais))  // grouping points are placed again below, by the mask
+    if (c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char(',')) texto += c;
+  // A mask ending in "," keeps its comma.
+  if (virgula >= 0 && decimais == 0) texto += QLatin1Char(',');
+
+  // Points where the mask has them, counted from the right.
+  qsizetype p = texto.size();
+  for (qsizetype i = mascara.size() - 1; i >= 0 && p > 0; --i) {
+    if (mascara[i] == QLatin1Char('.')) texto.insert(p, QLatin1Char('.'));
+    else --p;
+  }
+  if (texto.size() < mascara.size()) texto.prepend(QString(mascara.size() - texto.size(), QLatin1Char(' ')));
+
+  // A point the minus sign took in front of the digits becomes a blank.
+  qsizetype inicio = 0;
+  while (inicio < texto.size() && texto[inicio] == QLatin1Char(' ')) ++inicio;
+  if (texto.mid(inicio, 2) == QLatin1String("-."))
+    texto.replace(inicio, 2, QStringLiteral(" -"));
+  return texto;
+}
+
+int DiasDoMes(int mes, int ano) {
+  if (mes < 1 || mes > 12) throw std::invalid_argument("Mês inválido: " + std::to_string(mes));
+  return QDate(ano, mes, 1).daysInMonth();
+}
+
+// ---------------------------------------------------------------- edit mode
+
+void HabilitaEdicao(QWidget *janela) { Percorre(janela, kEdicao); }
+
+void DesabilitaEdicao(QWidget *janela) { Percorre(janela, kNavegacao); }
+
+// ------------------------------------------------------------------ program
+
+QString VersaoExe() {
+  QStringList partes = QString::fromLatin1(VORDA_VERSION).split(QLatin1Char('.'));
+  while (partes.size() < 4) partes << QStringLiteral("0");
+  return partes.mid(0, 4).join(QLatin1Char('.'));
+}
+
+// --------------------------------------------------------------------- text
+
+bool Vazio(const QString &texto) {
+  for (QChar c : texto)
+    if (c != QLatin1Char(' ')) return false;
+  return true;
+}
+
+QString RetiraEspacos(const QString &texto) {
+  QString r = texto;
+  r.remove(QLatin1Char(' '));
+  return r;
+}
+
+QString SoNumeros(const QString &texto) {
+  QString r;
+  for (QChar c : texto)
+    if (EhDigito(QString(c))) r += c;
+  return r;
+}
+
+bool EhDigito(const QString &texto) {
+  return texto.size() == 1 && texto[0] >= QLatin1Char('0') && texto[0] <= QLatin1Char('9');
+}
+
+QString Espacos(int n) { return RepeteCaractere(n, QLatin1Char(' ')); }
+
+QString Maiusculas(const QString &texto) {
+  QString r = texto;
+  for (QChar &c : r)
+    if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+  return r;
+}
+
+QString TiraEspacosEsquerda(const QString &texto) {
+  qsizetype i = 0;
+  while (i < texto.size() && texto[i] == QLatin1Char(' ')) ++i;
+  return texto.mid(i);
+}
+
+QString TiraEspacosDireita(const QString &texto) {
+  qsizetype n = texto.size();
+  while (n > 1 && texto[n - 1] == QLatin1Char(' ')) --n;
+  return texto.left(n);
+}
+
+QString Direita(const QString &texto, int n) { return n <= 0 ? QString() : texto.right(n); }
+
+QString ZerosEsquerda(const QString &texto, int n) {
+  if (n <= 0) return QString();
+  return SoNumeros(texto).rightJustified(n, QLatin1Char('0')).right(n);
+}
+
+QString RepeteCaractere(int n, QChar caractere) { return n <= 0 ? QString() : QString(n, caractere); }
+
+QString CompletaDireita(const QString &texto, int n) {
+  if (n <= 0) return QString();
+  return texto.leftJustified(n, QLatin1Char(' '), true);
+}
+
+QString SeEntao(bool condicao, const QString &a, const QString &b) { return condicao ? a : b; }
+
+// -------------------------------------------------------------------- files
+
+int ContaLinhas(const QString &arquivo) {
+  QFile f(arquivo);
+  if (!QFileInfo(arquivo).isFile())
+    throw std::runtime_error(("Arquivo não encontrado: " + arquivo).toStdString());
+  if (!f.open(QIODevice::ReadOnly))
+    throw std::runtime_error(("Não foi possível ler o arquivo: " + arquivo).toStdString());
+  int linhas = 0;
+  bool aberta = false;      // a line has begun and not yet ended
+  bool aposCR = false;      // the last byte was a CR (a following LF belongs to it)
+  char buf[65536];
+  qint64 lidos;
+  while ((lidos = f.read(buf, sizeof buf)) > 0) {
+    for (qint64 i = 0; i < lidos; ++i) {
+      const char c = buf[i];
+      if (c == '\n' && aposCR) {
+        aposCR = false;
+        continue;
+      }
+      aposCR = c == '\r';
+      if (c == '\n' || c == '\r') {
+        ++linhas;
+        aberta = false;
+      } else {
+        aberta = true;
+      }
+    }
+  }
+  if (lidos < 0) throw std::runtime_error(("Não foi possível ler o arquivo: " + arquivo).toStdString());
+  return aberta ? linhas + 1 : linhas;
+}
+
+void ApagaArquivos(const QString &mascara) {
+  const QFileInfo info(mascara);
+  QString filtro = info.fileName();
+  // "*.*" also names files without an extension.
+  if (filtro == QLatin1String("*.*")) filtro = QStringLiteral("*");
+  QDir pasta(info.path());
+  pasta.setNameFilters({filtro});
+  pasta.setFilter(QDir::Files | QDir::NoDotAndDotDot);
+  pasta.setSorting(QDir::Name | QDir::IgnoreCase);
+  for (const QString &nome : pasta.entryList()) pasta.remove(nome);
+}

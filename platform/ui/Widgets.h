@@ -1,0 +1,126 @@
+#pragma once
+// The window library's control classes the registration windows are built
+// from. Each is a thin Qt subclass that only carries its class name, so the
+// edit-mode walkers can tell them apart with QObject::inherits(). The class
+// tree is flat on purpose: a data-aware edit is not a plain edit, a data-aware
+// combo box is not a plain combo box.
+//
+// The classes live in the global namespace so that their meta-object class
+// name is exactly the name the walkers look for.
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QString>
+#include <QTableView>
+#include <QToolButton>
+
+class QObject;
+
+// The component's integer tag, kept as the dynamic property "tag" (0 when unset).
+int Tag(const QObject *objeto);
+void DefineTag(QObject *objeto, int tag);
+
+// The input-method name grids use as a switch ("LIBERA"), kept as the dynamic
+// property "ImeName" (empty when unset).
+QString ImeName(const QObject *objeto);
+void DefineImeName(QObject *objeto, const QString &nome);
+
+// A colour given as a 32-bit 0x00BBGGRR number (14215660 is red 236, green 233,
+// blue 216). Only the low 24 bits are read.
+QColor CorDelphi(int cor);
+
+class TEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  using QLineEdit::QLineEdit;
+};
+
+class TMaskEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  using QLineEdit::QLineEdit;
+};
+
+class TDBEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  using QLineEdit::QLineEdit;
+};
+
+class TMemo : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+};
+
+class TDBMemo : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+};
+
+class TCheckBox : public QCheckBox {
+  Q_OBJECT
+ public:
+  using QCheckBox::QCheckBox;
+};
+
+class TComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  using QComboBox::QComboBox;
+};
+
+class TRzDBComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  using QComboBox::QComboBox;
+};
+
+class TDBLookupComboBox : public QComboBox {
+  Q_OBJECT
+ public:
+  using QComboBox::QComboBox;
+};
+
+class TRzDBRadioGroup : public QGroupBox {
+  Q_OBJECT
+ public:
+  using QGroupBox::QGroupBox;
+};
+
+class TSpeedButton : public QToolButton {
+  Q_OBJECT
+ public:
+  using QToolButton::QToolButton;
+};
+
+class TRzBitBtn : public QPushButton {
+  Q_OBJECT
+ public:
+  using QPushButton::QPushButton;
+};
+
+class TRzRapidFireButton : public QToolButton {
+  Q_OBJECT
+ public:
+  using QToolButton::QToolButton;
+};
+
+class TDBGrid : public QTableView {
+  Q_OBJECT
+ public:
+  using QTableView::QTableView;
+};
+
+// Stand-in only: the striped sortable grid itself (painting, sorting, check
+// column) is built in components/, which replaces this declaration.
+class TPLUVDBGrid : public TDBGrid {
+  Q_OBJECT
+ public:
+  using TDBGrid::TDBGrid;
+};
