@@ -85,6 +85,17 @@ TEST_F(Principal, LegendaComADataDoArquivoDoPrograma) {
   EXPECT_TRUE(titulo.contains(QRegularExpression(QStringLiteral("dia \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d   "))));
 }
 
+TEST_F(Principal, TelaDe800PixelsMaximiza) {
+  int codigo = -1;
+  for (int largura : {800, 1024}) {
+    auto janela = IniciaPrograma(&codigo);
+    ASSERT_TRUE(janela);
+    janela->larguraTela = [largura] { return largura; };
+    janela->show();
+    EXPECT_EQ(janela->isMaximized(), largura == 800) << largura;
+  }
+}
+
 TEST_F(Principal, GruposExclusivos) {
   auto janela = inicia({});
   ASSERT_TRUE(janela);
