@@ -1,0 +1,240 @@
+// Per-file services of the generation: the gate, the file list, the query of
+// the current file, the output file and the manager lookup.
+#include <QCoreApplication>
+#include <QDate>
+#include <QFileInfo>
+#include <cmath>
+
+#include "core/BaseDados.h"
+#include "core/funcoes.h"
+#include "generation/uDM_GerarArquivos.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/text/Cp1252.h"
+
+using vorda::data::ClientDataSet;
+
+namespace {
+// Repaints and queued events during a run are coalesced to this period.
+constexpr int kIntervaloTelaMs = 30;
+constexpr qsizetype kBufferSaida = 64 * 1024;
+
+QString hoje() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+
+// The size of a file in Kb: two decimals at most, a comma, no trailing zeros.
+QString tamanhoKb(qint64 bytes) {
+  const qint64 centesimos = std::llround(double(bytes) / 1024.0 * 100.0);
+  QString texto = QString::number(centesimos / 100);
+  const int resto = int(centesimos % 100);
+  if (resto != 0) {
+    QString dec = QStringLiteral("%1").arg(resto, 2, 10, QLatin1Char('0'));
+    while (dec.endsWith(QLatin1Char('0'))) dec.chop(1);
+    texto += QLatin1Char(',') + dec;
+  }
+  return texto;
+}
+}  // namespace
+
+QVariant TDM_GerarArquivos::comando(const QString &tipo, const QString &acao, QObject *controle, const QVariant &valor) {
+  QVariant resultado;
+  ComandoTela(tipo, acao, resultado, valor, controle);
+  return resultado;
+}
+
+void TDM_GerarArquivos::repinta(bool forcar) {
+  if (!forcar && relogio_.isValid() && relogio_.elapsed() < kIntervaloTelaMs) return;
+  atualizaParcial(true);
+  if (AtualizaTela) AtualizaTela();
+  // Between records the window still reacts (the cancel button), but only a
+  // few times a second.
+  if (!forcar) QCoreApplication::processEvents();
+  relogio_.restart();
+}
+
+void TDM_GerarArquivos::atualizaParcial(bool forcar) {
+  if (forcar) comando(QStringLiteral("BARRA"), QStringLiteral("ATRIB_PARCIAL"), Tela.ProgParcial, posParcial_);
+}
+
+void TDM_GerarArquivos::ProcessaMensagens() { QCoreApplication::processEvents(); }
+
+bool TDM_GerarArquivos::PodeGerar(int codigo) {
+  const ArquivoTCE *a = ArquivoPorCodigo(codigo);
+  return a && PodeGerar(*a);
+}
+
+bool TDM_GerarArquivos::PodeGerar(const ArquivoTCE &arquivo) {
+  const bool permitido = ArquivoPermitido(ComboTipoEnvio, ComboResponsavel, arquivo);
+  CodARQ = arquivo.codigo();
+  DescrARQ = arquivo.descricao;
+  comando(QStringLiteral("LABEL"), QStringLiteral("ATRIBUIR"), Tela.Status, CodARQ + QStringLiteral(" - ") + DescrARQ);
+  NomeARQ = arquivo.nomeArquivo(PREFIXO);
+  STATUS_TXT = QStringLiteral("2");
+  if (!permitido) {
+    comando(QStringLiteral("BARRA"), QStringLiteral("INC"), Tela.ProgTotal);
+    return false;
+  }
+  const bool marcado = arquivo.geraSemCaixa || (VerificaSeFaz && VerificaSeFaz(arquivo.layout(), CodARQ));
+  AtualizaListaArquivos();
+  return marcado;
+}
+
+void TDM_GerarArquivos::removeLinhaDaLista(const QString &nome, int statusMantido) {
+  // Rows are found by file name within the run.
+  CdsLista->First();
+  while (!CdsLista->Eof()) {
+    if (CdsLista->FieldByName(QStringLiteral("NOME"))->AsString() == nome &&
+        CdsLista->FieldByName(QStringLiteral("STATUS"))->AsInteger() != statusMantido)
+      CdsLista->Delete();
+    else
+      CdsLista->Next();
+  }
+}
+
+void TDM_GerarArquivos::acrescentaLinhaNaLista(int status, int linhas, const QString &tamanho) {
+  CdsLista->Append();
+  CdsLista->FieldByName(QStringLiteral("STATUS"))->setAsInteger(status);
+  CdsLista->FieldByName(QStringLiteral("NOME"))->setAsString(NomeARQ);
+  CdsLista->FieldByName(QStringLiteral("DESCRICAO"))->setAsString(CodARQ + QLatin1Char('-') + DescrARQ);
+  CdsLista->FieldByName(QStringLiteral("LINHAS"))->setAsInteger(linhas);
+  CdsLista->FieldByName(QStringLiteral("DATA"))->setAsString(hoje());
+  CdsLista->FieldByName(QStringLiteral("TAMANHO"))->setAsString(tamanho);
+  CdsLista->FieldByName(QStringLiteral("SALVOEM"))->setAsString(PathMES + NomeARQ);
+  CdsLista->Post();
+}
+
+void TDM_GerarArquivos::abreArquivo() {
+  fechaSaida();
+  saida_.setFileName(PathMES + NomeARQ);
+  // Always a new file: old content is never appended to.
+  if (!saida_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw std::runtime_error(("Não foi possível criar o arquivo " + saida_.fileName() + ": " + saida_.errorString())
+                                 .toStdString());
+}
+
+void TDM_GerarArquivos::fechaSaida() {
+  if (!saida_.isOpen()) return;
+  const bool ok = (bufferSaida_.isEmpty() || saida_.write(bufferSaida_) == bufferSaida_.size()) && saida_.flush();
+  bufferSaida_.clear();
+  const QString erro = saida_.errorString();
+  saida_.close();
+  if (!ok) throw std::runtime_error(("Erro ao gravar o arquivo " + saida_.fileName() + ": " + erro).toStdString());
+}
+
+void TDM_GerarArquivos::AtualizaListaArquivos() {
+  const QString caminho = PathMES + NomeARQ;
+  if (STATUS_TXT == QLatin1String("2")) {
+    acrescentaLinhaNaLista(2, 0, QStringLiteral("0"));
+    ProcessaMensagens();
+    abreArquivo();
+    STATUS_TXT = QStringLiteral("1");
+    LinhaATUAL.clear();
+  } else if (STATUS_TXT == QLatin1String("3")) {
+    fechaSaida();
+    QFile::remove(caminho);
+    removeLinhaDaLista(NomeARQ, 3);
+    acrescentaLinhaNaLista(3, 0, QStringLiteral("0"));
+  } else {
+    fechaSaida();
+    int linhas = ContaLinhas(caminho);
+    removeLinhaDaLista(NomeARQ, 1);
+    // A file with faults is kept and listed, with at least one line.
+    if (STATUS_TXT == QLatin1String("0")) linhas = qMax(linhas, 1);
+    if (linhas < 1) {
+      removeLinhaDaLista(NomeARQ, 3);
+      QFile::remove(caminho);
+      acrescentaLinhaNaLista(3, 0, QStringLiteral("0"));
+    } else {
+      const QFileInfo info(caminho);
+      const QString tamanho = info.exists() ? tamanhoKb(info.size()) : QStringLiteral("1");
+      acrescentaLinhaNaLista(STATUS_TXT.toInt(), linhas, tamanho + QStringLiteral(" Kb"));
+    }
+  }
+  repinta(true);
+}
+
+ClientDataSet &TDM_GerarArquivos::Aux() { return *dm->cdsAux; }
+
+void TDM_GerarArquivos::ExecutaSQL(const QString &sql) {
+  comando(QStringLiteral("MEMO"), QStringLiteral("ADD"), Tela.Memo1, QStringLiteral(" "));
+  comando(QStringLiteral("MEMO"), QStringLiteral("ADD"), Tela.Memo1,
+          QStringLiteral("-- ############ ") + CodARQ + QStringLiteral(" - ") + DescrARQ + QStringLiteral(" (") +
+              NomeARQ.toUpper() + QStringLiteral(") ############"));
+  comando(QStringLiteral("MEMO"), QStringLiteral("ADD"), Tela.Memo1, QStringLiteral(" "));
+  comando(QStringLiteral("MEMO"), QStringLiteral("ADD"), Tela.Memo1, sql);
+  ClientDataSet &aux = Aux();
+  aux.Close();
+  aux.setCommandText(sql);
+  aux.Open();
+}
+
+void TDM_GerarArquivos::IniciaRegistros() {
+  ARQUIVOEXPORTAR = true;
+  posParcial_ = 0;
+  comando(QStringLiteral("BARRA"), QStringLiteral("ATRIB_TOTAL"), Tela.ProgParcial, Aux().RecordCount());
+  comando(QStringLiteral("BARRA"), QStringLiteral("ATRIB_PARCIAL"), Tela.ProgParcial, 0);
+  CacheVALOR = CacheVALOR1 = CacheVALOR2 = 0;
+  Quant = 1;
+  Aux().First();
+}
+
+void TDM_GerarArquivos::GravaLinha(const QString &linha) {
+  bufferSaida_ += vorda::text::paraCp1252(linha);
+  bufferSaida_ += "\r\n";
+  LinhaATUAL = linha;
+  if (bufferSaida_.size() >= kBufferSaida) {
+    if (saida_.write(bufferSaida_) != bufferSaida_.size())
+      throw std::runtime_error(("Erro ao gravar o arquivo " + saida_.fileName() + ": " + saida_.errorString())
+                                   .toStdString());
+    bufferSaida_.clear();
+  }
+}
+
+void TDM_GerarArquivos::ProximoRegistro() {
+  Aux().Next();
+  ++posParcial_;
+  repinta(false);
+}
+
+void TDM_GerarArquivos::FechaArquivo() {
+  atualizaParcial(true);
+  comando(QStringLiteral("BARRA"), QStringLiteral("INC"), Tela.ProgTotal);
+  repinta(true);
+  fechaSaida();
+  AtualizaListaArquivos();
+  ProcessaMensagens();
+  if (Parar) {
+    mostraErroDeCancelamento();
+    throw GeracaoAbandonada();
+  }
+}
+
+void TDM_GerarArquivos::mostraErroDeCancelamento() {
+  MostraMensagem(QStringLiteral("Operação Cancelada. Verifique os Erros ocorridos."), mtWarning);
+  comando(QStringLiteral("PAGE"), QStringLiteral("MOSTRA_TAB"), Tela.TabErros, true);
+  comando(QStringLiteral("BOTAO"), QStringLiteral("EXIBE"), Tela.BtnVisualizar, true);
+  comando(QStringLiteral("PAGE"), QStringLiteral("MUDA_TAB"), Tela.PgGeral, 2);
+}
+
+void TDM_GerarArquivos::LocalizaGestor(const QString &codlo) {
+  if (cdsGestor->Active() && cdsGestor->Locate(QStringLiteral("CODLO"), codlo)) {
+    VarCPF = cdsGestor->FieldByName(QStringLiteral("CPF"))->AsString();
+    VarNOME = cdsGestor->FieldByName(QStringLiteral("NOME"))->AsString();
+    VarINGRESSO = cdsGestor->FieldByName(QStringLiteral("INGRESSO"))->AsString();
+    VarVINCULO = cdsGestor->FieldByName(QStringLiteral("VINCULO"))->AsString();
+    VarNOMEACAO = cdsGestor->FieldByName(QStringLiteral("NOMEACAO"))->AsString();
+  } else {
+    VarCPF.clear();
+    VarNOME.clear();
+    VarINGRESSO.clear();
+    VarVINCULO.clear();
+    VarNOMEACAO.clear();
+  }
+}
+
+void TDM_GerarArquivos::ArquivoObrigatorioSemRegistro(const QString &solucao, const QString &erro) {
+  RegistraErro(0, QStringLiteral("ARQUIVO OBRIGATÓRIO"), solucao, QStringLiteral("SEM REGISTRO"), erro);
+  STATUS_TXT = QStringLiteral("0");
+}
+
+QString TDM_GerarArquivos::FiltroEmpresas() const {
+  return FILTRO_EMPRESAS.isEmpty() ? QStringLiteral("NULL") : FILTRO_EMPRESAS;
+}

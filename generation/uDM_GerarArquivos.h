@@ -1,0 +1,163 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QFile>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <exception>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "generation/ArquivosTCE.h"
+#include "generation/Tela.h"
+
+namespace vorda::data {
+class ClientDataSet;
+}
+
+// Raised to end a run silently (a refused choice, a stop request): the
+// window's generate handler catches it and shows nothing more.
+class GeracaoAbandonada : public std::exception {
+ public:
+  const char *what() const noexcept override { return "generation abandoned"; }
+};
+
+// The generation data module: one per generation window. It validates the
+// choices, resolves the entities, runs the record builders of the court's
+// files group by group and keeps the file list, the error log, the cover
+// letter, the entity list and the label. It acts on its window only through
+// Tela, ComandoTela and the two callbacks.
+class TDM_GerarArquivos : public QObject {
+  Q_OBJECT
+ public:
+  explicit TDM_GerarArquivos(QObject *parent = nullptr);
+  ~TDM_GerarArquivos() override;
+
+  // --- what the window gives
+  TTELA Tela;
+  std::function<void()> AtualizaTela;                                 // repaint the window (coalesced)
+  std::function<bool(const QString &, const QString &)> VerificaSeFaz;  // is (layout, code)'s box ticked
+
+  // Choices copied by the window before a run.
+  QString CboMesSim, ComboResponsavel, ComboTipoEnvio, ComboTipoBalancete, EdMunicipio, EdEmpresa;
+  QString CodMunicipio;    // municipality court code written in field 2 of the records
+  QString ListaEtiquetas;  // " | GEBAS101 | ..." of the ticked files
+  int QtdProc = 0;         // ticked file boxes: the total of the run's progress
+
+  // --- the run
+  void Gerar();
+  bool Parar = false;  // stop request: read when the current file closes
+  bool EmExecucao() const { return emExecucao_; }
+
+  // --- period, saved choices, side files
+  void MesChange(const QString &referencia);
+  void MarcarTodosPorExtensao(bool op);
+  void GravaINI();
+  void LeIni();
+  void ApagaXML();
+
+  // --- error log filters and prints
+  void ComboFiltroErroChange();
+  void ComboXmlChange();
+  void ImprimirOficio();
+  void ImprimirEtiqueta();
+  void ImprimirErros();
+  // Where the prints go: the preview (default), or a PDF file (tests).
+  QString PdfDestino;
+
+  // --- datasets the window shows
+  vorda::data::ClientDataSet *CdsLista;
+  vorda::data::ClientDataSet *CdsLOG;
+  vorda::data::ClientDataSet *cdsOficio;
+  vorda::data::ClientDataSet *cdsEnt;
+  vorda::data::ClientDataSet *cdsEtiqueta;
+  vorda::data::ClientDataSet *cdsGestor;
+
+  // --- run and file state (the builders' vocabulary)
+  QString Barra = QStringLiteral(",");
+  QString CodARQ, DescrARQ, NomeARQ, STATUS_TXT, LinhaATUAL;
+  QString PREFIXO, VarMes, SDtIni, SDtFim;
+  QString FILTRO_EMPRESAS;
+  QString DataREF, DataINC, DataDOC, VarTipoBal, VarWHERE;
+  QString CodOrgaoTCE, CodUnidaTCE, Lote;
+  QString VarCPF, VarNOME, VarINGRESSO, VarVINCULO, VarNOMEACAO;
+  QString VarUO, VarOR, VarUG, VarFROM, CACHE, CACHE1, CACHE2, CACHE3, CACHE4, CACHE5, CACHE6;
+  double CacheVALOR = 0, CacheVALOR1 = 0, CacheVALOR2 = 0;
+  int Quant = 0;
+  bool ARQUIVOEXPORTAR = false;
+  QString PathMES;
+  int QtdErros = 0, ErrosGeral = 0;
+  bool ComErros = false, Advertencia = false;
+  QString TipoERRO;
+  QStringList ErrosTabelas;
+
+  // Values one builder leaves for another; reset at the start of each run,
+  // with a flag telling whether their writer ran in this run.
+  double ValorCampo12Arq301 = 0;
+  bool Gerou301 = false;
+  double ValorCampo17Arq612 = 0, ValorCampo17Arq612_AN = 0, ValorCampo17Arq612_AC = 0, ValorCampo17Arq612_AD = 0,
+         ValorCampo17Arq612_IN = 0, ValorCampo17Arq612_IC = 0, ValorCampo17Arq612_ID = 0, ValorCampo17Arq612_PN = 0,
+         ValorCampo17Arq612_PC = 0, ValorCampo17Arq612_PD = 0;
+  bool Gerou612 = false;
+  bool GerouUG = false;  // VarUG was set by GE 101 or UG 108 in this run
+
+  // --- per-file services the builders call
+  bool PodeGerar(const ArquivoTCE &arquivo);
+  bool PodeGerar(int codigo);
+  void AtualizaListaArquivos();
+  void ExecutaSQL(const QString &sql);
+  vorda::data::ClientDataSet &Aux();  // dm.cdsAux: the rows of the current file
+  void IniciaRegistros();
+  void GravaLinha(const QString &linha);
+  void ProximoRegistro();
+  void FechaArquivo();
+  void ProcessaMensagens();
+  void LocalizaGestor(const QString &codlo);
+  void RegistraErro(int seq, const QString &id, const QString &solucao, const QString &corrigir, const QString &erro);
+  void VerificaTamanhoMinimo(int seq, const QString &id, const QString &solucao, const QString &valor);
+  void RegistraOficio(int ordem, const QString &obs, double valor);
+  void RegistraEntidade(const QString &codigo, const QString &nome);
+  // The run's entity numbers for an IN condition ("NULL" when there is none,
+  // so the condition matches nothing).
+  QString FiltroEmpresas() const;
+  // The mandatory-file fault of an empty query.
+  void ArquivoObrigatorioSemRegistro(const QString &solucao, const QString &erro);
+  // Records written to the current file (the partial progress).
+  int LinhasDoArquivo() const { return posParcial_; }
+
+  // The builders of one step of the run; a test or a later group replaces
+  // or adds entries. Indexed by court code.
+  std::map<int, std::function<void(TDM_GerarArquivos &)>> Construtores;
+
+ private:
+  void ValidaEscolhas();
+  void ResolveEntidades();
+  void RecriaArquivosLaterais();
+  void ExecutaEtapas();
+  void GravaEtiqueta();
+  void Finaliza();
+  void LimpaValoresEntreArquivos();
+  void removeLinhaDaLista(const QString &nome, int statusMantido);
+  void acrescentaLinhaNaLista(int status, int linhas, const QString &tamanho);
+  void abreArquivo();
+  void fechaSaida();
+  void atualizaParcial(bool forcar);
+  void repinta(bool forcar);
+  void mostraErroDeCancelamento();
+  QVariant comando(const QString &tipo, const QString &acao, QObject *controle, const QVariant &valor = {});
+
+  QFile saida_;
+  QByteArray bufferSaida_;
+  int posParcial_ = 0;
+  QElapsedTimer relogio_;
+  bool emExecucao_ = false;
+  QList<int> empresas_;
+};
+
+// Side files written next to the program.
+inline constexpr const char *kLogErros = "LOG_ERROS.XML";
+inline constexpr const char *kDocOficio = "DOC_OFICIO.XML";
+inline constexpr const char *kDocEntidade = "DOC_ENTIDADE.XML";
+inline constexpr const char *kListaArquivos = "LISTA_ARQUIVOS.XML";
+inline constexpr const char *kDocEtiqueta = "DOC_ETIQUETA.XML";
