@@ -1,0 +1,187 @@
+#include "platform/report/Relatorio.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+
+namespace vorda::report {
+
+namespace {
+
+constexpr double kMmPorPolegada = 25.4;
+// Resolution of the preview's printer: the one texts are measured at.
+constexpr int kDpiPrevia = 1200;
+
+// Puts a band's items on a page at (x, y); page-number items go to
+// `numeracoes`, filled once the number of pages is known.
+void coloca(Pagina &pagina, QList<ItemTexto> &numeracoes, const Banda &banda, double x, double y) {
+  const QPointF origem(x, y);
+  for (ItemTexto t : banda.textos()) {
+    t.retangulo.translate(origem);
+    pagina.textos.append(t);
+  }
+  for (ItemTexto t : banda.numeracoes()) {
+    t.retangulo.translate(origem);
+    numeracoes.append(t);
+  }
+  for (ItemLinha l : banda.linhas()) {
+    l.linha.translate(origem);
+    pagina.linhas.append(l);
+  }
+  for (ItemMoldura m : banda.molduras()) {
+    m.retangulo.translate(origem);
+    pagina.molduras.append(m);
+  }
+}
+
+void preparaPapel(QPrinter &impressora, Orientacao orientacao) {
+  impressora.setFullPage(true);
+  impressora.setPageSize(QPageSize(QPageSize::A4));
+  impressora.setPageOrientation(orientacao == Orientacao::Paisagem ? QPageLayout::Landscape
+                                                                   : QPageLayout::Portrait);
+}
+
+bool pintaPaginas(QPagedPaintDevice &dispositivo, const QList<Pagina> &paginas) {
+  QPainter painter;
+  if (!painter.begin(&dispositivo)) return false;
+  for (int i = 0; i < paginas.size(); ++i) {
+    if (i > 0) dispositivo.newPage();
+    Relatorio::pinta(painter, paginas[i]);
+  }
+  return painter.end();
+}
+
+}  // namespace
+
+Relatorio::Relatorio(Orientacao orientacao, double margem)
+    : orientacao_(orientacao), margem_(margem) {}
+
+Relatorio::~Relatorio() = default;
+
+QSizeF Relatorio::tamanhoPagina() const {
+  const QSizeF a4 = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+  return orientacao_ == Orientacao::Paisagem ? a4.transposed() : a4;
+}
+
+double Relatorio::larguraUtil() const { return tamanhoPagina().width() - 2 * margem_; }
+
+QList<Pagina> Relatorio::paginas() const {
+  const QSizeF papel = tamanhoPagina();
+  const double limite = papel.height() - margem_ - rodape_.altura();
+  QList<Pagina> paginas;
+  QList<QList<ItemTexto>> numeracoes;
+  double y = 0;
+  double inicioCorpo = 0;
+
+  auto novaPagina = [&] {
+    Pagina p;
+    p.numero = int(paginas.size()) + 1;
+    p.tamanho = papel;
+    paginas.append(p);
+    numeracoes.append(QList<ItemTexto>());
+    y = margem_;
+    coloca(paginas.last(), numeracoes.last(), cabecalho_, margem_, y);
+    y += cabecalho_.altura();
+    if (paginas.size() == 1) {
+      coloca(paginas.last(), numeracoes.last(), titulo_, margem_, y);
+      y += titulo_.altura();
+    }
+    coloca(paginas.last(), numeracoes.last(), colunas_, margem_, y);
+    y += colunas_.altura();
+    inicioCorpo = y;
+  };
+
+  novaPagina();
+  for (qsizetype i = 0; i < corpo_.size(); ++i) {
+    // The band and those it keeps with: they move to a new page together.
+    double bloco = 0;
+    for (qsizetype j = i; j < corpo_.size(); ++j) {
+      bloco += corpo_[j].altura();
+      if (!corpo_[j].mantemComProxima()) break;
+    }
+    if (y + bloco > limite && y > inicioCorpo) novaPagina();
+    coloca(paginas.last(), numeracoes.last(), corpo_[i], margem_, y);
+    y += corpo_[i].altura();
+  }
+
+  const QString total = QString::number(paginas.size());
+  for (qsizetype i = 0; i < paginas.size(); ++i) {
+    Pagina &p = paginas[i];
+    coloca(p, numeracoes[i], rodape_, margem_, limite);
+    const QString numero = QString::number(p.numero);
+    for (ItemTexto t : numeracoes[i]) {
+      t.texto = t.texto.arg(numero, total);
+      p.textos.append(t);
+    }
+  }
+  return paginas;
+}
+
+void Relatorio::pinta(QPainter &painter, const Pagina &pagina) {
+  const QPaintDevice *dispositivo = painter.device();
+  const double ex = dispositivo->logicalDpiX() / kMmPorPolegada;
+  const double ey = dispositivo->logicalDpiY() / kMmPorPolegada;
+  auto ret = [&](const QRectF &r) { return QRectF(r.x() * ex, r.y() * ey, r.width() * ex, r.height() * ey); };
+  auto ponto = [&](const QPointF &p) { return QPointF(p.x() * ex, p.y() * ey); };
+  auto caneta = [&](double espessura) {
+    QPen pen(Qt::black, espessura * ex);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    return pen;
+  };
+
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrush(Qt::NoBrush);
+  for (const ItemMoldura &m : pagina.molduras) {
+    painter.setPen(caneta(m.espessura));
+    painter.drawRect(ret(m.retangulo));
+  }
+  for (const ItemLinha &l : pagina.linhas) {
+    painter.setPen(caneta(l.espessura));
+    painter.drawLine(ponto(l.linha.p1()), ponto(l.linha.p2()));
+  }
+  painter.setPen(Qt::black);
+  for (const ItemTexto &t : pagina.textos) {
+    painter.setFont(t.fonte);
+    const int flags = int(t.alinhamento) | (t.quebra ? Qt::TextWordWrap : Qt::TextSingleLine);
+    painter.drawText(ret(t.retangulo), flags, t.texto);
+  }
+  painter.restore();
+}
+
+std::unique_ptr<QPrintPreviewDialog> Relatorio::criaPrevia(QWidget *pai) const {
+  auto dialogo = std::make_unique<QPrintPreviewDialog>(pai);
+  QPrinter *impressora = dialogo->printer();
+  impressora->setResolution(kDpiPrevia);
+  preparaPapel(*impressora, orientacao_);
+  QObject::connect(dialogo.get(), &QPrintPreviewDialog::paintRequested, dialogo.get(),
+                   [paginas = paginas()](QPrinter *destino) { pintaPaginas(*destino, paginas); });
+  dialogo->setWindowState(dialogo->windowState() | Qt::WindowMaximized);
+  if (auto *previa = dialogo->findChild<QPrintPreviewWidget *>()) previa->setZoomFactor(1.0);
+  return dialogo;
+}
+
+void Relatorio::visualiza(QWidget *pai) const { criaPrevia(pai)->exec(); }
+
+bool Relatorio::imprime() const {
+  QPrinter impressora(QPrinter::HighResolution);
+  if (!impressora.isValid()) return false;
+  preparaPapel(impressora, orientacao_);
+  return pintaPaginas(impressora, paginas());
+}
+
+bool Relatorio::salvaPdf(const QString &caminho) const {
+  QPdfWriter pdf(caminho);
+  pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                orientacao_ == Orientacao::Paisagem ? QPageLayout::Landscape
+                                                                    : QPageLayout::Portrait,
+                                QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+  return pintaPaginas(pdf, paginas());
+}
+
+}  // namespace vorda::report
