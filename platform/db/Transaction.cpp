@@ -36,6 +36,20 @@ Transaction::~Transaction() {
   }
 }
 
+void Transaction::onEnd(std::function<void(bool)> listener) { endListeners_.push_back(std::move(listener)); }
+
+void Transaction::ended(bool committed) {
+  auto listeners = std::move(endListeners_);
+  endListeners_.clear();
+  for (auto &l : listeners) l(committed);
+}
+
+void Transaction::forget() {
+  if (!handle_) return;
+  handle_ = nullptr;
+  ended(false);
+}
+
 void Transaction::commit() {
   if (!handle_) return;
   FbStatus st(connection_.library());
@@ -47,9 +61,11 @@ void Transaction::commit() {
     handle_->rollback(&st2);
     if (st2.failed()) handle_->release();
     handle_ = nullptr;
+    ended(false);
     throw e;
   }
   handle_ = nullptr;
+  ended(true);
 }
 
 void Transaction::rollback() {
@@ -61,8 +77,10 @@ void Transaction::rollback() {
   if (st.failed()) {
     DbError e = st.error();
     h->release();
+    ended(false);
     throw e;
   }
+  ended(false);
 }
 
 }  // namespace vorda::db

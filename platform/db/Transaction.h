@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <functional>
+#include <vector>
 
 namespace Firebird {
 class ITransaction;
@@ -25,15 +27,23 @@ class Transaction {
   void commit();
   void rollback();
   // Forgets the handle without calling the engine (its attachment is gone).
-  void forget() { handle_ = nullptr; }
+  void forget();
   bool active() const { return handle_ != nullptr; }
+
+  // Called once when the transaction ends: true after a commit, false after
+  // any rollback (explicit, a failed commit, the destructor's, forget()).
+  // Listeners run after the engine call and must not throw.
+  void onEnd(std::function<void(bool committed)> listener);
 
   Connection &connection() { return connection_; }
   Firebird::ITransaction *handle() { return handle_; }
 
  private:
+  void ended(bool committed);
+
   Connection &connection_;
   Firebird::ITransaction *handle_ = nullptr;
+  std::vector<std::function<void(bool)>> endListeners_;
 };
 
 }  // namespace vorda::db

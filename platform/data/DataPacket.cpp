@@ -1,0 +1,389 @@
+#include "platform/data/DataPacket.h"
+
+#include <QFile>
+#include <QHash>
+#include <QLocale>
+#include <QSaveFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetError.h"
+
+namespace vorda::data {
+
+namespace {
+const QString kDateTime = QStringLiteral("yyyyMMdd'T'HH:mm:sszzz");
+const QString kTime = QStringLiteral("HH:mm:sszzz");
+
+struct TypeInfo {
+  QString fieldType, subType;
+};
+
+TypeInfo typeInfo(const FieldDef &d) {
+  switch (d.type) {
+    case FieldType::String: return {QStringLiteral("string"), d.fixedChar ? QStringLiteral("FixedChar") : QString()};
+    case FieldType::Integer: return {QStringLiteral("i4"), {}};
+    case FieldType::LargeInt: return {QStringLiteral("i8"), {}};
+    case FieldType::Float: return {QStringLiteral("r8"), {}};
+    case FieldType::Money:
+      return d.size > 0 ? TypeInfo{QStringLiteral("fixed"), {}} : TypeInfo{QStringLiteral("r8"), QStringLiteral("Money")};
+    case FieldType::Date: return {QStringLiteral("date"), {}};
+    case FieldType::DateTime: return {QStringLiteral("dateTime"), {}};
+    case FieldType::Time: return {QStringLiteral("time"), {}};
+    case FieldType::Memo: return {QStringLiteral("bin.hex"), QStringLiteral("Text")};
+    case FieldType::Blob: return {QStringLiteral("bin.hex"), QStringLiteral("Binary")};
+    case FieldType::Boolean: return {QStringLiteral("boolean"), {}};
+  }
+  return {};
+}
+
+bool fieldFromType(const QString &type, const QString &subType, int width, int decimals, FieldDef &d) {
+  static const QStringList integers{QStringLiteral("i1"), QStringLiteral("i2"), QStringLiteral("i4"),
+                                    QStringLiteral("ui1"), QStringLiteral("ui2"), QStringLiteral("ui4")};
+  if (type == QLatin1String("string")) {
+    d.type = FieldType::String;
+    d.size = width;
+    d.fixedChar = subType == QLatin1String("FixedChar");
+  } else if (type == QLatin1String("string.uni")) {
+    d.type = FieldType::String;
+    d.size = width / 2;
+    d.fixedChar = subType == QLatin1String("FixedChar");
+  } else if (integers.contains(type)) {
+    d.type = FieldType::Integer;
+  } else if (type == QLatin1String("i8")) {
+    d.type = FieldType::LargeInt;
+  } else if (type == QLatin1String("r8")) {
+    d.type = subType == QLatin1String("Money") ? FieldType::Money : FieldType::Float;
+  } else if (type == QLatin1String("fixed") || type == QLatin1String("fixedFMT")) {
+    d.type = FieldType::Money;
+    d.size = decimals;
+  } else if (type == QLatin1String("date")) {
+    d.type = FieldType::Date;
+  } else if (type == QLatin1String("dateTime")) {
+    d.type = FieldType::DateTime;
+  } else if (type == QLatin1String("time")) {
+    d.type = FieldType::Time;
+  } else if (type == QLatin1String("boolean")) {
+    d.type = FieldType::Boolean;
+  } else if (type == QLatin1String("bin.hex")) {
+    d.type = subType == QLatin1String("Text") ? FieldType::Memo : FieldType::Blob;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Drops characters XML 1.0 cannot carry.
+QString xmlSafe(QString s) {
+  s.removeIf([](QChar c) {
+    const ushort u = c.unicode();
+    return u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D;
+  });
+  return s;
+}
+
+QString valueText(const FieldDef &d, const QVariant &v) {
+  switch (d.type) {
+    case FieldType::String:
+    case FieldType::Memo: return xmlSafe(v.toString());
+    case FieldType::Integer:
+    case FieldType::LargeInt: return QString::number(v.toLongLong());
+    case FieldType::Float: return QString::number(v.toDouble(), 'g', 17);
+    case FieldType::Money:
+      return d.size > 0 ? QString::number(v.toDouble(), 'f', d.size) : QString::number(v.toDouble(), 'g', 17);
+    case FieldType::Date: return v.toDate().toString(QStringLiteral("yyyyMMdd"));
+    case FieldType::DateTime: return v.toDateTime().toString(kDateTime);
+    case FieldType::Time: return v.toTime().toString(kTime);
+    case FieldType::Boolean: return v.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case FieldType::Blob: return QString::fromLatin1(v.toByteArray().toBase64());
+  }
+  return {};
+}
+
+QVariant parseValue(const FieldDef &d, const QString &t) {
+  bool ok = true;
+  QVariant out;
+  switch (d.type) {
+    case FieldType::String:
+    case FieldType::Memo: return t;
+    case FieldType::Integer:
+    case FieldType::LargeInt: out = t.toLongLong(&ok); break;
+    case FieldType::Float:
+    case FieldType::Money: out = QLocale::c().toDouble(t, &ok); break;
+    case FieldType::Date: {
+      const QDate x = QDate::fromString(t, QStringLiteral("yyyyMMdd"));
+      ok = x.isValid();
+      out = x;
+      break;
+    }
+    case FieldType::DateTime: {
+      QDateTime x = QDateTime::fromString(t, kDateTime);
+      if (!x.isValid()) x = QDateTime::fromString(t, QStringLiteral("yyyyMMdd'T'HH:mm:ss"));
+      if (!x.isValid()) x = QDateTime(QDate::fromString(t, QStringLiteral("yyyyMMdd")), QTime(0, 0));
+      ok = x.isValid();
+      out = x;
+      break;
+    }
+    case FieldType::Time: {
+      QTime x = QTime::fromString(t, kTime);
+      if (!x.isValid()) x = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
+      ok = x.isValid();
+      out = x;
+      break;
+    }
+    case FieldType::Boolean:
+      if (t.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) out = true;
+      else if (t.compare(QLatin1String("FALSE"), Qt::CaseInsensitive) == 0) out = false;
+      else ok = false;
+      break;
+    case FieldType::Blob: {
+      const auto r = QByteArray::fromBase64Encoding(t.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+      ok = static_cast<bool>(r);
+      out = r.decoded;
+      break;
+    }
+  }
+  if (!ok) throw DataSetError(Texts::PacketBadValue(d.name, t));
+  return out;
+}
+
+[[noreturn]] void readerFailed(const QXmlStreamReader &x) {
+  if (x.error() == QXmlStreamReader::PrematureEndOfDocumentError) throw DataSetError(Texts::PacketTruncated());
+  throw DataSetError(Texts::PacketMalformed(x.errorString(), x.lineNumber()));
+}
+
+void readFields(QXmlStreamReader &x, DataPacket::Packet &p) {
+  while (x.readNextStartElement()) {
+    if (x.name() != QLatin1String("FIELD")) {
+      x.skipCurrentElement();
+      continue;
+    }
+    const QXmlStreamAttributes a = x.attributes();
+    FieldDef d;
+    d.name = a.value(QLatin1String("attrname")).toString();
+    if (d.name.isEmpty()) throw DataSetError(Texts::PacketNoName());
+    const QString type = a.value(QLatin1String("fieldtype")).toString();
+    QString subType = a.value(QLatin1String("SUBTYPE")).toString();
+    int width = a.value(QLatin1String("WIDTH")).toInt();
+    int decimals = a.value(QLatin1String("DECIMALS")).toInt();
+    d.required = a.value(QLatin1String("required")).compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    while (x.readNextStartElement()) {  // a PARAMS child may carry the sizes
+      const QXmlStreamAttributes pa = x.attributes();
+      if (pa.hasAttribute(QLatin1String("WIDTH"))) width = pa.value(QLatin1String("WIDTH")).toInt();
+      if (pa.hasAttribute(QLatin1String("DECIMALS"))) decimals = pa.value(QLatin1String("DECIMALS")).toInt();
+      if (pa.hasAttribute(QLatin1String("SUBTYPE"))) subType = pa.value(QLatin1String("SUBTYPE")).toString();
+      x.skipCurrentElement();
+    }
+    if (x.hasError()) readerFailed(x);
+    if (!fieldFromType(type, subType, width, decimals, d)) throw DataSetError(Texts::PacketUnknownType(d.name, type));
+    p.fields.push_back(d);
+  }
+  if (x.hasError()) readerFailed(x);
+}
+
+void readRows(QXmlStreamReader &x, DataPacket::Packet &p) {
+  QHash<QString, int> index;
+  for (size_t i = 0; i < p.fields.size(); ++i) index.insert(DataPacket::encodeName(p.fields[i].name), static_cast<int>(i));
+  bool haveOriginal = false;
+  std::vector<QVariant> original;
+  while (x.readNextStartElement()) {
+    if (x.name() != QLatin1String("ROW")) {
+      x.skipCurrentElement();
+      continue;
+    }
+    std::vector<QVariant> values(p.fields.size());
+    QString state;
+    for (const QXmlStreamAttribute &a : x.attributes()) {
+      if (a.name() == QLatin1String("RowState")) {
+        state = a.value().toString();
+        continue;
+      }
+      const int i = index.value(a.name().toString(), -1);
+      if (i >= 0) values[static_cast<size_t>(i)] = parseValue(p.fields[static_cast<size_t>(i)], a.value().toString());
+    }
+    x.skipCurrentElement();
+    if (x.hasError()) readerFailed(x);
+    const int code = state.isEmpty() ? 0 : state.toInt();
+    if (haveOriginal != (code == 8) || !QList<int>{0, 1, 2, 4, 8}.contains(code))
+      throw DataSetError(Texts::PacketBadRowState(state));
+    DataPacket::Row row;
+    switch (code) {
+      case 1:
+        original = std::move(values);
+        haveOriginal = true;
+        continue;
+      case 8:
+        row.status = UpdateStatus::Modified;
+        row.original = std::move(original);
+        haveOriginal = false;
+        break;
+      case 2: row.status = UpdateStatus::Deleted; break;
+      case 4: row.status = UpdateStatus::Inserted; break;
+      default: break;
+    }
+    row.values = std::move(values);
+    p.rows.push_back(std::move(row));
+  }
+  if (x.hasError()) readerFailed(x);
+  if (haveOriginal) throw DataSetError(Texts::PacketBadRowState(QStringLiteral("1")));
+}
+}  // namespace
+
+QString DataPacket::encodeName(const QString &name) {
+  QString out;
+  for (int i = 0; i < name.size(); ++i) {
+    const QChar c = name[i];
+    const bool fits = c.isLetter() || c == QLatin1Char('_') ||
+                      (i > 0 && (c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('.')));
+    out += fits ? QString(c) : QStringLiteral("_x%1_").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+  }
+  return out;
+}
+
+DataPacket::Packet DataPacket::read(QIODevice &device) {
+  QXmlStreamReader x(&device);
+  if (!x.readNextStartElement() || x.name() != QLatin1String("DATAPACKET")) throw DataSetError(Texts::PacketNotXml());
+  Packet p;
+  bool sawFields = false;
+  while (x.readNextStartElement()) {
+    if (x.name() == QLatin1String("METADATA")) {
+      while (x.readNextStartElement()) {
+        if (x.name() == QLatin1String("FIELDS")) {
+          readFields(x, p);
+          sawFields = true;
+        } else {
+          x.skipCurrentElement();
+        }
+      }
+      if (x.hasError()) readerFailed(x);
+    } else if (x.name() == QLatin1String("ROWDATA")) {
+      if (!sawFields) throw DataSetError(Texts::PacketNoFields());
+      readRows(x, p);
+    } else {
+      x.skipCurrentElement();
+    }
+  }
+  if (x.hasError()) readerFailed(x);
+  // Whatever follows the root must still be well-formed.
+  while (!x.atEnd()) x.readNext();
+  if (x.hasError()) readerFailed(x);
+  if (!sawFields || p.fields.empty()) throw DataSetError(Texts::PacketNoFields());
+  return p;
+}
+
+DataPacket::Packet DataPacket::readFile(const QString &path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) throw DataSetError(Texts::CannotOpenFile(path));
+  try {
+    return read(f);
+  } catch (const DataSetError &e) {
+    throw DataSetError(Texts::BadPacket(path, e.mensagem()));
+  }
+}
+
+void DataPacket::write(QIODevice &device, const Packet &packet) {
+  QXmlStreamWriter w(&device);
+  w.writeStartDocument(QStringLiteral("1.0"), true);
+  w.writeStartElement(QStringLiteral("DATAPACKET"));
+  w.writeAttribute(QStringLiteral("Version"), QStringLiteral("2.0"));
+  w.writeStartElement(QStringLiteral("METADATA"));
+  w.writeStartElement(QStringLiteral("FIELDS"));
+  for (const FieldDef &d : packet.fields) {
+    const TypeInfo t = typeInfo(d);
+    w.writeEmptyElement(QStringLiteral("FIELD"));
+    w.writeAttribute(QStringLiteral("attrname"), d.name);
+    w.writeAttribute(QStringLiteral("fieldtype"), t.fieldType);
+    if (d.type == FieldType::String && d.size > 0) w.writeAttribute(QStringLiteral("WIDTH"), QString::number(d.size));
+    if (d.type == FieldType::Money && d.size > 0) {
+      w.writeAttribute(QStringLiteral("DECIMALS"), QString::number(d.size));
+      w.writeAttribute(QStringLiteral("WIDTH"), QStringLiteral("18"));
+    }
+    if (!t.subType.isEmpty()) w.writeAttribute(QStringLiteral("SUBTYPE"), t.subType);
+    if (d.required) w.writeAttribute(QStringLiteral("required"), QStringLiteral("true"));
+  }
+  w.writeEndElement();
+  w.writeEmptyElement(QStringLiteral("PARAMS"));
+  w.writeEndElement();
+  w.writeStartElement(QStringLiteral("ROWDATA"));
+  std::vector<QString> names;
+  for (const FieldDef &d : packet.fields) names.push_back(encodeName(d.name));
+  const auto writeRow = [&](const std::vector<QVariant> &values, int state) {
+    w.writeEmptyElement(QStringLiteral("ROW"));
+    if (state != 0) w.writeAttribute(QStringLiteral("RowState"), QString::number(state));
+    for (size_t i = 0; i < packet.fields.size() && i < values.size(); ++i)
+      if (!values[i].isNull()) w.writeAttribute(names[i], valueText(packet.fields[i], values[i]));
+  };
+  for (const Row &r : packet.rows) {
+    switch (r.status) {
+      case UpdateStatus::Unmodified: writeRow(r.values, 0); break;
+      case UpdateStatus::Inserted: writeRow(r.values, 4); break;
+      case UpdateStatus::Deleted: writeRow(r.values, 2); break;
+      case UpdateStatus::Modified:
+        writeRow(r.original, 1);
+        writeRow(r.values, 8);
+        break;
+    }
+  }
+  w.writeEndElement();
+  w.writeEndElement();
+  w.writeEndDocument();
+}
+
+void DataPacket::writeFile(const QString &path, const Packet &packet) {
+  QSaveFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) throw DataSetError(Texts::CannotWriteFile(path));
+  write(f, packet);
+  if (!f.commit()) throw DataSetError(Texts::CannotWriteFile(path));
+}
+
+void DataPacket::save(const ClientDataSet &dataSet, const QString &path) {
+  Packet p;
+  for (const auto &f : dataSet.fields_) p.fields.push_back(f->def());
+  for (const auto &r : dataSet.store_.rows()) {
+    if (r->placeholder || (r->deleted && !r->inDb)) continue;
+    Row row;
+    row.status = r->status();
+    row.values = row.status == UpdateStatus::Deleted ? r->dbImage() : r->values;
+    if (row.status == UpdateStatus::Modified) row.original = *r->original;
+    p.rows.push_back(std::move(row));
+  }
+  writeFile(path, p);
+}
+
+void DataPacket::fill(ClientDataSet &dataSet, Packet packet) {
+  std::vector<int> target(packet.fields.size(), -1);
+  std::vector<const Field *> convert(packet.fields.size(), nullptr);
+  if (dataSet.hasPersistentFields()) {
+    for (const auto &f : dataSet.fields_) {
+      const auto it = std::find_if(packet.fields.begin(), packet.fields.end(), [&](const FieldDef &d) {
+        return d.name.compare(f->FieldName(), Qt::CaseInsensitive) == 0;
+      });
+      if (it == packet.fields.end()) throw DataSetError(Texts::FieldNotFound(dataSet.objectName(), f->FieldName()));
+      const auto j = static_cast<size_t>(it - packet.fields.begin());
+      target[j] = f->Index();
+      convert[j] = f.get();
+    }
+  } else {
+    dataSet.buildFields(packet.fields);
+    dataSet.fieldDefs_.assign(packet.fields);
+    for (size_t j = 0; j < target.size(); ++j) target[j] = static_cast<int>(j);
+  }
+  const size_t n = dataSet.fields_.size();
+  const auto place = [&](std::vector<QVariant> &from) {
+    std::vector<QVariant> to(n);
+    for (size_t j = 0; j < from.size(); ++j) {
+      if (target[j] < 0) continue;
+      to[static_cast<size_t>(target[j])] = convert[j] ? convert[j]->convert(from[j]) : std::move(from[j]);
+    }
+    return to;
+  };
+  dataSet.store_.reserve(packet.rows.size());
+  for (Row &r : packet.rows) {
+    std::vector<QVariant> values = place(r.values);
+    std::vector<QVariant> original = r.status == UpdateStatus::Modified ? place(r.original) : std::vector<QVariant>();
+    dataSet.store_.restore(std::move(values), r.status, std::move(original));
+  }
+}
+
+}  // namespace vorda::data

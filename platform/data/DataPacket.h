@@ -1,0 +1,66 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+#include "platform/data/FieldDefs.h"
+#include "platform/data/RecordStore.h"
+
+class QIODevice;
+
+namespace vorda::data {
+
+class ClientDataSet;
+
+// The client-dataset file format, XML:
+//
+//   <DATAPACKET Version="2.0">
+//     <METADATA>
+//       <FIELDS><FIELD attrname="NOME" fieldtype="string" WIDTH="80" required="true"/>...</FIELDS>
+//       <PARAMS/>
+//     </METADATA>
+//     <ROWDATA><ROW NOME="..."/>...</ROWDATA>
+//   </DATAPACKET>
+//
+// Field types: "string" (WIDTH; SUBTYPE "FixedChar" keeps the blanks),
+// "string.uni" (WIDTH in bytes), "i1"/"i2"/"i4"/"ui1"/"ui2"/"ui4" integer,
+// "i8" large integer, "r8" float ("r8" with SUBTYPE "Money" a money field of
+// four decimals), "fixed"/"fixedFMT" money with DECIMALS, "date" (yyyymmdd),
+// "dateTime" (yyyymmddThh:mm:sszzz), "time" (hh:mm:sszzz), "boolean"
+// (TRUE/FALSE), "bin.hex" with SUBTYPE "Text" a memo, otherwise a blob
+// (base64). A NULL value is an absent attribute. A field name that is not
+// an XML name is written with "_xHHHH_" for each character that does not fit.
+//
+// Row states: no RowState is an unchanged row, 4 an insert, 2 a delete
+// (original values), 1 the original values of a modified row, which the
+// next row, with 8, completes with the current values.
+class DataPacket {
+ public:
+  struct Row {
+    std::vector<QVariant> values;
+    UpdateStatus status = UpdateStatus::Unmodified;
+    std::vector<QVariant> original;  // a modified row's database image
+  };
+  struct Packet {
+    std::vector<FieldDef> fields;
+    std::vector<Row> rows;
+  };
+
+  // Reads a packet; anything malformed, truncated or unknown raises
+  // DataSetError with the reason.
+  static Packet read(QIODevice &device);
+  static Packet readFile(const QString &path);
+  static void write(QIODevice &device, const Packet &packet);
+  // Writes through a temporary file, so a failed write leaves the old file.
+  static void writeFile(const QString &path, const Packet &packet);
+
+  // The dataset's fields and records, change log included, to a file.
+  static void save(const ClientDataSet &dataSet, const QString &path);
+  // Puts a packet's fields (unless the dataset has persistent ones, which
+  // must each be found) and rows into a dataset whose records were cleared.
+  static void fill(ClientDataSet &dataSet, Packet packet);
+
+  static QString encodeName(const QString &name);
+};
+
+}  // namespace vorda::data

@@ -1,0 +1,80 @@
+#include "platform/data/DataSetError.h"
+
+namespace vorda::data {
+
+DataSetError::DataSetError(const QString &mensagem)
+    : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
+
+const char *Abort::what() const noexcept { return "Operation aborted"; }
+
+namespace Texts {
+namespace {
+QString named(const QString &dataSet, const QString &text) {
+  return dataSet.isEmpty() ? text : dataSet + QStringLiteral(": ") + text;
+}
+}  // namespace
+
+QString DataSetClosed() { return QStringLiteral("Cannot perform this operation on a closed dataset"); }
+QString DataSetOpen() { return QStringLiteral("Cannot perform this operation on an open dataset"); }
+QString DataSetEmpty() { return QStringLiteral("Cannot perform this operation on an empty dataset"); }
+QString NotEditing() { return QStringLiteral("Dataset not in edit or insert mode"); }
+QString DataSetReadOnly() { return QStringLiteral("Cannot modify a read-only dataset"); }
+QString FieldNotFound(const QString &dataSet, const QString &field) {
+  return named(dataSet, QStringLiteral("Field '%1' not found").arg(field));
+}
+QString FieldTypeMismatch(const QString &dataSet, const QString &field) {
+  return named(dataSet, QStringLiteral("Field '%1' is not of the expected type").arg(field));
+}
+QString FieldRequired(const QString &field) { return QStringLiteral("Field '%1' must have a value").arg(field); }
+QString FieldReadOnly(const QString &field) { return QStringLiteral("Field '%1' cannot be modified").arg(field); }
+QString FieldNameRepeated(const QString &field) { return QStringLiteral("Duplicate field name '%1'").arg(field); }
+QString NoFieldsDefined() { return QStringLiteral("No fields defined. Cannot create dataset"); }
+QString KeyViolation() { return QStringLiteral("Key violation"); }
+QString InvalidInteger(const QString &text) { return QStringLiteral("'%1' is not a valid integer value").arg(text); }
+QString InvalidFloat(const QString &text) {
+  return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+}
+QString InvalidDate(const QString &text) { return QStringLiteral("'%1' is not a valid date").arg(text); }
+QString InvalidTime(const QString &text) { return QStringLiteral("'%1' is not a valid time").arg(text); }
+QString InvalidDateTime(const QString &text) {
+  return QStringLiteral("'%1' is not a valid date and time").arg(text);
+}
+QString InvalidBoolean(const QString &text) {
+  return QStringLiteral("'%1' is not a valid boolean value").arg(text);
+}
+QString NoIndexActive() { return QStringLiteral("No index currently active"); }
+QString IndexNotFound(const QString &index) { return QStringLiteral("Index '%1' not found").arg(index); }
+QString MissingProvider() { return QStringLiteral("Missing data provider or data packet"); }
+QString NoUpdateTable() { return QStringLiteral("Unable to resolve records: table name not found"); }
+QString NoKeyFields(const QString &table) {
+  return QStringLiteral("Unable to find record. No key specified for table %1").arg(table);
+}
+QString RecordChanged() { return QStringLiteral("Record not found or changed by another user"); }
+QString RecordDeleted() { return QStringLiteral("Record/Key deleted"); }
+QString TooManyRecords(qint64 rows) {
+  return QStringLiteral("Too many records found: %1 rows matched one change").arg(rows);
+}
+QString CannotOpenFile(const QString &path) { return QStringLiteral("Cannot open file \"%1\"").arg(path); }
+QString CannotWriteFile(const QString &path) { return QStringLiteral("Cannot write file \"%1\"").arg(path); }
+QString BadPacket(const QString &path, const QString &reason) {
+  return QStringLiteral("Invalid data packet \"%1\": %2").arg(path, reason);
+}
+QString PacketNotXml() { return QStringLiteral("not a data packet"); }
+QString PacketTruncated() { return QStringLiteral("the file ends before the packet does"); }
+QString PacketMalformed(const QString &detail, qint64 line) {
+  return QStringLiteral("malformed XML at line %1: %2").arg(line).arg(detail);
+}
+QString PacketNoName() { return QStringLiteral("a field has no name"); }
+QString PacketNoFields() { return QStringLiteral("no field definitions"); }
+QString PacketUnknownType(const QString &field, const QString &type) {
+  return QStringLiteral("field '%1' has the unknown type '%2'").arg(field, type);
+}
+QString PacketBadValue(const QString &field, const QString &value) {
+  return QStringLiteral("field '%1' holds the invalid value '%2'").arg(field, value);
+}
+QString PacketBadRowState(const QString &state) {
+  return QStringLiteral("invalid row state '%1'").arg(state);
+}
+}  // namespace Texts
+
+}  // namespace vorda::data

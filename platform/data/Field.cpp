@@ -1,0 +1,298 @@
+#include "platform/data/Field.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "platform/data/DataSet.h"
+#include "platform/data/DataSetError.h"
+#include "platform/data/DisplayFormat.h"
+
+namespace vorda::data {
+
+namespace {
+const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
+const QString kTimeFormat = QStringLiteral("hh:mm:ss");
+
+bool isIntegral(int metaType) {
+  return metaType == QMetaType::Int || metaType == QMetaType::LongLong || metaType == QMetaType::UInt ||
+         metaType == QMetaType::ULongLong || metaType == QMetaType::Long || metaType == QMetaType::Short ||
+         metaType == QMetaType::ULong || metaType == QMetaType::UShort;
+}
+bool isFloating(int metaType) { return metaType == QMetaType::Double || metaType == QMetaType::Float; }
+
+QString floatText(double v) {
+  QString s = QString::number(v, 'g', 15);
+  return s.replace(QLatin1Char('.'), QLocale().decimalPoint());
+}
+
+QDate parseDate(const QString &t) {
+  for (const char *f : {"dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd", "dd/MM/yy", "d/M/yy"}) {
+    QDate d = QDate::fromString(t, QLatin1String(f));
+    if (d.isValid()) {
+      if (QLatin1String(f).endsWith(QLatin1String("/yy"))) d = d.addYears(d.year() < 1950 ? 100 : 0);
+      return d;
+    }
+  }
+  return {};
+}
+
+QTime parseTime(const QString &t) {
+  for (const char *f : {"hh:mm:ss", "h:mm:ss", "hh:mm", "h:mm", "hh:mm:ss.zzz"}) {
+    const QTime x = QTime::fromString(t, QLatin1String(f));
+    if (x.isValid()) return x;
+  }
+  return {};
+}
+}  // namespace
+
+Field::Field(vorda::data::DataSet &dataSet, int index, const FieldDef &def)
+    : dataSet_(dataSet), index_(index), def_(def) {}
+
+int Field::Scale() const { return def_.size > 0 ? def_.size : kDefaultMoneyScale; }
+
+int Field::DisplayWidth() const {
+  switch (def_.type) {
+    case FieldType::String: return def_.size > 0 ? def_.size : 20;
+    case FieldType::Date: return 10;
+    case FieldType::DateTime: return 19;
+    case FieldType::Time: return 8;
+    case FieldType::Boolean: return 5;
+    case FieldType::Memo:
+    case FieldType::Blob: return 10;
+    default: return 10;
+  }
+}
+
+QVariant Field::Value() const { return dataSet_.fieldValue(index_); }
+void Field::setValue(const QVariant &v) { dataSet_.setFieldValue(index_, v); }
+QVariant Field::OldValue() const { return dataSet_.fieldOldValue(index_); }
+bool Field::IsNull() const { return Value().isNull(); }
+
+QString Field::AsString() const { return textOf(Value()); }
+
+void Field::setAsString(const QString &v) {
+  if (def_.type == FieldType::String || def_.type == FieldType::Memo) setValue(v);
+  else setValue(parseText(v));
+}
+
+qint64 Field::AsLargeInt() const {
+  const QVariant v = Value();
+  if (v.isNull()) return 0;
+  if (isTextType(def_.type)) {
+    const QString t = v.toString().trimmed();
+    if (t.isEmpty()) return 0;
+    bool ok = false;
+    const qint64 n = t.toLongLong(&ok);
+    if (!ok) throw DataSetError(Texts::InvalidInteger(v.toString()));
+    return n;
+  }
+  if (def_.type == FieldType::Float || def_.type == FieldType::Money) return std::llround(v.toDouble());
+  return v.toLongLong();
+}
+
+double Field::AsFloat() const {
+  const QVariant v = Value();
+  if (v.isNull()) return 0.0;
+  if (isTextType(def_.type)) {
+    const QString t = v.toString().trimmed();
+    if (t.isEmpty()) return 0.0;
+    bool ok = false;
+    double d = QLocale().toDouble(t, &ok);
+    if (!ok) d = QLocale::c().toDouble(t, &ok);
+    if (!ok) throw DataSetError(Texts::InvalidFloat(v.toString()));
+    return d;
+  }
+  return v.toDouble();
+}
+
+QDateTime Field::AsDateTime() const {
+  const QVariant v = Value();
+  if (v.isNull()) return {};
+  switch (def_.type) {
+    case FieldType::Date: return QDateTime(v.toDate(), QTime(0, 0));
+    case FieldType::DateTime: return v.toDateTime();
+    case FieldType::Time: return QDateTime(QDate(1899, 12, 30), v.toTime());
+    case FieldType::String:
+    case FieldType::Memo: {
+      const QString t = v.toString().trimmed();
+      if (t.isEmpty()) return {};
+      const QDate d = parseDate(t);
+      if (!d.isValid()) throw DataSetError(Texts::InvalidDate(v.toString()));
+      return QDateTime(d, QTime(0, 0));
+    }
+    default: throw DataSetError(Texts::InvalidDate(textOf(v)));
+  }
+}
+
+bool Field::AsBoolean() const {
+  const QVariant v = Value();
+  if (v.isNull()) return false;
+  if (def_.type == FieldType::Boolean) return v.toBool();
+  if (isNumericType(def_.type)) return v.toDouble() != 0.0;
+  const QString t = v.toString().trimmed();
+  if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+  if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || t.isEmpty()) return false;
+  throw DataSetError(Texts::InvalidBoolean(t));
+}
+
+QByteArray Field::AsBytes() const {
+  const QVariant v = Value();
+  if (v.isNull()) return {};
+  if (def_.type == FieldType::Blob) return v.toByteArray();
+  return AsString().toUtf8();
+}
+
+QString Field::textOf(const QVariant &v) const {
+  if (v.isNull()) return {};
+  switch (def_.type) {
+    case FieldType::String:
+    case FieldType::Memo: return v.toString();
+    case FieldType::Integer:
+    case FieldType::LargeInt: return QString::number(v.toLongLong());
+    case FieldType::Float:
+    case FieldType::Money: return floatText(v.toDouble());
+    case FieldType::Date: return v.toDate().toString(kDateFormat);
+    case FieldType::DateTime: {
+      const QDateTime dt = v.toDateTime();
+      if (dt.time() == QTime(0, 0)) return dt.date().toString(kDateFormat);
+      return dt.date().toString(kDateFormat) + QLatin1Char(' ') + dt.time().toString(kTimeFormat);
+    }
+    case FieldType::Time: return v.toTime().toString(kTimeFormat);
+    case FieldType::Boolean: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case FieldType::Blob: return QString::fromLatin1(v.toByteArray());
+  }
+  return {};
+}
+
+QString Field::DisplayText() const { return displayTextOf(Value()); }
+
+QString Field::displayTextOf(const QVariant &v) const {
+  if (v.isNull()) return {};
+  if (!displayFormat_.isEmpty()) {
+    if (isNumericType(def_.type)) return FormatFloat(displayFormat_, v.toDouble());
+    if (def_.type == FieldType::Date || def_.type == FieldType::DateTime || def_.type == FieldType::Time)
+      return FormatDateTime(displayFormat_, def_.type == FieldType::Date   ? QDateTime(v.toDate(), QTime(0, 0))
+                                            : def_.type == FieldType::Time ? QDateTime(QDate(1899, 12, 30), v.toTime())
+                                                                           : v.toDateTime());
+  }
+  if (def_.type == FieldType::Money) return FormatFloat(QStringLiteral("#,0.00"), v.toDouble());
+  if (def_.type == FieldType::Memo) return v.toString().left(256);
+  if (def_.type == FieldType::Blob) return QStringLiteral("(BLOB)");
+  return textOf(v);
+}
+
+QVariant Field::parseText(const QString &text) const {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return {};
+  switch (def_.type) {
+    case FieldType::String:
+    case FieldType::Memo: return text;
+    case FieldType::Integer:
+    case FieldType::LargeInt: {
+      bool ok = false;
+      const qint64 n = t.toLongLong(&ok);
+      if (!ok) throw DataSetError(Texts::InvalidInteger(text));
+      return n;
+    }
+    case FieldType::Float:
+    case FieldType::Money: {
+      bool ok = false;
+      double d = QLocale().toDouble(t, &ok);
+      if (!ok) d = QLocale::c().toDouble(t, &ok);
+      if (!ok) throw DataSetError(Texts::InvalidFloat(text));
+      return d;
+    }
+    case FieldType::Date: {
+      const QDate d = parseDate(t);
+      if (!d.isValid()) throw DataSetError(Texts::InvalidDate(text));
+      return d;
+    }
+    case FieldType::DateTime: {
+      const int blank = t.indexOf(QLatin1Char(' '));
+      const QDate d = parseDate(blank < 0 ? t : t.left(blank));
+      const QTime h = blank < 0 ? QTime(0, 0) : parseTime(t.mid(blank + 1).trimmed());
+      if (!d.isValid() || !h.isValid()) throw DataSetError(Texts::InvalidDateTime(text));
+      return QDateTime(d, h);
+    }
+    case FieldType::Time: {
+      const QTime h = parseTime(t);
+      if (!h.isValid()) throw DataSetError(Texts::InvalidTime(text));
+      return h;
+    }
+    case FieldType::Boolean: {
+      if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 || t == QLatin1String("1")) return true;
+      if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || t == QLatin1String("0")) return false;
+      throw DataSetError(Texts::InvalidBoolean(text));
+    }
+    case FieldType::Blob: return text.toUtf8();
+  }
+  return {};
+}
+
+QVariant Field::convert(const QVariant &v) const {
+  if (!v.isValid() || v.isNull()) return {};
+  const int mt = v.metaType().id();
+  switch (def_.type) {
+    case FieldType::String:
+    case FieldType::Memo: {
+      QString s;
+      if (mt == QMetaType::QString) s = v.toString();
+      else if (isFloating(mt)) s = floatText(v.toDouble());
+      else if (mt == QMetaType::QDate) s = v.toDate().toString(kDateFormat);
+      else s = v.toString();
+      if (def_.type == FieldType::String && def_.size > 0 && s.size() > def_.size) s.truncate(def_.size);
+      return s;
+    }
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+      if (isIntegral(mt)) return v.toLongLong();
+      if (isFloating(mt)) return static_cast<qint64>(std::llround(v.toDouble()));
+      if (mt == QMetaType::Bool) return qint64(v.toBool() ? 1 : 0);
+      if (mt == QMetaType::QString) return parseText(v.toString());
+      throw DataSetError(Texts::InvalidInteger(v.toString()));
+    case FieldType::Float:
+    case FieldType::Money: {
+      double d;
+      if (isIntegral(mt) || isFloating(mt)) d = v.toDouble();
+      else if (mt == QMetaType::QString) {
+        const QVariant p = parseText(v.toString());
+        if (p.isNull()) return {};
+        d = p.toDouble();
+      } else throw DataSetError(Texts::InvalidFloat(v.toString()));
+      if (def_.type == FieldType::Money) {
+        // Half away from zero on the decimal value typed: 2.675 (held as
+        // 2.67499999...) becomes 2.68.
+        const double p = std::pow(10.0, Scale());
+        const double scaled = std::round(d * p * 1e4) / 1e4;
+        d = std::round(scaled) / p;
+      }
+      return d;
+    }
+    case FieldType::Date:
+      if (mt == QMetaType::QDate) return v.toDate();
+      if (mt == QMetaType::QDateTime) return v.toDateTime().date();
+      if (mt == QMetaType::QString) return parseText(v.toString());
+      throw DataSetError(Texts::InvalidDate(v.toString()));
+    case FieldType::DateTime:
+      if (mt == QMetaType::QDateTime) return v.toDateTime();
+      if (mt == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+      if (mt == QMetaType::QString) return parseText(v.toString());
+      throw DataSetError(Texts::InvalidDateTime(v.toString()));
+    case FieldType::Time:
+      if (mt == QMetaType::QTime) return v.toTime();
+      if (mt == QMetaType::QDateTime) return v.toDateTime().time();
+      if (mt == QMetaType::QString) return parseText(v.toString());
+      throw DataSetError(Texts::InvalidTime(v.toString()));
+    case FieldType::Boolean:
+      if (mt == QMetaType::Bool) return v.toBool();
+      if (isIntegral(mt) || isFloating(mt)) return v.toDouble() != 0.0;
+      if (mt == QMetaType::QString) return parseText(v.toString());
+      throw DataSetError(Texts::InvalidBoolean(v.toString()));
+    case FieldType::Blob:
+      if (mt == QMetaType::QByteArray) return v.toByteArray();
+      return v.toString().toUtf8();
+  }
+  return {};
+}
+
+}  // namespace vorda::data

@@ -1,0 +1,111 @@
+#pragma once
+#include <QByteArray>
+#include <QDateTime>
+#include <QFlags>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+#include "platform/data/FieldDefs.h"
+
+namespace vorda::data {
+
+class DataSet;
+
+// Which statements of ApplyUpdates may name a field. A field outside the
+// update table (a joined or computed column) is never written, whatever its
+// flags say.
+enum class ProviderFlag { InUpdate = 1, InWhere = 2, InKey = 4 };
+Q_DECLARE_FLAGS(ProviderFlags, ProviderFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ProviderFlags)
+
+// One column of a client dataset. Reading gives the value of the current
+// record (the edit buffer while editing); writing needs the dataset in edit
+// or insert state and converts to the field's type: text is cut to the width,
+// money rounded to its decimals, text into numbers and dates parsed.
+class Field {
+ public:
+  Field(vorda::data::DataSet &dataSet, int index, const FieldDef &def);
+
+  vorda::data::DataSet &DataSet() const { return dataSet_; }
+  int Index() const { return index_; }
+  const QString &FieldName() const { return def_.name; }
+  FieldType DataType() const { return def_.type; }
+  int Size() const { return def_.size; }
+  // Decimals a money field keeps.
+  int Scale() const;
+  bool FixedChar() const { return def_.fixedChar; }
+  const FieldDef &def() const { return def_; }
+
+  bool Required() const { return def_.required; }
+  void setRequired(bool v) { def_.required = v; }
+  bool ReadOnly() const { return readOnly_; }
+  void setReadOnly(bool v) { readOnly_ = v; }
+  bool Visible() const { return visible_; }
+  void setVisible(bool v) { visible_ = v; }
+  QString DisplayLabel() const { return displayLabel_.isEmpty() ? def_.name : displayLabel_; }
+  void setDisplayLabel(const QString &v) { displayLabel_ = v; }
+  // Delphi-style format: "#,0.00;-#,0.00" for numbers, "dd/mm/yyyy" for dates.
+  const QString &DisplayFormat() const { return displayFormat_; }
+  void setDisplayFormat(const QString &v) { displayFormat_ = v; }
+  int DisplayWidth() const;
+
+  // The table column this field is written to (its name when empty) and
+  // whether it belongs to the table the dataset updates.
+  QString Origin() const { return origin_.isEmpty() ? def_.name : origin_; }
+  void setOrigin(const QString &column) { origin_ = column; }
+  bool InUpdateTable() const { return inUpdateTable_; }
+  void setInUpdateTable(bool v) { inUpdateTable_ = v; }
+  ProviderFlags providerFlags() const { return flags_; }
+  void setProviderFlags(ProviderFlags f) { flags_ = f; }
+
+  QVariant Value() const;
+  void setValue(const QVariant &v);
+  QVariant OldValue() const;
+  bool IsNull() const;
+  void Clear() { setValue(QVariant()); }
+
+  QString AsString() const;
+  void setAsString(const QString &v);
+  int AsInteger() const { return static_cast<int>(AsLargeInt()); }
+  void setAsInteger(qint64 v) { setValue(v); }
+  qint64 AsLargeInt() const;
+  double AsFloat() const;
+  void setAsFloat(double v) { setValue(v); }
+  double AsCurrency() const { return AsFloat(); }
+  void setAsCurrency(double v) { setValue(v); }
+  QDateTime AsDateTime() const;
+  void setAsDateTime(const QDateTime &v) { setValue(v); }
+  QDate AsDate() const { return AsDateTime().date(); }
+  void setAsDate(const QDate &v) { setValue(v); }
+  bool AsBoolean() const;
+  void setAsBoolean(bool v) { setValue(v); }
+  QByteArray AsBytes() const;
+  // The value as the grid shows it (display format applied); empty for NULL.
+  QString DisplayText() const;
+
+  // Converts a value to what this field keeps; throws DataSetError when the
+  // value does not fit the type.
+  QVariant convert(const QVariant &v) const;
+  // Text of a stored value, as AsString gives it.
+  QString textOf(const QVariant &v) const;
+  // Text of a stored value, as DisplayText gives it.
+  QString displayTextOf(const QVariant &v) const;
+
+  // Fired after the value of the current record changed.
+  std::function<void(Field &)> OnChange;
+
+ private:
+  QVariant parseText(const QString &text) const;
+
+  vorda::data::DataSet &dataSet_;
+  int index_;
+  FieldDef def_;
+  bool readOnly_ = false;
+  bool visible_ = true;
+  bool inUpdateTable_ = false;
+  ProviderFlags flags_ = ProviderFlag::InUpdate | ProviderFlag::InWhere;
+  QString displayLabel_, displayFormat_, origin_;
+};
+
+}  // namespace vorda::data

@@ -1,0 +1,110 @@
+#include "platform/data/RecordView.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+#include "platform/data/RecordStore.h"
+
+namespace vorda::data {
+
+RecordView::RecordView()
+    : collator_(std::make_unique<QCollator>()), collatorCi_(std::make_unique<QCollator>()) {
+  collatorCi_->setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+void RecordView::setOrder(std::vector<SortField> order) { order_ = std::move(order); }
+
+void RecordView::rebuild(const std::vector<std::unique_ptr<Record>> &store) {
+  rows_.clear();
+  rows_.reserve(store.size());
+  for (const auto &r : store)
+    if (!r->deleted && (r->placeholder || passes(*r))) rows_.push_back(r.get());
+  if (!order_.empty())
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [this](const Record *a, const Record *b) { return compareRows(*a, *b) < 0; });
+}
+
+int RecordView::indexOf(const Record *r) const {
+  const auto it = std::find(rows_.begin(), rows_.end(), r);
+  return it == rows_.end() ? -1 : static_cast<int>(it - rows_.begin());
+}
+
+int RecordView::place(Record *r, int hint) {
+  const int old = hint >= 0 && hint < count() && rows_[static_cast<size_t>(hint)] == r ? hint : indexOf(r);
+  if (r->deleted || !passes(*r)) {
+    if (old >= 0) rows_.erase(rows_.begin() + old);
+    return -1;
+  }
+  if (order_.empty()) {
+    if (old >= 0) return old;
+    rows_.push_back(r);
+    return count() - 1;
+  }
+  if (old >= 0) rows_.erase(rows_.begin() + old);
+  const auto it = std::upper_bound(rows_.begin(), rows_.end(), r,
+                                   [this](const Record *a, const Record *b) { return compareRows(*a, *b) < 0; });
+  const auto pos = it - rows_.begin();
+  rows_.insert(it, r);
+  return static_cast<int>(pos);
+}
+
+void RecordView::insertAt(int pos, Record *r) {
+  pos = std::clamp(pos, 0, count());
+  rows_.insert(rows_.begin() + pos, r);
+}
+
+void RecordView::remove(const Record *r) {
+  const int i = indexOf(r);
+  if (i >= 0) rows_.erase(rows_.begin() + i);
+}
+
+int RecordView::compareValues(const QVariant &a, const QVariant &b, FieldType type, bool ci) const {
+  const bool na = a.isNull(), nb = b.isNull();
+  if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
+  const auto sign = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+  switch (type) {
+    case FieldType::String:
+    case FieldType::Memo: {
+      const int c = (ci ? collatorCi_ : collator_)->compare(a.toString(), b.toString());
+      return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    case FieldType::Integer:
+    case FieldType::LargeInt: return sign(a.toLongLong(), b.toLongLong());
+    case FieldType::Float:
+    case FieldType::Money: return sign(a.toDouble(), b.toDouble());
+    case FieldType::Date: return sign(a.toDate(), b.toDate());
+    case FieldType::DateTime: return sign(a.toDateTime(), b.toDateTime());
+    case FieldType::Time: return sign(a.toTime(), b.toTime());
+    case FieldType::Boolean: return sign(a.toBool(), b.toBool());
+    case FieldType::Blob: return sign(a.toByteArray(), b.toByteArray());
+  }
+  return 0;
+}
+
+int RecordView::compareRows(const Record &a, const Record &b) const {
+  for (const SortField &s : order_) {
+    const auto i = static_cast<size_t>(s.field);
+    int c = compareValues(a.values[i], b.values[i], s.type, s.caseInsensitive);
+    if (c != 0) return s.descending ? -c : c;
+  }
+  return 0;
+}
+
+int RecordView::compareKey(const Record &r, const std::vector<QVariant> &key) const {
+  for (size_t k = 0; k < key.size() && k < order_.size(); ++k) {
+    const SortField &s = order_[k];
+    int c = compareValues(r.values[static_cast<size_t>(s.field)], key[k], s.type, s.caseInsensitive);
+    if (c != 0) return s.descending ? -c : c;
+  }
+  return 0;
+}
+
+int RecordView::findKey(const std::vector<QVariant> &key) const {
+  const auto it = std::lower_bound(rows_.begin(), rows_.end(), &key, [this](const Record *r, const void *k) {
+    return compareKey(*r, *static_cast<const std::vector<QVariant> *>(k)) < 0;
+  });
+  if (it == rows_.end() || compareKey(**it, key) != 0) return -1;
+  return static_cast<int>(it - rows_.begin());
+}
+
+}  // namespace vorda::data

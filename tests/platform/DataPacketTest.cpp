@@ -1,0 +1,212 @@
+// Datapacket files: what is written reads back the same, hand-written
+// packets read, and broken files are refused without a crash.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataPacket.h"
+#include "platform/data/DataSetError.h"
+#include "tests/support/DbFixture.h"
+#include "tests/support/Printers.h"
+
+using namespace vorda::data;
+
+namespace {
+
+void escreve(const QString &caminho, const QByteArray &conteudo) {
+  QFile f(caminho);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(conteudo);
+}
+
+// Every field type, four rows in the four change-log states.
+std::unique_ptr<ClientDataSet> todosOsTipos() {
+  auto cds = std::make_unique<ClientDataSet>();
+  FieldDefList &d = cds->FieldDefs();
+  d.Add(QStringLiteral("TEXTO"), FieldType::String, 20, true);
+  d.Add(QStringLiteral("FIXO"), FieldType::String, 4).fixedChar = true;
+  d.Add(QStringLiteral("INTEIRO"), FieldType::Integer);
+  d.Add(QStringLiteral("GRANDE"), FieldType::LargeInt);
+  d.Add(QStringLiteral("REAL"), FieldType::Float);
+  d.Add(QStringLiteral("MOEDA"), FieldType::Money);
+  d.Add(QStringLiteral("VALOR"), FieldType::Money, 2);
+  d.Add(QStringLiteral("DATA"), FieldType::Date);
+  d.Add(QStringLiteral("MOMENTO"), FieldType::DateTime);
+  d.Add(QStringLiteral("HORA"), FieldType::Time);
+  d.Add(QStringLiteral("NOTA"), FieldType::Memo);
+  d.Add(QStringLiteral("BYTES"), FieldType::Blob);
+  d.Add(QStringLiteral("SIM"), FieldType::Boolean);
+  d.Add(QStringLiteral("COM ESPAÇO"), FieldType::String, 5);
+  cds->CreateDataSet();
+  cds->AppendRecord({QStringLiteral("Ação \"<&>\"\nlinha"), QStringLiteral("ab  "), -7, 9000000000LL, 0.1, 1234.5678,
+                     10.25, QDate(2024, 2, 29), QDateTime(QDate(2022, 12, 31), QTime(23, 59, 58, 123)),
+                     QTime(7, 8, 9), QStringLiteral("memo\r\ncom linhas"), QByteArray("\x00\x01\xff", 3), true,
+                     QStringLiteral("x")});
+  cds->AppendRecord({QStringLiteral("muda")});
+  cds->AppendRecord({QStringLiteral("apaga")});
+  cds->MergeChangeLog();
+  cds->setRecNo(2);
+  cds->Edit();
+  cds->FieldByName(QStringLiteral("TEXTO"))->setAsString(QStringLiteral("mudou"));
+  cds->Post();
+  cds->setRecNo(3);
+  cds->Delete();
+  cds->AppendRecord({QStringLiteral("novo"), QVariant(), 4});
+  return cds;
+}
+
+QList<QVariant> linha(ClientDataSet &cds) {
+  QList<QVariant> out;
+  for (int i = 0; i < cds.FieldCount(); ++i) out << cds.Fields(i)->Value();
+  return out;
+}
+
+}  // namespace
+
+TEST(DataPacket, WhatIsWrittenReadsBackWithTypesRowsAndChangeLog) {
+  auto pasta = vorda::test::novaPastaTemporaria();
+  const QString arquivo = pasta->filePath(QStringLiteral("todos.xml"));
+  auto original = todosOsTipos();
+  original->SaveToFile(arquivo);
+
+  ClientDataSet lido;
+  lido.LoadFromFile(arquivo);
+  ASSERT_TRUE(lido.Active());
+  ASSERT_EQ(lido.FieldCount(), original->FieldCount());
+  for (int i = 0; i < lido.FieldCount(); ++i) {
+    SCOPED_TRACE(original->Fields(i)->FieldName().toStdString());
+    const FieldDef &a = original->Fields(i)->def(), &b = lido.Fields(i)->def();
+    EXPECT_EQ(b.name, a.name);
+    EXPECT_EQ(b.type, a.type);
+    EXPECT_EQ(b.size, a.size);
+    EXPECT_EQ(b.required, a.required);
+    EXPECT_EQ(b.fixedChar, a.fixedChar);
+  }
+  ASSERT_EQ(lido.RecordCount(), 3);
+  EXPECT_EQ(lido.ChangeCount(), 3);
+  for (original->First(), lido.First(); !original->Eof(); original->Next(), lido.Next()) {
+    EXPECT_EQ(linha(lido), linha(*original));
+    EXPECT_EQ(lido.RecordStatus(), original->RecordStatus());
+  }
+  // The log came along: cancelling restores the originals and the deleted row.
+  lido.CancelUpdates();
+  QStringList textos;
+  for (lido.First(); !lido.Eof(); lido.Next()) textos << lido.FieldByName(QStringLiteral("TEXTO"))->AsString();
+  EXPECT_EQ(textos, (QStringList{QStringLiteral("Ação \"<&>\"\nlinha"), "muda", "apaga"}));
+}
+
+TEST(DataPacket, AHandWrittenPacketWithEveryFieldTypeReads) {
+  const QByteArray xml = R"(<?xml version="1.0" standalone="yes"?>
+<DATAPACKET Version="2.0"><METADATA><FIELDS>
+<FIELD attrname="S" fieldtype="string" WIDTH="10" required="true"/>
+<FIELD attrname="U" fieldtype="string.uni" WIDTH="20"/>
+<FIELD attrname="FC" fieldtype="string" WIDTH="3" SUBTYPE="FixedChar"/>
+<FIELD attrname="I2" fieldtype="i2"/><FIELD attrname="I4" fieldtype="i4"/><FIELD attrname="I8" fieldtype="i8"/>
+<FIELD attrname="R" fieldtype="r8"/><FIELD attrname="C" fieldtype="r8" SUBTYPE="Money"/>
+<FIELD attrname="BCD" fieldtype="fixed"><PARAMS DECIMALS="2" WIDTH="15"/></FIELD>
+<FIELD attrname="D" fieldtype="date"/><FIELD attrname="DT" fieldtype="dateTime"/><FIELD attrname="T" fieldtype="time"/>
+<FIELD attrname="B" fieldtype="boolean"/><FIELD attrname="M" fieldtype="bin.hex" SUBTYPE="Text"/>
+<FIELD attrname="BIN" fieldtype="bin.hex" SUBTYPE="Binary"/>
+</FIELDS><PARAMS LCID="1046"/></METADATA>
+<ROWDATA><ROW S="Olá" U="uni" FC="ab " I2="-2" I4="40000" I8="5000000000" R="0.25" C="12.3456" BCD="99.5"
+ D="20220331" DT="20220331T08:30:15" T="17:45:00000" B="FALSE" M="a&#13;&#10;b" BIN="AAH/"/>
+<ROW S="só texto"/></ROWDATA></DATAPACKET>)";
+  QBuffer buffer;
+  buffer.setData(xml);
+  buffer.open(QIODevice::ReadOnly);
+  const DataPacket::Packet p = DataPacket::read(buffer);
+  const std::vector<std::pair<FieldType, int>> tipos{
+      {FieldType::String, 10}, {FieldType::String, 10}, {FieldType::String, 3}, {FieldType::Integer, 0},
+      {FieldType::Integer, 0}, {FieldType::LargeInt, 0}, {FieldType::Float, 0}, {FieldType::Money, 0},
+      {FieldType::Money, 2},   {FieldType::Date, 0},     {FieldType::DateTime, 0}, {FieldType::Time, 0},
+      {FieldType::Boolean, 0}, {FieldType::Memo, 0},     {FieldType::Blob, 0}};
+  ASSERT_EQ(p.fields.size(), tipos.size());
+  for (size_t i = 0; i < tipos.size(); ++i) {
+    EXPECT_EQ(p.fields[i].type, tipos[i].first) << i;
+    EXPECT_EQ(p.fields[i].size, tipos[i].second) << i;
+  }
+  EXPECT_TRUE(p.fields[0].required);
+  EXPECT_TRUE(p.fields[2].fixedChar);
+  ASSERT_EQ(p.rows.size(), 2u);
+  const std::vector<QVariant> esperado{QStringLiteral("Olá"), QStringLiteral("uni"), QStringLiteral("ab "), -2LL,
+                                       40000LL, 5000000000LL, 0.25, 12.3456, 99.5, QDate(2022, 3, 31),
+                                       QDateTime(QDate(2022, 3, 31), QTime(8, 30, 15)), QTime(17, 45), false,
+                                       QStringLiteral("a\r\nb"), QByteArray("\x00\x01\xff", 3)};
+  EXPECT_EQ(p.rows[0].values, esperado);
+  EXPECT_EQ(p.rows[1].values[0], QVariant(QStringLiteral("só texto")));
+  EXPECT_TRUE(p.rows[1].values[3].isNull());
+}
+
+TEST(DataPacket, BrokenFilesAreRefusedAndLeaveTheDatasetEmpty) {
+  auto pasta = vorda::test::novaPastaTemporaria();
+  const QString bom = pasta->filePath(QStringLiteral("bom.xml"));
+  todosOsTipos()->SaveToFile(bom);
+  QFile f(bom);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray inteiro = f.readAll();
+
+  const struct {
+    const char *caso;
+    QByteArray conteudo;
+    QString motivo;
+  } casos[] = {
+      {"truncated", inteiro.left(inteiro.size() * 2 / 3), Texts::PacketTruncated()},
+      {"unknown type",
+       "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"X\" fieldtype=\"r16\"/></FIELDS></METADATA>"
+       "<ROWDATA/></DATAPACKET>",
+       Texts::PacketUnknownType(QStringLiteral("X"), QStringLiteral("r16"))},
+      {"not xml", QByteArray("PK\x03\x04 binary \x00\x01", 14), Texts::PacketNotXml()},
+      {"empty", QByteArray(), Texts::PacketNotXml()},
+      {"bad value",
+       "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"D\" fieldtype=\"date\"/></FIELDS></METADATA>"
+       "<ROWDATA><ROW D=\"2022-13-45\"/></ROWDATA></DATAPACKET>",
+       Texts::PacketBadValue(QStringLiteral("D"), QStringLiteral("2022-13-45"))},
+      {"lonely modified row",
+       "<DATAPACKET><METADATA><FIELDS><FIELD attrname=\"I\" fieldtype=\"i4\"/></FIELDS></METADATA>"
+       "<ROWDATA><ROW RowState=\"8\" I=\"1\"/></ROWDATA></DATAPACKET>",
+       Texts::PacketBadRowState(QStringLiteral("8"))},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.caso);
+    const QString caminho = pasta->filePath(QStringLiteral("ruim.xml"));
+    escreve(caminho, c.conteudo);
+    auto aberto = todosOsTipos();
+    try {
+      aberto->LoadFromFile(caminho);
+      ADD_FAILURE() << "loaded";
+    } catch (const DataSetError &e) {
+      EXPECT_EQ(e.mensagem(), Texts::BadPacket(caminho, c.motivo));
+    }
+    EXPECT_TRUE(aberto->Active());
+    EXPECT_EQ(aberto->RecordCount(), 0);
+    EXPECT_EQ(aberto->ChangeCount(), 0);
+    ClientDataSet fechado;
+    EXPECT_THROW(fechado.LoadFromFile(caminho), DataSetError);
+    EXPECT_FALSE(fechado.Active());
+  }
+}
+
+TEST(DataPacket, ABareFileNameIsLoadedFromTheWorkingFolderOnOpenAndSavedOnClose) {
+  auto pasta = vorda::test::novaPastaTemporaria();
+  const QString antes = QDir::currentPath();
+  QDir::setCurrent(pasta->path());
+  {
+    ClientDataSet lista;
+    lista.setFileName(QStringLiteral("KORVI_EXTRA_ORC.XML"));
+    lista.FieldDefs().Add(QStringLiteral("CODIGO"), FieldType::String, 20);
+    lista.Open();  // no file yet: opens empty
+    EXPECT_EQ(lista.RecordCount(), 0);
+    lista.AppendRecord({QStringLiteral("100000101")});
+    lista.Close();
+  }
+  EXPECT_TRUE(QFile::exists(pasta->filePath(QStringLiteral("KORVI_EXTRA_ORC.XML"))));
+  ClientDataSet outra;
+  outra.setFileName(QStringLiteral("KORVI_EXTRA_ORC.XML"));
+  outra.Open();
+  EXPECT_EQ(outra.FieldByName(QStringLiteral("CODIGO"))->AsString(), QStringLiteral("100000101"));
+  outra.Close();
+  QDir::setCurrent(antes);
+}
