@@ -1,0 +1,36 @@
+#include "components/PLUVDBGridDelegate.h"
+
+#include <QPainter>
+
+#include "components/TPLUVDBGrid.h"
+
+namespace vorda::comp {
+
+PLUVDBGridDelegate::PLUVDBGridDelegate(TPLUVDBGrid *grade) : QStyledItemDelegate(grade), grade_(grade) {}
+
+void PLUVDBGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const {
+  const bool focada = grade_->CelulaFocada(index);
+  const QColor fundo = focada ? grade_->CorFoco() : grade_->CorDaLinha(index.row());
+  painter->save();
+  painter->fillRect(option.rect, fundo);
+
+  QVariant alinhamento = index.data(Qt::TextAlignmentRole);
+  const Qt::Alignment horizontal =
+      alinhamento.isValid() ? Qt::Alignment(alinhamento.toInt()) & Qt::AlignHorizontal_Mask : Qt::AlignLeft;
+  painter->setFont(option.font);
+  painter->setPen(focada ? QColor(Qt::black) : grade_->palette().color(QPalette::Text));
+  painter->drawText(option.rect.adjusted(2, 0, -2, 0), int(horizontal | Qt::AlignVCenter),
+                    index.data(Qt::DisplayRole).toString());
+
+  if (grade_->OnDrawColumnCell) grade_->OnDrawColumnCell(painter, option.rect, index, focada);
+
+  // Raised inner edge on the right and bottom sides.
+  const QRect r = option.rect.adjusted(0, -1, 0, 1);
+  painter->setPen(grade_->palette().color(QPalette::Dark));
+  painter->drawLine(r.right(), r.top(), r.right(), r.bottom() - 1);
+  painter->drawLine(r.left(), r.bottom() - 1, r.right(), r.bottom() - 1);
+  painter->restore();
+}
+
+}  // namespace vorda::comp

@@ -1,0 +1,70 @@
+#include "components/PLUVDBGridTitulo.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+
+#include "components/TPLUVDBGrid.h"
+#include "components/TdmBPL.h"
+
+namespace vorda::comp {
+
+PLUVDBGridTitulo::PLUVDBGridTitulo(Qt::Orientation orientacao, TPLUVDBGrid *grade)
+    : QHeaderView(orientacao, grade), grade_(grade) {}
+
+void PLUVDBGridTitulo::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const {
+  painter->save();
+  QLinearGradient gradiente(rect.topLeft(), rect.bottomLeft());
+  gradiente.setColorAt(0, grade_->GradientStartColor());
+  gradiente.setColorAt(1, grade_->GradientEndColor());
+
+  const TPLUVDBGrid::Ordem ordem = grade_->OrdemAtual();
+  const bool ordenada = orientation() == Qt::Horizontal && ordem.coluna == logicalIndex;
+  const bool destacada = ordenada && ordem.indiceNomeado;
+  if (destacada) painter->fillRect(rect, TPLUVDBGrid::CorTituloOrdenado());
+  else painter->fillRect(rect, gradiente);
+
+  // One-pixel 3-D frame.
+  const QRect q = rect.adjusted(0, 0, -1, -1);
+  painter->setPen(palette().color(QPalette::Light));
+  painter->drawLine(q.topLeft(), q.topRight());
+  painter->drawLine(q.topLeft(), q.bottomLeft());
+  painter->setPen(palette().color(QPalette::Dark));
+  painter->drawLine(q.bottomLeft(), q.bottomRight());
+  painter->drawLine(q.topRight(), q.bottomRight());
+  const QRect interno = rect.adjusted(1, 1, -1, -1);
+
+  if (orientation() == Qt::Vertical) {
+    // Indicator of the current row.
+    if (grade_->currentIndex().isValid() && grade_->currentIndex().row() == logicalIndex) {
+      painter->setPen(Qt::NoPen);
+      painter->setBrush(Qt::black);
+      const QPoint c = interno.center();
+      painter->drawPolygon(QPolygon({QPoint(c.x() - 2, c.y() - 4), QPoint(c.x() + 2, c.y()),
+                                     QPoint(c.x() - 2, c.y() + 4)}));
+    }
+    painter->restore();
+    return;
+  }
+
+  const QString legenda = model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
+  painter->setFont(grade_->TitleFont());
+  painter->setPen(destacada ? QColor(Qt::black) : grade_->TitleFontColor());
+  const QVariant alinhamento = model() ? model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole)
+                                       : QVariant();
+  const Qt::Alignment horizontal =
+      alinhamento.isValid() ? Qt::Alignment(alinhamento.toInt()) & Qt::AlignHorizontal_Mask : Qt::AlignLeft;
+  painter->drawText(interno.adjusted(2, 0, -2, 0), int(horizontal | Qt::AlignVCenter), legenda);
+
+  if (ordenada) {
+    const int largura = QFontMetrics(grade_->TitleFont()).horizontalAdvance(legenda);
+    const QImage seta = TdmBPL::Instancia().ImageListBPL(ordem.descendente ? TdmBPL::SetaDescendente
+                                                                            : TdmBPL::SetaAscendente);
+    if (horizontal & Qt::AlignRight)
+      painter->drawImage(interno.left() + rect.width() - largura - 16, interno.top(), seta);
+    else if (!(horizontal & Qt::AlignHCenter))
+      painter->drawImage(interno.left() + largura + 5, interno.top(), seta);
+  }
+  painter->restore();
+}
+
+}  // namespace vorda::comp

@@ -1,0 +1,121 @@
+#include "components/TEvCustomDateEdit.h"
+
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include "components/Formato.h"
+#include "components/TFrmDateEdCal.h"
+
+using vorda::comp::Formato;
+using vorda::comp::RegrasData;
+
+TEvCustomDateEdit::TEvCustomDateEdit(const QString &recursoGlifo, QWidget *parent)
+    : EditComBotao(recursoGlifo, parent) {}
+
+void TEvCustomDateEdit::setBaseChar(QChar c) {
+  if (c.isNull() || c == baseChar_) return;
+  baseChar_ = c;
+  AplicaMascara();
+}
+
+void TEvCustomDateEdit::setCentury(bool century) {
+  if (century == century_) return;
+  century_ = century;
+  AplicaMascara();
+}
+
+bool TEvCustomDateEdit::DateEmpty() const { return DateValue() == Formato::DataVazia; }
+
+QDate TEvCustomDateEdit::Data() const { return Formato::DataDe(DateValue()); }
+
+RegrasData TEvCustomDateEdit::Regras() const {
+  RegrasData r;
+  r.hoje = relogio_ ? relogio_() : QDate::currentDate();
+  r.overCentury = overCentury_;
+  r.century = century_;
+  return r;
+}
+
+QString TEvCustomDateEdit::TextoPosicional() const {
+  if (inputMask().isEmpty()) return text();
+  QString s = displayText();
+  s.replace(baseChar_, u' ');
+  return s;
+}
+
+void TEvCustomDateEdit::ShowCalendar() {
+  if (!PodeAbrirCalendario()) return;
+  TFrmDateEdCal *cal = Calendario();
+  const QDate data = DateEmpty() ? Regras().hoje : Data();
+  cal->Prepara(this, data);
+
+  // Below the edit, or to its left / above it near the screen's edges.
+  const QPoint p = mapToGlobal(QPoint(0, 0));
+  const QRect tela = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
+  const int x = p.x() + 179 > tela.right() + 1 ? p.x() + width() - cal->width() - 2 : p.x() - 2;
+  const int y = p.y() + 131 > tela.bottom() + 1 ? p.y() - cal->height() - 2 : p.y() + height() - 3;
+  cal->move(x, y);
+  if (CalendarioModal()) {
+    cal->exec();
+  } else {
+    cal->show();
+    cal->raise();
+    cal->activateWindow();
+  }
+}
+
+void TEvCustomDateEdit::keyPressEvent(QKeyEvent *e) {
+  const bool comando = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+  const QString t = comando ? QString() : e->text();
+  if ((t == QLatin1String("c") || t == QLatin1String("C")) && BotaoAtivo()) {
+    e->accept();
+    ClicaBotao();
+    return;
+  }
+  if (e->key() == Qt::Key_Escape) {
+    TeclaEsc();
+    e->ignore();  // the window's cancel button sees it too
+    return;
+  }
+  const bool muda = e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete ||
+                    e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) ||
+                    (!t.isEmpty() && t.at(0).isPrint());
+  if (muda && !isReadOnly() && !PodeModificar()) {
+    e->accept();
+    return;
+  }
+  if (t == QLatin1String(".")) {
+    // "." types the date separator.
+    QKeyEvent separador(QEvent::KeyPress, Qt::Key_Slash, e->modifiers(), QString(Formato::SeparadorData));
+    QLineEdit::keyPressEvent(&separador);
+    e->setAccepted(separador.isAccepted());
+    return;
+  }
+  EditComBotao::keyPressEvent(e);
+}
+
+void TEvCustomDateEdit::focusOutEvent(QFocusEvent *e) {
+  if (!focado_ || !SaidaVerificada(e)) {
+    EditComBotao::focusOutEvent(e);
+    return;
+  }
+  const RegrasData regras = Regras();
+  const QString normal = regras.Normaliza(TextoPosicional());
+  const bool vazio = RegrasData::Vazio(normal);
+  if (RegrasData::Valida(regras.Decodifica(normal)) || vazio) {
+    if (!vazio) setText(regras.Completa(normal));
+  } else if (assumeDefault_) {
+    setText(regras.Completa(normal));
+  } else {
+    EditComBotao::focusOutEvent(e);
+    ErroData();
+    return;
+  }
+  EditComBotao::focusOutEvent(e);
+  if (ConcluiSaida()) {
+    focado_ = false;
+    update();
+  }
+}

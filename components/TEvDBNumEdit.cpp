@@ -1,0 +1,267 @@
+#include "components/TEvDBNumEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <cmath>
+
+#include "components/CampoDataSet.h"
+#include "components/CampoLocal.h"
+#include "components/FiltroNumero.h"
+#include "components/Formato.h"
+#include "components/Sinal.h"
+#include "components/TFrmDBNumEdCalc.h"
+#include "platform/data/DataSetError.h"
+
+using vorda::comp::FiltroNumero;
+using vorda::comp::Formato;
+
+namespace {
+QPointer<TFrmDBNumEdCalc> &calculadora() {
+  static QPointer<TFrmDBNumEdCalc> c;
+  return c;
+}
+}  // namespace
+
+TEvDBNumEdit::TEvDBNumEdit(QWidget *parent)
+    : EditComBotao(QStringLiteral("DBNUMED_CALC"), parent),
+      local_(std::make_unique<vorda::comp::CampoLocal>()) {
+  setAlignment(Qt::AlignRight);
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!carregando_) {
+      modificado_ = true;
+      emit editado();
+    }
+    emit changed();
+  });
+  setField(nullptr);
+}
+
+TEvDBNumEdit::~TEvDBNumEdit() {
+  if (campo_) campo_->AoMudarDados = nullptr;
+}
+
+void TEvDBNumEdit::setField(vorda::comp::CampoEdit *campo) {
+  if (campo_) campo_->AoMudarDados = nullptr;
+  campo_ = campo ? campo : local_.get();
+  campo_->AoMudarDados = [this] { MostraCampo(); };
+  MostraCampo();
+}
+
+void TEvDBNumEdit::setDecimals(int casas) {
+  decimals_ = qBound(0, casas, 255);
+  MostraCampo();
+}
+
+void TEvDBNumEdit::setShowSeparator(bool mostra) {
+  showSeparator_ = mostra;
+  update();
+}
+
+double TEvDBNumEdit::Value() const { return FiltroNumero::Valor(text()); }
+
+void TEvDBNumEdit::MostraCampo() {
+  const QVariant v = campo_->Valor();
+  const double numero = v.isNull() ? 0.0 : v.toDouble();
+  const QString texto = focado_ && !campo_->SomenteLeitura() ? Formato::Fixo(numero, decimals_)
+                                                             : Formato::Numero(numero, decimals_);
+  carregando_ = true;
+  // The same text is left alone, so a refresh keeps the caret and the selection.
+  if (text() != texto) setText(texto);
+  carregando_ = false;
+  modificado_ = false;
+  setReadOnly(campo_->SomenteLeitura());
+  if (hasFocus() && !campo_->EmEdicao()) selectAll();
+  update();
+}
+
+QString TEvDBNumEdit::TextoPintado() const {
+  return showSeparator_ ? Formato::Numero(Value(), decimals_) : Formato::Fixo(Value(), decimals_);
+}
+
+bool TEvDBNumEdit::DentroDaFaixa() const {
+  if (minValue_ == 0 && maxValue_ == 0) return true;
+  const double v = Value();
+  return minValue_ <= v && v <= maxValue_;
+}
+
+bool TEvDBNumEdit::VerificaFaixa() {
+  if (DentroDaFaixa()) return true;
+  Recusa(OnOutOfRange);
+  return false;
+}
+
+void TEvDBNumEdit::Vincula(vorda::data::DataSet *dataSet, const QString &dataField) {
+  setField(nullptr);
+  vinculo_.reset();
+  if (!dataSet) return;
+  vinculo_ = std::make_unique<vorda::comp::CampoDataSet>(this, *dataSet, dataField);
+  setField(vinculo_.get());
+}
+
+QVariant TEvDBNumEdit::ValorCampo() {
+  if (!VerificaFaixa()) throw vorda::data::Abort();
+  return Value();
+}
+
+void TEvDBNumEdit::setValorCampo(const QVariant &) { MostraCampo(); }
+
+bool TEvDBNumEdit::GravaCampo() {
+  if (!VerificaFaixa()) return false;
+  if (!campo_->Edita()) return false;
+  campo_->DefineValor(Value());
+  modificado_ = false;
+  return true;
+}
+
+bool TEvDBNumEdit::TemEspaco(const QString &texto, QChar c) const {
+  QStyleOptionFrame opt;
+  initStyleOption(&opt);
+  const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &opt, this).marginsRemoved(textMargins());
+  const QFontMetrics fm(font());
+  const int livre = area.width() - 2 * 2 - fm.horizontalAdvance(texto) - 3;
+  return livre >= fm.horizontalAdvance(c);
+}
+
+void TEvDBNumEdit::keyPressEvent(QKeyEvent *e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    e->ignore();  // the window's default button takes it
+    return;
+  }
+  if (e->key() == Qt::Key_Escape) {
+    campo_->Reinicia();
+    selectAll();
+    e->ignore();  // the window's cancel button sees it too
+    return;
+  }
+  if (isReadOnly() || e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll)) {
+    EditComBotao::keyPressEvent(e);
+    return;
+  }
+  if (e->matches(QKeySequence::Paste)) {
+    e->accept();
+    ColaFiltrado();
+    return;
+  }
+  if (e->matches(QKeySequence::Cut) || e->key() == Qt::Key_Delete) {
+    if (campo_->Edita()) EditComBotao::keyPressEvent(e);
+    else e->accept();
+    return;
+  }
+  QChar tecla;
+  if (e->key() == Qt::Key_Backspace) tecla = QChar(8);
+  else if (!e->text().isEmpty() && e->text().at(0).isPrint()) tecla = e->text().at(0);
+  if (tecla.isNull() || (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    EditComBotao::keyPressEvent(e);  // navigation and other shortcuts
+    return;
+  }
+  vorda::comp::EstadoEdit estado;
+  estado.texto = text();
+  estado.cursor = cursorPosition();
+  estado.selInicio = hasSelectedText() ? selectionStart() : cursorPosition();
+  estado.selTamanho = hasSelectedText() ? int(selectedText().size()) : 0;
+  const auto r = FiltroNumero::Filtra(estado, tecla, decimals_, TemEspaco(estado.texto, tecla), BotaoAtivo());
+  e->accept();
+  switch (r.efeito) {
+    case FiltroNumero::Efeito::Botao: ClicaBotao(); break;
+    case FiltroNumero::Efeito::Descarta: break;
+    case FiltroNumero::Efeito::Recusa: vorda::comp::Sinal::Bipe(); break;
+    case FiltroNumero::Efeito::Restaura: campo_->Reinicia(); selectAll(); break;
+    case FiltroNumero::Efeito::Repassa:
+      if (campo_->Edita()) EditComBotao::keyPressEvent(e);
+      break;
+    case FiltroNumero::Efeito::Aplica:
+      if (!campo_->Edita()) break;
+      setText(r.estado.texto);
+      if (r.estado.selTamanho > 0) setSelection(r.estado.selInicio, r.estado.selTamanho);
+      else setCursorPosition(r.estado.cursor);
+      break;
+  }
+}
+
+void TEvDBNumEdit::ColaFiltrado() {
+  const QString area = QGuiApplication::clipboard()->text();
+  if (area.isEmpty() || !campo_->Edita()) return;
+  // The number is rounded to the edit's places first, so that it comes out
+  // whole through the filter (which refuses extra places).
+  const double fator = std::pow(10.0, decimals_);
+  const double numero = std::round(FiltroNumero::Valor(area) * fator) / fator;
+  const QString geral = Formato::Geral(numero);
+  QString texto;
+  for (QChar c : geral) {
+    vorda::comp::EstadoEdit estado{texto, int(texto.size()), int(texto.size()), 0};
+    const auto r = FiltroNumero::Filtra(estado, c, decimals_, TemEspaco(texto, c), false);
+    if (r.efeito == FiltroNumero::Efeito::Aplica) texto = r.estado.texto;
+  }
+  setText(texto);
+  setCursorPosition(int(texto.size()));
+}
+
+void TEvDBNumEdit::contextMenuEvent(QContextMenuEvent *e) {
+  QMenu *menu = createStandardContextMenu();
+  // The menu's paste goes through the key filter as well.
+  if (QAction *colar = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+    disconnect(colar, &QAction::triggered, nullptr, nullptr);
+    connect(colar, &QAction::triggered, this, &TEvDBNumEdit::ColaFiltrado);
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(e->globalPos());
+}
+
+void TEvDBNumEdit::focusInEvent(QFocusEvent *e) {
+  if (!focado_) {
+    focado_ = true;
+    MostraCampo();
+  }
+  EditComBotao::focusInEvent(e);
+  selectAll();
+  update();
+}
+
+void TEvDBNumEdit::focusOutEvent(QFocusEvent *e) {
+  EditComBotao::focusOutEvent(e);
+  if (!focado_ || !SaidaVerificada(e)) return;
+  if (!VerificaFaixa()) return;
+  if (modificado_ && !GravaCampo()) return;
+  focado_ = false;
+  MostraCampo();
+}
+
+void TEvDBNumEdit::ShowCalculator() {
+  if (!campo_->PodeEditar()) return;
+  if (!calculadora()) calculadora() = new TFrmDBNumEdCalc;
+  TFrmDBNumEdCalc *calc = calculadora();
+  calc->Abre(this);
+  const QPoint p = mapToGlobal(QPoint(0, 0));
+  const QRect tela = (screen() ? screen() : QGuiApplication::primaryScreen())->geometry();
+  const int x = p.x() + 137 > tela.right() + 1 ? p.x() + width() - calc->width() - 2 : p.x() - 2;
+  const int y = p.y() + 205 > tela.bottom() + 1 ? p.y() - calc->height() - 2 : p.y() + height() - 3;
+  calc->move(x, y);
+  calc->show();
+  calc->raise();
+  calc->activateWindow();
+}
+
+bool TEvDBNumEdit::BotaoAtivo() const { return EnabledBtn() && campo_->TemCampo(); }
+
+TFrmDBNumEdCalc *TEvDBNumEdit::CalculadoraAberta() { return calculadora(); }
+
+void TEvDBNumEdit::RecebeDaCalculadora(const QString &texto) {
+  if (!focado_) {
+    // Enter the focused state now, so that the focus arriving later does not
+    // reload the field over the result.
+    focado_ = true;
+    MostraCampo();
+  }
+  setFocus(Qt::OtherFocusReason);
+  if (campo_->Edita()) setText(texto);
+  selectAll();
+}

@@ -1,0 +1,52 @@
+#include "components/TEvEditBtn.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+TEvEditBtn::TEvEditBtn(QWidget *parent) : EditComBotao(QStringLiteral("DOTS"), parent) {
+  pintaDesfocado_ = false;
+  selecionaNoClique_ = false;
+  setShowButton(true);
+}
+
+void TEvEditBtn::ColaSemQuebras() {
+  if (isReadOnly()) return;
+  QString texto = QApplication::clipboard()->text();
+  if (texto.isEmpty()) return;
+  texto.remove(u'\n');
+  texto.remove(u'\r');
+  insert(texto);
+}
+
+void TEvEditBtn::keyPressEvent(QKeyEvent *e) {
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
+    e->ignore();  // the window's own keyboard handling receives them
+    return;
+  }
+  if (e->matches(QKeySequence::Paste)) {
+    e->accept();
+    ColaSemQuebras();
+    return;
+  }
+  EditComBotao::keyPressEvent(e);
+}
+
+void TEvEditBtn::focusInEvent(QFocusEvent *e) {
+  EditComBotao::focusInEvent(e);
+  // A click places the caret; any other way in selects all.
+  if (e->reason() != Qt::MouseFocusReason) selectAll();
+}
+
+void TEvEditBtn::contextMenuEvent(QContextMenuEvent *e) {
+  QMenu *menu = createStandardContextMenu();
+  if (QAction *colar = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+    disconnect(colar, &QAction::triggered, nullptr, nullptr);
+    connect(colar, &QAction::triggered, this, &TEvEditBtn::ColaSemQuebras);
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(e->globalPos());
+}

@@ -1,0 +1,36 @@
+#include "components/TEvEditBtnBtn.h"
+
+#include <QPainter>
+
+#include "components/Glifos.h"
+
+TEvEditBtnBtn::TEvEditBtnBtn(QWidget *parent) : QToolButton(parent) {
+  setAutoRaise(true);
+  setFocusPolicy(Qt::NoFocus);
+  setToolButtonStyle(Qt::ToolButtonIconOnly);
+}
+
+void TEvEditBtnBtn::DefineGlifo(const QPixmap &glifo) {
+  numImagens_ = vorda::comp::Glifos::NumeroDeImagens(glifo);
+  const QPixmap primeira = numImagens_ > 1 ? glifo.copy(0, 0, glifo.height(), glifo.height()) : glifo;
+  setIcon(QIcon(primeira));
+  setIconSize(primeira.size());
+}
+
+void TEvEditBtnBtn::paintEvent(QPaintEvent *e) {
+  QToolButton::paintEvent(e);
+  if (isDown()) return;
+  QPainter p(this);
+  const QRect r = rect().adjusted(0, 0, -1, -1);
+  const QPalette &pal = palette();
+  auto moldura = [&p](const QRect &q, const QColor &cimaEsquerda, const QColor &baixoDireita) {
+    p.setPen(cimaEsquerda);
+    p.drawLine(q.topLeft(), q.topRight());
+    p.drawLine(q.topLeft(), q.bottomLeft());
+    p.setPen(baixoDireita);
+    p.drawLine(q.bottomLeft(), q.bottomRight());
+    p.drawLine(q.topRight(), q.bottomRight());
+  };
+  moldura(r, pal.color(QPalette::Button), pal.color(QPalette::WindowText));
+  moldura(r.adjusted(1, 1, -1, -1), pal.color(QPalette::Light), pal.color(QPalette::Dark));
+}

@@ -1,0 +1,226 @@
+#include "components/TFrmDateEdCal.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "components/Formato.h"
+#include "components/Glifos.h"
+#include "components/RegrasData.h"
+#include "components/TEvCustomDateEdit.h"
+#include "platform/ui/Widgets.h"
+
+using vorda::comp::Formato;
+
+namespace {
+constexpr int kLinhas = 7, kColunas = 7, kCelulaL = 25, kCelulaA = 15;
+const QColor kLegendaAtiva(0, 0, 128);
+const QColor kLegendaInativa(128, 128, 128);
+const QColor kFaceBotao(240, 240, 240);
+const QColor kTextoCinza(128, 128, 128);
+}  // namespace
+
+TFrmDateEdCal::TFrmDateEdCal(QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+  setObjectName(QStringLiteral("FrmDateEdCal"));
+  PanBack = new QWidget(this);
+  PanMonth = new QLabel(QStringLiteral("Janeiro/2000"), PanBack);
+  UpDownMonth = new QWidget(PanMonth);
+  setaEsquerda_ = new QToolButton(UpDownMonth);
+  setaDireita_ = new QToolButton(UpDownMonth);
+  BtnClose = new QToolButton(PanMonth);
+  StrGrid = new QTableWidget(kLinhas, kColunas, PanBack);
+  Dispoe();
+
+  setaEsquerda_->setArrowType(Qt::LeftArrow);
+  setaDireita_->setArrowType(Qt::RightArrow);
+  for (QToolButton *b : {setaEsquerda_, setaDireita_, BtnClose}) {
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRaise(true);
+  }
+  setaEsquerda_->installEventFilter(this);
+  setaDireita_->installEventFilter(this);
+  connect(setaEsquerda_, &QToolButton::clicked, this, [this] { UpDownMonthClick(false, modificadoresDoClique_); });
+  connect(setaDireita_, &QToolButton::clicked, this, [this] { UpDownMonthClick(true, modificadoresDoClique_); });
+  BtnClose->setIcon(QIcon(vorda::comp::Glifos::Fechar()));
+  connect(BtnClose, &QToolButton::clicked, this, &TFrmDateEdCal::BtnCloseClick);
+
+  StrGrid->horizontalHeader()->hide();
+  StrGrid->verticalHeader()->hide();
+  StrGrid->setShowGrid(false);
+  StrGrid->setFrameShape(QFrame::NoFrame);
+  StrGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StrGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  StrGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  StrGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+  StrGrid->setTabKeyNavigation(false);
+  StrGrid->installEventFilter(this);
+  StrGrid->viewport()->installEventFilter(this);
+  PanMonth->installEventFilter(this);
+  connect(StrGrid, &QTableWidget::currentCellChanged, this,
+          [this](int linha, int coluna) { StrGridClick(linha, coluna); });
+  connect(StrGrid, &QTableWidget::cellDoubleClicked, this, [this] { StrGridDblClick(); });
+  FormCreate();
+}
+
+void TFrmDateEdCal::Dispoe() {
+  setFixedSize(179, 131);
+  QPalette fundo = palette();
+  fundo.setColor(QPalette::Window, CorDelphi(4194304));
+  setPalette(fundo);
+  setAutoFillBackground(true);
+  QFont fonte(QStringLiteral("MS Sans Serif"));
+  fonte.setPixelSize(11);
+  setFont(fonte);
+
+  PanBack->setGeometry(1, 1, 177, 129);
+  PanMonth->setGeometry(0, 0, 177, 16);
+  PanMonth->setContentsMargins(3, 0, 0, 0);
+  PanMonth->setAutoFillBackground(true);
+  UpDownMonth->setGeometry(127, 2, 30, 13);
+  setaEsquerda_->setGeometry(0, 0, 15, 13);
+  setaDireita_->setGeometry(15, 0, 15, 13);
+  BtnClose->setGeometry(159, 2, 15, 13);
+  StrGrid->setGeometry(0, 16, kColunas * kCelulaL, kLinhas * kCelulaA);
+  for (int c = 0; c < kColunas; ++c) StrGrid->setColumnWidth(c, kCelulaL);
+  for (int l = 0; l < kLinhas; ++l) StrGrid->setRowHeight(l, kCelulaA);
+  QPalette grade = StrGrid->palette();
+  grade.setColor(QPalette::Highlight, kLegendaAtiva);
+  grade.setColor(QPalette::HighlightedText, Qt::white);
+  grade.setColor(QPalette::Base, Qt::white);
+  StrGrid->setPalette(grade);
+  PintaMes(false);
+}
+
+void TFrmDateEdCal::FormCreate() {
+  const QStringList &dias = Formato::NomesDiasCurtos();
+  for (int c = 0; c < kColunas; ++c) {
+    auto *item = new QTableWidgetItem(dias[c]);
+    item->setFlags(Qt::NoItemFlags);
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setForeground(kLegendaAtiva);
+    item->setBackground(kFaceBotao);
+    StrGrid->setItem(0, c, item);
+  }
+}
+
+QDate TFrmDateEdCal::DataDaCelula(int linha, int coluna) const {
+  if (linha < 1) return {};
+  const QTableWidgetItem *item = StrGrid->item(linha, coluna);
+  return item ? item->data(Qt::UserRole).toDate() : QDate();
+}
+
+void TFrmDateEdCal::Prepara(TEvCustomDateEdit *dono, const QDate &data) {
+  if (FOnwerEdt != dono) {
+    disconnect(fechaComDono_);
+    FOnwerEdt = dono;
+    if (dono) fechaComDono_ = connect(dono, &QObject::destroyed, this, &QWidget::close);
+  }
+  FActiveDate = data.isValid() ? data : QDate::currentDate();
+  PreencheMes();
+}
+
+void TFrmDateEdCal::PreencheMes() {
+  const QDate primeiro(FActiveDate.year(), FActiveDate.month(), 1);
+  QDate dia = primeiro.addDays(-(primeiro.dayOfWeek() % 7));  // the Sunday on or before it
+  for (int l = 1; l < kLinhas; ++l)
+    for (int c = 0; c < kColunas; ++c, dia = dia.addDays(1)) {
+      auto *item = new QTableWidgetItem(QString::number(dia.day()));
+      item->setData(Qt::UserRole, dia);
+      item->setTextAlignment(Qt::AlignCenter);
+      item->setForeground(dia.month() == FActiveDate.month() ? QColor(Qt::black) : kTextoCinza);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      StrGrid->setItem(l, c, item);
+    }
+  QString titulo = Formato::NomesMeses()[FActiveDate.month() - 1] + u'/' + QString::number(FActiveDate.year());
+  if (titulo.at(0) >= u'a' && titulo.at(0) <= u'z') titulo[0] = titulo.at(0).toUpper();
+  PanMonth->setText(titulo);
+
+  const int indice = int(primeiro.addDays(-(primeiro.dayOfWeek() % 7)).daysTo(FActiveDate));
+  FChangingCel = true;
+  StrGrid->setCurrentCell(1 + indice / kColunas, indice % kColunas);
+  FChangingCel = false;
+}
+
+void TFrmDateEdCal::StrGridClick(int linha, int coluna) {
+  if (FChangingCel) return;
+  const QDate data = DataDaCelula(linha, coluna);
+  if (!data.isValid()) return;
+  const bool outroMes = data.month() != FActiveDate.month() || data.year() != FActiveDate.year();
+  FActiveDate = data;
+  if (outroMes) PreencheMes();
+}
+
+void TFrmDateEdCal::UpDownMonthClick(bool direita, Qt::KeyboardModifiers modificadores) {
+  const int passo = direita ? 1 : -1;
+  int ano = FActiveDate.year();
+  int mes = FActiveDate.month();
+  if (modificadores & Qt::ControlModifier) ano += passo * 10;
+  else if (modificadores & Qt::ShiftModifier) ano += passo;
+  else {
+    mes += passo;
+    if (mes > 12) { mes = 1; ++ano; }
+    if (mes < 1) { mes = 12; --ano; }
+  }
+  const int dia = qMin(FActiveDate.day(), vorda::comp::RegrasData::DiasNoMes(mes, ano));
+  FActiveDate = QDate(ano, mes, dia);
+  PreencheMes();
+}
+
+void TFrmDateEdCal::StrGridDblClick() {
+  const QDate escolhida = FActiveDate;
+  close();
+  if (FOnwerEdt) FOnwerEdt->EscolheData(escolhida);
+}
+
+void TFrmDateEdCal::PintaMes(bool ativa) {
+  QPalette p = PanMonth->palette();
+  p.setColor(QPalette::Window, ativa ? CorDelphi(5456939) : kLegendaInativa);
+  p.setColor(QPalette::WindowText, ativa ? QColor(Qt::white) : QColor(220, 220, 220));
+  PanMonth->setPalette(p);
+}
+
+void TFrmDateEdCal::changeEvent(QEvent *e) {
+  QDialog::changeEvent(e);
+  if (e->type() != QEvent::ActivationChange) return;
+  PintaMes(isActiveWindow());
+  if (!isActiveWindow() && isVisible() && FOnwerEdt && FOnwerEdt->AutoHideCalendar()) close();
+}
+
+bool TFrmDateEdCal::eventFilter(QObject *objeto, QEvent *evento) {
+  if (objeto == setaEsquerda_ || objeto == setaDireita_) {
+    if (evento->type() == QEvent::MouseButtonPress || evento->type() == QEvent::MouseButtonRelease)
+      modificadoresDoClique_ = static_cast<QMouseEvent *>(evento)->modifiers();
+    return false;
+  }
+  if (objeto == StrGrid && evento->type() == QEvent::KeyPress) {
+    auto *k = static_cast<QKeyEvent *>(evento);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      StrGridDblClick();
+      return true;
+    }
+    if (k->key() == Qt::Key_Escape) {
+      close();
+      return true;
+    }
+    return false;
+  }
+  // Dragging by the month panel or the grid moves the window.
+  if (objeto == PanMonth || objeto == StrGrid->viewport()) {
+    if (evento->type() == QEvent::MouseButtonPress) {
+      FLast = static_cast<QMouseEvent *>(evento)->globalPosition().toPoint();
+    } else if (evento->type() == QEvent::MouseMove && objeto == PanMonth) {
+      auto *m = static_cast<QMouseEvent *>(evento);
+      if (m->buttons() & Qt::LeftButton) {
+        const QPoint agora = m->globalPosition().toPoint();
+        move(pos() + agora - FLast);
+        FLast = agora;
+      }
+    }
+  }
+  return QDialog::eventFilter(objeto, evento);
+}

@@ -1,0 +1,179 @@
+#include "components/TPLUVDBGrid.h"
+
+#include <QAbstractItemModel>
+
+#include "components/PLUVDBGridDelegate.h"
+#include "components/PLUVDBGridTitulo.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/data/Field.h"
+
+namespace vorda::comp {
+
+namespace {
+const char kIndexFieldNames[] = "IndexFieldNames";
+}
+
+TPLUVDBGrid::TPLUVDBGrid(QWidget *parent) : ::TPLUVDBGrid(parent) {
+  corImpar_ = CorDelphi(12966618);
+  corPar_ = CorDelphi(14281964);
+  corFoco_ = CorDelphi(13821650);
+  corLinha_ = CorDelphi(12639424);
+  fixedColor_ = CorDelphi(0x808000);
+  gradientEnd_ = CorDelphi(0x808040);
+  gradientStart_ = CorDelphi(0xA7A653);
+  titleFont_ = QFont(QStringLiteral("Tahoma"));
+  titleFontColor_ = CorDelphi(0xFFFFFF);
+  QFont fonte = font();
+  fonte.setFamily(QStringLiteral("Tahoma"));
+  setFont(fonte);
+  DefineTag(this, 99);
+
+  auto *titulos = new PLUVDBGridTitulo(Qt::Horizontal, this);
+  titulos->setSectionsClickable(true);
+  titulos->setSectionResizeMode(QHeaderView::Interactive);
+  titulos->setHighlightSections(false);
+  setHorizontalHeader(titulos);
+  auto *indicador = new PLUVDBGridTitulo(Qt::Vertical, this);
+  indicador->setSectionResizeMode(QHeaderView::Fixed);
+  indicador->setFixedWidth(12);
+  indicador->setHighlightSections(false);
+  setVerticalHeader(indicador);
+  setItemDelegate(new PLUVDBGridDelegate(this));
+
+  setShowGrid(false);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setTabKeyNavigation(false);
+  setFrameShape(QFrame::NoFrame);
+
+  OnTitleClick = [this](int coluna) { OrdenaPorTitulo(coluna); };
+  connect(titulos, &QHeaderView::sectionClicked, this, [this](int coluna) {
+    if (titleClick_ && OnTitleClick) OnTitleClick(coluna);
+  });
+  connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) {
+    if (OnCellClick) OnCellClick(i.column());
+  });
+}
+
+void TPLUVDBGrid::setFixedColor(const QColor &c) {
+  fixedColor_ = c;
+  horizontalHeader()->viewport()->update();
+}
+
+void TPLUVDBGrid::setGradientStartColor(const QColor &c) {
+  gradientStart_ = c;
+  horizontalHeader()->viewport()->update();
+}
+
+void TPLUVDBGrid::setGradientEndColor(const QColor &c) {
+  gradientEnd_ = c;
+  horizontalHeader()->viewport()->update();
+}
+
+void TPLUVDBGrid::setTitleFont(const QFont &f) {
+  titleFont_ = f;
+  horizontalHeader()->viewport()->update();
+}
+
+void TPLUVDBGrid::setTitleFontColor(const QColor &c) {
+  titleFontColor_ = c;
+  horizontalHeader()->viewport()->update();
+}
+
+QColor TPLUVDBGrid::CorTituloOrdenado() { return CorDelphi(12639424); }
+
+QString TPLUVDBGrid::NomeDoCampo(int coluna) const {
+  if (!model()) return {};
+  const QVariant nome = model()->headerData(coluna, Qt::Horizontal, Qt::UserRole);
+  return nome.isValid() ? nome.toString() : model()->headerData(coluna, Qt::Horizontal).toString();
+}
+
+void TPLUVDBGrid::OrdenaPorTitulo(int coluna) {
+  QAbstractItemModel *m = model();
+  if (!m || coluna < 0 || coluna >= m->columnCount()) return;
+  if (m->property(kIndexFieldNames).isValid()) {
+    m->setProperty(kIndexFieldNames, NomeDoCampo(coluna));
+  } else {
+    m->sort(coluna, Qt::AscendingOrder);
+    ordem_ = Ordem{coluna, false, false};
+  }
+  AlargaOrdenada();
+  viewport()->update();
+  horizontalHeader()->viewport()->update();
+}
+
+void TPLUVDBGrid::DefineOrdem(const Ordem &ordem) {
+  ordem_ = ordem;
+  AlargaOrdenada();
+  horizontalHeader()->viewport()->update();
+}
+
+TPLUVDBGrid::Ordem TPLUVDBGrid::OrdemAtual() const {
+  if (auto *m = qobject_cast<vorda::data::DataSetModel *>(model())) {
+    // A client dataset tells its order: a named index (descending when its
+    // name holds "Dec"), or one field in IndexFieldNames (ascending).
+    auto *cds = qobject_cast<vorda::data::ClientDataSet *>(m->dataSet());
+    if (!cds || !cds->Active()) return {};
+    auto coluna = [m](const QString &campo) {
+      for (int c = 0; c < m->columnCount(); ++c)
+        if (const vorda::data::Field *f = m->fieldAt(c); f && f->FieldName().compare(campo, Qt::CaseInsensitive) == 0)
+          return c;
+      return -1;
+    };
+    vorda::data::IndexDefList &defs = cds->IndexDefs();
+    if (defs.Count() > 0 && !cds->IndexName().isEmpty()) {
+      const vorda::data::IndexDef *def = defs.Find(cds->IndexName());
+      if (!def) return {};
+      return Ordem{coluna(def->fields), cds->IndexName().contains(QLatin1String("Dec")), true};
+    }
+    return Ordem{coluna(cds->IndexFieldNames()), false, false};
+  }
+  if (const QAbstractItemModel *m = model(); m && !ordem_.indiceNomeado) {
+    const QVariant campos = m->property(kIndexFieldNames);
+    if (campos.isValid()) {
+      for (int c = 0; c < m->columnCount(); ++c)
+        if (!campos.toString().isEmpty() && NomeDoCampo(c) == campos.toString()) return Ordem{c, false, false};
+      return Ordem{};
+    }
+  }
+  return ordem_;
+}
+
+void TPLUVDBGrid::AlargaOrdenada() {
+  const Ordem ordem = OrdemAtual();
+  if (ordem.coluna < 0 || !model()) return;
+  const QString legenda = model()->headerData(ordem.coluna, Qt::Horizontal).toString();
+  const int largura = QFontMetrics(titleFont_).horizontalAdvance(legenda);
+  while (largura >= columnWidth(ordem.coluna) - 16) setColumnWidth(ordem.coluna, columnWidth(ordem.coluna) + 16);
+}
+
+QColor TPLUVDBGrid::CorDaLinha(int linha) const {
+  if (currentIndex().isValid() && currentIndex().row() == linha) return corLinha_;
+  const int registro = linha + 1;
+  return registro % 2 ? corImpar_ : corPar_;
+}
+
+bool TPLUVDBGrid::CelulaFocada(const QModelIndex &indice) const {
+  return hasFocus() && indice.isValid() && indice == currentIndex();
+}
+
+void TPLUVDBGrid::currentChanged(const QModelIndex &atual, const QModelIndex &anterior) {
+  ::TPLUVDBGrid::currentChanged(atual, anterior);
+  // The whole rows change colour, and the indicator moves.
+  viewport()->update();
+  verticalHeader()->viewport()->update();
+}
+
+void TPLUVDBGrid::focusInEvent(QFocusEvent *e) {
+  ::TPLUVDBGrid::focusInEvent(e);
+  viewport()->update();
+}
+
+void TPLUVDBGrid::focusOutEvent(QFocusEvent *e) {
+  ::TPLUVDBGrid::focusOutEvent(e);
+  viewport()->update();
+}
+
+}  // namespace vorda::comp

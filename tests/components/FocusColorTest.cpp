@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include "components/TEvFocusColor.h"
+#include "platform/ui/Widgets.h"
+#include "tests/components/JanelaTeste.h"
+#include "tests/support/Printers.h"
+
+using vorda::test::JanelaTeste;
+
+namespace {
+
+struct ComFoco {
+  ComFoco() {
+    a = janela.adiciona(new QLineEdit);
+    b = janela.adiciona(new QLineEdit);
+    botao = janela.adiciona(new QPushButton(QStringLiteral("OK")));
+    grade = janela.adiciona(new QLineEdit);
+    DefineTag(grade, 99);
+    janela.mostra();
+    cores = new TEvFocusColor(&janela);
+    cores->setColor(verde);
+    cores->setChangeFont(false);
+    cores->setSkipTag(99);
+    branco = a->palette().color(QPalette::Base);
+  }
+  static QColor fundo(QWidget *w) { return w->palette().color(QPalette::Base); }
+
+  JanelaTeste janela;
+  QLineEdit *a, *b, *grade;
+  QPushButton *botao;
+  TEvFocusColor *cores;
+  const QColor verde = CorDelphi(12639424);
+  QColor branco;
+};
+
+TEST(FocusColor, OneControlColouredAtATimeAndThePreviousRestored) {
+  ComFoco f;
+  ASSERT_NE(f.branco, f.verde);
+  f.janela.foca(f.a);
+  EXPECT_EQ(ComFoco::fundo(f.a), f.verde);
+  EXPECT_EQ(TEvFocusColor::Colorido(), f.a);
+
+  f.janela.foca(f.b);
+  EXPECT_EQ(ComFoco::fundo(f.a), f.branco);
+  EXPECT_FALSE(f.a->testAttribute(Qt::WA_SetPalette));  // inherits again, as before
+  EXPECT_EQ(ComFoco::fundo(f.b), f.verde);
+
+  f.janela.foca(f.botao);  // a button is not coloured
+  EXPECT_EQ(ComFoco::fundo(f.b), f.branco);
+  EXPECT_EQ(TEvFocusColor::Colorido(), nullptr);
+
+  f.janela.foca(f.grade);  // tag 99 is skipped
+  EXPECT_EQ(ComFoco::fundo(f.grade), f.branco);
+}
+
+TEST(FocusColor, OwnPaletteComesBackAndTheHandlerMayVeto) {
+  ComFoco f;
+  QPalette propria = f.b->palette();
+  propria.setColor(QPalette::Base, Qt::yellow);
+  f.b->setPalette(propria);
+  f.janela.foca(f.b);
+  EXPECT_EQ(ComFoco::fundo(f.b), f.verde);
+  f.janela.foca(f.a);
+  EXPECT_EQ(ComFoco::fundo(f.b), QColor(Qt::yellow));
+
+  f.cores->OnChangeControl = [&](QObject *, QWidget *controle, bool &permite) { permite = controle != f.b; };
+  f.janela.foca(f.b);
+  EXPECT_EQ(ComFoco::fundo(f.b), QColor(Qt::yellow));
+  EXPECT_EQ(ComFoco::fundo(f.a), f.branco);
+}
+
+// An edit that tells when its destruction starts, and a filter that counts
+// palette and font changes reaching it from then on.
+struct EditQueMorre : QLineEdit {
+  bool *morrendo;
+  explicit EditQueMorre(bool *flag) : morrendo(flag) {}
+  ~EditQueMorre() override { *morrendo = true; }
+};
+struct ContaToques : QObject {
+  const bool *morrendo;
+  int toques = 0;
+  explicit ContaToques(const bool *flag) : morrendo(flag) {}
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (*morrendo && (e->type() == QEvent::PaletteChange || e->type() == QEvent::FontChange)) ++toques;
+    return false;
+  }
+};
+
+TEST(FocusColor, DestroyedControlIsNeverTouched) {
+  ComFoco f;
+  bool morrendo = false;
+  auto *c = f.janela.adiciona(new EditQueMorre(&morrendo));
+  ContaToques espiao(&morrendo);
+  c->installEventFilter(&espiao);
+  f.cores->setChangeFont(true);
+  f.janela.foca(c);
+  ASSERT_EQ(TEvFocusColor::Colorido(), c);
+  delete c;  // the focus leaves it while it is being destroyed
+  EXPECT_TRUE(morrendo);
+  EXPECT_EQ(espiao.toques, 0);
+  EXPECT_EQ(TEvFocusColor::Colorido(), nullptr);
+  f.janela.foca(f.b);
+  EXPECT_EQ(TEvFocusColor::Colorido(), f.b);
+  EXPECT_EQ(ComFoco::fundo(f.b), f.verde);
+}
+
+TEST(FocusColor, NothingColouredWithBothChangesOffButThePreviousRestored) {
+  ComFoco f;
+  f.janela.foca(f.a);
+  f.cores->setChangeColor(false);  // re-applied at once: a goes back
+  EXPECT_EQ(ComFoco::fundo(f.a), f.branco);
+  f.janela.foca(f.b);
+  EXPECT_EQ(ComFoco::fundo(f.b), f.verde == f.branco ? f.verde : f.branco);
+  EXPECT_EQ(TEvFocusColor::Colorido(), nullptr);
+}
+
+}  // namespace

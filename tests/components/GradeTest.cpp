@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QImage>
+#include <QStandardItemModel>
+#include <QTest>
+
+#include "components/TPLUVDBGrid.h"
+#include "tests/components/JanelaTeste.h"
+#include "tests/support/Printers.h"
+
+using Grade = vorda::comp::TPLUVDBGrid;
+using vorda::test::JanelaTeste;
+
+namespace {
+
+struct ComGrade {
+  ComGrade() {
+    modelo.setHorizontalHeaderLabels({QStringLiteral("Nome"), QStringLiteral("Codigo")});
+    const char *linhas[][2] = {{"Carlos", "3"}, {"Ana", "1"}, {"Bia", "4"}, {"Davi", "2"}};
+    for (int r = 0; r < 4; ++r)
+      for (int c = 0; c < 2; ++c) modelo.setItem(r, c, new QStandardItem(QString::fromUtf8(linhas[r][c])));
+    grade = janela.adiciona(new Grade);
+    grade->setModel(&modelo);
+    grade->setMinimumSize(220, 120);
+    janela.mostra();
+  }
+  // The colour painted in the right part of a data cell.
+  QColor corDaCelula(int linha, int coluna) {
+    const QImage img = grade->viewport()->grab().toImage();
+    const QRect r = grade->visualRect(modelo.index(linha, coluna));
+    return img.pixelColor(r.right() - 4, r.center().y());
+  }
+  QColor corDoTitulo(int coluna) {
+    QHeaderView *h = grade->horizontalHeader();
+    const QImage img = h->viewport()->grab().toImage();
+    return img.pixelColor(h->sectionViewportPosition(coluna) + h->sectionSize(coluna) - 4, h->height() / 2);
+  }
+  void clicaTitulo(int coluna) {
+    QHeaderView *h = grade->horizontalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
+                      QPoint(h->sectionViewportPosition(coluna) + 5, h->height() / 2));
+  }
+  QStringList coluna(int c) const {
+    QStringList valores;
+    for (int r = 0; r < modelo.rowCount(); ++r) valores << modelo.item(r, c)->text();
+    return valores;
+  }
+
+  JanelaTeste janela;
+  QStandardItemModel modelo;
+  Grade *grade = nullptr;
+};
+
+TEST(Grade, StripesByRecordNumberWithCurrentRowAndFocusedCell) {
+  ComGrade f;
+  f.grade->setCurrentIndex(f.modelo.index(0, 0));
+  f.janela.sai();
+  const QColor linha(192, 220, 192), impar(218, 218, 197), par(236, 236, 217), foco(210, 230, 210);
+  EXPECT_EQ(f.corDaCelula(0, 1), linha);
+  EXPECT_EQ(f.corDaCelula(1, 1), par);    // record 2
+  EXPECT_EQ(f.corDaCelula(2, 1), impar);  // record 3
+  EXPECT_EQ(f.corDaCelula(3, 1), par);
+  EXPECT_EQ(f.corDaCelula(0, 0), linha);  // no focused cell without the focus
+
+  f.janela.foca(f.grade);
+  f.grade->setCurrentIndex(f.modelo.index(2, 1));
+  EXPECT_EQ(f.corDaCelula(2, 1), foco);
+  EXPECT_EQ(f.corDaCelula(2, 0), linha);
+  EXPECT_EQ(f.corDaCelula(0, 0), impar);  // record 1, no longer current
+}
+
+TEST(Grade, TitleClickSortsAscendingAndMarksTheTitle) {
+  ComGrade f;
+  f.clicaTitulo(0);
+  EXPECT_EQ(f.coluna(0), QStringList({"Carlos", "Ana", "Bia", "Davi"}));  // notification off
+  f.grade->setTitleClick(true);
+  f.clicaTitulo(0);
+  EXPECT_EQ(f.coluna(0), QStringList({"Ana", "Bia", "Carlos", "Davi"}));
+  EXPECT_EQ(f.grade->OrdemAtual().coluna, 0);
+  f.clicaTitulo(0);  // a second click keeps the ascending order
+  EXPECT_EQ(f.coluna(0), QStringList({"Ana", "Bia", "Carlos", "Davi"}));
+  EXPECT_FALSE(f.grade->OrdemAtual().descendente);
+  f.clicaTitulo(1);
+  EXPECT_EQ(f.coluna(1), QStringList({"1", "2", "3", "4"}));
+  EXPECT_EQ(f.grade->OrdemAtual().coluna, 1);
+}
+
+TEST(Grade, WindowHandlerReplacesTheBuiltInSort) {
+  ComGrade f;
+  f.grade->setTitleClick(true);
+  QList<int> clicadas;
+  f.grade->OnTitleClick = [&](int coluna) {
+    clicadas << coluna;
+    f.modelo.sort(coluna, Qt::DescendingOrder);
+    f.grade->DefineOrdem({coluna, true, true});
+  };
+  f.clicaTitulo(1);
+  EXPECT_EQ(clicadas, QList<int>({1}));
+  EXPECT_EQ(f.coluna(1), QStringList({"4", "3", "2", "1"}));
+  // The column sorted through a named index gets the light-green title.
+  EXPECT_EQ(f.corDoTitulo(1), Grade::CorTituloOrdenado());
+  EXPECT_NE(f.corDoTitulo(0), Grade::CorTituloOrdenado());
+}
+
+TEST(Grade, DatasetModelIsSortedThroughIndexFieldNames) {
+  ComGrade f;
+  f.modelo.setHeaderData(0, Qt::Horizontal, QStringLiteral("NOME"), Qt::UserRole);
+  f.modelo.setHeaderData(1, Qt::Horizontal, QStringLiteral("CODIGO"), Qt::UserRole);
+  f.modelo.setProperty("IndexFieldNames", QString());
+  f.grade->setTitleClick(true);
+  f.clicaTitulo(1);
+  EXPECT_EQ(f.modelo.property("IndexFieldNames").toString(), QStringLiteral("CODIGO"));
+  EXPECT_EQ(f.grade->OrdemAtual().coluna, 1);
+  EXPECT_EQ(f.coluna(1), QStringList({"3", "1", "4", "2"}));  // the dataset orders itself
+}
+
+TEST(Grade, SortedColumnWidensUntilCaptionAndArrowFit) {
+  ComGrade f;
+  f.modelo.setHeaderData(0, Qt::Horizontal, QStringLiteral("Nome completo do gestor"));
+  f.grade->setColumnWidth(0, 40);
+  f.grade->OrdenaPorTitulo(0);
+  const int legenda = QFontMetrics(f.grade->TitleFont()).horizontalAdvance(QStringLiteral("Nome completo do gestor"));
+  EXPECT_GT(f.grade->columnWidth(0) - 16, legenda);
+  EXPECT_LE(f.grade->columnWidth(0) - 32, legenda);
+}
+
+TEST(Grade, StartsReadOnlyWithTag99) {
+  Grade grade;
+  EXPECT_EQ(Tag(&grade), 99);
+  EXPECT_EQ(grade.editTriggers(), QAbstractItemView::NoEditTriggers);
+  EXPECT_TRUE(grade.inherits("TDBGrid"));
+  EXPECT_FALSE(grade.TitleClick());
+}
+
+}  // namespace

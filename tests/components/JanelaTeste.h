@@ -1,0 +1,45 @@
+#pragma once
+// Widget-test helpers: a shown, active window holding the widgets under test
+// and an ordinary edit after them to move the focus to, and a counter that
+// replaces the system beep.
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "components/Sinal.h"
+
+namespace vorda::test {
+
+class ContaBipes {
+ public:
+  ContaBipes() { antes_ = vorda::comp::Sinal::Instala([this] { ++bipes; }); }
+  ~ContaBipes() { vorda::comp::Sinal::Instala(antes_); }
+  int bipes = 0;
+
+ private:
+  vorda::comp::Sinal::Tocador antes_;
+};
+
+class JanelaTeste : public QWidget {
+ public:
+  JanelaTeste();
+  // Adds `w` above the trailing edit; the window takes ownership.
+  template <class W>
+  W *adiciona(W *w) {
+    layout_->insertWidget(layout_->count() - 1, w);
+    return w;
+  }
+  // Shows the window and waits until it is active.
+  void mostra();
+  // Gives `w` the focus as a Tab would.
+  void foca(QWidget *w);
+  // Leaves the focused control for the trailing edit, as a Tab would.
+  void sai();
+
+  QLineEdit *proximo = nullptr;
+
+ private:
+  QVBoxLayout *layout_ = nullptr;
+};
+
+}  // namespace vorda::test
