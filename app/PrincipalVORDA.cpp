@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "app/GrupoBarra.h"
+#include "components/TEvFocusColor.h"
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
 #include "core/Configuracao.h"
@@ -146,6 +147,13 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
 
   montaMenu();
   montaBarraStatus();
+
+  // Focused edits turn money green; grids and buttons tagged 99 keep their colour.
+  EvFocusColor1 = new TEvFocusColor(this);
+  EvFocusColor1->setObjectName(QStringLiteral("EvFocusColor1"));
+  EvFocusColor1->setColor(QColor(192, 220, 192));
+  EvFocusColor1->setChangeFont(false);
+  EvFocusColor1->setSkipTag(99);
   resize(1024, 700);
 }
 

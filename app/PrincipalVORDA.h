@@ -12,6 +12,7 @@ class QToolButton;
 class Tdm;
 class TGrupo;
 class TGrupoBarra;
+class TEvFocusColor;
 
 // The main window: a multiple-document frame with the year band on top, the
 // side bar of actions, the main menu and the status bar. Every other window
@@ -57,6 +58,7 @@ class TFrmPrincipalVORDA : public QMainWindow {
   QPushButton *BitHelp;
   TGrupoBarra *RzGroupBar1;
   TGrupo *RzGroup1, *RzGroup2, *RzGroup3, *RzGroup4;
+  TEvFocusColor *EvFocusColor1;
 
  protected:
   void showEvent(QShowEvent *event) override;

@@ -1,6 +1,8 @@
 #include "core/BaseDados.h"
 
 #include "core/Configuracao.h"
+#include "core/Transacao.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/ui/Dialogos.h"
 
 QString AnoExercicio;
@@ -10,11 +12,25 @@ Tdm::Tdm(QObject *parent) : QObject(parent), Conexao(this) {
   setObjectName(QStringLiteral("dm"));
   Conexao.setObjectName(QStringLiteral("Conexao"));
   Conexao.setBeforeConnect([this](vorda::db::Connection &c) { ConexaoBeforeConnect(c); });
-  if (!dm) dm = this;
+  cdsAux = new vorda::data::ClientDataSet(Conexao, this);
+  cdsAux->setObjectName(QStringLiteral("cdsAux"));
+  CdsCliente = new vorda::data::ClientDataSet(Conexao, this);
+  CdsCliente->setObjectName(QStringLiteral("CdsCliente"));
+  CdsCliente->setCommandText(QStringLiteral("SELECT * FROM CADCLI"));
+  cdsClasse = new vorda::data::ClientDataSet(Conexao, this);
+  cdsClasse->setObjectName(QStringLiteral("cdsClasse"));
+  cdsClasse->UpdateOptions().quoteIdentifiers = true;
+  if (!dm) {
+    dm = this;
+    DefineConexaoTransacao(&Conexao);
+  }
 }
 
 Tdm::~Tdm() {
-  if (dm == this) dm = nullptr;
+  if (dm == this) {
+    dm = nullptr;
+    DefineConexaoTransacao(nullptr);
+  }
 }
 
 void Tdm::ConexaoBeforeConnect(vorda::db::Connection &conexao) {

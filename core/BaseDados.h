@@ -3,7 +3,12 @@
 #include <QString>
 #include <stdexcept>
 
+#include "components/TEvCheckCPF.h"
 #include "platform/db/Connection.h"
+
+namespace vorda::data {
+class ClientDataSet;
+}
 
 // The exercise year: from Pluv.ini when the connection opens, then from
 // CADCLI.MEXER when the main window is shown.
@@ -24,6 +29,12 @@ class Tdm : public QObject {
   ~Tdm() override;
 
   vorda::db::Connection Conexao;
+  // General-purpose datasets on Conexao: the command text is set by the user
+  // (cdsAux: the generation's records; cdsClasse: the expenditure balance).
+  vorda::data::ClientDataSet *cdsAux;
+  vorda::data::ClientDataSet *CdsCliente;  // SELECT * FROM CADCLI
+  vorda::data::ClientDataSet *cdsClasse;
+  TEvCheckCPF CheckCPF;
 
   // Before the first attachment: reads the year, tests the year's database
   // and points the connection at it.

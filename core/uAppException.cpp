@@ -5,6 +5,7 @@
 
 #include "core/BaseDados.h"
 #include "core/Configuracao.h"
+#include "platform/data/DataSetError.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
@@ -289,6 +290,12 @@ void AppException(std::exception_ptr e) {
     } else {
       TrataErroIB(erro);
     }
+  } catch (const vorda::data::Abort &) {
+    // A silent stop: nothing to show.
+  } catch (const vorda::data::DataSetError &erro) {
+    const MensagemErro m = MensagemErroDataSet(erro.mensagem());
+    mostra(m);
+    if (m.reconecta) reconecta();
   } catch (const EConvertError &erro) {
     vorda::ui::caixa(QStringLiteral("Data ou Número Inválido.\r Verifique se os dados digitados estão dentro da faixa "
                                     "permitida! O seguinte Erro Ocorreu:") +

@@ -2,16 +2,14 @@
 #include <QString>
 #include <QVariant>
 
-class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QObject;
-class QPlainTextEdit;
-class QProgressBar;
-class QPushButton;
-class QTabWidget;
-class QWidget;
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
 
 // References to the generation window's controls: the data module acts on
 // the window only through these and ComandoTela.
