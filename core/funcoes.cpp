@@ -1,5 +1,7 @@
 #include "core/funcoes.h"
 
+#include "platform/report/Relatorio.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
@@ -508,3 +510,5 @@ void ApagaArquivos(const QString &mascara) {
   pasta.setSorting(QDir::Name | QDir::IgnoreCase);
   for (const QString &nome : pasta.entryList()) pasta.remove(nome);
 }
+
+void ImprimeRelatorio(const vorda::report::Relatorio &relatorio) { relatorio.imprime(); }
