@@ -87,10 +87,13 @@ TFrmPesquisar::TFrmPesquisar(QWidget *dono) : QDialog(dono) {
   connect(RzBitBtn2, &QPushButton::clicked, this, &QDialog::reject);
   connect(EdtFiltro, &QLineEdit::textChanged, this, &TFrmPesquisar::EdtFiltroChange);
   connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TFrmPesquisar::DBGrid1DblClick);
+  // Only a cell the user chose moves the filter: a click, or the arrow keys
+  // (a new filter resets the grid, which puts the current cell back without a
+  // previous one).
+  DBGrid1->OnCellClick = [this](int coluna) { EscolheColuna(coluna); };
   connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex &atual) {
-            // Only a cell the user chose: a new filter also moves the current cell.
-            if (atual.isValid() && DBGrid1->hasFocus()) EscolheColuna(atual.column());
+          [this](const QModelIndex &atual, const QModelIndex &anterior) {
+            if (atual.isValid() && anterior.isValid() && DBGrid1->hasFocus()) EscolheColuna(atual.column());
           });
   EdtFiltro->installEventFilter(this);
   DBGrid1->installEventFilter(this);
