@@ -26,7 +26,8 @@ void ExecutaComandoTela(const QString &tipo, const QString &acao, QVariant &resu
     if (acao == QLatin1String("RENOMEIA")) controle->setProperty("text", valor.toString());
     else if (acao == QLatin1String("HABILITA")) controle->setProperty("enabled", valor.toBool());
     else if (acao == QLatin1String("PEGA_ENABLED")) resultado = controle->property("enabled").toBool();
-    else if (acao == QLatin1String("CLICK")) QMetaObject::invokeMethod(controle, "click", Qt::DirectConnection);
+    // The button's click handler runs even while the button is disabled.
+    else if (acao == QLatin1String("CLICK")) QMetaObject::invokeMethod(controle, "clicked", Qt::DirectConnection);
   } else if (tipo == QLatin1String("LABEL") || tipo == QLatin1String("PANEL")) {
     if (acao == QLatin1String("ATRIBUIR")) controle->setProperty("text", valor.toString());
   } else if (tipo == QLatin1String("COMBO")) {

@@ -20,7 +20,7 @@ class TTela {
 
 // Acts on one control by kind and action, upper-case words:
 //   EDIT   FOCO, DATE_FOCO, ATRIBUIR, PEGA_TEXTO (trimmed), DATE_PEGA_TEXTO (digits only)
-//   BOTAO  RENOMEIA, HABILITA, PEGA_ENABLED, CLICK
+//   BOTAO  RENOMEIA, HABILITA, PEGA_ENABLED, CLICK (runs its click handler, enabled or not)
 //   LABEL  ATRIBUIR          PANEL ATRIBUIR          PG MUDA_PG
 //   COMBO  PEGA_TEXTO, PEGA_VALUE (the shown caption, trimmed; empty with no
 //          choice), FOCO, MUDA_INDEX
