@@ -98,7 +98,6 @@ TEST_F(Cadastro, CodigoDesconhecidoLimpaEAbreAPesquisaUmaVez) {
   EXPECT_EQ(aberturas, 1);
   EXPECT_EQ(campo("ENTIDADE").toInt(), 112);
   EXPECT_EQ(controle("CodEnt")->property("text").toString(), QStringLiteral("112"));
-  (void)QTest::qWaitForWindowActive(janela.get());
   EXPECT_EQ(janela->focusWidget(), controle("CodEnt")) << "the lookup gives the focus back to its edit";
 
   // A known code opens nothing.
