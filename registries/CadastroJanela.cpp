@@ -35,6 +35,7 @@ void OrdenaColunas(vorda::comp::TPLUVDBGrid *grade, vorda::data::DataSetModel *f
                    const std::vector<vorda::cad::Coluna> &colunas) {
   if (colunas.empty()) return;
   QHeaderView *titulos = grade->horizontalHeader();
+  grade->resizeColumnsToContents();
   for (int c = 0; c < fonte->columnCount(); ++c) titulos->setSectionHidden(c, true);
   int posicao = 0;
   for (const vorda::cad::Coluna &coluna : colunas) {
