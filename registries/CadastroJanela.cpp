@@ -98,7 +98,11 @@ TFrmCadastro::TFrmCadastro(TDM_Cadastro *modulo, QWidget *parent) : QDialog(pare
   connect(painel_, &TCadastroPainel::pesquisaPedida, this, &TFrmCadastro::PesquisaClick);
 }
 
-TFrmCadastro::~TFrmCadastro() = default;
+TFrmCadastro::~TFrmCadastro() {
+  // The controls go before the module whose dataset they show.
+  delete painel_;
+  delete DBGrid1;
+}
 
 QWidget *TFrmCadastro::ControleNomeado(const QString &nome) const { return painel_->Controle(nome); }
 

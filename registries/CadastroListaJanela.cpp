@@ -129,7 +129,10 @@ TFrmCadastroLista::TFrmCadastroLista(TDM_CadastroLista *modulo, QWidget *parent)
   connect(PG, &QTabWidget::currentChanged, this, &TFrmCadastroLista::PGChange);
 }
 
-TFrmCadastroLista::~TFrmCadastroLista() = default;
+TFrmCadastroLista::~TFrmCadastroLista() {
+  // The controls go before the module whose datasets they show.
+  delete PG;
+}
 
 QWidget *TFrmCadastroLista::ControleNomeado(const QString &nome) const { return painel_->Controle(nome); }
 

@@ -48,7 +48,7 @@ class TCadastroPainel : public QWidget {
  private:
   QWidget *CriaControle(const vorda::cad::Controle &c, vorda::data::DataSet &dataSet);
 
-  const vorda::cad::DescricaoCadastro &descricao_;
+  const vorda::cad::DescricaoCadastro descricao_;
   QHash<QString, QWidget *> porNome_;
   QList<QWidget *> ordem_;
 };
