@@ -133,7 +133,7 @@ void TfrmGeraArquivoTXT::ligaDataModule() {
   mantemTitulos(dm_->CdsLista, titulosLista());
   lista->attach(GridList);
   preservaColunas(GridList, lista, titulosLista());
-  const QList<int> largurasLista = {44, 110, 330, 95, 95, 95, 360};
+  const QList<int> largurasLista = {44, 110, 300, 105, 95, 95, 360};
   for (int c = 0; c < largurasLista.size(); ++c) GridList->setColumnWidth(c, largurasLista[c]);
 
   auto *log = new DataSetModel(dm_->CdsLOG, DBGrid1);

@@ -2,6 +2,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QAbstractItemView>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
@@ -30,6 +31,22 @@ QGroupBox *grupo(const QString &titulo, QWidget *pai) {
   return g;
 }
 
+// The page inside a scroll area: its height comes from the minimum sizes
+// alone. Were it to follow the wrapped labels' height-for-width, the scroll
+// area would give it its preferred height and hide the bottom of the page.
+class PaginaRolavel : public QWidget {
+ public:
+  using QWidget::QWidget;
+  bool hasHeightForWidth() const override { return false; }
+};
+
+// A word-wrapped label that reserves `linhas` lines: a scroll area sizes its
+// page by the minimum size, which knows nothing of wrapping.
+void quebraLinhas(QLabel *rotulo, int linhas) {
+  rotulo->setWordWrap(true);
+  rotulo->setMinimumHeight(rotulo->fontMetrics().lineSpacing() * linhas + 2);
+}
+
 template <typename L>
 L *comEspaco(L *layout) {
   layout->setContentsMargins(kMargem, kMargem, kMargem, kMargem);
@@ -43,7 +60,9 @@ TComboBox *combo(const char *nome, const QStringList &itens, const QString &prom
   c->addItems(itens);
   c->setPlaceholderText(prompt);
   c->setCurrentIndex(-1);
-  c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  c->setMinimumContentsLength(16);
+  c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
   return c;
 }
 }  // namespace
@@ -92,7 +111,16 @@ void TfrmGeraArquivoTXT::criaControles() {
 }
 
 QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
-  auto *pagina = new QWidget;
+  // Below its minimum size (a small main window) the page scrolls.
+  auto *rolagem = new QScrollArea;
+  rolagem->setWidgetResizable(true);
+  rolagem->setFrameShape(QFrame::NoFrame);
+  auto *casca = new QWidget;
+  auto *pagina = new PaginaRolavel(casca);
+  auto *vc = new QVBoxLayout(casca);
+  vc->setContentsMargins(0, 0, 0, 0);
+  vc->addWidget(pagina);
+  rolagem->setWidget(casca);
   auto *grade = comEspaco(new QGridLayout(pagina));
 
   // Entity.
@@ -107,7 +135,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   edEmpresa->setMaximumWidth(70);
   lblNome = nomeado(new QLabel(entidade), "lblNome");
   lblNome->setStyleSheet(QStringLiteral("color: #0b4f4f; font-weight: bold;"));
-  lblNome->setMinimumWidth(260);
+  quebraLinhas(lblNome, 2);
   ge->addWidget(new QLabel(QStringLiteral("Cód. Município"), entidade), 0, 0);
   auto *municipio = new QHBoxLayout;
   municipio->setSpacing(2);
@@ -137,6 +165,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   gr->addWidget(cboMesSIM, 0, Qt::AlignLeft);
   auto *exemplo = new QLabel(QStringLiteral("Exemplo: 00 - Orçamento, 01 - Janeiro, 02 - Fevereiro, etc."), referencia);
   exemplo->setStyleSheet(QStringLiteral("color: #555555;"));
+  quebraLinhas(exemplo, 2);
   gr->addWidget(exemplo);
   gr->addStretch(1);
 
@@ -186,6 +215,8 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   auto *gg = comEspaco(new QGridLayout(progresso));
   Status = nomeado(new QLabel(QStringLiteral("..."), progresso), "Status");
   LabContaErros = nomeado(new QLabel(QStringLiteral("..."), progresso), "LabContaErros");
+  // Long file descriptions are cut, never widen the window.
+  for (QLabel *l : {Status, LabContaErros}) l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   LabContaErros->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
   ProgParcial = nomeado(new QProgressBar(progresso), "ProgParcial");
   ProgTotal = nomeado(new QProgressBar(progresso), "ProgTotal");
@@ -223,46 +254,54 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   for (int i = 0; i < itens.size(); ++i) {
     auto *imagem = new QLabel(legenda);
     imagem->setPixmap(ImagemStatus(itens[i].first));
-    gl->addWidget(imagem, i, 0);
-    gl->addWidget(new QLabel(itens[i].second, legenda), i, 1);
+    gl->addWidget(imagem, i, 0, Qt::AlignTop);
+    auto *texto = new QLabel(itens[i].second, legenda);
+    quebraLinhas(texto, texto->fontMetrics().horizontalAdvance(texto->text()) > 150 ? 2 : 1);
+    gl->addWidget(texto, i, 1);
   }
+  gl->setColumnStretch(1, 1);
+  legenda->setFixedWidth(200);
   gl->setRowStretch(itens.size(), 1);
 
   btnEtiqueta = nomeado(new TRzBitBtn(QStringLiteral("Imp. Etiqueta"), pagina), "btnEtiqueta");
   btnOficio = nomeado(new TRzBitBtn(QStringLiteral("Imp. Oficio"), pagina), "btnOficio");
   CkZipar = nomeado(new TCheckBox(QStringLiteral("Zipar Arquivos Gerados?"), pagina), "CkZipar");
-  auto *impressao = new QVBoxLayout;
+  auto *impressao = new QHBoxLayout;
   impressao->setSpacing(kEspaco);
   for (TRzBitBtn *b : {btnEtiqueta, btnOficio}) {
-    b->setMinimumHeight(28);
+    b->setMinimumSize(120, 28);
     impressao->addWidget(b);
   }
+  impressao->addSpacing(kEspaco);
   impressao->addWidget(CkZipar);
   impressao->addStretch(1);
 
-  auto *escolhas = new QHBoxLayout;
-  escolhas->setSpacing(kEspaco);
-  for (QGroupBox *g : {responsavel, envio, balancete, consolidar}) escolhas->addWidget(g);
-  escolhas->addStretch(1);
+  auto *envios = new QHBoxLayout;
+  envios->setSpacing(kEspaco);
+  envios->addWidget(responsavel, 1);
+  envios->addWidget(envio, 1);
+  auto *pastaEConsolidar = new QVBoxLayout;
+  pastaEConsolidar->setSpacing(kEspaco);
+  pastaEConsolidar->addWidget(pasta);
+  pastaEConsolidar->addWidget(consolidar);
 
   grade->addWidget(entidade, 0, 0);
   grade->addWidget(referencia, 0, 1);
-  grade->addLayout(escolhas, 1, 0, 1, 3);
-  grade->addWidget(pasta, 2, 0);
-  grade->addWidget(progresso, 2, 1, 1, 2);
+  grade->addLayout(envios, 1, 0);
+  grade->addWidget(balancete, 1, 1);
+  grade->addLayout(pastaEConsolidar, 2, 0);
+  grade->addWidget(progresso, 2, 1);
   auto *lista = new QHBoxLayout;
   lista->setSpacing(kEspaco);
   lista->addWidget(GridList, 1);
-  auto *lado = new QVBoxLayout;
-  lado->setSpacing(kEspaco);
-  lado->addWidget(legenda);
-  lado->addLayout(impressao, 1);
-  lista->addLayout(lado);
-  grade->addLayout(lista, 3, 0, 1, 3);
+  lista->addWidget(legenda, 0, Qt::AlignTop);
+  grade->addLayout(lista, 3, 0, 1, 2);
+  grade->addLayout(impressao, 4, 0, 1, 2);
   grade->setRowStretch(3, 1);
   grade->setColumnStretch(0, 1);
   grade->setColumnStretch(1, 1);
-  return pagina;
+  GridList->setMinimumHeight(100);
+  return rolagem;
 }
 
 QWidget *TfrmGeraArquivoTXT::montaPaginaEscolha() {
@@ -285,7 +324,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaEscolha() {
   for (const ArquivoTCE &a : ArquivosTCE()) arquivos << &a;
   std::stable_sort(arquivos.begin(), arquivos.end(),
                    [](const ArquivoTCE *a, const ArquivoTCE *b) { return a->numero < b->numero; });
-  constexpr int kColunas = 3;
+  constexpr int kColunas = 2;
   const int porColuna = int((arquivos.size() + kColunas - 1) / kColunas);
   for (int i = 0; i < arquivos.size(); ++i) {
     auto *caixa = new TCheckBox(arquivos[i]->legenda, painel);
@@ -301,6 +340,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaEscolha() {
       QStringLiteral("  Mesmo marcando todos os Arquivos o sistema só irá gerar os que forem referentes ao Tipo escolhido."),
       pagina);
   nota->setStyleSheet(QStringLiteral("color: #b00000;"));
+  quebraLinhas(nota, 2);
   esquerda->addWidget(nota);
   CheckBoxXML = nomeado(new TCheckBox(QStringLiteral("Marcar/Desmarcar Todos."), pagina), "CheckBoxXML");
   CheckBoxXML->setChecked(true);
@@ -352,7 +392,8 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaErros() {
   ComboXML = nomeado(new TComboBox(pagina), "ComboXML");
   ComboXML->addItem(QStringLiteral("TODOS"));
   ComboXML->setCurrentIndex(0);
-  ComboXML->setMinimumWidth(320);
+  ComboXML->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ComboXML->setMinimumContentsLength(28);
   topo->addWidget(ComboXML);
   v->addLayout(topo);
 

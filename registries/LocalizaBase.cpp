@@ -17,7 +17,7 @@ TFrmLocalizaBase::TFrmLocalizaBase(const QString &legenda, const QString &sql, c
                                    QWidget *parent)
     : QDialog(parent) {
   setWindowTitle(legenda);
-  resize(560, 400);
+  resize(720, 420);
 
   Lista = new ClientDataSet(dm->Conexao, this);
   Lista->setCommandText(sql);

@@ -68,6 +68,7 @@ TEST_F(Localiza, EntidadeEscolhidaPeloUsuario) {
       EXPECT_EQ(titulos(j->Grade), QStringList({QStringLiteral("ENTIDADE"), QStringLiteral("NOME"),
                                                 QStringLiteral("COD. MUNICÍPIO")}));
       EXPECT_EQ(coluna(j->Grade, 0), QStringList({QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("7")}));
+      EXPECT_EQ(coluna(j->Grade, 2), QStringList({QStringLiteral("123"), QStringLiteral("5"), QString()}));
       EXPECT_EQ(j->Grade->selectionBehavior(), QAbstractItemView::SelectRows);
       j->Grade->setCurrentIndex(j->Grade->model()->index(c.linha, 1));
       switch (c.acao) {
