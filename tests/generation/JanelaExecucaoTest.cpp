@@ -2,6 +2,7 @@
 // after a run, the file grid, the error tab, the prints and the editor.
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
@@ -133,6 +134,14 @@ TEST_F(Execucao, RodadaDeUmGrupoPequenoPreencheAListaDeArquivos) {
   EXPECT_FALSE(j.PgGeral->isTabVisible(2));
   EXPECT_EQ(j.PgGeral->currentIndex(), 0);
   EXPECT_TRUE(j.btnGeraArq->isEnabled());
+
+  // The SQL of the run, whole, for the user to copy.
+  const QString sql = j.Memo1->toPlainText();
+  EXPECT_TRUE(sql.contains(QStringLiteral("-- ############ 101 - GESTORES (GE202201.BAS) ############\n \n"
+                                          "SELECT CODLO, NOME FROM KORVI_GEST ORDER BY CODIGO")))
+      << sql.toStdString();
+  QTest::keyClick(j.Memo1, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(j.Memo1->textCursor().selectedText().size(), sql.size());
   ASSERT_TRUE(j.btnEtiqueta->isEnabled());
   ASSERT_TRUE(j.btnOficio->isEnabled());
   for (QPushButton *b : {static_cast<QPushButton *>(j.btnEtiqueta), static_cast<QPushButton *>(j.btnOficio)}) {
@@ -241,6 +250,21 @@ TEST_F(ExecucaoSemGestores, ErrosAbremALogComAGradeDeErros) {
   QTest::mouseClick(j.DBGrid1->viewport(), Qt::LeftButton, {},
                     j.DBGrid1->visualRect(j.DBGrid1->model()->index(0, id)).center());
   EXPECT_EQ(j.Memo3->toPlainText().trimmed(), QStringLiteral("ARQUIVO OBRIGATÓRIO"));
+
+  // The severity filter: no warning was logged.
+  EXPECT_EQ(j.ComboXML->itemText(1), QStringLiteral("101 - GESTORES"));
+  escolhe(j.ComboFiltroErro, QStringLiteral("Advertências"));
+  EXPECT_EQ(j.DBGrid1->model()->rowCount(), 0);
+  escolhe(j.ComboFiltroErro, QStringLiteral("Erros"));
+  EXPECT_EQ(j.DBGrid1->model()->rowCount(), 1);
+
+  // A double click on the line opens it whole, beside the grid's row.
+  const int linha = j.DBGrid1->horizontalHeader()->logicalIndex(7);
+  duploClique(j.DBGrid1, j.DBGrid1->visualRect(j.DBGrid1->model()->index(0, linha)).center());
+  const QDialog *detalhe = j.findChild<QDialog *>(QStringLiteral("frmLinha"));
+  ASSERT_NE(detalhe, nullptr);
+  EXPECT_TRUE(detalhe->isVisible());
+  EXPECT_EQ(detalhe->size(), QSize(700, 300));
 
   modulo().PdfDestino = saida + QStringLiteral("erros.pdf");
   j.btnVisualizar->click();
