@@ -87,7 +87,9 @@ void TStatusDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
   const QPalette::ColorGroup grupo = (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
   QBrush fundo = selecionada ? option.palette.brush(grupo, QPalette::Highlight)
                              : index.data(Qt::BackgroundRole).value<QBrush>();
-  if (fundo.style() == Qt::NoBrush) fundo = option.palette.brush(grupo, QPalette::Base);
+  if (fundo.style() == Qt::NoBrush)
+    fundo = option.palette.brush(grupo, (option.features & QStyleOptionViewItem::Alternate) ? QPalette::AlternateBase
+                                                                                            : QPalette::Base);
   painter->fillRect(option.rect, fundo);
   const QPixmap imagem = ImagemStatus(indice_ ? indice_(index.data(Qt::EditRole)) : -1);
   if (!imagem.isNull()) painter->drawPixmap(option.rect.topLeft() + QPoint(1, 1), imagem);

@@ -133,7 +133,7 @@ void TfrmGeraArquivoTXT::ligaDataModule() {
   mantemTitulos(dm_->CdsLista, titulosLista());
   lista->attach(GridList);
   preservaColunas(GridList, lista, titulosLista());
-  const QList<int> largurasLista = {44, 110, 300, 105, 95, 95, 360};
+  const QList<int> largurasLista = {52, 110, 300, 105, 95, 95, 360};
   for (int c = 0; c < largurasLista.size(); ++c) GridList->setColumnWidth(c, largurasLista[c]);
 
   auto *log = new DataSetModel(dm_->CdsLOG, DBGrid1);
@@ -373,7 +373,8 @@ void TfrmGeraArquivoTXT::GridListDblClick() {
   // The file goes to the editor as its one argument: nothing is joined into
   // a command line and no shell runs it.
   const QFileInfo editor(VarBlocoNotas);
-  if (!editor.isFile() || !editor.isExecutable() || !IniciaPrograma(editor.absoluteFilePath(), {arquivo}))
+  if (!editor.isFile() || !editor.isExecutable() || !IniciaPrograma ||
+      !IniciaPrograma(editor.absoluteFilePath(), {arquivo}))
     mostraAvisoEditor();
 }
 
