@@ -28,6 +28,7 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogos.h"
+#include "registries/ListaManual.h"
 #include "registries/LocalizaEmpresa.h"
 #include "registries/UCaminhoNotas.h"
 #include "registries/UOpenDiretorio.h"
@@ -128,6 +129,8 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   AcCadObras = criaAcao("AcCadObras", QStringLiteral("Obras"), QStringLiteral("Cadastros"));
   AcCadDiarias = criaAcao("AcCadDiarias", QStringLiteral("Diárias"), QStringLiteral("Cadastros"));
   AcCadRPPS = criaAcao("AcCadRPPS", QStringLiteral("RPPS"), QStringLiteral("Cadastros"));
+  AcCadRPPS->setEnabled(true);
+  connect(AcCadRPPS, &QAction::triggered, this, [this] { AbreJanelaFilha(FrmListaManual = new TFrmListaManual); });
   AcRelExtra = criaAcao("AcRelExtra", QStringLiteral("Extra Orçamentária"), QStringLiteral("Relacionamentos"));
   AcRelFonteRecurso = criaAcao("AcRelFonteRecurso", QStringLiteral("Fonte de Recurso"), QStringLiteral("Relacionamentos"));
   AcRelConta = criaAcao("AcRelConta", QStringLiteral("Conta Bancária"), QStringLiteral("Relacionamentos"));
