@@ -20,8 +20,7 @@ QPointer<TFrmDateEdCal> &calendario() {
 }  // namespace
 
 TEvDBDateEdit::TEvDBDateEdit(QWidget *parent)
-    : TEvCustomDateEdit(QStringLiteral("DBDATEED_CALEN"), parent),
-      local_(std::make_unique<vorda::comp::CampoLocal>()) {
+    : TEvCustomDateEdit(QStringLiteral("DBDATEED_CALEN"), parent), ligacao_(this, [this] { MostraCampo(); }) {
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!carregando_) {
       modificado_ = true;
@@ -32,19 +31,15 @@ TEvDBDateEdit::TEvDBDateEdit(QWidget *parent)
   setField(nullptr);
 }
 
-TEvDBDateEdit::~TEvDBDateEdit() {
-  if (campo_) campo_->AoMudarDados = nullptr;
-}
+TEvDBDateEdit::~TEvDBDateEdit() = default;
 
 void TEvDBDateEdit::setField(vorda::comp::CampoEdit *campo) {
-  if (campo_) campo_->AoMudarDados = nullptr;
-  campo_ = campo ? campo : local_.get();
-  campo_->AoMudarDados = [this] { MostraCampo(); };
+  ligacao_.define(campo);
   MostraCampo();
 }
 
 void TEvDBDateEdit::MostraCampo() {
-  const QVariant v = campo_->Valor();
+  const QVariant v = ligacao_.campo()->Valor();
   const QDate data = v.isNull() ? QDate() : v.toDate();
   const QString mascara = Regras().Mascara(BaseChar());
   const QString texto = data.isValid() ? Regras().Exibe(Formato::DiaDe(data)) : QString();
@@ -57,8 +52,8 @@ void TEvDBDateEdit::MostraCampo() {
   if (mascaraMudou || !igual) setText(texto);
   carregando_ = false;
   modificado_ = false;
-  setReadOnly(campo_->SomenteLeitura());
-  if (hasFocus() && !campo_->EmEdicao()) selectAll();
+  setReadOnly(ligacao_.campo()->SomenteLeitura());
+  if (hasFocus() && !ligacao_.campo()->EmEdicao()) selectAll();
   update();
 }
 
@@ -69,14 +64,11 @@ double TEvDBDateEdit::DateValue() const {
 
 QString TEvDBDateEdit::TextoPintado() const { return DateEmpty() ? QString() : text(); }
 
-bool TEvDBDateEdit::PodeModificar() { return campo_->Edita(); }
+bool TEvDBDateEdit::PodeModificar() { return ligacao_.campo()->Edita(); }
 
 void TEvDBDateEdit::Vincula(vorda::data::DataSet *dataSet, const QString &dataField) {
-  setField(nullptr);
-  vinculo_.reset();
-  if (!dataSet) return;
-  vinculo_ = std::make_unique<vorda::comp::CampoDataSet>(this, *dataSet, dataField);
-  setField(vinculo_.get());
+  ligacao_.vincula(dataSet, dataField);
+  MostraCampo();
 }
 
 QVariant TEvDBDateEdit::ValorCampo() {
@@ -104,8 +96,8 @@ bool TEvDBDateEdit::ValorParaGravar(QVariant &valor) {
 bool TEvDBDateEdit::GravaCampo() {
   QVariant valor;
   if (!ValorParaGravar(valor)) return false;
-  if (!campo_->Edita()) return false;
-  campo_->DefineValor(valor);
+  if (!ligacao_.campo()->Edita()) return false;
+  ligacao_.campo()->DefineValor(valor);
   modificado_ = false;
   return true;
 }
@@ -118,7 +110,7 @@ bool TEvDBDateEdit::ConcluiSaida() {
 }
 
 void TEvDBDateEdit::TeclaEsc() {
-  campo_->Reinicia();
+  ligacao_.campo()->Reinicia();
   selectAll();
 }
 
@@ -132,9 +124,9 @@ void TEvDBDateEdit::focusInEvent(QFocusEvent *e) {
   update();
 }
 
-bool TEvDBDateEdit::PodeAbrirCalendario() const { return campo_->PodeEditar(); }
+bool TEvDBDateEdit::PodeAbrirCalendario() const { return ligacao_.campo()->PodeEditar(); }
 
-bool TEvDBDateEdit::BotaoAtivo() const { return campo_->TemCampo(); }
+bool TEvDBDateEdit::BotaoAtivo() const { return ligacao_.campo()->TemCampo(); }
 
 TFrmDateEdCal *TEvDBDateEdit::CalendarioAberto() const { return calendario(); }
 
@@ -144,7 +136,7 @@ TFrmDateEdCal *TEvDBDateEdit::Calendario() {
 }
 
 void TEvDBDateEdit::EscolheData(const QDate &data) {
-  if (!campo_->Edita()) return;
+  if (!ligacao_.campo()->Edita()) return;
   if (!focado_) {
     // Enter the focused state now, so that the focus arriving later does not
     // reload the field over the chosen date.

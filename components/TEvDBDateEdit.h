@@ -5,6 +5,8 @@
 // calendar is modeless and opens only while the field can be edited.
 #include <memory>
 
+#include "components/LigacaoCampo.h"
+
 #include "components/TEvCustomDateEdit.h"
 
 namespace vorda::comp {
@@ -24,12 +26,12 @@ class TEvDBDateEdit : public TEvCustomDateEdit {
   ~TEvDBDateEdit() override;
 
   // The field shown; the edit's own in-memory field until one is bound.
-  vorda::comp::CampoEdit *Field() const { return campo_; }
+  vorda::comp::CampoEdit *Field() const { return ligacao_.campo(); }
   // Binds `campo` (not owned; it must outlive the binding); null unbinds,
   // going back to the in-memory field.
   void setField(vorda::comp::CampoEdit *campo);
   // The in-memory field used while no other is bound.
-  vorda::comp::CampoLocal *CampoProprio() const { return local_.get(); }
+  vorda::comp::CampoLocal *CampoProprio() const { return ligacao_.local(); }
   // Binds the edit to `dataField` of `dataSet` (see CampoDataSet); null
   // goes back to the in-memory field.
   void Vincula(vorda::data::DataSet *dataSet, const QString &dataField);
@@ -77,9 +79,7 @@ class TEvDBDateEdit : public TEvCustomDateEdit {
   // date; false after the date error when the text is refused.
   bool ValorParaGravar(QVariant &valor);
 
-  std::unique_ptr<vorda::comp::CampoLocal> local_;
-  std::unique_ptr<vorda::comp::CampoDataSet> vinculo_;
-  vorda::comp::CampoEdit *campo_ = nullptr;
+  vorda::comp::LigacaoCampo ligacao_;
   bool carregando_ = false;
   bool modificado_ = false;
 };

@@ -32,8 +32,7 @@ QPointer<TFrmDBNumEdCalc> &calculadora() {
 }  // namespace
 
 TEvDBNumEdit::TEvDBNumEdit(QWidget *parent)
-    : EditComBotao(QStringLiteral("DBNUMED_CALC"), parent),
-      local_(std::make_unique<vorda::comp::CampoLocal>()) {
+    : EditComBotao(QStringLiteral("DBNUMED_CALC"), parent), ligacao_(this, [this] { MostraCampo(); }) {
   setAlignment(Qt::AlignRight);
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!carregando_) {
@@ -45,14 +44,10 @@ TEvDBNumEdit::TEvDBNumEdit(QWidget *parent)
   setField(nullptr);
 }
 
-TEvDBNumEdit::~TEvDBNumEdit() {
-  if (campo_) campo_->AoMudarDados = nullptr;
-}
+TEvDBNumEdit::~TEvDBNumEdit() = default;
 
 void TEvDBNumEdit::setField(vorda::comp::CampoEdit *campo) {
-  if (campo_) campo_->AoMudarDados = nullptr;
-  campo_ = campo ? campo : local_.get();
-  campo_->AoMudarDados = [this] { MostraCampo(); };
+  ligacao_.define(campo);
   MostraCampo();
 }
 
@@ -69,17 +64,17 @@ void TEvDBNumEdit::setShowSeparator(bool mostra) {
 double TEvDBNumEdit::Value() const { return FiltroNumero::Valor(text()); }
 
 void TEvDBNumEdit::MostraCampo() {
-  const QVariant v = campo_->Valor();
+  const QVariant v = ligacao_.campo()->Valor();
   const double numero = v.isNull() ? 0.0 : v.toDouble();
-  const QString texto = focado_ && !campo_->SomenteLeitura() ? Formato::Fixo(numero, decimals_)
+  const QString texto = focado_ && !ligacao_.campo()->SomenteLeitura() ? Formato::Fixo(numero, decimals_)
                                                              : Formato::Numero(numero, decimals_);
   carregando_ = true;
   // The same text is left alone, so a refresh keeps the caret and the selection.
   if (text() != texto) setText(texto);
   carregando_ = false;
   modificado_ = false;
-  setReadOnly(campo_->SomenteLeitura());
-  if (hasFocus() && !campo_->EmEdicao()) selectAll();
+  setReadOnly(ligacao_.campo()->SomenteLeitura());
+  if (hasFocus() && !ligacao_.campo()->EmEdicao()) selectAll();
   update();
 }
 
@@ -100,11 +95,8 @@ bool TEvDBNumEdit::VerificaFaixa() {
 }
 
 void TEvDBNumEdit::Vincula(vorda::data::DataSet *dataSet, const QString &dataField) {
-  setField(nullptr);
-  vinculo_.reset();
-  if (!dataSet) return;
-  vinculo_ = std::make_unique<vorda::comp::CampoDataSet>(this, *dataSet, dataField);
-  setField(vinculo_.get());
+  ligacao_.vincula(dataSet, dataField);
+  MostraCampo();
 }
 
 QVariant TEvDBNumEdit::ValorCampo() {
@@ -116,8 +108,8 @@ void TEvDBNumEdit::setValorCampo(const QVariant &) { MostraCampo(); }
 
 bool TEvDBNumEdit::GravaCampo() {
   if (!VerificaFaixa()) return false;
-  if (!campo_->Edita()) return false;
-  campo_->DefineValor(Value());
+  if (!ligacao_.campo()->Edita()) return false;
+  ligacao_.campo()->DefineValor(Value());
   modificado_ = false;
   return true;
 }
@@ -137,7 +129,7 @@ void TEvDBNumEdit::keyPressEvent(QKeyEvent *e) {
     return;
   }
   if (e->key() == Qt::Key_Escape) {
-    campo_->Reinicia();
+    ligacao_.campo()->Reinicia();
     selectAll();
     e->ignore();  // the window's cancel button sees it too
     return;
@@ -152,7 +144,7 @@ void TEvDBNumEdit::keyPressEvent(QKeyEvent *e) {
     return;
   }
   if (e->matches(QKeySequence::Cut) || e->key() == Qt::Key_Delete) {
-    if (campo_->Edita()) EditComBotao::keyPressEvent(e);
+    if (ligacao_.campo()->Edita()) EditComBotao::keyPressEvent(e);
     else e->accept();
     return;
   }
@@ -174,12 +166,12 @@ void TEvDBNumEdit::keyPressEvent(QKeyEvent *e) {
     case FiltroNumero::Efeito::Botao: ClicaBotao(); break;
     case FiltroNumero::Efeito::Descarta: break;
     case FiltroNumero::Efeito::Recusa: vorda::comp::Sinal::Bipe(); break;
-    case FiltroNumero::Efeito::Restaura: campo_->Reinicia(); selectAll(); break;
+    case FiltroNumero::Efeito::Restaura: ligacao_.campo()->Reinicia(); selectAll(); break;
     case FiltroNumero::Efeito::Repassa:
-      if (campo_->Edita()) EditComBotao::keyPressEvent(e);
+      if (ligacao_.campo()->Edita()) EditComBotao::keyPressEvent(e);
       break;
     case FiltroNumero::Efeito::Aplica:
-      if (!campo_->Edita()) break;
+      if (!ligacao_.campo()->Edita()) break;
       setText(r.estado.texto);
       if (r.estado.selTamanho > 0) setSelection(r.estado.selInicio, r.estado.selTamanho);
       else setCursorPosition(r.estado.cursor);
@@ -189,7 +181,7 @@ void TEvDBNumEdit::keyPressEvent(QKeyEvent *e) {
 
 void TEvDBNumEdit::ColaFiltrado() {
   const QString area = QGuiApplication::clipboard()->text();
-  if (area.isEmpty() || !campo_->Edita()) return;
+  if (area.isEmpty() || !ligacao_.campo()->Edita()) return;
   // The number is rounded to the edit's places first, so that it comes out
   // whole through the filter (which refuses extra places).
   const double fator = std::pow(10.0, decimals_);
@@ -236,7 +228,7 @@ void TEvDBNumEdit::focusOutEvent(QFocusEvent *e) {
 }
 
 void TEvDBNumEdit::ShowCalculator() {
-  if (!campo_->PodeEditar()) return;
+  if (!ligacao_.campo()->PodeEditar()) return;
   if (!calculadora()) calculadora() = new TFrmDBNumEdCalc;
   TFrmDBNumEdCalc *calc = calculadora();
   calc->Abre(this);
@@ -250,7 +242,7 @@ void TEvDBNumEdit::ShowCalculator() {
   calc->activateWindow();
 }
 
-bool TEvDBNumEdit::BotaoAtivo() const { return EnabledBtn() && campo_->TemCampo(); }
+bool TEvDBNumEdit::BotaoAtivo() const { return EnabledBtn() && ligacao_.campo()->TemCampo(); }
 
 TFrmDBNumEdCalc *TEvDBNumEdit::CalculadoraAberta() { return calculadora(); }
 
@@ -262,6 +254,6 @@ void TEvDBNumEdit::RecebeDaCalculadora(const QString &texto) {
     MostraCampo();
   }
   setFocus(Qt::OtherFocusReason);
-  if (campo_->Edita()) setText(texto);
+  if (ligacao_.campo()->Edita()) setText(texto);
   selectAll();
 }

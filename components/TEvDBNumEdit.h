@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "components/LigacaoCampo.h"
+
 #include "components/EditComBotao.h"
 
 namespace vorda::comp {
@@ -46,10 +48,10 @@ class TEvDBNumEdit : public vorda::comp::EditComBotao {
   // The number of the current text (see FiltroNumero::Valor).
   double Value() const;
 
-  vorda::comp::CampoEdit *Field() const { return campo_; }
+  vorda::comp::CampoEdit *Field() const { return ligacao_.campo(); }
   // Binds `campo` (not owned); null goes back to the in-memory field.
   void setField(vorda::comp::CampoEdit *campo);
-  vorda::comp::CampoLocal *CampoProprio() const { return local_.get(); }
+  vorda::comp::CampoLocal *CampoProprio() const { return ligacao_.local(); }
   // Binds the edit to `dataField` of `dataSet` (see CampoDataSet); null
   // goes back to the in-memory field.
   void Vincula(vorda::data::DataSet *dataSet, const QString &dataField);
@@ -96,9 +98,7 @@ class TEvDBNumEdit : public vorda::comp::EditComBotao {
   // Pastes the clipboard's number through the key filter.
   void ColaFiltrado();
 
-  std::unique_ptr<vorda::comp::CampoLocal> local_;
-  std::unique_ptr<vorda::comp::CampoDataSet> vinculo_;
-  vorda::comp::CampoEdit *campo_ = nullptr;
+  vorda::comp::LigacaoCampo ligacao_;
   int decimals_ = 2;
   bool showSeparator_ = true;
   double minValue_ = 0;

@@ -12,7 +12,7 @@
 using vorda::comp::RegrasHora;
 
 TEvDBTimeEdit::TEvDBTimeEdit(QWidget *parent)
-    : EditComBotao(QString(), parent), local_(std::make_unique<vorda::comp::CampoLocal>()) {
+    : EditComBotao(QString(), parent), ligacao_(this, [this] { MostraCampo(); }) {
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!carregando_) {
       modificado_ = true;
@@ -23,14 +23,10 @@ TEvDBTimeEdit::TEvDBTimeEdit(QWidget *parent)
   setField(nullptr);
 }
 
-TEvDBTimeEdit::~TEvDBTimeEdit() {
-  if (campo_) campo_->AoMudarDados = nullptr;
-}
+TEvDBTimeEdit::~TEvDBTimeEdit() = default;
 
 void TEvDBTimeEdit::setField(vorda::comp::CampoEdit *campo) {
-  if (campo_) campo_->AoMudarDados = nullptr;
-  campo_ = campo ? campo : local_.get();
-  campo_->AoMudarDados = [this] { MostraCampo(); };
+  ligacao_.define(campo);
   MostraCampo();
 }
 
@@ -46,7 +42,7 @@ void TEvDBTimeEdit::setBaseChar(QChar c) {
 }
 
 void TEvDBTimeEdit::MostraCampo() {
-  const QVariant v = campo_->Valor();
+  const QVariant v = ligacao_.campo()->Valor();
   const QString normal = RegrasHora::Normaliza(RegrasHora::Exibe(v.toTime(), showSeconds_));
   const QTime hora = RegrasHora::Valida(normal) ? RegrasHora::Valor(normal) : QTime(0, 0);
   const QString mascara = RegrasHora::Mascara(showSeconds_, baseChar_);
@@ -57,8 +53,8 @@ void TEvDBTimeEdit::MostraCampo() {
   if (text() != texto) setText(texto);
   carregando_ = false;
   modificado_ = false;
-  setReadOnly(campo_->SomenteLeitura());
-  if (hasFocus() && !campo_->EmEdicao()) selectAll();
+  setReadOnly(ligacao_.campo()->SomenteLeitura());
+  if (hasFocus() && !ligacao_.campo()->EmEdicao()) selectAll();
   update();
 }
 
@@ -68,11 +64,8 @@ QTime TEvDBTimeEdit::TimeValue() const {
 }
 
 void TEvDBTimeEdit::Vincula(vorda::data::DataSet *dataSet, const QString &dataField) {
-  setField(nullptr);
-  vinculo_.reset();
-  if (!dataSet) return;
-  vinculo_ = std::make_unique<vorda::comp::CampoDataSet>(this, *dataSet, dataField);
-  setField(vinculo_.get());
+  ligacao_.vincula(dataSet, dataField);
+  MostraCampo();
 }
 
 QVariant TEvDBTimeEdit::ValorCampo() {
@@ -96,15 +89,15 @@ bool TEvDBTimeEdit::ValorParaGravar(QVariant &valor) {
 bool TEvDBTimeEdit::GravaCampo() {
   QVariant valor;
   if (!ValorParaGravar(valor)) return false;
-  if (!campo_->Edita()) return false;
-  campo_->DefineValor(valor);
+  if (!ligacao_.campo()->Edita()) return false;
+  ligacao_.campo()->DefineValor(valor);
   modificado_ = false;
   return true;
 }
 
 void TEvDBTimeEdit::keyPressEvent(QKeyEvent *e) {
   if (e->key() == Qt::Key_Escape) {
-    campo_->Reinicia();
+    ligacao_.campo()->Reinicia();
     selectAll();
     e->ignore();  // the window's cancel button sees it too
     return;
@@ -114,7 +107,7 @@ void TEvDBTimeEdit::keyPressEvent(QKeyEvent *e) {
   const bool muda = e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete ||
                     e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) ||
                     (!t.isEmpty() && t.at(0).isPrint());
-  if (muda && !isReadOnly() && !campo_->Edita()) {
+  if (muda && !isReadOnly() && !ligacao_.campo()->Edita()) {
     e->accept();
     return;
   }

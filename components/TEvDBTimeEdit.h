@@ -7,6 +7,8 @@
 #include <QTime>
 #include <memory>
 
+#include "components/LigacaoCampo.h"
+
 #include "components/EditComBotao.h"
 
 namespace vorda::comp {
@@ -37,10 +39,10 @@ class TEvDBTimeEdit : public vorda::comp::EditComBotao {
   // The time of the current text, or 00:00 when it is not a valid time.
   QTime TimeValue() const;
 
-  vorda::comp::CampoEdit *Field() const { return campo_; }
+  vorda::comp::CampoEdit *Field() const { return ligacao_.campo(); }
   // Binds `campo` (not owned); null goes back to the in-memory field.
   void setField(vorda::comp::CampoEdit *campo);
-  vorda::comp::CampoLocal *CampoProprio() const { return local_.get(); }
+  vorda::comp::CampoLocal *CampoProprio() const { return ligacao_.local(); }
   // Binds the edit to `dataField` of `dataSet` (see CampoDataSet); null
   // goes back to the in-memory field.
   void Vincula(vorda::data::DataSet *dataSet, const QString &dataField);
@@ -71,9 +73,7 @@ class TEvDBTimeEdit : public vorda::comp::EditComBotao {
   // The time the text would write; false after the time error.
   bool ValorParaGravar(QVariant &valor);
 
-  std::unique_ptr<vorda::comp::CampoLocal> local_;
-  std::unique_ptr<vorda::comp::CampoDataSet> vinculo_;
-  vorda::comp::CampoEdit *campo_ = nullptr;
+  vorda::comp::LigacaoCampo ligacao_;
   bool showSeconds_ = true;
   QChar baseChar_ = u'_';
   bool focado_ = false;

@@ -114,3 +114,9 @@ int ContaLinhas(const QString &arquivo);
 // "/pasta/*.TXT", matched without regard to case) in the mask's folder.
 // Files that cannot be deleted are left.
 void ApagaArquivos(const QString &mascara);
+
+namespace vorda::report {
+class Relatorio;
+}
+// Prints a report on the default printer.
+void ImprimeRelatorio(const vorda::report::Relatorio &relatorio);

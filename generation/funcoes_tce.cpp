@@ -1,5 +1,7 @@
 #include "generation/funcoes_tce.h"
 
+#include "platform/text/Decimal.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -9,7 +11,6 @@
 
 namespace {
 
-constexpr int kDigitosSignificativos = 18;
 constexpr int kMaxDecimais = 18;
 
 // The plain letter of an accented one, or the character itself.
@@ -78,40 +79,6 @@ QString CortaCompleta(const QString &texto, int largura, QChar c, bool aEsquerda
   return aEsquerda ? enchimento + cortado : cortado + enchimento;
 }
 
-// |valor| * 10^decimais as decimal digits without leading zeros ("0" for
-// zero), rounded once, half away from zero, at the coarser of `decimais`
-// decimals and 18 significant digits; the digits past that are zeros.
-std::string DigitosEscalados(double abs, int decimais) {
-  if (abs == 0.0) return "0";
-  // 800 digits hold the exact decimal expansion of any double, so the
-  // half-way test below sees the exact value.
-  char buf[1024];
-  const auto r = std::to_chars(buf, buf + sizeof buf, abs, std::chars_format::scientific, 800);
-  const std::string_view sci(buf, size_t(r.ptr - buf));
-  const size_t e = sci.find('e');
-  std::string mantissa;
-  for (size_t i = 0; i < e; ++i)
-    if (sci[i] != '.') mantissa += sci[i];
-  int expoente = 0;
-  const size_t inicioExp = e + 1 + (sci[e + 1] == '+' ? 1 : 0);
-  std::from_chars(sci.data() + inicioExp, sci.data() + sci.size(), expoente);
-
-  // Mantissa digit i stands for 10^(expoente - i); keep the first k.
-  const int k = std::min(kDigitosSignificativos, expoente + 1 + decimais);
-  if (k < 0) return "0";
-  std::string mantidos = mantissa.substr(0, size_t(k));
-  if (size_t(k) < mantissa.size() && mantissa[size_t(k)] >= '5') {
-    int i = k - 1;
-    while (i >= 0 && mantidos[size_t(i)] == '9') mantidos[size_t(i--)] = '0';
-    if (i >= 0) ++mantidos[size_t(i)];
-    else mantidos.insert(mantidos.begin(), '1');
-  }
-  // The last kept digit stands for 10^(expoente - k + 1 + decimais) once
-  // scaled, an exponent >= 0.
-  mantidos.append(size_t(expoente - k + 1 + decimais), '0');
-  const size_t primeiro = mantidos.find_first_not_of('0');
-  return primeiro == std::string::npos ? std::string("0") : mantidos.substr(primeiro);
-}
 
 // --- dates ---
 
@@ -225,7 +192,7 @@ QString SomenteDigitos(const QString &texto) {
 QString FormataValor(double valor, int decimais) {
   if (!std::isfinite(valor)) throw std::invalid_argument("FormataValor: value is not a finite number");
   decimais = std::clamp(decimais, 0, kMaxDecimais);
-  std::string d = DigitosEscalados(std::fabs(valor), decimais);
+  std::string d = vorda::text::DigitosEscalados(valor, decimais);
   const bool negativo = valor < 0 && d != "0";
   if (d.size() < size_t(decimais) + 1) d.insert(0, size_t(decimais) + 1 - d.size(), '0');
   if (decimais > 0) d.insert(d.size() - size_t(decimais), 1, '.');

@@ -22,7 +22,16 @@ bool isFloating(int metaType) { return metaType == QMetaType::Double || metaType
 
 QString floatText(double v) {
   QString s = QString::number(v, 'g', 15);
-  return s.replace(QLatin1Char('.'), QLocale().decimalPoint());
+  // Brazilian decimal comma, whatever the machine's locale.
+  return s.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// Numbers typed or stored as text: Brazilian form first, then the C form.
+double textoParaNumero(const QString &t, bool *ok) {
+  static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+  double d = brasil.toDouble(t, ok);
+  if (!*ok) d = QLocale::c().toDouble(t, ok);
+  return d;
 }
 
 QDate parseDate(const QString &t) {
@@ -97,8 +106,7 @@ double Field::AsFloat() const {
     const QString t = v.toString().trimmed();
     if (t.isEmpty()) return 0.0;
     bool ok = false;
-    double d = QLocale().toDouble(t, &ok);
-    if (!ok) d = QLocale::c().toDouble(t, &ok);
+    double d = textoParaNumero(t, &ok);
     if (!ok) throw DataSetError(Texts::InvalidFloat(v.toString()));
     return d;
   }
@@ -197,8 +205,7 @@ QVariant Field::parseText(const QString &text) const {
     case FieldType::Float:
     case FieldType::Money: {
       bool ok = false;
-      double d = QLocale().toDouble(t, &ok);
-      if (!ok) d = QLocale::c().toDouble(t, &ok);
+      double d = textoParaNumero(t, &ok);
       if (!ok) throw DataSetError(Texts::InvalidFloat(text));
       return d;
     }

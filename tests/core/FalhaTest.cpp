@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QTimer>
+
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
 #include "core/uAppException.h"
@@ -213,4 +216,17 @@ TEST_F(ComPrograma, DetalhamentoDeDescontoConformeAConfiguracao) {
   EXPECT_TRUE(dialogos.pedidos[0].texto.endsWith(QStringLiteral("Descrição do problema: \r") + texto));
 }
 
+}  // namespace
+
+namespace {
+TEST(Falhas, ExcecaoDentroDeJanelaModalViraMensagemEOProgramaSegue) {
+  AtivaTratamentoExcecao();
+  DialogRecorder dialogos;
+  QDialog janela;
+  QTimer::singleShot(0, &janela, [] { throw std::runtime_error("falhou no clique"); });
+  QTimer::singleShot(20, &janela, [&janela] { janela.done(1); });
+  EXPECT_EQ(janela.exec(), 1) << "the modal loop goes on after the failure";
+  ASSERT_EQ(dialogos.pedidos.size(), 1);
+  EXPECT_EQ(dialogos.pedidos[0].texto, QStringLiteral("O seguinte erro ocorreu...\rErro:falhou no clique"));
+}
 }  // namespace
