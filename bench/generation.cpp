@@ -240,7 +240,7 @@ int main(int argc, char **argv) {
     double motor = 1e18, banco = 1e18;
     qint64 linhasBanco = 0;
     int linhasArquivos = 0;
-    for (int rodada = 0; rodada < 3; ++rodada) {
+    for (int rodada = 0; rodada < 5; ++rodada) {
       QElapsedTimer t;
       t.start();
       m.Gerar();

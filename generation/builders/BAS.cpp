@@ -193,9 +193,9 @@ void CB106(TDM_GerarArquivos &g) {
 
   GeraArquivo(g, {.codigo = 106, .sql = sql, .porLinha = [&g](Linha &l) {
     // Accounts of "3121" are of kind 2 and carry no relationship or description.
-    const bool tipo2 = l.texto("BALCO").left(4) == QLatin1String("3121");
+    const bool tipo2 = l.texto("BALCO").startsWith(QLatin1String("3121"));
     g.CACHE = tipo2 ? QStringLiteral("2") : QStringLiteral("1");
-    g.CACHE1 = tipo2 ? QStringLiteral("\"\"") : CampoTexto(ZerosEsquerdaLimpo(2, l.texto("COD_RELACIONAMENTO_TCE")), 2);
+    g.CACHE1 = tipo2 ? QStringLiteral("\"\"") : CampoCodigo(l.texto("COD_RELACIONAMENTO_TCE"), 2);
     g.CACHE2 = tipo2 ? QStringLiteral("\"\"") : CampoTexto(l.texto("DESCRICAO"), 255);
     g.VarOR = l.texto("ORGAO");
     g.VarUO = l.texto("UNIDADE");

@@ -28,20 +28,41 @@ QString Linha::texto(const char *coluna) { return (*this)[coluna].AsString(); }
 // --- Registro ----------------------------------------------------------------
 
 Registro::Registro(TDM_GerarArquivos &g) : g_(g) {
+  // The three shared fields are the same on every line of a file: composed
+  // once for as long as their values stay.
+  struct Comum {
+    QString arquivo, municipio, ano, barra, campos;
+  };
+  static Comum comum;
+  if (comum.arquivo != g.CodARQ || comum.municipio != g.CodMunicipio || comum.ano != AnoExercicio ||
+      comum.barra != g.Barra) {
+    comum = {g.CodARQ, g.CodMunicipio, AnoExercicio, g.Barra,
+             CampoTexto(g.CodARQ, 3) + g.Barra + CampoTexto(g.CodMunicipio, 3) + g.Barra + AnoExercicio +
+                 QStringLiteral("00")};
+  }
   linha_.reserve(256);
-  texto(g.CodARQ, 3).texto(g.CodMunicipio, 3).plano(AnoExercicio + QStringLiteral("00"));
+  linha_.append(comum.campos);  // into the reserved buffer, not sharing the cached one
+  primeiro_ = false;
 }
 
 Registro &Registro::campo(const QString &texto) {
-  if (!primeiro_) linha_ += g_.Barra;
-  primeiro_ = false;
-  linha_ += texto;
+  separador().linha_ += texto;
   return *this;
 }
 
-Registro &Registro::texto(const QString &valor, int largura) { return campo(CampoTexto(valor, largura)); }
+Registro &Registro::separador() {
+  if (!primeiro_) linha_ += g_.Barra;
+  primeiro_ = false;
+  return *this;
+}
+
+Registro &Registro::texto(const QString &valor, int largura) {
+  AcrescentaCampoTexto(separador().linha_, valor, largura);
+  return *this;
+}
 Registro &Registro::codigo(const QString &valor, int largura) {
-  return campo(CampoTexto(ZerosEsquerdaLimpo(largura, valor), largura));
+  AcrescentaCampoCodigo(separador().linha_, valor, largura);
+  return *this;
 }
 Registro &Registro::digitos(const QString &valor, int largura) {
   return campo(CampoTexto(SomenteDigitos(valor), largura));

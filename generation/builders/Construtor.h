@@ -66,6 +66,7 @@ class Registro {
   void grava();
 
  private:
+  Registro &separador();  // the separator before every field but the first
   Registro &campo(const QString &texto);
 
   TDM_GerarArquivos &g_;
