@@ -2,7 +2,7 @@
 // database of the size asked for, runs the court-file groups through the
 // generation data module (its window controls built but never shown), then
 // runs the same statements on the plain database layer, fetching every value.
-// Prints both times (best of three) and their ratio.
+// Prints both times (best of five) and their ratio.
 //
 //   generation [managing units] [bank accounts]      (default 500 20000)
 #include <QApplication>

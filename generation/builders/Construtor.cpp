@@ -29,7 +29,7 @@ QString Linha::texto(const char *coluna) { return (*this)[coluna].AsString(); }
 
 Registro::Registro(TDM_GerarArquivos &g) : g_(g) {
   // The three shared fields are the same on every line of a file: composed
-  // once for as long as their values stay.
+  // once and reused while the values they come from stay the same.
   struct Comum {
     QString arquivo, municipio, ano, barra, campos;
   };
