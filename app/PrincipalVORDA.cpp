@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -21,10 +22,16 @@
 #include "core/Caminhos.h"
 #include "core/Configuracao.h"
 #include "core/Programas.h"
+#include "core/UFundo.h"
 #include "core/funcoes.h"
+#include "generation/UGerarArquivoTXT.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogos.h"
+#include "registries/ListaManual.h"
+#include "registries/LocalizaEmpresa.h"
+#include "registries/UCaminhoNotas.h"
+#include "registries/UOpenDiretorio.h"
 
 namespace {
 const QString kEnderecoMesclador = QStringLiteral("http://www.brevano.com.br/downloads/Mesclador.zip");
@@ -122,6 +129,8 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   AcCadObras = criaAcao("AcCadObras", QStringLiteral("Obras"), QStringLiteral("Cadastros"));
   AcCadDiarias = criaAcao("AcCadDiarias", QStringLiteral("Diárias"), QStringLiteral("Cadastros"));
   AcCadRPPS = criaAcao("AcCadRPPS", QStringLiteral("RPPS"), QStringLiteral("Cadastros"));
+  AcCadRPPS->setEnabled(true);
+  connect(AcCadRPPS, &QAction::triggered, this, [this] { AbreJanelaFilha(FrmListaManual = new TFrmListaManual); });
   AcRelExtra = criaAcao("AcRelExtra", QStringLiteral("Extra Orçamentária"), QStringLiteral("Relacionamentos"));
   AcRelFonteRecurso = criaAcao("AcRelFonteRecurso", QStringLiteral("Fonte de Recurso"), QStringLiteral("Relacionamentos"));
   AcRelConta = criaAcao("AcRelConta", QStringLiteral("Conta Bancária"), QStringLiteral("Relacionamentos"));
@@ -144,6 +153,11 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   RzGroup3 = RzGroupBar1->adicionaGrupo(QStringLiteral("RzGroup3"), QStringLiteral("Utilitários"));
   RzGroup3->adicionaAcao(AcUtilEditor);
   RzGroup3->defineAberto(false);
+
+  AcGerar->setEnabled(true);
+  connect(AcGerar, &QAction::triggered, this, &TFrmPrincipalVORDA::AcGerarExecute);
+  AcUtilEditor->setEnabled(true);
+  connect(AcUtilEditor, &QAction::triggered, this, &TFrmPrincipalVORDA::AcUtilEditorExecute);
 
   montaMenu();
   montaBarraStatus();
@@ -191,7 +205,8 @@ void TFrmPrincipalVORDA::montaMenu() {
   MnuImportaFolha = util->addAction(QStringLiteral("Importação dos Arquivos da Folha de Pagto (.CPF)"));
   MnuComparaFolha = util->addAction(QStringLiteral("Comparar Arquivo Externo da Folha de Pagamento"));
   MnuCaminhoNotas = util->addAction(QStringLiteral("Caminho do Editor de Texto (Bloco de Notas)"));
-  for (QAction *a : {MnuImportaFolha, MnuComparaFolha, MnuCaminhoNotas}) a->setEnabled(false);
+  for (QAction *a : {MnuImportaFolha, MnuComparaFolha}) a->setEnabled(false);
+  connect(MnuCaminhoNotas, &QAction::triggered, this, &TFrmPrincipalVORDA::MnuCaminhoNotasClick);
   MnuAcertaDuplicados = util->addAction(QStringLiteral("Acerta Cadastros Duplicados  (Fornecedores)"));
   connect(MnuAcertaDuplicados, &QAction::triggered, this, &TFrmPrincipalVORDA::AcertaCadastrosDuplicadosClick);
 }
@@ -270,7 +285,25 @@ QMdiSubWindow *TFrmPrincipalVORDA::FilhaAtiva() const {
   return historico.isEmpty() ? nullptr : historico.last();
 }
 
+bool TFrmPrincipalVORDA::FilhaOcupada() const {
+  for (const QMdiSubWindow *s : mdi_->subWindowList())
+    if (s->widget() && s->widget()->property("Ocupada").toBool()) return true;
+  return false;
+}
+
+void TFrmPrincipalVORDA::closeEvent(QCloseEvent *event) {
+  if (FilhaOcupada()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
+}
+
 QMdiSubWindow *TFrmPrincipalVORDA::AbreJanelaFilha(QWidget *janela) {
+  if (FilhaOcupada()) {
+    delete janela;
+    return nullptr;
+  }
   if (QMdiSubWindow *atual = FilhaAtiva(); atual && atual->isVisible()) atual->close();
   setUpdatesEnabled(false);
   QMdiSubWindow *sub = mdi_->addSubWindow(janela);
@@ -282,6 +315,7 @@ QMdiSubWindow *TFrmPrincipalVORDA::AbreJanelaFilha(QWidget *janela) {
 }
 
 void TFrmPrincipalVORDA::SpeedButton1Click() {
+  if (FilhaOcupada()) return;
   QMdiSubWindow *atual = FilhaAtiva();
   if (atual && atual->isVisible()) {
     if (QWidget *w = atual->widget()) w->close();
@@ -290,6 +324,29 @@ void TFrmPrincipalVORDA::SpeedButton1Click() {
     return;
   }
   close();
+}
+
+void TFrmPrincipalVORDA::AcGerarExecute() {
+  if (FilhaOcupada()) return;
+  auto *janela = new TfrmGeraArquivoTXT;
+  janela->PesquisaEmpresa = [janela]() -> std::optional<TfrmGeraArquivoTXT::EntidadeEscolhida> {
+    const std::optional<EmpresaPesquisada> e = TFrmPesquisaEmpresa::Pesquisa(janela);
+    if (!e) return std::nullopt;
+    return TfrmGeraArquivoTXT::EntidadeEscolhida{e->empresa, e->nome, e->codMunTce};
+  };
+  janela->EscolheDiretorio = [](const QString &atual) { return TfrmOpenDiretorio::Escolhe(atual); };
+  frmGeraArquivoTXT = janela;
+  AbreJanelaFilha(janela);
+}
+
+void TFrmPrincipalVORDA::AcUtilEditorExecute() {
+  TfrmCaminhoNotas janela(this);
+  janela.exec();
+}
+
+void TFrmPrincipalVORDA::MnuCaminhoNotasClick() {
+  TfrmCaminhoNotas janela;
+  MostraModalComFundo(&janela);
 }
 
 void TFrmPrincipalVORDA::AcertaCadastrosDuplicadosClick() {

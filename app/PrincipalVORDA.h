@@ -27,8 +27,19 @@ class TFrmPrincipalVORDA : public QMainWindow {
   QString Painel(int indice) const;
 
   // Opens a child window maximised: the visible active child is asked to
-  // close first. The main window owns the new child.
+  // close first. The main window owns the new child. While a child is busy
+  // (see FilhaOcupada) nothing opens: `janela` is freed and null returned.
   QMdiSubWindow *AbreJanelaFilha(QWidget *janela);
+  // Whether a child window says it is busy (its property "Ocupada", such as
+  // a generation run): it is then neither replaced nor freed, and the
+  // program does not end.
+  bool FilhaOcupada() const;
+  // "Gerar Arquivos": a new generation window with the lookups it uses.
+  void AcGerarExecute();
+  // The editor path window: plain modal ("Editor de arquivos") or over a
+  // backdrop (the menu item).
+  void AcUtilEditorExecute();
+  void MnuCaminhoNotasClick();
   // "Sair": frees the active child window, or ends the program.
   void SpeedButton1Click();
   void AcertaCadastrosDuplicadosClick();
@@ -62,6 +73,7 @@ class TFrmPrincipalVORDA : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent *event) override;
+  void closeEvent(QCloseEvent *event) override;
 
  private:
   void FormShow();

@@ -1,0 +1,417 @@
+// The generation window's controls and their layout.
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QAbstractItemView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "generation/ArquivosTCE.h"
+#include "generation/ImagensStatus.h"
+#include "generation/UGerarArquivoTXT.h"
+
+namespace {
+// Spacing of the whole window.
+constexpr int kMargem = 6;
+constexpr int kEspaco = 6;
+
+template <typename T>
+T *nomeado(T *w, const char *nome) {
+  w->setObjectName(QString::fromLatin1(nome));
+  return w;
+}
+
+QGroupBox *grupo(const QString &titulo, QWidget *pai) {
+  auto *g = new QGroupBox(titulo, pai);
+  return g;
+}
+
+// The page inside a scroll area: its height comes from the minimum sizes
+// alone. Were it to follow the wrapped labels' height-for-width, the scroll
+// area would give it its preferred height and hide the bottom of the page.
+class PaginaRolavel : public QWidget {
+ public:
+  using QWidget::QWidget;
+  bool hasHeightForWidth() const override { return false; }
+};
+
+// A word-wrapped label that reserves `linhas` lines: a scroll area sizes its
+// page by the minimum size, which knows nothing of wrapping.
+void quebraLinhas(QLabel *rotulo, int linhas) {
+  rotulo->setWordWrap(true);
+  rotulo->setMinimumHeight(rotulo->fontMetrics().lineSpacing() * linhas + 2);
+}
+
+template <typename L>
+L *comEspaco(L *layout) {
+  layout->setContentsMargins(kMargem, kMargem, kMargem, kMargem);
+  layout->setSpacing(kEspaco);
+  return layout;
+}
+
+// A combo whose items are fixed, with a prompt shown while nothing is chosen.
+TComboBox *combo(const char *nome, const QStringList &itens, const QString &prompt, QWidget *pai) {
+  auto *c = nomeado(new TComboBox(pai), nome);
+  c->addItems(itens);
+  c->setPlaceholderText(prompt);
+  c->setCurrentIndex(-1);
+  c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  c->setMinimumContentsLength(16);
+  c->view()->setMinimumWidth(c->view()->sizeHintForColumn(0) + 24);
+  return c;
+}
+}  // namespace
+
+void TfrmGeraArquivoTXT::criaControles() {
+  setObjectName(QStringLiteral("frmGeraArquivoTXT"));
+  setWindowTitle(QStringLiteral("Gera Arquivo TXT"));
+
+  auto *raiz = new QVBoxLayout(this);
+  raiz->setContentsMargins(0, 0, 0, 0);
+  raiz->setSpacing(0);
+
+  // Title band with the two run buttons.
+  auto *banda = nomeado(new QWidget(this), "pBanda");
+  banda->setAutoFillBackground(true);
+  banda->setStyleSheet(QStringLiteral("#pBanda { background: #0b4f4f; }"));
+  auto *topo = comEspaco(new QHBoxLayout(banda));
+  pTitulo = nomeado(new QLabel(banda), "pTitulo");
+  pTitulo->setStyleSheet(QStringLiteral("color: white; font: bold 14pt 'Tahoma';"));
+  topo->addWidget(pTitulo, 1);
+  btnGeraArq = nomeado(new TRzBitBtn(QStringLiteral("Gerar Arquivos"), banda), "btnGeraArq");
+  BitParar = nomeado(new TRzBitBtn(QStringLiteral("Cancelar"), banda), "BitParar");
+  for (TRzBitBtn *b : {btnGeraArq, BitParar}) {
+    b->setMinimumWidth(130);
+    b->setMinimumHeight(30);
+    topo->addWidget(b);
+  }
+  raiz->addWidget(banda);
+
+  PgGeral = nomeado(new QTabWidget(this), "PgGeral");
+  TabPrincipal = nomeado(montaPaginaGeracao(), "TabPrincipal");
+  TabEscolha = nomeado(montaPaginaEscolha(), "TabEscolha");
+  TabErros = nomeado(montaPaginaErros(), "TabErros");
+  TabSQL = nomeado(new QWidget, "TabSQL");
+  auto *sql = comEspaco(new QVBoxLayout(TabSQL));
+  Memo1 = nomeado(new TMemo(TabSQL), "Memo1");
+  Memo1->setReadOnly(true);
+  Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+  Memo1->setFont(QFont(QStringLiteral("Courier New"), 9));
+  sql->addWidget(Memo1);
+  PgGeral->addTab(TabPrincipal, QStringLiteral("Geração de Arquivos"));
+  PgGeral->addTab(TabEscolha, QStringLiteral("Escolha os Arquivos"));
+  PgGeral->addTab(TabErros, QStringLiteral("Log de Erros"));
+  PgGeral->addTab(TabSQL, QStringLiteral("SQL do Arquivo"));
+  raiz->addWidget(PgGeral, 1);
+}
+
+QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
+  // Below its minimum size (a small main window) the page scrolls.
+  auto *rolagem = new QScrollArea;
+  rolagem->setWidgetResizable(true);
+  rolagem->setFrameShape(QFrame::NoFrame);
+  auto *casca = new QWidget;
+  auto *pagina = new PaginaRolavel(casca);
+  auto *vc = new QVBoxLayout(casca);
+  vc->setContentsMargins(0, 0, 0, 0);
+  vc->addWidget(pagina);
+  rolagem->setWidget(casca);
+  auto *grade = comEspaco(new QGridLayout(pagina));
+
+  // Entity.
+  auto *entidade = grupo(QStringLiteral("Dados da Entidade"), pagina);
+  auto *ge = comEspaco(new QGridLayout(entidade));
+  edMunicipio = nomeado(new TEdit(entidade), "edMunicipio");
+  edMunicipio->setMaximumWidth(70);
+  btnEntidade = nomeado(new TSpeedButton(entidade), "btnEntidade");
+  btnEntidade->setText(QStringLiteral("..."));
+  btnEntidade->setToolTip(QStringLiteral("Pesquisa de Empresas"));
+  edEmpresa = nomeado(new TEdit(entidade), "edEmpresa");
+  edEmpresa->setMaximumWidth(70);
+  lblNome = nomeado(new QLabel(entidade), "lblNome");
+  lblNome->setStyleSheet(QStringLiteral("color: #0b4f4f; font-weight: bold;"));
+  quebraLinhas(lblNome, 2);
+  ge->addWidget(new QLabel(QStringLiteral("Cód. Município"), entidade), 0, 0);
+  auto *municipio = new QHBoxLayout;
+  municipio->setSpacing(2);
+  municipio->addWidget(edMunicipio);
+  municipio->addWidget(btnEntidade);
+  municipio->addStretch(1);
+  ge->addLayout(municipio, 0, 1);
+  ge->addWidget(new QLabel(QStringLiteral("Cód. Entidade"), entidade), 1, 0);
+  ge->addWidget(edEmpresa, 1, 1, Qt::AlignLeft);
+  ge->addWidget(new QLabel(QStringLiteral("Entidade Contábil"), entidade), 2, 0);
+  ge->addWidget(lblNome, 2, 1);
+  ge->setColumnStretch(1, 1);
+
+  // Reference.
+  auto *referencia = grupo(QStringLiteral("Selecione a Referência"), pagina);
+  auto *gr = comEspaco(new QVBoxLayout(referencia));
+  cboMesSIM = combo("cboMesSIM",
+                    {QStringLiteral("00 - Gerar Orçamento"), QStringLiteral("01 - Janeiro"),
+                     QStringLiteral("02 - Fevereiro"), QStringLiteral("03 - Março"), QStringLiteral("04 - Abril"),
+                     QStringLiteral("05 - Maio"), QStringLiteral("06 - Junho"), QStringLiteral("07 - Julho"),
+                     QStringLiteral("08 - Agosto"), QStringLiteral("09 - Setembro"), QStringLiteral("10 - Outubro"),
+                     QStringLiteral("11 - Novembro"), QStringLiteral("12 - Dezembro")},
+                    QStringLiteral("< Selecione o Periodo >"), referencia);
+  cboMesSIM->setMaxVisibleItems(13);
+  cboMesSIM->setToolTip(QStringLiteral("A referência 00 gera somente os arquivos do Orçamento;\n"
+                                       "as demais referências geram os arquivos mensais."));
+  gr->addWidget(cboMesSIM, 0, Qt::AlignLeft);
+  auto *exemplo = new QLabel(QStringLiteral("Exemplo: 00 - Orçamento, 01 - Janeiro, 02 - Fevereiro, etc."), referencia);
+  exemplo->setStyleSheet(QStringLiteral("color: #555555;"));
+  quebraLinhas(exemplo, 2);
+  gr->addWidget(exemplo);
+  gr->addStretch(1);
+
+  // Responsible body, send type, balance type, consolidation.
+  auto *responsavel = grupo(QStringLiteral("Responsabilidade pelo Envio"), pagina);
+  ComboResponsavel = combo("ComboResponsavel",
+                           {QStringLiteral("PR - Prefeitura"), QStringLiteral("CA - Câmara Municipal"),
+                            QStringLiteral("UG - Unidades Gestoras")},
+                           QStringLiteral("< Selecione o Responsavel >"), responsavel);
+  comEspaco(new QVBoxLayout(responsavel))->addWidget(ComboResponsavel);
+
+  auto *envio = grupo(QStringLiteral("Tipo de Envio"), pagina);
+  ComboTipoEnvio = combo("ComboTipoEnvio",
+                         {QStringLiteral("X - Padrão"), QStringLiteral("O - Envio por Alterações Estruturais do Orçamento"),
+                          QStringLiteral("M - Mensal"), QStringLiteral("E - Motivos Especificos"),
+                          QStringLiteral("A - Reenvios Devido a Atualizações de Dados")},
+                         QString(), envio);
+  ComboTipoEnvio->setCurrentIndex(0);
+  comEspaco(new QVBoxLayout(envio))->addWidget(ComboTipoEnvio);
+
+  auto *balancete = grupo(QStringLiteral("Tipo de Balancete"), pagina);
+  ComboTipoBalancete = combo("ComboTipoBalancete",
+                             {QStringLiteral("C - Balancete Consolidado"),
+                              QStringLiteral("P - Balancete de Unid. Gestora geridas pela PM"),
+                              QStringLiteral("G - Balancete de Outras Unid. Gestoras")},
+                             QStringLiteral("< Selecione o Tipo de Balancete >"), balancete);
+  comEspaco(new QVBoxLayout(balancete))->addWidget(ComboTipoBalancete);
+
+  auto *consolidar = grupo(QStringLiteral("Consolidar Informações?"), pagina);
+  CheckConsolidar = nomeado(new TCheckBox(QStringLiteral("Fazer Dados Consolidados"), consolidar), "CheckConsolidar");
+  CheckConsolidar->setChecked(true);
+  comEspaco(new QVBoxLayout(consolidar))->addWidget(CheckConsolidar);
+
+  // Output folder.
+  auto *pasta = grupo(QStringLiteral("Informe o Diretório onde será gravado os arquivos"), pagina);
+  auto *gp = comEspaco(new QHBoxLayout(pasta));
+  edCaminho = nomeado(new TEdit(pasta), "edCaminho");
+  btnAbrir = nomeado(new TSpeedButton(pasta), "btnAbrir");
+  btnAbrir->setText(QStringLiteral("..."));
+  btnAbrir->setToolTip(QStringLiteral("Selecione o Diretório"));
+  gp->setSpacing(2);
+  gp->addWidget(edCaminho, 1);
+  gp->addWidget(btnAbrir);
+
+  // Progress.
+  auto *progresso = grupo(QStringLiteral("Informações de Progresso de Criação dos Arquivos"), pagina);
+  auto *gg = comEspaco(new QGridLayout(progresso));
+  Status = nomeado(new QLabel(QStringLiteral("..."), progresso), "Status");
+  LabContaErros = nomeado(new QLabel(QStringLiteral("..."), progresso), "LabContaErros");
+  // Long file descriptions are cut, never widen the window.
+  for (QLabel *l : {Status, LabContaErros}) l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  LabContaErros->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+  ProgParcial = nomeado(new QProgressBar(progresso), "ProgParcial");
+  ProgTotal = nomeado(new QProgressBar(progresso), "ProgTotal");
+  for (QProgressBar *b : {ProgParcial, ProgTotal}) {
+    b->setRange(0, 0);
+    b->setValue(0);
+    b->setMaximum(1);
+    b->setTextVisible(true);
+  }
+  gg->addWidget(new QLabel(QStringLiteral("Gerando Arquivo: "), progresso), 0, 0);
+  gg->addWidget(Status, 0, 1);
+  gg->addWidget(new QLabel(QStringLiteral("Quant. de Erros:"), progresso), 1, 0);
+  gg->addWidget(LabContaErros, 1, 1);
+  gg->addWidget(ProgParcial, 2, 0, 1, 2);
+  gg->addWidget(ProgTotal, 3, 0, 1, 2);
+  gg->setColumnStretch(1, 1);
+
+  // File list and the legend of its images.
+  GridList = nomeado(new TDBGrid(pagina), "GridList");
+  GridList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  GridList->setSelectionMode(QAbstractItemView::SingleSelection);
+  GridList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  GridList->setAlternatingRowColors(true);
+  GridList->verticalHeader()->setDefaultSectionSize(kTamanhoImagemStatus + 4);
+  GridList->verticalHeader()->setVisible(false);
+  GridList->setItemDelegateForColumn(0, new TStatusDelegate([](const QVariant &v) { return v.toInt(); }, GridList));
+  auto *legenda = grupo(QString(), pagina);
+  legenda->setObjectName(QStringLiteral("Legenda"));
+  auto *gl = comEspaco(new QGridLayout(legenda));
+  const QList<QPair<int, QString>> itens = {{0, QStringLiteral("Dados incorretos")},
+                                            {1, QStringLiteral("Com Sucesso")},
+                                            {3, QStringLiteral("Advertência ou Não Gerado por este Módulo")},
+                                            {2, QStringLiteral("Sendo Preenchido")},
+                                            {4, QStringLiteral("Nenhuma Informação")}};
+  for (int i = 0; i < itens.size(); ++i) {
+    auto *imagem = new QLabel(legenda);
+    imagem->setPixmap(ImagemStatus(itens[i].first));
+    gl->addWidget(imagem, i, 0, Qt::AlignTop);
+    auto *texto = new QLabel(itens[i].second, legenda);
+    quebraLinhas(texto, texto->fontMetrics().horizontalAdvance(texto->text()) > 150 ? 2 : 1);
+    gl->addWidget(texto, i, 1);
+  }
+  gl->setColumnStretch(1, 1);
+  legenda->setFixedWidth(200);
+  gl->setRowStretch(itens.size(), 1);
+
+  btnEtiqueta = nomeado(new TRzBitBtn(QStringLiteral("Imp. Etiqueta"), pagina), "btnEtiqueta");
+  btnOficio = nomeado(new TRzBitBtn(QStringLiteral("Imp. Oficio"), pagina), "btnOficio");
+  CkZipar = nomeado(new TCheckBox(QStringLiteral("Zipar Arquivos Gerados?"), pagina), "CkZipar");
+  auto *impressao = new QHBoxLayout;
+  impressao->setSpacing(kEspaco);
+  for (TRzBitBtn *b : {btnEtiqueta, btnOficio}) {
+    b->setMinimumSize(120, 28);
+    impressao->addWidget(b);
+  }
+  impressao->addSpacing(kEspaco);
+  impressao->addWidget(CkZipar);
+  impressao->addStretch(1);
+
+  auto *envios = new QHBoxLayout;
+  envios->setSpacing(kEspaco);
+  envios->addWidget(responsavel, 1);
+  envios->addWidget(envio, 1);
+  auto *pastaEConsolidar = new QVBoxLayout;
+  pastaEConsolidar->setSpacing(kEspaco);
+  pastaEConsolidar->addWidget(pasta);
+  pastaEConsolidar->addWidget(consolidar);
+
+  grade->addWidget(entidade, 0, 0);
+  grade->addWidget(referencia, 0, 1);
+  grade->addLayout(envios, 1, 0);
+  grade->addWidget(balancete, 1, 1);
+  grade->addLayout(pastaEConsolidar, 2, 0);
+  grade->addWidget(progresso, 2, 1);
+  auto *lista = new QHBoxLayout;
+  lista->setSpacing(kEspaco);
+  lista->addWidget(GridList, 1);
+  lista->addWidget(legenda, 0, Qt::AlignTop);
+  grade->addLayout(lista, 3, 0, 1, 2);
+  grade->addLayout(impressao, 4, 0, 1, 2);
+  grade->setRowStretch(3, 1);
+  grade->setColumnStretch(0, 1);
+  grade->setColumnStretch(1, 1);
+  GridList->setMinimumHeight(100);
+  return rolagem;
+}
+
+QWidget *TfrmGeraArquivoTXT::montaPaginaEscolha() {
+  auto *pagina = new QWidget;
+  auto *linha = comEspaco(new QHBoxLayout(pagina));
+
+  // The file boxes follow their group: the panel is disabled, but it
+  // scrolls on small screens.
+  auto *esquerda = new QVBoxLayout;
+  esquerda->setSpacing(kEspaco);
+  auto *rolagem = new QScrollArea(pagina);
+  rolagem->setObjectName(QStringLiteral("RolagemArquivos"));
+  rolagem->setWidgetResizable(true);
+  rolagem->setFrameShape(QFrame::NoFrame);
+  auto *painel = new QGroupBox(QStringLiteral("Listagem dos arquivos a serem gerados"));
+  PanelArquivos = nomeado(painel, "PanelArquivos");
+  auto *ga = comEspaco(new QGridLayout(painel));
+  ga->setVerticalSpacing(1);
+  QList<const ArquivoTCE *> arquivos;
+  for (const ArquivoTCE &a : ArquivosTCE()) arquivos << &a;
+  std::stable_sort(arquivos.begin(), arquivos.end(),
+                   [](const ArquivoTCE *a, const ArquivoTCE *b) { return a->numero < b->numero; });
+  constexpr int kColunas = 2;
+  const int porColuna = int((arquivos.size() + kColunas - 1) / kColunas);
+  for (int i = 0; i < arquivos.size(); ++i) {
+    auto *caixa = new TCheckBox(arquivos[i]->legenda, painel);
+    caixa->setObjectName(arquivos[i]->nomeCaixa());
+    ga->addWidget(caixa, i % porColuna, i / porColuna);
+    CaixasArquivo << caixa;
+  }
+  ga->setRowStretch(porColuna, 1);
+  painel->setEnabled(false);
+  rolagem->setWidget(painel);
+  esquerda->addWidget(rolagem, 1);
+  auto *nota = new QLabel(
+      QStringLiteral("  Mesmo marcando todos os Arquivos o sistema só irá gerar os que forem referentes ao Tipo escolhido."),
+      pagina);
+  nota->setStyleSheet(QStringLiteral("color: #b00000;"));
+  quebraLinhas(nota, 2);
+  esquerda->addWidget(nota);
+  CheckBoxXML = nomeado(new TCheckBox(QStringLiteral("Marcar/Desmarcar Todos."), pagina), "CheckBoxXML");
+  CheckBoxXML->setChecked(true);
+  esquerda->addWidget(CheckBoxXML);
+  linha->addLayout(esquerda, 1);
+
+  auto *grupos = new QGroupBox(QStringLiteral("Grupo de Documentos"), pagina);
+  grupos->setObjectName(QStringLiteral("PanelGrupos"));
+  auto *gg = comEspaco(new QVBoxLayout(grupos));
+  TCheckBox **caixas[] = {&CheckBAS, &CheckORC, &CheckBAL, &CheckDCR, &CheckLCO, &CheckOSC, &CheckDCD,
+                          &CheckCRD, &CheckOUT, &CheckOSE, &CheckCPF, &CheckRPP, &CheckPAT, &CheckCTR};
+  const QList<GrupoArquivosTCE> &tabela = GruposTCE();
+  for (int i = 0; i < tabela.size() && i < int(std::size(caixas)); ++i) {
+    auto *caixa = new TCheckBox(tabela[i].legenda, grupos);
+    caixa->setObjectName(tabela[i].caixa);
+    // The parcerias group is not kept with the saved choices and starts unticked.
+    caixa->setChecked(tabela[i].grupo != GrupoTCE::OSC);
+    *caixas[i] = caixa;
+    gg->addWidget(caixa);
+  }
+  gg->addSpacing(kEspaco * 2);
+  CheckTOD = nomeado(new TCheckBox(QStringLiteral("Marcar Todos"), grupos), "CheckTOD");
+  CheckTOD->setChecked(true);
+  CheckTOD->setStyleSheet(QStringLiteral("font-weight: bold;"));
+  gg->addWidget(CheckTOD);
+  gg->addStretch(1);
+  linha->addWidget(grupos, 0, Qt::AlignTop);
+  return pagina;
+}
+
+QWidget *TfrmGeraArquivoTXT::montaPaginaErros() {
+  auto *pagina = new QWidget;
+  auto *v = comEspaco(new QVBoxLayout(pagina));
+  auto *topo = new QHBoxLayout;
+  topo->setSpacing(kEspaco);
+  btnVisualizar = nomeado(new TRzBitBtn(QStringLiteral("Imprimir Erros"), pagina), "btnVisualizar");
+  btnVisualizar->setMinimumHeight(28);
+  btnVisualizar->setVisible(false);
+  topo->addWidget(btnVisualizar);
+  topo->addStretch(1);
+  topo->addWidget(new QLabel(QStringLiteral("Filtrar por: "), pagina));
+  ComboFiltroErro = nomeado(new TComboBox(pagina), "ComboFiltroErro");
+  ComboFiltroErro->addItems({QStringLiteral("Erros"), QStringLiteral("Advertências"),
+                             QStringLiteral("Erros e Advertências"), QString()});
+  ComboFiltroErro->setCurrentIndex(2);
+  ComboFiltroErro->setMinimumWidth(160);
+  topo->addWidget(ComboFiltroErro);
+  topo->addWidget(new QLabel(QStringLiteral("Arquivo:"), pagina));
+  ComboXML = nomeado(new TComboBox(pagina), "ComboXML");
+  ComboXML->addItem(QStringLiteral("TODOS"));
+  ComboXML->setCurrentIndex(0);
+  ComboXML->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  ComboXML->setMinimumContentsLength(28);
+  topo->addWidget(ComboXML);
+  v->addLayout(topo);
+
+  auto *divisao = new QSplitter(Qt::Vertical, pagina);
+  DBGrid1 = nomeado(new TDBGrid(divisao), "DBGrid1");
+  DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+  DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+  DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  DBGrid1->setAlternatingRowColors(true);
+  DBGrid1->verticalHeader()->setDefaultSectionSize(kTamanhoImagemStatus + 4);
+  DBGrid1->verticalHeader()->setVisible(false);
+  DBGrid1->horizontalHeader()->setSectionsClickable(true);
+  Memo3 = nomeado(new TMemo(divisao), "Memo3");
+  Memo3->setReadOnly(true);
+  divisao->addWidget(DBGrid1);
+  divisao->addWidget(Memo3);
+  divisao->setStretchFactor(0, 4);
+  divisao->setStretchFactor(1, 1);
+  v->addWidget(divisao, 1);
+  return pagina;
+}

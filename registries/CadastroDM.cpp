@@ -1,0 +1,255 @@
+#include "registries/CadastroDM.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/BaseDados.h"
+#include "core/Transacao.h"
+#include "core/funcoes.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
+
+using vorda::cad::Controle;
+using vorda::cad::TipoControle;
+using vorda::data::ClientDataSet;
+using vorda::data::DataSetState;
+using vorda::data::ReconcileAction;
+
+namespace {
+const QString kCancelar = QStringLiteral("Cancelar");
+const QString kFechar = QStringLiteral("Fechar");
+const QString kBtnFechar = QStringLiteral("BtnFechar");
+const QString kBtnIncluir = QStringLiteral("BtnIncluir");
+}  // namespace
+
+TDM_Cadastro::TDM_Cadastro(vorda::cad::DescricaoCadastro descricao, QObject *dono)
+    : QObject(dono), descricao_(std::move(descricao)), cds_(new ClientDataSet(dm->Conexao, this)) {
+  cds_->setObjectName(descricao_.nomeCds);
+  for (const vorda::cad::Campo &c : descricao_.campos) {
+    vorda::data::Field *f = cds_->AddField(c.def);
+    if (!c.formato.isEmpty()) f->setDisplayFormat(c.formato);
+  }
+  for (const vorda::cad::Coluna &c : descricao_.colunas)
+    if (vorda::data::Field *f = cds_->FindField(c.campo)) f->setDisplayLabel(c.titulo);
+  // A refused delete comes back; any other refused change stays pending with
+  // the user's values until it is saved or cancelled.
+  cds_->OnReconcileError = [](ClientDataSet &, const vorda::data::UpdateError &e) {
+    return e.kind == vorda::data::PendingChange::Kind::Delete ? ReconcileAction::Cancel : ReconcileAction::Keep;
+  };
+  if (descricao_.lista) {
+    const vorda::cad::Lista &l = *descricao_.lista;
+    cds_->setCommandText(l.sqlDetalhe);
+    cds_->UpdateOptions().updateTable = descricao_.tabela;
+    cds_->UpdateOptions().keyFields = l.chaves.join(QLatin1Char(';'));
+    cds_->UpdateOptions().updateMode = vorda::data::UpdateMode::WhereKeyOnly;
+    // No key given: the detail opens without a row.
+    for (const QString &chave : l.chaves) cds_->setParam(chave, QVariant());
+    cds_->OnNewRecord = [this](vorda::data::DataSet &ds) {
+      const QVariantMap &novos = descricao_.lista->valoresNovos;
+      for (auto it = novos.begin(); it != novos.end(); ++it) ds.FieldByName(it.key())->setValue(it.value());
+    };
+  } else {
+    cds_->setCommandText(descricao_.Sql());
+    cds_->UpdateOptions().updateTable = descricao_.tabela;
+  }
+  ReabreTabela();
+}
+
+TDM_Cadastro::~TDM_Cadastro() = default;
+
+void TDM_Cadastro::ReabreTabela() {
+  cds_->Close();
+  cds_->Open();
+}
+
+void TDM_Cadastro::ComandoTela(const QString &tipo, const QString &acao, QVariant &resultado, const QVariant &valor,
+                               QObject *controle) {
+  ExecutaComandoTela(tipo, acao, resultado, valor, controle);
+}
+
+QString TDM_Cadastro::LeControle(const Controle &c) {
+  QVariant r;
+  switch (c.tipo) {
+    case TipoControle::Data: ComandoTela(QStringLiteral("EDIT"), QStringLiteral("DATE_PEGA_TEXTO"), r, {}, Tela[c.nome]); break;
+    case TipoControle::Combo: ComandoTela(QStringLiteral("COMBO"), QStringLiteral("PEGA_TEXTO"), r, {}, Tela[c.nome]); break;
+    case TipoControle::Memo: ComandoTela(QStringLiteral("MEMO"), QStringLiteral("PEGA_TEXTO"), r, {}, Tela[c.nome]); break;
+    default: ComandoTela(QStringLiteral("EDIT"), QStringLiteral("PEGA_TEXTO"), r, {}, Tela[c.nome]); break;
+  }
+  return r.toString();
+}
+
+void TDM_Cadastro::FocaControle(const Controle &c) {
+  QVariant r;
+  switch (c.tipo) {
+    case TipoControle::Data: ComandoTela(QStringLiteral("EDIT"), QStringLiteral("DATE_FOCO"), r, {}, Tela[c.nome]); break;
+    case TipoControle::Combo: ComandoTela(QStringLiteral("COMBO"), QStringLiteral("FOCO"), r, {}, Tela[c.nome]); break;
+    case TipoControle::Memo: ComandoTela(QStringLiteral("MEMO"), QStringLiteral("FOCO"), r, {}, Tela[c.nome]); break;
+    default: ComandoTela(QStringLiteral("EDIT"), QStringLiteral("FOCO"), r, {}, Tela[c.nome]); break;
+  }
+}
+
+void TDM_Cadastro::FocaPrimeiro() {
+  const QString nome = descricao_.lista ? descricao_.lista->focoInicial : QString();
+  const Controle *c = nome.isEmpty() ? (descricao_.controles.empty() ? nullptr : &descricao_.controles.front())
+                                     : descricao_.controle(nome);
+  if (c) FocaControle(*c);
+}
+
+bool TDM_Cadastro::Verifica() {
+  for (const vorda::cad::Checagem &ch : descricao_.checagens) {
+    const Controle *c = descricao_.controle(ch.controle);
+    if (!c) continue;
+    if (!ch.quando.isEmpty()) {
+      const Controle *q = descricao_.controle(ch.quando);
+      if (!q || Vazio(LeControle(*q))) continue;
+    }
+    if (!Vazio(LeControle(*c))) continue;
+    MostraMensagem(ch.mensagem, mtWarning);
+    FocaControle(*c);
+    return false;
+  }
+  return true;
+}
+
+bool TDM_Cadastro::EmEdicao() const {
+  return cds_->State() == DataSetState::Edit || cds_->State() == DataSetState::Insert;
+}
+
+void TDM_Cadastro::RetomaEdicao() {
+  const auto &erros = cds_->UpdateErrors();
+  const bool soExclusoes = !erros.empty() && std::all_of(erros.begin(), erros.end(), [](const auto &e) {
+    return e.kind == vorda::data::PendingChange::Kind::Delete;
+  });
+  // A refused delete was undone: the row is back and nothing is being edited.
+  if (soExclusoes) return;
+  if (!EmEdicao() && !cds_->IsEmpty()) cds_->Edit();
+}
+
+void TDM_Cadastro::Descarta() {
+  if (!cds_->Active()) return;
+  cds_->Cancel();
+  if (cds_->ChangeCount() > 0) cds_->CancelUpdates();
+  Transacao(QStringLiteral("ROLLBACK"));
+}
+
+void TDM_Cadastro::Incluir() {
+  cds_->Append();
+  FocaPrimeiro();
+  QVariant r;
+  ComandoTela(QStringLiteral("BOTAO"), QStringLiteral("RENOMEIA"), r, kCancelar, Tela[kBtnFechar]);
+}
+
+bool TDM_Cadastro::Alterar() {
+  if (cds_->IsEmpty()) {
+    MostraMensagem(QStringLiteral("Não há Registros para Alterar!"), mtWarning);
+    return false;
+  }
+  cds_->Edit();
+  QVariant r;
+  ComandoTela(QStringLiteral("BOTAO"), QStringLiteral("RENOMEIA"), r, kCancelar, Tela[kBtnFechar]);
+  return true;
+}
+
+void TDM_Cadastro::Excluir() {
+  if (cds_->IsEmpty()) {
+    MostraMensagem(QStringLiteral("Não há Registros para Excluir!"), mtWarning);
+    return;
+  }
+  if (MostraPergunta(QStringLiteral("Deseja realmente Excluir o Registro?"), mtConfirmation,
+                     vorda::ui::Botao::Yes | vorda::ui::Botao::No) != vorda::ui::mrYes)
+    return;
+  Transacao(QStringLiteral("BEGIN"));
+  try {
+    cds_->Delete();
+    QtdErros = cds_->ApplyUpdates(descricao_.maxErros);
+  } catch (...) {
+    Transacao(QStringLiteral("ROLLBACK"));
+    cds_->CancelUpdates();
+    throw;
+  }
+  if (QtdErros != 0) {
+    Transacao(QStringLiteral("ROLLBACK"));
+    // The row the database kept is shown again.
+    cds_->CancelUpdates();
+    MostraMensagem(QStringLiteral("Erro ao Excluir o Registro!"), mtWarning);
+    return;
+  }
+  Transacao(QStringLiteral("COMMIT"));
+}
+
+bool TDM_Cadastro::Confirmar() {
+  if (!Verifica()) return false;
+  if (EmEdicao()) cds_->Post();
+  Transacao(QStringLiteral("BEGIN"));
+  try {
+    QtdErros = cds_->ChangeCount() > 0 ? cds_->ApplyUpdates(descricao_.maxErros) : 0;
+  } catch (...) {
+    Transacao(QStringLiteral("ROLLBACK"));
+    RetomaEdicao();
+    throw;
+  }
+  if (QtdErros != 0) {
+    Transacao(QStringLiteral("ROLLBACK"));
+    RetomaEdicao();
+    MostraMensagem(QStringLiteral("Erro ao Gravar o Registro!"), mtWarning);
+    return false;
+  }
+  try {
+    Transacao(QStringLiteral("COMMIT"));
+  } catch (const vorda::db::DbError &) {
+    // The commit was refused and rolled back: nothing was saved.
+    RetomaEdicao();
+    MostraMensagem(QStringLiteral("Erro ao Gravar o Registro!"), mtWarning);
+    return false;
+  }
+  QVariant r;
+  ComandoTela(QStringLiteral("BOTAO"), QStringLiteral("RENOMEIA"), r, kFechar, Tela[kBtnFechar]);
+  MostraMensagem(QStringLiteral("Registro Gravado com Sucesso!"), mtWarning);
+  return true;
+}
+
+bool TDM_Cadastro::Cancelar() {
+  QVariant habilitado = false;
+  ComandoTela(QStringLiteral("BOTAO"), QStringLiteral("PEGA_ENABLED"), habilitado, {}, Tela[kBtnIncluir]);
+  if (habilitado.toBool()) return false;
+  QVariant r;
+  ComandoTela(QStringLiteral("BOTAO"), QStringLiteral("HABILITA"), r, true, Tela[kBtnFechar]);
+  ComandoTela(QStringLiteral("BOTAO"), QStringLiteral("RENOMEIA"), r, kFechar, Tela[kBtnFechar]);
+  Descarta();
+  return true;
+}
+
+bool TDM_Cadastro::ValidaSaida(const QString &controle, const QString &texto) {
+  const Controle *c = descricao_.controle(controle);
+  if (!c || !c->saida || Vazio(texto)) return true;
+  const vorda::cad::ChecagemSaida &s = *c->saida;
+  std::optional<vorda::cad::Linha> linha;
+  QVariant parametro = texto.trimmed();
+  bool inteiro = true;
+  if (s.parametroInteiro) {
+    const qint64 n = parametro.toString().toLongLong(&inteiro);
+    inteiro = inteiro && n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max();
+    parametro = n;
+  }
+  if (inteiro) linha = Consulta(s.sql, {parametro});
+  QVariant r;
+  if (!s.rotulo.isEmpty())
+    ComandoTela(QStringLiteral("LABEL"), QStringLiteral("ATRIBUIR"), r,
+                linha && s.textoRotulo ? s.textoRotulo(*linha) : QString(), Tela[s.rotulo]);
+  if (linha) return true;
+  if (s.limpaCampo && EmEdicao()) cds_->FieldByName(c->campo)->Clear();
+  return false;
+}
+
+std::optional<vorda::cad::Linha> TDM_Cadastro::Consulta(const QString &sql, const QVariantList &parametros) {
+  vorda::db::Transaction tr(dm->Conexao, vorda::db::Transaction::Mode::ReadOnly);
+  vorda::db::Statement Qr(dm->Conexao, tr, sql);
+  for (int i = 0; i < parametros.size(); ++i) Qr.set(i, parametros[i]);
+  Qr.execute();
+  if (!Qr.next()) return std::nullopt;
+  vorda::cad::Linha linha;
+  for (int i = 0; i < Qr.columnCount(); ++i) linha.insert(Qr.column(i).name.toUpper(), Qr.get(i));
+  return linha;
+}

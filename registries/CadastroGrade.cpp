@@ -1,0 +1,18 @@
+#include "registries/CadastroGrade.h"
+
+#include <QHeaderView>
+#include <QPalette>
+
+#include "components/TPLUVDBGrid.h"
+
+void PreparaGradeCadastro(vorda::comp::TPLUVDBGrid *grade, bool linhaInteira) {
+  grade->setCorImpar(CorDelphi(0xE6EFEF));
+  grade->setCorPar(CorDelphi(0xEFF7F7));
+  grade->setCorFoco(CorDelphi(0x9CDEF7));
+  grade->setCorLinha(CorDelphi(0x9CDEF7));
+  QPalette p = grade->palette();
+  p.setColor(QPalette::Text, Qt::black);
+  grade->setPalette(p);
+  grade->setSelectionBehavior(linhaInteira ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+  grade->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+}

@@ -1,0 +1,127 @@
+#include "registries/CadastroListaDM.h"
+
+#include <limits>
+
+#include "core/BaseDados.h"
+#include "core/Transacao.h"
+#include "core/funcoes.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+
+using vorda::data::ClientDataSet;
+
+TDM_CadastroLista::TDM_CadastroLista(vorda::cad::DescricaoCadastro descricao, QObject *dono)
+    : TDM_Cadastro(std::move(descricao), dono), cdsLista(new ClientDataSet(dm->Conexao, this)) {
+  cdsLista->setObjectName(QStringLiteral("cdsLista"));
+  cdsLista->setReadOnly(true);
+  AbreLista({}, {});
+}
+
+void TDM_CadastroLista::AbreLista(const QString &condicao, const QVariantList &parametros) {
+  const vorda::cad::Lista &l = *Descricao().lista;
+  QString sql = l.sqlLista + condicao;
+  if (!l.ordemLista.isEmpty()) sql += QStringLiteral(" ORDER BY ") + l.ordemLista;
+  cdsLista->Close();
+  cdsLista->setCommandText(sql);
+  cdsLista->setParams(parametros);
+  cdsLista->Open();
+  for (const vorda::cad::Coluna &c : l.colunasLista)
+    if (vorda::data::Field *f = cdsLista->FindField(c.campo)) f->setDisplayLabel(c.titulo);
+  for (int i = 0; i < cdsLista->FieldCount(); ++i) {
+    vorda::data::Field *f = cdsLista->Fields(i);
+    bool mostra = l.colunasLista.empty();
+    for (const vorda::cad::Coluna &c : l.colunasLista)
+      mostra = mostra || c.campo.compare(f->FieldName(), Qt::CaseInsensitive) == 0;
+    f->setVisible(mostra);
+  }
+  QVariant r;
+  ComandoTela(QStringLiteral("PANEL"), QStringLiteral("ATRIBUIR"), r,
+              QStringLiteral(".: ") + QString::number(cdsLista->RecordCount()) + QStringLiteral(" Registros encontrados."),
+              Tela[QStringLiteral("pnMsg")]);
+}
+
+void TDM_CadastroLista::AbreDetalhe(const QVariantList &chaves) {
+  const QStringList &nomes = Descricao().lista->chaves;
+  Cds()->Close();
+  for (int i = 0; i < nomes.size(); ++i) Cds()->setParam(nomes[i], chaves.value(i));
+  Cds()->Open();
+}
+
+void TDM_CadastroLista::Inserir() {
+  AbreDetalhe({});
+  Cds()->Append();
+  QVariant r;
+  ComandoTela(QStringLiteral("PG"), QStringLiteral("MUDA_PG"), r, 0, Tela[QStringLiteral("PG")]);
+  FocaPrimeiro();
+}
+
+bool TDM_CadastroLista::Alterar() {
+  if (Cds()->IsEmpty()) return false;
+  Cds()->Edit();
+  return true;
+}
+
+void TDM_CadastroLista::Excluir() {
+  if (Cds()->IsEmpty()) return;
+  Cds()->Edit();
+  Cds()->Delete();
+  QVariant r;
+  ComandoTela(QStringLiteral("BOTAO"), QStringLiteral("CLICK"), r, {}, Tela[QStringLiteral("BitOk")]);
+}
+
+bool TDM_CadastroLista::FalhaGravacao() {
+  Transacao(QStringLiteral("ROLLBACK"));
+  RetomaEdicao();
+  MostraMensagem(QStringLiteral("Erro ao Gravar o Registro!"), mtWarning);
+  return false;
+}
+
+bool TDM_CadastroLista::Gravar() {
+  try {
+    if (EmEdicao()) Cds()->Post();
+    Transacao(QStringLiteral("BEGIN"));
+    const int erros = Cds()->ChangeCount() > 0 ? Cds()->ApplyUpdates(-1) : 0;
+    if (erros != 0) return FalhaGravacao();
+    Transacao(QStringLiteral("COMMIT"));
+  } catch (const std::exception &) {
+    return FalhaGravacao();
+  }
+  AbreLista({}, {});
+  return true;
+}
+
+void TDM_CadastroLista::Cancelar() { Descarta(); }
+
+void TDM_CadastroLista::Pesquisar(const QString &texto, int opcao) {
+  const vorda::cad::Lista &l = *Descricao().lista;
+  QVariant r;
+  if (Vazio(texto)) {
+    if (l.mensagemPesquisaVazia.isEmpty()) {
+      AbreLista({}, {});
+      return;
+    }
+    MostraMensagem(l.mensagemPesquisaVazia, mtWarning);
+    ComandoTela(QStringLiteral("EDIT"), QStringLiteral("ATRIBUIR"), r, QString(), Tela[QStringLiteral("EdPesquisar")]);
+    ComandoTela(QStringLiteral("EDIT"), QStringLiteral("FOCO"), r, {}, Tela[QStringLiteral("EdPesquisar")]);
+    return;
+  }
+  // The column names come from the registry's description, never from the user.
+  if (opcao == 0) {
+    bool inteiro = false;
+    const qint64 codigo = texto.trimmed().toLongLong(&inteiro);
+    inteiro = inteiro && codigo >= std::numeric_limits<qint32>::min() && codigo <= std::numeric_limits<qint32>::max();
+    // A code that is no integer finds nothing.
+    AbreLista(QStringLiteral(" WHERE ") + l.colunaCodigo + QStringLiteral(" = ?"),
+              {inteiro ? QVariant(codigo) : QVariant()});
+  } else {
+    AbreLista(QStringLiteral(" WHERE ") + l.colunaNome + QStringLiteral(" LIKE ?"),
+              {QStringLiteral("%") + texto + QStringLiteral("%")});
+  }
+}
+
+void TDM_CadastroLista::SelecionaRegistro() {
+  if (cdsLista->IsEmpty()) return;
+  QVariantList chaves;
+  for (const QString &chave : Descricao().lista->chaves) chaves << cdsLista->FieldByName(chave)->Value();
+  AbreDetalhe(chaves);
+}

@@ -1,0 +1,210 @@
+#include "registries/CadastroListaJanela.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "components/TPLUVDBGrid.h"
+#include "core/funcoes.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/ui/Widgets.h"
+#include "registries/CadastroGrade.h"
+#include "registries/CadastroPainel.h"
+#include "registries/CadastroTitulo.h"
+
+namespace {
+
+TRzBitBtn *Botao(const char *nome, const QString &legenda, int tag, QWidget *pai) {
+  auto *b = new TRzBitBtn(legenda, pai);
+  b->setObjectName(QString::fromLatin1(nome));
+  b->setAutoDefault(false);
+  b->setMinimumWidth(90);
+  if (tag) DefineTag(b, tag);
+  return b;
+}
+
+}  // namespace
+
+TFrmCadastroLista::TFrmCadastroLista(TDM_CadastroLista *modulo, QWidget *parent)
+    : QDialog(parent), modulo_(modulo) {
+  modulo_->setParent(this);
+  const vorda::cad::DescricaoCadastro &d = modulo_->Descricao();
+  const vorda::cad::Lista &l = *d.lista;
+  setWindowTitle(d.legendaJanela);
+  resize(900, 620);
+
+  auto *v = new QVBoxLayout(this);
+  v->setContentsMargins(6, 6, 6, 6);
+  auto *topo = new QHBoxLayout;
+  BitInserir = Botao("BitInserir", QStringLiteral("&Inserir"), 0, this);
+  BitAlterar = Botao("BitAlterar", QStringLiteral("&Alterar"), 0, this);
+  BitExcluir = Botao("BitExcluir", QStringLiteral("&Excluir"), 0, this);
+  BitInserir->setVisible(l.temInserir);
+  BitExcluir->setVisible(l.temExcluir);
+  for (TRzBitBtn *b : {BitInserir, BitAlterar, BitExcluir}) topo->addWidget(b);
+  topo->addStretch(1);
+  v->addLayout(topo);
+
+  PG = new QTabWidget(this);
+  PG->setObjectName(QStringLiteral("PG"));
+  auto *cadastro = new QWidget(PG);
+  auto *vc = new QVBoxLayout(cadastro);
+  vc->addWidget(CriaPainelTitulo(l.cabecalhoCadastro, cadastro));
+  painel_ = new TCadastroPainel(d, *modulo_->Cds(), cadastro);
+  vc->addWidget(painel_, 1);
+  PG->addTab(cadastro, QStringLiteral(" Cadastro "));
+
+  auto *visualizar = new QWidget(PG);
+  auto *vv = new QVBoxLayout(visualizar);
+  vv->addWidget(CriaPainelTitulo(QStringLiteral("Visualizar Cadastros"), visualizar));
+  auto *busca = new QHBoxLayout;
+  auto *campoBusca = new QVBoxLayout;
+  campoBusca->addWidget(new QLabel(QStringLiteral("Compo para Pesquisa:"), visualizar));
+  EdPesquisar = new TMaskEdit(visualizar);
+  EdPesquisar->setObjectName(QStringLiteral("edPesquisar"));
+  DefineTag(EdPesquisar, 55);
+  campoBusca->addWidget(EdPesquisar);
+  busca->addLayout(campoBusca, 1);
+  auto *opcoes = new QGroupBox(visualizar);
+  auto *ho = new QHBoxLayout(opcoes);
+  RbCodigo = new QRadioButton(QStringLiteral("&Código"), opcoes);
+  RbDescricao = new QRadioButton(QStringLiteral("&Descrição"), opcoes);
+  RbDescricao->setChecked(true);
+  ho->addWidget(RbCodigo);
+  ho->addWidget(RbDescricao);
+  busca->addWidget(opcoes);
+  BtnPesquisar = Botao("BtnPesquisar", QStringLiteral("Pesquisar"), 0, visualizar);
+  busca->addWidget(BtnPesquisar);
+  vv->addLayout(busca);
+  dsLista = new vorda::data::DataSetModel(modulo_->cdsLista, this);
+  dsLista->setObjectName(QStringLiteral("dsLista"));
+  GridLista = new vorda::comp::TPLUVDBGrid(visualizar);
+  GridLista->setObjectName(QStringLiteral("GridLista"));
+  GridLista->setModel(dsLista);
+  dsLista->attach(GridLista);
+  PreparaGradeCadastro(GridLista, true);
+  GridLista->setTitleClick(true);
+  vv->addWidget(GridLista, 1);
+  auto *rodape = new QHBoxLayout;
+  rodape->addWidget(new QLabel(QStringLiteral("Clique no título da coluna para ordenar"), visualizar), 1);
+  pnMsg = new QLabel(QStringLiteral(".: 0 Registros encontrados."), visualizar);
+  pnMsg->setObjectName(QStringLiteral("pnMsg"));
+  rodape->addWidget(pnMsg);
+  vv->addLayout(rodape);
+  PG->addTab(visualizar, QStringLiteral(" Visualizar "));
+  v->addWidget(PG, 1);
+
+  auto *base = new QHBoxLayout;
+  base->addStretch(1);
+  BitOk = Botao("BitOk", QStringLiteral("&Ok"), 55, this);
+  BitCancelar = Botao("BitCancelar", QStringLiteral("&Cancelar"), 55, this);
+  BitVoltar = Botao("BitVoltar", l.legendaSair, 0, this);
+  for (TRzBitBtn *b : {BitOk, BitCancelar, BitVoltar}) base->addWidget(b);
+  v->addLayout(base);
+
+  for (auto it = painel_->PorNome().begin(); it != painel_->PorNome().end(); ++it) modulo_->Tela.Define(it.key(), it.value());
+  modulo_->Tela.Define(QStringLiteral("BitOk"), BitOk);
+  modulo_->Tela.Define(QStringLiteral("pnMsg"), pnMsg);
+  modulo_->Tela.Define(QStringLiteral("PG"), PG);
+  modulo_->Tela.Define(QStringLiteral("EdPesquisar"), EdPesquisar);
+  // The count of the list opened by the module's creation handler.
+  pnMsg->setText(QStringLiteral(".: ") + QString::number(modulo_->cdsLista->RecordCount()) +
+                 QStringLiteral(" Registros encontrados."));
+
+  connect(BitInserir, &QPushButton::clicked, this, &TFrmCadastroLista::BitInserirClick);
+  connect(BitAlterar, &QPushButton::clicked, this, &TFrmCadastroLista::BitAlterarClick);
+  connect(BitExcluir, &QPushButton::clicked, this, &TFrmCadastroLista::BitExcluirClick);
+  connect(BitOk, &QPushButton::clicked, this, &TFrmCadastroLista::BitOkClick);
+  connect(BitCancelar, &QPushButton::clicked, this, &TFrmCadastroLista::BitCancelarClick);
+  connect(BitVoltar, &QPushButton::clicked, this, &QDialog::close);
+  connect(BtnPesquisar, &QPushButton::clicked, this, &TFrmCadastroLista::BtnPesquisarClick);
+  connect(GridLista, &QAbstractItemView::doubleClicked, this, &TFrmCadastroLista::GridListaDblClick);
+  connect(PG, &QTabWidget::currentChanged, this, &TFrmCadastroLista::PGChange);
+}
+
+TFrmCadastroLista::~TFrmCadastroLista() {
+  // The controls go before the module whose datasets they show.
+  delete PG;
+}
+
+QWidget *TFrmCadastroLista::ControleNomeado(const QString &nome) const { return painel_->Controle(nome); }
+
+void TFrmCadastroLista::showEvent(QShowEvent *e) {
+  QDialog::showEvent(e);
+  if (!e->spontaneous()) FormShow();
+}
+
+void TFrmCadastroLista::FormShow() {
+  DesabilitaEdicao(this);
+  PG->setCurrentIndex(1);
+}
+
+void TFrmCadastroLista::closeEvent(QCloseEvent *e) {
+  modulo_->Descarta();
+  QDialog::closeEvent(e);
+}
+
+void TFrmCadastroLista::keyPressEvent(QKeyEvent *e) {
+  const int k = e->key();
+  if (k == Qt::Key_Escape) {
+    e->accept();
+    return;
+  }
+  // Enter in the search edit searches.
+  if ((k == Qt::Key_Return || k == Qt::Key_Enter) && EdPesquisar->hasFocus()) {
+    BtnPesquisar->click();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void TFrmCadastroLista::FocaInicial() {
+  const QString nome = modulo_->Descricao().lista->focoInicial;
+  QWidget *w = nome.isEmpty() ? painel_->Controles().value(0) : painel_->Controle(nome);
+  if (w) w->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrmCadastroLista::BitInserirClick() {
+  HabilitaEdicao(this);
+  modulo_->Inserir();
+}
+
+void TFrmCadastroLista::BitAlterarClick() {
+  if (!modulo_->Alterar()) return;
+  HabilitaEdicao(this);
+  PG->setCurrentIndex(0);
+  FocaInicial();
+}
+
+void TFrmCadastroLista::BitExcluirClick() { modulo_->Excluir(); }
+
+void TFrmCadastroLista::BitOkClick() {
+  // A refused delete leaves nothing in edit: the window stays browsing.
+  if (modulo_->Gravar() || !modulo_->EmEdicao()) DesabilitaEdicao(this);
+}
+
+void TFrmCadastroLista::BitCancelarClick() {
+  modulo_->Cancelar();
+  DesabilitaEdicao(this);
+}
+
+void TFrmCadastroLista::BtnPesquisarClick() {
+  modulo_->Pesquisar(EdPesquisar->text().trimmed(), RbCodigo->isChecked() ? 0 : 1);
+}
+
+void TFrmCadastroLista::GridListaDblClick() {
+  if (modulo_->cdsLista->IsEmpty()) return;
+  modulo_->SelecionaRegistro();
+  PG->setCurrentIndex(0);
+}
+
+void TFrmCadastroLista::PGChange(int pagina) {
+  if (pagina == 0 && !modulo_->EmEdicao()) modulo_->SelecionaRegistro();
+}

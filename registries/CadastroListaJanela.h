@@ -1,0 +1,71 @@
+#pragma once
+// The window of a list-and-detail registry: the page " Cadastro " with the
+// edit panel of one record, the page " Visualizar " with the search
+// ("Compo para Pesquisa:", "&Código" / "&Descrição", "Pesquisar"), the
+// striped sortable list and the count panel; "&Inserir", "&Alterar",
+// "&Excluir" at the top, "&Ok" and "&Cancelar" (tag 55, edit mode only) and
+// the exit button at the bottom.
+//
+// A double click on a list row, or turning to " Cadastro " while browsing,
+// reads that row into the detail. The window owns its data module.
+#include <QDialog>
+
+#include "registries/CadastroListaDM.h"
+
+class QLabel;
+class QRadioButton;
+class QTabWidget;
+class TMaskEdit;
+class TRzBitBtn;
+class TCadastroPainel;
+namespace vorda::comp {
+class TPLUVDBGrid;
+}
+namespace vorda::data {
+class DataSetModel;
+}
+
+class TFrmCadastroLista : public QDialog {
+  Q_OBJECT
+ public:
+  // Takes ownership of `modulo`.
+  explicit TFrmCadastroLista(TDM_CadastroLista *modulo, QWidget *parent = nullptr);
+  ~TFrmCadastroLista() override;
+
+  TDM_CadastroLista *Modulo() const { return modulo_; }
+  TCadastroPainel *Painel() const { return painel_; }
+  template <class T>
+  T *Controle(const QString &nome) const {
+    return qobject_cast<T *>(ControleNomeado(nome));
+  }
+  QWidget *ControleNomeado(const QString &nome) const;
+
+  QTabWidget *PG;
+  TRzBitBtn *BitInserir, *BitAlterar, *BitExcluir, *BitOk, *BitCancelar, *BitVoltar, *BtnPesquisar;
+  TMaskEdit *EdPesquisar;
+  QRadioButton *RbCodigo, *RbDescricao;
+  vorda::comp::TPLUVDBGrid *GridLista;
+  vorda::data::DataSetModel *dsLista;
+  QLabel *pnMsg;
+
+  void FormShow();
+  void BitInserirClick();
+  void BitAlterarClick();
+  void BitExcluirClick();
+  void BitOkClick();
+  void BitCancelarClick();
+  void BtnPesquisarClick();
+  void GridListaDblClick();
+  void PGChange(int pagina);
+
+ protected:
+  void showEvent(QShowEvent *e) override;
+  void closeEvent(QCloseEvent *e) override;
+  void keyPressEvent(QKeyEvent *e) override;
+
+ private:
+  void FocaInicial();
+
+  TDM_CadastroLista *modulo_;
+  TCadastroPainel *painel_;
+};

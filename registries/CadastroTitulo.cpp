@@ -1,0 +1,22 @@
+#include "registries/CadastroTitulo.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "components/TEvGradient.h"
+
+QWidget *CriaPainelTitulo(const QString &texto, QWidget *parent, QLabel **rotulo) {
+  auto *painel = new TEvGradient(parent);
+  painel->setBeginColor(QColor(0x1F, 0x4E, 0x79));
+  painel->setEndColor(QColor(0x5B, 0x9B, 0xD5));
+  painel->setDirection(TEvFillDirection::fdTopToBottom);
+  painel->setFixedHeight(34);
+  auto *h = new QHBoxLayout(painel);
+  h->setContentsMargins(10, 2, 10, 2);
+  auto *label = new QLabel(texto, painel);
+  label->setStyleSheet(QStringLiteral("color: white; font: bold 11pt 'Tahoma'; background: transparent;"));
+  h->addWidget(label);
+  h->addStretch(1);
+  if (rotulo) *rotulo = label;
+  return painel;
+}

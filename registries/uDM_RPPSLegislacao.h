@@ -1,0 +1,18 @@
+#pragma once
+// The legislation registry's data module: the table RPPS_LEGISLACAO, loaded
+// whole, and the five required fields of the confirm (number, function,
+// kind, publication date, summary). No exit checks, no lookups.
+#include "registries/CadastroDM.h"
+
+namespace vorda::cad {
+// The registry's description: fields, panel, checks and grid.
+DescricaoCadastro DescricaoRPPSLegislacao();
+}  // namespace vorda::cad
+
+class TDM_RPPSLegislacao : public TDM_Cadastro {
+  Q_OBJECT
+ public:
+  explicit TDM_RPPSLegislacao(QObject *dono = nullptr);
+
+  vorda::data::ClientDataSet *CDSRPPSLegis;
+};

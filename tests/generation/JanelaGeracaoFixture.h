@@ -1,0 +1,74 @@
+#pragma once
+// A generation window over a fresh year database in a temporary program
+// folder, shown offscreen, with a recorder answering its message boxes.
+#include <QComboBox>
+#include <QDir>
+#include <QStringList>
+#include <memory>
+
+#include "core/BaseDados.h"
+#include "core/Caminhos.h"
+#include "generation/UGerarArquivoTXT.h"
+#include "generation/uDM_GerarArquivos.h"
+#include "tests/support/DialogRecorder.h"
+#include "tests/support/ProgramaFixture.h"
+
+namespace vorda::test {
+
+// The municipality: the town hall (1, type 1), the council (2, type 2) and a
+// fund (5, municipality code 5).
+inline QStringList MunicipioDeTeste() {
+  return {QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1, CGC, CID, PRE, ENDERE, VORDA_REC) VALUES "
+                         "('2022', 'PREFEITURA DE TESTE', '11.111.111/0001-11', 'Cidade Teste', 'Ana Prefeita', "
+                         "'Rua Um, 1', '0201')"),
+          QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODMUNTCE) VALUES (1, 'PREFEITURA DE TESTE', 1, 123)"),
+          QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODMUNTCE) VALUES (2, 'CAMARA DE TESTE', 2, 123)"),
+          QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODMUNTCE) VALUES (5, 'FUNDO DE TESTE', 3, 5)")};
+}
+
+class JanelaFixture {
+ public:
+  explicit JanelaFixture(const QStringList &inserts = MunicipioDeTeste())
+      : programa(QStringLiteral("2022"), true, inserts) {
+    DefineDiretorioPrograma(programa.programa());
+    dados = std::make_unique<Tdm>();
+    AnoExercicio = QStringLiteral("2022");
+    saida = programa.programa() + QStringLiteral("saida/");
+    QDir().mkpath(saida);
+  }
+  ~JanelaFixture() {
+    janela.reset();
+    dados.reset();
+    DefineDiretorioPrograma(QString());
+  }
+
+  TfrmGeraArquivoTXT &abre() {
+    janela = std::make_unique<TfrmGeraArquivoTXT>();
+    janela->resize(1200, 800);
+    janela->show();
+    return *janela;
+  }
+  TDM_GerarArquivos &modulo() const { return *janela->DM_GeraArquivos(); }
+
+  // Picks an item as the user does in the list.
+  static void escolhe(QComboBox *combo, const QString &texto) {
+    const int i = combo->findText(texto);
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+  }
+
+  // The texts of the message boxes shown so far.
+  QStringList mensagens() const {
+    QStringList t;
+    for (const auto &p : dialogos.pedidos) t << p.texto;
+    return t;
+  }
+
+  ProgramaFixture programa;
+  DialogRecorder dialogos;
+  std::unique_ptr<Tdm> dados;
+  std::unique_ptr<TfrmGeraArquivoTXT> janela;
+  QString saida;
+};
+
+}  // namespace vorda::test

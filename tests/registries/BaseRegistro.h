@@ -1,0 +1,51 @@
+#pragma once
+// What the registry tests share: a year database with the given rows, the
+// shared data module on it, the dialog recorder, a second connection that
+// reads the database (or changes it, as another user would), and helpers to
+// act as a user on windows.
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "core/BaseDados.h"
+#include "platform/db/Connection.h"
+#include "tests/support/DialogRecorder.h"
+#include "tests/support/ProgramaFixture.h"
+
+class QAbstractItemView;
+class QWidget;
+
+namespace vorda::test {
+
+class BaseRegistro : public ::testing::Test {
+ protected:
+  explicit BaseRegistro(const QStringList &linhas = {});
+  ~BaseRegistro() override;
+
+  // The rows of `sql` read by the other connection, each as its values
+  // joined by "|" (NULL as "NULL", dates as yyyy-MM-dd).
+  QStringList linhas(const QString &sql);
+  // Runs `sql` on the other connection and commits.
+  void outroUsuario(const QString &sql);
+  // The texts of the dialogs shown so far.
+  QStringList mensagens() const;
+
+  // Shows `janela` and waits until it is active.
+  static void mostra(QWidget *janela);
+  // Runs `acao` on the next modal dialog, once it is open.
+  static void noProximoModal(std::function<void(QWidget *)> acao);
+  // Double-clicks row `linha` of a grid.
+  static void duploClique(QAbstractItemView *grade, int linha, int coluna = 0);
+  static void clica(QAbstractItemView *grade, int linha, int coluna);
+  // Gives `w` the focus and types `texto`.
+  static void digita(QWidget *w, const QString &texto);
+
+  ProgramaFixture fx;
+  std::unique_ptr<Tdm> dados;
+  DialogRecorder dialogos;
+  vorda::db::Connection outra;
+};
+
+}  // namespace vorda::test

@@ -1,0 +1,166 @@
+// The registration pattern's options that the legislation registry does not
+// use: codes checked on leaving their edit, their lookups and labels, and a
+// check that applies only when another field is filled. The registry here is
+// described in the test, as the other pension-regime registries are.
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+
+#include "components/TEvDBDateEdit.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/Field.h"
+#include "platform/ui/Widgets.h"
+#include "registries/CadastroJanela.h"
+#include "registries/UPesquisar.h"
+#include "tests/registries/BaseRegistro.h"
+#include "tests/support/Printers.h"
+
+using namespace vorda::cad;
+using vorda::data::FieldType;
+using vorda::test::BaseRegistro;
+
+namespace {
+
+DescricaoCadastro Comite() {
+  DescricaoCadastro d;
+  d.tabela = QStringLiteral("RPPS_COMITE");
+  d.legendaJanela = QStringLiteral("Comitê");
+  d.campos = {{{QStringLiteral("COD_COMITE"), FieldType::Integer, 0, true}, {}},
+              {{QStringLiteral("ENTIDADE"), FieldType::Integer, 0, true}, {}},
+              {{QStringLiteral("DATA_CRIACAO"), FieldType::Date}, {}},
+              {{QStringLiteral("CPF_GESTOR"), FieldType::String, 14}, {}},
+              {{QStringLiteral("NUM_INSTR_LEGAL"), FieldType::Integer}, {}},
+              {{QStringLiteral("NUM_INSTR_LEGAL_EXTINCAO"), FieldType::Integer}, {}},
+              {{QStringLiteral("DATA_EXTINCAO"), FieldType::Date}, {}},
+              {{QStringLiteral("DATA_REF"), FieldType::Date}, {}}};
+  Controle entidade{QStringLiteral("CodEnt"), TipoControle::Edit, QStringLiteral("ENTIDADE"), QStringLiteral("Entidade")};
+  entidade.saida = ChecagemSaida{QStringLiteral("select empresa, nome from TABEMPRESA where empresa = ?"), true, true};
+  entidade.pesquisa = Pesquisa{QStringLiteral("LocEmpresa"), QStringLiteral("Pesquisar Entidades"),
+                               QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA"),
+                               QStringLiteral("EMPRESA")};
+  Controle codigo{QStringLiteral("Codigo"), TipoControle::Edit, QStringLiteral("COD_COMITE"), QStringLiteral("Cód. Comitê")};
+  // A text code: the typed text reaches the query as a parameter; its label
+  // shows the name found.
+  Controle cpf{QStringLiteral("CPFGestor"), TipoControle::Edit, QStringLiteral("CPF_GESTOR"), QStringLiteral("CPF")};
+  cpf.saida = ChecagemSaida{QStringLiteral("select NOME from TABEMPRESA where CGC = ?"), false, false,
+                            QStringLiteral("LabForFun"), [](const Linha &l) { return l.value(QStringLiteral("NOME")).toString(); }};
+  Controle extincao{QStringLiteral("InstrExt"), TipoControle::Edit, QStringLiteral("NUM_INSTR_LEGAL_EXTINCAO"),
+                    QStringLiteral("Cód. Instrum. Extinção")};
+  Controle dataExt{QStringLiteral("DataExt"), TipoControle::Data, QStringLiteral("DATA_EXTINCAO"),
+                   QStringLiteral("Data da Extinção")};
+  d.controles = {entidade, codigo, cpf, extincao, dataExt};
+  d.checagens = {{QStringLiteral("CodEnt"), QStringLiteral("Campo Entidade Obrigatório!")},
+                 {QStringLiteral("Codigo"), QStringLiteral("Campo Código do Comitê Obrigatório!")},
+                 {QStringLiteral("DataExt"),
+                  QStringLiteral("Campo Data Extinção Obrigatório quando o Cód. do Instrum. Extinção for Informado!"),
+                  QStringLiteral("InstrExt")}};
+  return d;
+}
+
+class Cadastro : public BaseRegistro {
+ protected:
+  Cadastro()
+      : BaseRegistro({QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CGC) VALUES (12, 'PREFEITURA', '123.456.789-00')"),
+                      QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (112, 'FUNDO')"),
+                      QStringLiteral("INSERT INTO RPPS_LEGISLACAO (NUM_INSTR_LEGAL) VALUES (5)")}) {
+    janela = std::make_unique<TFrmCadastro>(new TDM_Cadastro(Comite()));
+    mostra(janela.get());
+    janela->BtnIncluirClick();
+  }
+
+  QWidget *controle(const char *nome) const { return janela->ControleNomeado(QString::fromLatin1(nome)); }
+  QVariant campo(const char *nome) const { return janela->Modulo()->Cds()->FieldByName(QString::fromLatin1(nome))->Value(); }
+  // Leaves the focused control with Tab and lets the exit check run.
+  static void sai() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+  }
+
+  std::unique_ptr<TFrmCadastro> janela;
+};
+
+}  // namespace
+
+TEST_F(Cadastro, CodigoDesconhecidoLimpaEAbreAPesquisaUmaVez) {
+  int aberturas = 0;
+  noProximoModal([&aberturas](QWidget *w) {
+    ++aberturas;
+    auto *d = qobject_cast<TFrmPesquisar *>(w);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->LabTitulo->text(), QStringLiteral("Pesquisar Entidades"));
+    // Leaving the filter inside the lookup must not start another check.
+    QTest::keyClick(d->EdtFiltro, Qt::Key_Tab);
+    QTest::keyClicks(d->EdtFiltro, QStringLiteral("112"));
+    QTest::keyClick(d->EdtFiltro, Qt::Key_Return);
+  });
+  digita(controle("CodEnt"), QStringLiteral("99"));
+  sai();
+  EXPECT_EQ(aberturas, 1);
+  EXPECT_EQ(campo("ENTIDADE").toInt(), 112);
+  EXPECT_EQ(controle("CodEnt")->property("text").toString(), QStringLiteral("112"));
+  EXPECT_EQ(janela->focusWidget(), controle("CodEnt")) << "the lookup gives the focus back to its edit";
+
+  // A known code opens nothing.
+  QTest::keyClick(controle("CodEnt"), Qt::Key_Tab);
+  QApplication::processEvents();
+  EXPECT_EQ(aberturas, 1);
+  EXPECT_TRUE(dialogos.pedidos.isEmpty());
+}
+
+TEST_F(Cadastro, PesquisaCanceladaDeixaOCampoLimpo) {
+  noProximoModal([](QWidget *w) { static_cast<TFrmPesquisar *>(w)->RzBitBtn2->click(); });
+  digita(controle("CodEnt"), QStringLiteral("7"));
+  sai();
+  EXPECT_TRUE(campo("ENTIDADE").isNull());
+  EXPECT_EQ(controle("CodEnt")->property("text").toString(), QString());
+}
+
+TEST_F(Cadastro, CodigosDigitadosChegamAoBancoComoParametros) {
+  TDM_Cadastro *m = janela->Modulo();
+  struct Caso {
+    const char *controle;
+    const char *texto;
+    bool valido;
+  };
+  const Caso casos[] = {
+      {"CodEnt", "12", true},  {"CodEnt", "abc", false},
+      {"CodEnt", "1'2", false}, {"CodEnt", "99999999999", false},
+      {"CodEnt", "  ", true},  // blank: valid, no query
+      {"CPFGestor", "123.456.789-00", true},
+      {"CPFGestor", "X' OR '1'='1", false},
+  };
+  for (const Caso &c : casos)
+    EXPECT_EQ(m->ValidaSaida(QString::fromLatin1(c.controle), QString::fromLatin1(c.texto)), c.valido) << c.texto;
+  EXPECT_TRUE(dialogos.pedidos.isEmpty());
+}
+
+TEST_F(Cadastro, RotuloMostraONomeEncontradoEEsvaziaSemAchar) {
+  auto *rotulo = qobject_cast<QLabel *>(controle("LabForFun"));
+  ASSERT_TRUE(rotulo);
+  digita(controle("CPFGestor"), QStringLiteral("123.456.789-00"));
+  sai();
+  EXPECT_EQ(rotulo->text(), QStringLiteral("PREFEITURA"));
+  EXPECT_TRUE(janela->ControleNomeado(QStringLiteral("LocEmpresa"))->isEnabled()) << "lookup buttons work in edit mode";
+  janela->ControleNomeado(QStringLiteral("CPFGestor"))->setProperty("text", QString());
+  digita(controle("CPFGestor"), QStringLiteral("000"));
+  sai();
+  EXPECT_EQ(rotulo->text(), QString());
+  EXPECT_EQ(campo("CPF_GESTOR").toString(), QStringLiteral("000")) << "a check without clearing keeps the text";
+}
+
+TEST_F(Cadastro, DataExigidaSoQuandoOInstrumentoDeExtincaoFoiInformado) {
+  digita(controle("CodEnt"), QStringLiteral("12"));
+  digita(controle("Codigo"), QStringLiteral("1"));
+  digita(controle("InstrExt"), QStringLiteral("5"));
+  janela->BtnConfirmaClick();
+  EXPECT_EQ(mensagens(), QStringList{QStringLiteral(
+                             "Campo Data Extinção Obrigatório quando o Cód. do Instrum. Extinção for Informado!")});
+  EXPECT_EQ(QApplication::focusWidget(), controle("DataExt"));
+
+  dialogos.pedidos.clear();
+  qobject_cast<QLineEdit *>(controle("InstrExt"))->clear();
+  janela->BtnConfirmaClick();
+  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Registro Gravado com Sucesso!")});
+  EXPECT_EQ(linhas(QStringLiteral("SELECT COD_COMITE, ENTIDADE, NUM_INSTR_LEGAL_EXTINCAO FROM RPPS_COMITE")),
+            QStringList{QStringLiteral("1|12|NULL")});
+}
