@@ -4,7 +4,9 @@
 -- One fault is left on purpose: the extra-budget account 218810199 of the
 -- town hall has no court code, so the extra-budget accounts file logs it.
 
--- Organs (power 01: executive, 02: legislative).
+-- Powers and organs.
+INSERT INTO TABPODER (PODER, NOME, CODTCE) VALUES ('01', 'PODER EXECUTIVO', '01');
+INSERT INTO TABPODER (PODER, NOME, CODTCE) VALUES ('02', 'PODER LEGISLATIVO', '02');
 INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODTCE) VALUES ('01', '02', 'GABINETE DO PREFEITO', '02');
 INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODTCE) VALUES ('01', '03', 'SECRETARIA MUNICIPAL DE ADMINISTRAÇÃO', '03');
 INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODTCE) VALUES ('01', '04', 'SECRETARIA MUNICIPAL DE EDUCAÇÃO', '04');

@@ -1,14 +1,6 @@
--- Accounting tables of the suite that the court files read: the budget
--- structure (organs and managing units), expenditure and revenue records,
+-- Accounting tables of the suite that the basic-data files read besides the
+-- budget structure of 020: managing units, budget by organ, revenue records,
 -- bank accounts and extra-budget accounts.
-
-CREATE TABLE TABORGAO (
-  PODER       VARCHAR(2) NOT NULL,
-  ORGAO       VARCHAR(3) NOT NULL,
-  NOME        VARCHAR(60),
-  CODTCE      VARCHAR(20),
-  CONSTRAINT PK_TABORGAO PRIMARY KEY (PODER, ORGAO)
-);
 
 -- Managing units; CODLO is the key the module's registries refer to.
 CREATE TABLE TABUNIDADE (
@@ -34,22 +26,13 @@ CREATE TABLE DESORC (
 );
 CREATE INDEX IX_DESORC_EMPRESA ON DESORC (EMPRESA);
 
--- Expenditure records by managing unit. EXTRA 'S' marks an extra-budget
--- record, tied to its account by FICHA_EXTRA.
-CREATE TABLE DESDIS (
-  FICHA       INTEGER NOT NULL,
-  EMPRESA     INTEGER NOT NULL,
-  PODER       VARCHAR(2),
-  ORGAO       VARCHAR(3),
-  UNIDADE     VARCHAR(2),
-  EXTRA       CHAR(1) DEFAULT 'N' NOT NULL,
-  FICHA_EXTRA INTEGER,
-  CONSTRAINT PK_DESDIS PRIMARY KEY (FICHA)
-);
+-- The expenditure records (020) looked up by managing unit and by
+-- extra-budget account.
 CREATE INDEX IX_DESDIS_UNIDADE ON DESDIS (PODER, ORGAO, UNIDADE);
 CREATE INDEX IX_DESDIS_EMPRESA ON DESDIS (EMPRESA, FICHA_EXTRA);
 
--- Revenue records; EXTRA 'S' as in DESDIS.
+-- Revenue records; EXTRA 'S' marks an extra-budget record, tied to its
+-- account by FICHA_EXTRA (as in DESDIS).
 CREATE TABLE RECDIS (
   FICHA       INTEGER NOT NULL,
   EMPRESA     INTEGER NOT NULL,
