@@ -24,7 +24,7 @@ vorda::ini::IniFile iniEscolhas() {
 }
 }  // namespace
 
-void TDM_GerarArquivos::MesChange(const QString &referencia) {
+void TDM_GerarArquivos::DefinePeriodo(const QString &referencia) {
   const QString mes = referencia.left(2);
   VarMes = mes == QLatin1String("00") ? QStringLiteral("01") : mes;
   const int m = VarMes.toInt();
@@ -32,7 +32,11 @@ void TDM_GerarArquivos::MesChange(const QString &referencia) {
   SDtIni = QStringLiteral("'01.") + VarMes + QLatin1Char('.') + AnoExercicio + QLatin1Char('\'');
   SDtFim = QLatin1Char('\'') + QString::number(dias) + QLatin1Char('.') + VarMes + QLatin1Char('.') + AnoExercicio +
            QLatin1Char('\'');
-  const bool orcamento = mes == QLatin1String("00");
+}
+
+void TDM_GerarArquivos::MesChange(const QString &referencia) {
+  DefinePeriodo(referencia);
+  const bool orcamento = referencia.left(2) == QLatin1String("00");
   for (const GrupoArquivosTCE &g : GruposTCE())
     comando(QStringLiteral("CHECKBOX"), QStringLiteral("MARCAR"), Tela.grupo(g.extensao),
             orcamento ? g.noOrcamento : g.noMes);

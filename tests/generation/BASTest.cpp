@@ -194,7 +194,9 @@ TEST(BAS, ContasExtraOrcamentarias) {
   EXPECT_EQ(g.erros(), QStringList{semCodigo});
   EXPECT_EQ(g.lista(), QStringList{QStringLiteral("XC202203.BAS 0")});
 
-  g.escolhe(CA, QStringLiteral("2"), X, 3);
+  // The month set without the list's change: the run still takes March.
+  g.escolhe(CA, QStringLiteral("2"), X, 1);
+  g.mudaMesSemAviso(3);
   EXPECT_FALSE(g.gera());
   EXPECT_EQ(g.arquivo(QStringLiteral("XC")),
             Linhas({R"("107","123",202200,100070000,202203,"IRRF RETIDO",100.50)",

@@ -1,6 +1,7 @@
 #include "tests/generation/Geracao.h"
 
 #include <QFile>
+#include <QSignalBlocker>
 
 #include "core/Caminhos.h"
 #include "platform/data/ClientDataSet.h"
@@ -44,6 +45,11 @@ void Geracao::escolhe(Responsavel responsavel, const QString &entidade, TipoEnvi
   tela_.t.EdEmpresa->setText(entidade);
   tela_.t.CheckConsolidar->setChecked(consolidar);
   for (const GrupoArquivosTCE &g : GruposTCE()) tela_.t.grupo(g.extensao)->setChecked(g.grupo == GrupoTCE::BAS);
+}
+
+void Geracao::mudaMesSemAviso(int mes) {
+  const QSignalBlocker bloqueio(tela_.t.CboMesSIM);
+  tela_.t.CboMesSIM->setCurrentIndex(mes);
 }
 
 void Geracao::soArquivos(std::initializer_list<int> codigos) {

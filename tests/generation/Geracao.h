@@ -31,6 +31,8 @@ class Geracao {
   // typed, consolidation. Municipality "123"; only the BAS group ticked.
   void escolhe(Responsavel responsavel, const QString &entidade, TipoEnvio envio = X, int mes = 1,
                bool consolidar = false);
+  // The month list set without its change reaching the data module.
+  void mudaMesSemAviso(int mes);
   // Only these files of the group ticked (all when never called).
   void soArquivos(std::initializer_list<int> codigos);
   // Runs; true when the run was abandoned (a stop or a refused choice).
