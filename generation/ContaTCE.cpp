@@ -54,9 +54,11 @@ QString DescricaoExtraEspecial(const QString &codigo, const QString &padrao, con
   else return padrao;
 
   if (digito == u'1' && codigo == QLatin1String("199999999")) return QStringLiteral("Repasse do Duodecimo da Camara");
-  for (int n = 1; n <= int(kDescricoes.size()); ++n) {
-    const QString especial = digito + QStringLiteral("000") + QString::number(n) + QStringLiteral("0000");
-    if (codigo == especial) return QString::fromUtf8(kDescricoes[size_t(n - 1)]);
+  // digito + "000" + n + "0000", n from 1 to 8.
+  if (codigo.size() == 9 && codigo[0] == digito && codigo.mid(1, 3) == QLatin1String("000") &&
+      codigo.mid(5) == QLatin1String("0000")) {
+    const int n = codigo[4].unicode() - u'0';
+    if (n >= 1 && n <= int(kDescricoes.size())) return QString::fromUtf8(kDescricoes[size_t(n - 1)]);
   }
   if (codigo.startsWith(digito + QStringLiteral("0002"))) return QStringLiteral("Restos a Pagar ") + codigo.mid(5, 4);
   return padrao;

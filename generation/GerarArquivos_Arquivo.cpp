@@ -113,7 +113,8 @@ void TDM_GerarArquivos::abreArquivo() {
   fechaSaida();
   saida_.setFileName(PathMES + NomeARQ);
   // Always a new file: old content is never appended to.
-  if (!saida_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+  // Unbuffered: GravaLinha keeps its own buffer.
+  if (!saida_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
     throw std::runtime_error(("Não foi possível criar o arquivo " + saida_.fileName() + ": " + saida_.errorString())
                                  .toStdString());
 }
@@ -162,12 +163,10 @@ void TDM_GerarArquivos::AtualizaListaArquivos() {
 ClientDataSet &TDM_GerarArquivos::Aux() { return *dm->cdsAux; }
 
 void TDM_GerarArquivos::ExecutaSQL(const QString &sql) {
-  comando(QStringLiteral("MEMO"), QStringLiteral("ADD"), Tela.Memo1, QStringLiteral(" "));
+  // The four lines in one addition: one layout of the memo instead of four.
   comando(QStringLiteral("MEMO"), QStringLiteral("ADD"), Tela.Memo1,
-          QStringLiteral("-- ############ ") + CodARQ + QStringLiteral(" - ") + DescrARQ + QStringLiteral(" (") +
-              NomeARQ.toUpper() + QStringLiteral(") ############"));
-  comando(QStringLiteral("MEMO"), QStringLiteral("ADD"), Tela.Memo1, QStringLiteral(" "));
-  comando(QStringLiteral("MEMO"), QStringLiteral("ADD"), Tela.Memo1, sql);
+          QStringLiteral(" \n-- ############ ") + CodARQ + QStringLiteral(" - ") + DescrARQ + QStringLiteral(" (") +
+              NomeARQ.toUpper() + QStringLiteral(") ############\n \n") + sql);
   ClientDataSet &aux = Aux();
   aux.Close();
   aux.setCommandText(sql);
@@ -185,14 +184,32 @@ void TDM_GerarArquivos::IniciaRegistros() {
 }
 
 void TDM_GerarArquivos::GravaLinha(const QString &linha) {
-  bufferSaida_ += vorda::text::paraCp1252(linha);
+  // The buffer keeps its capacity between flushes: no regrowth per block.
+  if (bufferSaida_.capacity() < kBufferSaida + 1024) bufferSaida_.reserve(kBufferSaida + 1024);
+  // Court lines are plain ASCII but for rare texts: copied straight into the
+  // buffer, the code page conversion only when needed.
+  const qsizetype inicio = bufferSaida_.size();
+  bufferSaida_.resize(inicio + linha.size());
+  char *d = bufferSaida_.data() + inicio;
+  bool ascii = true;
+  for (QChar c : linha) {
+    if (c.unicode() >= 0x80) {
+      ascii = false;
+      break;
+    }
+    *d++ = char(c.unicode());
+  }
+  if (!ascii) {
+    bufferSaida_.resize(inicio);
+    bufferSaida_ += vorda::text::paraCp1252(linha);
+  }
   bufferSaida_ += "\r\n";
   LinhaATUAL = linha;
   if (bufferSaida_.size() >= kBufferSaida) {
     if (saida_.write(bufferSaida_) != bufferSaida_.size())
       throw std::runtime_error(("Erro ao gravar o arquivo " + saida_.fileName() + ": " + saida_.errorString())
                                    .toStdString());
-    bufferSaida_.clear();
+    bufferSaida_.truncate(0);
   }
 }
 

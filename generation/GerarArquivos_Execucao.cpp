@@ -213,6 +213,9 @@ void TDM_GerarArquivos::Gerar() {
   } final_{this};
 
   ValidaEscolhas();  // 2.
+  // The period of the month chosen now, even when the list was never
+  // changed by the user: the builders' statements are spliced from it.
+  DefinePeriodo(CboMesSim);
 
   // 3. Court codes of the revenue budget unit.
   CodOrgaoTCE.clear();

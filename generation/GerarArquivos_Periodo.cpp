@@ -24,7 +24,7 @@ vorda::ini::IniFile iniEscolhas() {
 }
 }  // namespace
 
-void TDM_GerarArquivos::MesChange(const QString &referencia) {
+void TDM_GerarArquivos::DefinePeriodo(const QString &referencia) {
   const QString mes = referencia.left(2);
   VarMes = mes == QLatin1String("00") ? QStringLiteral("01") : mes;
   const int m = VarMes.toInt();
@@ -32,7 +32,11 @@ void TDM_GerarArquivos::MesChange(const QString &referencia) {
   SDtIni = QStringLiteral("'01.") + VarMes + QLatin1Char('.') + AnoExercicio + QLatin1Char('\'');
   SDtFim = QLatin1Char('\'') + QString::number(dias) + QLatin1Char('.') + VarMes + QLatin1Char('.') + AnoExercicio +
            QLatin1Char('\'');
-  const bool orcamento = mes == QLatin1String("00");
+}
+
+void TDM_GerarArquivos::MesChange(const QString &referencia) {
+  DefinePeriodo(referencia);
+  const bool orcamento = referencia.left(2) == QLatin1String("00");
   for (const GrupoArquivosTCE &g : GruposTCE())
     comando(QStringLiteral("CHECKBOX"), QStringLiteral("MARCAR"), Tela.grupo(g.extensao),
             orcamento ? g.noOrcamento : g.noMes);
@@ -57,19 +61,23 @@ void TDM_GerarArquivos::GravaINI() {
   const auto marcado = [this](QObject *c) {
     return comando(QStringLiteral("CHECKBOX"), QStringLiteral("PEGA_CHECKED"), c).toBool();
   };
-  ini.writeString(kSecao, QStringLiteral("CAMINHO"), texto(Tela.EdCaminho));
-  ini.writeString(kSecao, QStringLiteral("UNIDADE"), texto(Tela.EdMunicipio));
-  ini.writeString(kSecao, QStringLiteral("EMPRESA"), texto(Tela.EdEmpresa));
-  ini.writeString(kSecao, QStringLiteral("NEMPRESA"), texto(Tela.LblNome));
-  ini.writeInteger(kSecao, QStringLiteral("REFERENCIA"), indice(Tela.CboMesSIM));
-  ini.writeInteger(kSecao, QStringLiteral("RESPONSAVELENVIO"), indice(Tela.ComboResponsavel));
-  ini.writeInteger(kSecao, QStringLiteral("TIPOBALANCETE"), indice(Tela.ComboTipoBalancete));
-  ini.writeInteger(kSecao, QStringLiteral("TIPOENVIO"), indice(Tela.ComboTipoEnvio));
-  ini.writeBool(kSecao, QStringLiteral("CheckConsolidar"), marcado(Tela.CheckConsolidar));
+  // One write of the file for all the choices.
+  QList<QPair<QString, QString>> valores{
+      {QStringLiteral("CAMINHO"), texto(Tela.EdCaminho)},
+      {QStringLiteral("UNIDADE"), texto(Tela.EdMunicipio)},
+      {QStringLiteral("EMPRESA"), texto(Tela.EdEmpresa)},
+      {QStringLiteral("NEMPRESA"), texto(Tela.LblNome)},
+      {QStringLiteral("REFERENCIA"), QString::number(indice(Tela.CboMesSIM))},
+      {QStringLiteral("RESPONSAVELENVIO"), QString::number(indice(Tela.ComboResponsavel))},
+      {QStringLiteral("TIPOBALANCETE"), QString::number(indice(Tela.ComboTipoBalancete))},
+      {QStringLiteral("TIPOENVIO"), QString::number(indice(Tela.ComboTipoEnvio))},
+      {QStringLiteral("CheckConsolidar"), QString::number(int(marcado(Tela.CheckConsolidar)))},
+  };
   for (GrupoTCE g : GruposNoIni()) {
     const GrupoArquivosTCE &grupo = Grupo(g);
-    ini.writeBool(kSecao, grupo.caixa, marcado(Tela.grupo(grupo.extensao)));
+    valores.append({grupo.caixa, QString::number(int(marcado(Tela.grupo(grupo.extensao))))});
   }
+  ini.writeStrings(kSecao, valores);
 }
 
 void TDM_GerarArquivos::LeIni() {

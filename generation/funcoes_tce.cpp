@@ -2,7 +2,10 @@
 
 #include "platform/text/Decimal.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -36,30 +39,43 @@ QChar SemAcento(QChar c) {
   }
 }
 
-bool Permitido(QChar c) {
-  const char16_t u = c.unicode();
+bool Permitido(char16_t u) {
   if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z')) return true;
   return std::u16string_view(u" $%&()-./@\\_").find(u) != std::u16string_view::npos;
 }
 
 // Upper-cases a to z only.
-QString MaiusculasAscii(QString texto) {
-  for (QChar &c : texto)
-    if (c.unicode() >= u'a' && c.unicode() <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
-  return texto;
+char16_t MaiusculaAscii(char16_t u) { return (u >= u'a' && u <= u'z') ? char16_t(u - (u'a' - u'A')) : u; }
+
+// The cleaning shared by CampoTexto and LimpaTexto, for one character: the
+// characters of `emBranco` become a blank, accents are mapped and a to z
+// upper-cased. A "-" is removed: the result is 0.
+char16_t Limpa(char16_t u, std::u16string_view emBranco) {
+  if (u == u'-') return 0;
+  if (emBranco.find(u) != std::u16string_view::npos) return u' ';
+  return MaiusculaAscii(SemAcento(QChar(u)).unicode());
 }
 
-// The cleaning step shared by CampoTexto and LimpaTexto: the characters of
-// `emBranco` become a blank and every "-" is removed.
-QString Limpa(const QString &texto, std::u16string_view emBranco) {
-  QString r;
-  r.reserve(texto.size());
-  for (QChar c : texto) {
-    if (c == u'-') continue;
-    r += emBranco.find(c.unicode()) != std::u16string_view::npos ? QChar(u' ') : c;
+// A character as a text field keeps it (0: dropped), for the first 256
+// characters; every other one is dropped (none is in the allowed set).
+struct TabelaCampo {
+  std::array<char16_t, 256> saida{};
+  TabelaCampo() {
+    for (char16_t u = 0; u < 256; ++u) {
+      const char16_t l = Limpa(u, u"'\"\\\r");
+      saida[u] = l && Permitido(l) ? l : 0;
+    }
   }
-  return r;
-}
+};
+
+// A character as LimpaTexto keeps it (kRemovido: removed), for the first 256.
+constexpr char16_t kRemovido = 0xFFFF;
+struct TabelaLimpa {
+  std::array<char16_t, 256> saida{};
+  TabelaLimpa() {
+    for (char16_t u = 0; u < 256; ++u) saida[u] = u == u'-' ? kRemovido : Limpa(u, u"'\"\\/\r");
+  }
+};
 
 // Trims blanks and control characters at both ends.
 QString Apara(const QString &texto) {
@@ -115,15 +131,22 @@ QDate DeVariant(const QVariant &valor) {
 
 QString Numero(qint64 n, int digitos) { return QStringLiteral("%1").arg(n, digitos, 10, QLatin1Char('0')); }
 
-QString AAAAMMDD(const QDate &d) {
+// "yyyymmdd" (`tamanho` 8) or "yyyymm" (6); years of other than four digits
+// through the general routine.
+QString AnoMesDia(const QDate &d, int tamanho) {
   if (!d.isValid()) return QStringLiteral("0");
-  return Numero(d.year(), 4) + Numero(d.month(), 2) + Numero(d.day(), 2);
+  int ano = 0, mes = 0, dia = 0;
+  d.getDate(&ano, &mes, &dia);
+  if (ano < 0 || ano > 9999)
+    return Numero(ano, 4) + Numero(mes, 2) + (tamanho == 8 ? Numero(dia, 2) : QString());
+  const int valor[] = {ano / 1000, ano / 100 % 10, ano / 10 % 10, ano % 10, mes / 10, mes % 10, dia / 10, dia % 10};
+  QString r(tamanho, Qt::Uninitialized);
+  for (int i = 0; i < tamanho; ++i) r[i] = QChar(u'0' + valor[i]);
+  return r;
 }
 
-QString AAAAMM(const QDate &d) {
-  if (!d.isValid()) return QStringLiteral("0");
-  return Numero(d.year(), 4) + Numero(d.month(), 2);
-}
+QString AAAAMMDD(const QDate &d) { return AnoMesDia(d, 8); }
+QString AAAAMM(const QDate &d) { return AnoMesDia(d, 6); }
 
 QString AA(const QDate &d) {
   if (!d.isValid()) return QStringLiteral("0");
@@ -142,26 +165,113 @@ QString CaracteresPermitidos(const QString &texto) {
   QString r;
   r.reserve(texto.size());
   for (QChar c : texto)
-    if (Permitido(c)) r += c;
+    if (Permitido(c.unicode())) r += c;
   return r;
 }
 
+// Every step works on single characters, so the whole rule is one table
+// look-up per character; the text is read only as far as the width needs.
+void AcrescentaCampoTexto(QString &destino, const QString &texto, int largura) {
+  static const TabelaCampo tabela;
+  largura = std::max(largura, 0);
+  const qsizetype base = destino.size();
+  destino.resize(base + std::min(texto.size(), qsizetype(largura)) + 2);
+  QChar *saida = destino.data() + base;
+  *saida++ = u'"';
+  const QChar *const limite = saida + (destino.size() - base - 2);
+  bool soBrancos = true;
+  // Past the width nothing changes the field: its first characters are kept,
+  // or they are all blanks and the field is blanks anyway.
+  for (const QChar *c = texto.constBegin(), *fim = texto.constEnd(); c != fim && saida != limite; ++c) {
+    const char16_t u = c->unicode() < 256 ? tabela.saida[c->unicode()] : 0;
+    if (!u) continue;
+    *saida++ = QChar(u);
+    soBrancos = soBrancos && u == u' ';
+  }
+  if (soBrancos) {
+    destino.truncate(base);
+    destino += u'"';
+    destino += Repete(u' ', largura);
+    destino += u'"';
+    return;
+  }
+  *saida++ = u'"';
+  destino.truncate(saida - destino.constData());
+}
+
 QString CampoTexto(const QString &texto, int largura) {
-  QString t = Limpa(texto, u"'\"\\\r");
-  t = RemoveAcentos(MaiusculasAscii(RemoveAcentos(t)));
-  t = CaracteresPermitidos(t);
-  const QChar aspas(u'"');
-  if (std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c == u' '; }))
-    return aspas + Repete(u' ', largura) + aspas;
-  return aspas + t.left(std::max(largura, 0)) + aspas;
+  QString r;
+  AcrescentaCampoTexto(r, texto, largura);
+  return r;
 }
 
 QString LimpaTexto(const QString &texto) {
-  return Apara(MaiusculasAscii(RemoveAcentos(Limpa(texto, u"'\"\\/\r"))));
+  static const TabelaLimpa tabela;
+  QString r(texto.size(), Qt::Uninitialized);
+  QChar *saida = r.data();
+  for (QChar c : texto) {
+    const char16_t u = c.unicode() < 256 ? tabela.saida[c.unicode()] : c.unicode();
+    if (u != kRemovido) *saida++ = QChar(u);
+  }
+  r.truncate(saida - r.constData());
+  return Apara(r);
 }
 
 QString ZerosEsquerdaLimpo(int largura, const QString &texto) {
-  return CortaCompleta(LimpaTexto(texto), largura, u'0', true);
+  QString limpo = LimpaTexto(texto);
+  largura = std::max(largura, 0);
+  if (limpo.size() >= largura) {
+    limpo.truncate(largura);
+    return limpo;
+  }
+  QString r(largura, u'0');
+  std::copy(limpo.cbegin(), limpo.cend(), r.end() - limpo.size());
+  return r;
+}
+
+void AcrescentaCampoCodigo(QString &destino, const QString &texto, int largura) {
+  static const TabelaLimpa limpa;
+  static const TabelaCampo campo;
+  largura = std::max(largura, 0);
+  // ZerosEsquerdaLimpo: cleaned, trimmed, cut, left-padded with zeros.
+  QVarLengthArray<char16_t, 64> limpo;
+  for (QChar c : texto) {
+    const char16_t u = c.unicode() < 256 ? limpa.saida[c.unicode()] : c.unicode();
+    if (u != kRemovido) limpo.append(u);
+  }
+  qsizetype inicio = 0, fim = limpo.size();
+  while (inicio < fim && limpo[inicio] <= u' ') ++inicio;
+  while (fim > inicio && limpo[fim - 1] <= u' ') --fim;
+  fim = std::min(fim, inicio + largura);
+  const qsizetype zeros = largura - (fim - inicio);
+  // CampoTexto of that, at the same width: nothing to cut.
+  const qsizetype base = destino.size();
+  destino.resize(base + largura + 2);
+  QChar *saida = destino.data() + base;
+  *saida++ = u'"';
+  for (qsizetype i = 0; i < zeros; ++i) *saida++ = u'0';
+  bool soBrancos = zeros == 0;
+  for (qsizetype i = inicio; i < fim; ++i) {
+    const char16_t u = limpo[i] < 256 ? campo.saida[limpo[i]] : 0;
+    if (!u) continue;
+    *saida++ = QChar(u);
+    soBrancos = soBrancos && u == u' ';
+  }
+  if (soBrancos) {
+    destino.truncate(base);
+    destino += u'"';
+    destino += Repete(u' ', largura);
+    destino += u'"';
+    return;
+  }
+  *saida++ = u'"';
+  destino.truncate(saida - destino.constData());
+}
+
+QString CampoCodigo(const QString &texto, int largura) {
+  QString r;
+  AcrescentaCampoCodigo(r, texto, largura);
+  return r;
 }
 
 QString ZerosEsquerdaCorta(int largura, const QString &texto) {

@@ -38,6 +38,15 @@ QString CaracteresPermitidos(const QString &texto);
 // left-padded with "0" to `largura`: (4, "12-3") gives "0123".
 QString ZerosEsquerdaLimpo(int largura, const QString &texto);
 
+// A code field of the layout: ZerosEsquerdaLimpo(largura, texto), then
+// CampoTexto at the same width, in one step. (2, "7") gives "07" quoted.
+QString CampoCodigo(const QString &texto, int largura);
+
+// CampoTexto and CampoCodigo appended to `destino`, for composing a line
+// field after field without a text per field.
+void AcrescentaCampoTexto(QString &destino, const QString &texto, int largura);
+void AcrescentaCampoCodigo(QString &destino, const QString &texto, int largura);
+
 // The text trimmed (blanks and control characters), cut to `largura`,
 // left-padded with "0"; no cleaning.
 QString ZerosEsquerdaCorta(int largura, const QString &texto);

@@ -1,6 +1,7 @@
 #include "generation/uDM_GerarArquivos.h"
 
 #include "core/BaseDados.h"
+#include "generation/builders/Grupos.h"
 #include "platform/data/ClientDataSet.h"
 
 using vorda::data::ClientDataSet;
@@ -68,6 +69,8 @@ TDM_GerarArquivos::TDM_GerarArquivos(QObject *parent) : QObject(parent) {
   cdsGestor->setIndexFieldNames(QStringLiteral("CODLO"));
 
   for (ClientDataSet *c : {CdsLista, CdsLOG, cdsOficio, cdsEnt, cdsEtiqueta}) c->CreateDataSet();
+
+  RegistraConstrutoresBAS(*this);
 }
 
 TDM_GerarArquivos::~TDM_GerarArquivos() = default;

@@ -131,6 +131,8 @@ class TDM_GerarArquivos : public QObject {
   std::map<int, std::function<void(TDM_GerarArquivos &)>> Construtores;
 
  private:
+  // VarMes, SDtIni and SDtFim of a reference ("01 - Janeiro").
+  void DefinePeriodo(const QString &referencia);
   void ValidaEscolhas();
   void ResolveEntidades();
   void RecriaArquivosLaterais();

@@ -1,11 +1,17 @@
--- Managers and ordering officers of each budget unit, kept by the module.
+-- Managers and ordering officers of each managing unit, kept by the module.
 CREATE TABLE KORVI_GEST (
   CODIGO      INTEGER NOT NULL,
   CODLO       VARCHAR(10),
-  CPF         VARCHAR(14),
+  CPF         VARCHAR(18),
   NOME        VARCHAR(60),
-  INGRESSO    DATE,
-  VINCULO     VARCHAR(2),
+  TIPO        VARCHAR(1),
+  INGRESSO    VARCHAR(1),
+  VINCULO     VARCHAR(1),
   NOMEACAO    VARCHAR(20),
+  NUMEXP      VARCHAR(10),
+  DT_INICIO   DATE,
+  DT_FIM      DATE,
+  CARGO       VARCHAR(2),
   CONSTRAINT PK_KORVI_GEST PRIMARY KEY (CODIGO)
 );
+CREATE INDEX IX_KORVI_GEST_CODLO ON KORVI_GEST (CODLO);

@@ -119,10 +119,11 @@ Field *DataSet::FieldByName(const QString &name) const {
   return f;
 }
 
-QVariant DataSet::fieldValue(int field) const {
+const QVariant &DataSet::fieldValue(int field) const {
+  static const QVariant nulo;
   const auto i = static_cast<size_t>(field);
   if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return buffer_[i];
-  if (cur_ < 0 || !Active()) return {};
+  if (cur_ < 0 || !Active()) return nulo;
   return view_.at(cur_)->values[i];
 }
 

@@ -164,7 +164,8 @@ class DataSet : public QObject {
  private:
   friend class Field;
 
-  QVariant fieldValue(int field) const;
+  // The stored value, read in place (valid until the record or state changes).
+  const QVariant &fieldValue(int field) const;
   void setFieldValue(int field, const QVariant &value);
   QVariant fieldOldValue(int field) const;
   void checkWritable() const;

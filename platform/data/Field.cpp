@@ -75,9 +75,9 @@ int Field::DisplayWidth() const {
 QVariant Field::Value() const { return dataSet_.fieldValue(index_); }
 void Field::setValue(const QVariant &v) { dataSet_.setFieldValue(index_, v); }
 QVariant Field::OldValue() const { return dataSet_.fieldOldValue(index_); }
-bool Field::IsNull() const { return Value().isNull(); }
+bool Field::IsNull() const { return dataSet_.fieldValue(index_).isNull(); }
 
-QString Field::AsString() const { return textOf(Value()); }
+QString Field::AsString() const { return textOf(dataSet_.fieldValue(index_)); }
 
 void Field::setAsString(const QString &v) {
   if (def_.type == FieldType::String || def_.type == FieldType::Memo) setValue(v);
@@ -85,7 +85,7 @@ void Field::setAsString(const QString &v) {
 }
 
 qint64 Field::AsLargeInt() const {
-  const QVariant v = Value();
+  const QVariant &v = dataSet_.fieldValue(index_);
   if (v.isNull()) return 0;
   if (isTextType(def_.type)) {
     const QString t = v.toString().trimmed();
@@ -100,7 +100,7 @@ qint64 Field::AsLargeInt() const {
 }
 
 double Field::AsFloat() const {
-  const QVariant v = Value();
+  const QVariant &v = dataSet_.fieldValue(index_);
   if (v.isNull()) return 0.0;
   if (isTextType(def_.type)) {
     const QString t = v.toString().trimmed();

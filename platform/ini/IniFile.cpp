@@ -121,8 +121,9 @@ QStringList IniFile::keys(const QString &section) const {
   return out;
 }
 
-void IniFile::writeString(const QString &section, const QString &key, const QString &value) {
-  QStringList lines = load();
+namespace {
+// One write applied to the lines of the file.
+void escreve(QStringList &lines, const QString &section, const QString &key, const QString &value) {
   QString cur, k;
   int sectionStart = -1, lastInSection = -1;
   for (int i = 0; i < lines.size(); ++i) {
@@ -135,7 +136,6 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     if (!lines[i].trimmed().isEmpty()) lastInSection = i;
     if (keyOf(lines[i], &k, nullptr) && k.compare(key, Qt::CaseInsensitive) == 0) {
       lines[i] = k + QLatin1Char('=') + value;
-      save(lines);
       return;
     }
   }
@@ -145,6 +145,18 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
   } else {
     lines.insert(lastInSection + 1, key + QLatin1Char('=') + value);
   }
+}
+}  // namespace
+
+void IniFile::writeString(const QString &section, const QString &key, const QString &value) {
+  QStringList lines = load();
+  escreve(lines, section, key, value);
+  save(lines);
+}
+
+void IniFile::writeStrings(const QString &section, const QList<QPair<QString, QString>> &values) {
+  QStringList lines = load();
+  for (const auto &[key, value] : values) escreve(lines, section, key, value);
   save(lines);
 }
 

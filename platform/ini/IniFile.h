@@ -1,4 +1,6 @@
 #pragma once
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,9 @@ class IniFile {
   void writeString(const QString &section, const QString &key, const QString &value);
   void writeInteger(const QString &section, const QString &key, int value);
   void writeBool(const QString &section, const QString &key, bool value);
+  // Several keys of one section, in order, as one write of the file: the
+  // same content as one writeString per key.
+  void writeStrings(const QString &section, const QList<QPair<QString, QString>> &values);
 
   // The existing file in `folder` whose name equals `name` without regard to
   // case; folder + name when there is none.

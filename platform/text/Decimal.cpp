@@ -10,12 +10,35 @@ namespace vorda::text {
 
 namespace {
 constexpr int kDigitosSignificativos = 18;
+
+// The same result by integer arithmetic, for the usual case: abs is m * 2^-s
+// exactly (m < 2^53, 0 <= s <= 120) and abs * 10^decimais stays under 10^18,
+// so every digit kept is an integer digit of m * 10^decimais / 2^s and the
+// 18-digit limit does not apply. Empty when the case does not hold.
+std::string DigitosInteiros(double abs, int decimais) {
+  if (decimais < 0 || decimais > 18) return {};
+  int expoente = 0;
+  const double fracao = std::frexp(abs, &expoente);  // abs = fracao * 2^expoente, fracao in [0.5, 1)
+  const auto m = static_cast<unsigned long long>(std::ldexp(fracao, 53));
+  const int s = 53 - expoente;
+  if (s < 0 || s > 120) return {};
+  unsigned __int128 potencia = 1;
+  for (int i = 0; i < decimais; ++i) potencia *= 10;
+  const unsigned __int128 n = static_cast<unsigned __int128>(m) * potencia;
+  unsigned __int128 q = n >> s;
+  const unsigned __int128 resto = n - (q << s);
+  constexpr unsigned __int128 kLimite = 1000000000000000000ULL;  // 10^18
+  if (q >= kLimite) return {};
+  if ((resto << 1) >= (static_cast<unsigned __int128>(1) << s)) ++q;  // half away from zero
+  return std::to_string(static_cast<unsigned long long>(q));
 }
+}  // namespace
 
 std::string DigitosEscalados(double valor, int decimais) {
   if (!std::isfinite(valor)) throw std::invalid_argument("Valor numérico inválido");
   const double abs = std::fabs(valor);
   if (abs == 0.0) return "0";
+  if (std::string r = DigitosInteiros(abs, decimais); !r.empty()) return r;
   // 800 digits hold the exact decimal expansion of any double.
   char buf[1024];
   const auto r = std::to_chars(buf, buf + sizeof buf, abs, std::chars_format::scientific, 800);

@@ -113,6 +113,7 @@ TEST_F(GeracaoPrincipal, DuranteARodadaAJanelaNaoELiberadaNemTrocada) {
   j->edCaminho->setText(fx.programa());
   int filhasDurante = -1;
   bool principalVisivel = false;
+  j->DM_GeraArquivos()->Construtores.clear();  // only the builder below
   j->DM_GeraArquivos()->Construtores[101] = [&](TDM_GerarArquivos &m) {
     if (!m.PodeGerar(101)) return;
     principal->SpeedButton1->click();

@@ -97,6 +97,28 @@ TEST(ZerosEPreenchimentos, CutThenPadByTheirOwnRules) {
   });
 }
 
+TEST(CampoCodigo, IsTheCodeOfTheRecordTablesAndAppendsInPlace) {
+  // The code form: ZerosEsquerdaLimpo then CampoTexto at the same width.
+  for (const QString &v : {u"7"_s, u"12-3"_s, u" 12/3 "_s, u"12345"_s, QString(), u"   "_s, u"aç"_s, u"1º"_s,
+                           u"AA"_s, u"\"x\""_s})
+    for (int largura : {0, 2, 4, 6}) {
+      SCOPED_TRACE(v.toStdString() + " " + std::to_string(largura));
+      EXPECT_EQ(CampoCodigo(v, largura), CampoTexto(ZerosEsquerdaLimpo(largura, v), largura));
+    }
+  Confere({
+      {CampoCodigo(u"7"_s, 2), u"\"07\""_s},
+      // Padded before the text filter drops "º": shorter than the width.
+      {CampoCodigo(u"1º"_s, 3), u"\"01\""_s},
+  });
+  QString linha = u"\"101\","_s;
+  AcrescentaCampoTexto(linha, u"João D'Ávila"_s, 8);
+  linha += u',';
+  AcrescentaCampoCodigo(linha, u"5"_s, 2);
+  linha += u',';
+  AcrescentaCampoTexto(linha, u" - "_s, 3);
+  EXPECT_EQ(linha, u"\"101\",\"JOAO D A\",\"05\",\"   \""_s);
+}
+
 TEST(SomenteDigitos, KeepsOnlyAsciiDigits) {
   Confere({
       {SomenteDigitos(u"123.456.789-09"_s), u"12345678909"_s},

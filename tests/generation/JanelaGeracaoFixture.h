@@ -46,6 +46,8 @@ class JanelaFixture {
     janela = std::make_unique<TfrmGeraArquivoTXT>();
     janela->resize(1200, 800);
     janela->show();
+    // These tests run the builders they register themselves.
+    janela->DM_GeraArquivos()->Construtores.clear();
     return *janela;
   }
   TDM_GerarArquivos &modulo() const { return *janela->DM_GeraArquivos(); }

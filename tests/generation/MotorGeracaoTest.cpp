@@ -69,6 +69,8 @@ class Motor : public ::testing::Test {
     AnoExercicio = QStringLiteral("2022");
     modulo = std::make_unique<Tdm>();
     m = std::make_unique<TDM_GerarArquivos>();
+    // These tests drive the engine with builders of their own.
+    m->Construtores.clear();
     m->Tela = tela.t;
     m->VerificaSeFaz = [this](const QString &l, const QString &c) { return tela.marcado(l, c); };
     tela.t.EdCaminho->setText(saida->path());

@@ -46,6 +46,13 @@ TEST(IniFile, WritesKeepOtherLinesAndAppendInSectionOrder) {
   EXPECT_EQ(leia(dir->filePath("a.ini")),
             QByteArray("; topo\r\n[A]\r\nx=9\r\nz=\xe7\r\n\r\n[B]\r\ny=2\r\n\r\n[C]\r\nk=v\r\n"));
   EXPECT_EQ(ini.keys("a"), QStringList({"x", "z"}));
+
+  // Several keys at once give the same file as one write per key.
+  grava(dir->filePath("a.ini"), "; topo\r\n[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n");
+  ini.writeStrings("a", {{"X", "9"}, {"z", "ç"}});
+  ini.writeStrings("C", {{"k", "v"}});
+  EXPECT_EQ(leia(dir->filePath("a.ini")),
+            QByteArray("; topo\r\n[A]\r\nx=9\r\nz=\xe7\r\n\r\n[B]\r\ny=2\r\n\r\n[C]\r\nk=v\r\n"));
 }
 
 TEST(Cp1252, RoundTripsTheUpperHalf) {

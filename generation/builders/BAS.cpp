@@ -1,0 +1,339 @@
+// Basic-data files: managers (GE 101), bodies (OR 103), budget units
+// (UO 104), bank accounts (CB 106), extra-budget accounts (XC 107), managing
+// units (UG 108) and ordering officers (OD 109).
+//
+// SQL is spliced only from what the run built itself: the entity numbers of
+// FiltroEmpresas() and the quoted period literals SDtIni and SDtFim.
+#include "core/BaseDados.h"
+#include "core/funcoes.h"
+#include "generation/ContaTCE.h"
+#include "generation/builders/Construtor.h"
+#include "generation/builders/Grupos.h"
+#include "generation/funcoes_tce.h"
+#include "generation/uDM_GerarArquivos.h"
+
+namespace {
+
+const QString kCampoVazio = QStringLiteral("CAMPO VAZIO");
+
+const QString kIdUG = QStringLiteral("CÓDIGO DA UNIDADE GESTORA");
+const QString kErroUG = QStringLiteral("O CÓDIGO DA UNIDADE GESTORA PRECISA SER PARAMETRIZADO");
+const QString kIdOrgao = QStringLiteral("CÓDIGO DO ORGÃO");
+const QString kErroOrgao = QStringLiteral("O CÓDIGO DO ORGÃO PRECISA SER PARAMETRIZADO");
+const QString kIdUnidade = QStringLiteral("CÓDIGO DA UNIDADE ORÇAMENTÁRIA");
+const QString kErroUnidade = QStringLiteral("O CÓDIGO DA UNIDADE ORÇAMENTÁRIA PRECISA SER PARAMETRIZADO");
+
+// " IN (1,3)": spliced, the entity numbers the run validated.
+QString emEntidades(const TDM_GerarArquivos &g) { return QStringLiteral(" IN (") + g.FiltroEmpresas() + QLatin1Char(')'); }
+
+// The managing-unit code of field 4: a court code that is not a whole number
+// is the blank-code fault (field 4 written empty, status 0, run stopped).
+void faltaCodigoUG(TDM_GerarArquivos &g) {
+  Falha(g, 4, kIdUG, QStringLiteral("INFORME NO MENU RELACIONAMENTOS > UNIDADE GESTORA "), kCampoVazio, kErroUG,
+        Efeito::Parar);
+}
+
+// Year and month of a start date: ANO followed by MES on two digits.
+QString anoMes(Linha &l) { return l.texto("ANO") + ZerosEsquerdaLimpo(2, l.texto("MES")); }
+
+// --- GE 101 -----------------------------------------------------------------
+
+void GE101(TDM_GerarArquivos &g) {
+  const QString sql =
+      QStringLiteral(
+          "SELECT DISTINCT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, O.ORGAO AS UNIDADE, T.CODTCE AS UG, "
+          "G.CPF, G.INGRESSO, G.VINCULO, G.NUMEXP, G.DT_INICIO, G.DT_FIM, G.NOME, G.CARGO, G.TIPO, "
+          "EXTRACT(YEAR FROM G.DT_INICIO) AS ANO, EXTRACT(MONTH FROM G.DT_INICIO) AS MES "
+          "FROM TABUNIDADE T "
+          "INNER JOIN DESDIS D ON D.PODER = T.PODER AND D.ORGAO = T.ORGAO AND D.UNIDADE = T.UNIDADE "
+          "INNER JOIN KORVI_GEST G ON G.CODLO = T.CODLO "
+          "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
+          "INNER JOIN TABORGAO O ON O.PODER = T.PODER AND O.ORGAO = T.ORGAO "
+          "WHERE (D.EXTRA = 'N') AND (D.EMPRESA") +
+      emEntidades(g) + QStringLiteral(") AND (G.DT_INICIO >= ") + g.SDtIni + QStringLiteral(") AND (G.DT_INICIO <= ") +
+      g.SDtFim + QStringLiteral(") ORDER BY 3");
+
+  GeraArquivo(g, {.codigo = 101, .sql = sql, .porLinha = [&g](Linha &l) {
+    const QString ug = InteiroTCE(l.texto("UG")).value_or(QString());
+    g.VarUG = ug;
+    g.GerouUG = true;
+    g.VarOR = l.texto("ORGAO");
+    g.VarUO = l.texto("UNIDADE");
+    g.CACHE = l.texto("TIPO").trimmed() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
+    Registro(g)
+        .plano(ug)
+        .codigo(l["ORGAO"], 2)
+        .codigo(l["UNIDADE"], 2)
+        .digitos(l["CPF"], 11)
+        .texto(l["INGRESSO"], 1)
+        .texto(l["VINCULO"], 1)
+        .texto(l["NUMEXP"], 10)
+        .data(l["DT_INICIO"])
+        .plano(anoMes(l))
+        .texto(l["NOME"], 40)
+        .data(l["DT_FIM"])
+        .codigo(l["CARGO"], 2)
+        .plano(g.CACHE)
+        .grava();
+
+    if (ug.isEmpty()) faltaCodigoUG(g);
+    if (Vazio(g.VarOR))
+      Falha(g, 5, kIdOrgao, QStringLiteral("INFORME NO MENU RELACIONAMENTOS > ORGÃOS "), kCampoVazio, kErroOrgao,
+            Efeito::Parar);
+    if (Vazio(g.VarUO))
+      Falha(g, 6, kIdUnidade, QStringLiteral("INFORME NO MENU RELACIONAMENTOS > UNIDADE ORÇAMENTÁRIA "), kCampoVazio,
+            kErroUnidade, Efeito::Parar);
+    if (Vazio(l.texto("NUMEXP")))
+      Falha(g, 10, QStringLiteral("NOMEAÇÃO OU POSSE"), QStringLiteral("INFORME NO MENU CADASTRO > GESTORES E ORDENADORES"),
+            kCampoVazio,
+            QStringLiteral("O NUMERO DO EXPEDIENTE DE NOMEAÇÃO OU POSSE DO CPF ") + l.texto("CPF") +
+                QStringLiteral(" NÃO FOI INFORMADO"),
+            Efeito::Parar);
+    g.VerificaTamanhoMinimo(13, QStringLiteral("NOME DO GESTOR"), QString(), l.texto("NOME"));
+  },
+  .solucaoSemRegistro = QStringLiteral("VERIFIQUE O CADASTRO DOS GESTORES PARA ESTA ENTIDADE NO MENU "
+                                       "\"CADASTRO > GESTORES E ORDENADORES\" DESTE SISTEMA.")});
+}
+
+// --- OR 103 -----------------------------------------------------------------
+
+void OR103(TDM_GerarArquivos &g) {
+  // An entity without a district keeps its street: only the district part
+  // falls back to empty.
+  const QString colunas = QStringLiteral(
+      "SELECT DISTINCT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, E.TIPO_TCE, E.CODMUNTCE, E.CGC, E.NOME, "
+      "CAST(E.ENDERECO || COALESCE(', ' || E.BAIRRO, '') AS VARCHAR(255)) AS ENDERECO, "
+      "E.CEP, E.FONE, E.FAX, E.EMAIL_EMPRESA FROM TABEMPRESA E ");
+  const QString sql = colunas + QStringLiteral("INNER JOIN DESORC D ON D.EMPRESA = E.EMPRESA WHERE (E.EMPRESA") +
+                      emEntidades(g) + QStringLiteral(") UNION ") + colunas +
+                      QStringLiteral("INNER JOIN DESDIS D ON D.EMPRESA = E.EMPRESA WHERE (D.EXTRA = 'N') AND (E.EMPRESA") +
+                      emEntidades(g) + QStringLiteral(") ORDER BY 1");
+
+  GeraArquivo(g, {.codigo = 103, .sql = sql, .porLinha = [&g](Linha &l) {
+    Registro(g)
+        .codigo(l["ORGAO"], 2)
+        .codigo(l["TIPO_TCE"], 2)
+        .texto(l["NOME"], 80)
+        .digitos(l["CGC"], 14)
+        .texto(l["ENDERECO"], 255)
+        .texto(l["CEP"], 8)
+        .codigoDigitos(l["FONE"], 11)
+        .codigoDigitos(l["FAX"], 11)
+        .texto(l["EMAIL_EMPRESA"], 50)
+        .grava();
+
+    const QString orgao = QLatin1Char('"') + l.texto("ORGAO") + QLatin1Char('-') + l.texto("NOME") +
+                          QStringLiteral("\" PRECISA SER INFORMADO");
+    const auto falta = [&g, &orgao](int seq, const QString &id, const QString &inicio) {
+      Falha(g, seq, id, QStringLiteral("INFORME NO MENU CADASTROS > DADOS DOS ORGÃOS (OR.BAS - 103)"), kCampoVazio,
+            inicio + orgao);
+    };
+    if (SoNumeros(l.texto("CGC")).isEmpty())
+      falta(7, QStringLiteral("NUMERO CNPJ DO ORGÃO"), QStringLiteral("O CNPJ DO ORGÃO "));
+    if (Vazio(l.texto("ENDERECO")))
+      falta(8, QStringLiteral("ENDEREÇO DO ORGÃO"), QStringLiteral("O ENDEREÇO DO ORGÃO "));
+    if (SoNumeros(l.texto("CEP")).isEmpty()) falta(9, QStringLiteral("CEP DO ORGÃO"), QStringLiteral("O CEP DO ORGÃO "));
+    g.VerificaTamanhoMinimo(6, QStringLiteral("NOME DO ORGÃO"), QString(), l.texto("NOME"));
+    g.VerificaTamanhoMinimo(8, QStringLiteral("ENDERECO DO ORGÃO"), QString(), l.texto("ENDERECO"));
+  },
+  // The file list shows the bodies as generated; their faults stay in the log.
+  .aposOficio = [&g] { g.STATUS_TXT = QStringLiteral("1"); }});
+}
+
+// --- UO 104 -----------------------------------------------------------------
+
+void UO104(TDM_GerarArquivos &g) {
+  const QString colunas = QStringLiteral(
+      "SELECT DISTINCT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, O.ORGAO AS UNIDADE, O.NOME, "
+      "CASE WHEN UPPER(O.NOME) LIKE '%GABINETE%PREFEITO%' THEN '01' "
+      "WHEN UPPER(O.NOME) LIKE '%CAMARA%' THEN '02' "
+      "WHEN UPPER(O.NOME) LIKE '%SEC%' THEN '03' "
+      "WHEN UPPER(O.NOME) LIKE '%FUNDO%' THEN '04' "
+      "WHEN UPPER(O.NOME) LIKE '%RESERVA%CONTI%' THEN '99' "
+      "ELSE '90' END AS TIPO_TCE, "
+      "COALESCE(E.ADM, 'D') AS ADM FROM TABEMPRESA E ");
+  const QString sql =
+      colunas +
+      QStringLiteral("INNER JOIN DESORC D ON D.EMPRESA = E.EMPRESA "
+                     "INNER JOIN TABORGAO O ON O.PODER = D.PODER AND O.ORGAO = D.ORGAO WHERE (E.EMPRESA") +
+      emEntidades(g) + QStringLiteral(") UNION ") + colunas +
+      QStringLiteral("INNER JOIN DESDIS D ON D.EMPRESA = E.EMPRESA "
+                     "INNER JOIN TABUNIDADE O ON O.PODER = D.PODER AND O.ORGAO = D.ORGAO "
+                     "WHERE (D.EXTRA = 'N') AND (E.EMPRESA") +
+      emEntidades(g) +
+      QStringLiteral(") UNION SELECT 'AA', 'AA', C.CLNT1, '00', 'D' FROM CADCLI C ORDER BY 1, 2");
+
+  GeraArquivo(g, {.codigo = 104, .sql = sql, .porLinha = [&g](Linha &l) {
+    Registro(g)
+        .codigo(l["ORGAO"], 2)
+        .codigo(l["UNIDADE"], 2)
+        .codigo(l["TIPO_TCE"], 2)
+        .texto(l["NOME"], 80)
+        .texto(l["ADM"], 1)
+        .grava();
+    g.VerificaTamanhoMinimo(7, QStringLiteral("NOME DA UNIDADE ORÇAMENTÁRIA"), QString(), l.texto("NOME"));
+  }});
+}
+
+// --- CB 106 -----------------------------------------------------------------
+
+void CB106(TDM_GerarArquivos &g) {
+  const QString sql =
+      QStringLiteral(
+          "SELECT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, O.ORGAO AS UNIDADE, C.BANCO, C.AGENCIA, C.CONTA, "
+          "C.CONTAC, C.DTLAN, C.SALDOINICIAL, C.TIPO, C.BALCO, C.RECUR AS DESCRICAO, C.COD_RELACIONAMENTO_TCE "
+          "FROM DESCON C "
+          "LEFT JOIN VINGRUPO G ON G.VINGRUPO = C.VINGRUPO "
+          "LEFT JOIN VINCODIGO V ON V.VINGRUPO = C.VINGRUPO AND V.VINCODIGO = C.VINCODIGO "
+          "LEFT JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA "
+          "LEFT JOIN TABORGAO O ON O.PODER = C.PODERCC AND O.ORGAO = C.ORGAOCC "
+          "WHERE (C.SALDOINICIAL > 0) AND (C.EMPRESA") +
+      emEntidades(g) + QStringLiteral(") AND (C.DTLAN >= ") + g.SDtIni + QStringLiteral(") AND (C.DTLAN <= ") +
+      g.SDtFim + QStringLiteral(") AND (C.BANCO <> '000') ORDER BY 3, 4, 5, 6");
+
+  GeraArquivo(g, {.codigo = 106, .sql = sql, .porLinha = [&g](Linha &l) {
+    // Accounts of "3121" are of kind 2 and carry no relationship or description.
+    const bool tipo2 = l.texto("BALCO").startsWith(QLatin1String("3121"));
+    g.CACHE = tipo2 ? QStringLiteral("2") : QStringLiteral("1");
+    g.CACHE1 = tipo2 ? QStringLiteral("\"\"") : CampoCodigo(l.texto("COD_RELACIONAMENTO_TCE"), 2);
+    g.CACHE2 = tipo2 ? QStringLiteral("\"\"") : CampoTexto(l.texto("DESCRICAO"), 255);
+    g.VarOR = l.texto("ORGAO");
+    g.VarUO = l.texto("UNIDADE");
+    Registro(g)
+        .codigo(g.VarOR, 2)
+        .codigo(g.VarUO, 2)
+        .codigo(l["BANCO"], 4)
+        .codigoDigitos(l["AGENCIA"], 6)
+        .codigo(l["CONTAC"], 10)
+        .plano(g.PREFIXO)
+        .data(l["DTLAN"])
+        .valor(l["SALDOINICIAL"])
+        .plano(g.CACHE)
+        .plano(g.CACHE1)
+        .plano(g.CACHE2)
+        .grava();
+
+    const QString solucao = QStringLiteral("INFORME NO MENU RELACIONAMENTOS > CONTA BANCARIA");
+    if (Vazio(g.VarOR)) Falha(g, 5, kIdOrgao, solucao, kCampoVazio, kErroOrgao);
+    if (Vazio(g.VarUO)) Falha(g, 6, kIdUnidade, solucao, kCampoVazio, kErroUnidade);
+  }});
+}
+
+// --- XC 107 -----------------------------------------------------------------
+
+void XC107(TDM_GerarArquivos &g) {
+  // Every entity's accounts, whatever the run's entities.
+  const QString sql = QStringLiteral(
+      "SELECT DISTINCT E.BALCO, E.EXTRA, E.BALCO_TCE, E.DESCRICAO, E.SALDO_INICIAL AS SALDO FROM EXTRA E "
+      "LEFT JOIN DESDIS D ON D.FICHA_EXTRA = E.EXTRA AND D.EMPRESA = E.EMPRESA "
+      "LEFT JOIN RECDIS R ON R.FICHA_EXTRA = E.EXTRA AND R.EMPRESA = E.EMPRESA "
+      "WHERE R.EXTRA = 'S' AND D.EXTRA = 'S'");
+
+  GeraArquivo(g, {.codigo = 107, .sql = sql, .porLinha = [&g](Linha &l) {
+    const QString conta = SomenteDigitos(ConverteConta(l.texto("BALCO_TCE"), QStringLiteral("QZ"), QString()));
+    // SDtIni is 'DD.MM.YYYY': the month is at 4.
+    Registro(g)
+        .plano(ZerosEsquerdaLimpo(9, conta))
+        .plano(AnoExercicio + g.SDtIni.mid(4, 2))
+        .texto(DescricaoExtraEspecial(conta, l.texto("DESCRICAO"), g.ComboResponsavel), 60)
+        .valor(l["SALDO"])
+        .grava();
+
+    if (Vazio(l.texto("BALCO_TCE")))
+      Falha(g, 8, QStringLiteral("BALCO: ") + l.texto("BALCO") + QLatin1Char('-') + l.texto("DESCRICAO"),
+            QStringLiteral("PARAMETRIZE PELO MENU RELACIONAMENTOS > EXTRA ORÇAMENTARIA"), kCampoVazio,
+            QStringLiteral("A CONTA NÃO FOI PARAMETRIZADA."));
+  }});
+}
+
+// --- UG 108 -----------------------------------------------------------------
+
+void UG108(TDM_GerarArquivos &g) {
+  const QString sql =
+      QStringLiteral(
+          "SELECT DISTINCT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, T.ORGAO AS UNIDADE, T.CODTCE AS UG, T.NOME, "
+          "T.LEI_NUMERO, EXTRACT(YEAR FROM T.DT_LEI) AS DT_LEI "
+          "FROM TABUNIDADE T "
+          "INNER JOIN DESDIS D ON D.PODER = T.PODER AND D.ORGAO = T.ORGAO AND D.UNIDADE = T.UNIDADE "
+          "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
+          "WHERE (D.EXTRA = 'N') AND (D.EMPRESA") +
+      emEntidades(g) + QStringLiteral(") AND (T.CODTCE IS NOT NULL AND T.CODTCE <> '') ORDER BY 3");
+
+  GeraArquivo(g, {.codigo = 108, .sql = sql, .porLinha = [&g](Linha &l) {
+    g.CACHE = CompletaZeros(l.texto("LEI_NUMERO"), 3) + QLatin1Char('/') + CompletaZeros(l.texto("DT_LEI"), 4);
+    // The council sends its single managing unit as "99".
+    const bool camara = g.ComboResponsavel.left(2) == QLatin1String("CA");
+    const std::optional<QString> ug = camara ? QStringLiteral("99") : InteiroTCE(l.texto("UG"));
+    g.VarUG = ug.value_or(QString());
+    g.GerouUG = true;
+    g.VarOR = l.texto("ORGAO");
+    g.VarUO = l.texto("UNIDADE");
+    Registro(g)
+        .plano(g.VarUG)
+        .codigo(g.VarOR, 2)
+        .codigo(g.VarUO, 2)
+        .plano(g.DataINC)
+        .plano(g.DataREF)
+        .texto(l["NOME"], 80)
+        .plano(g.DataINC)
+        .texto(g.CACHE, 10)
+        .grava();
+
+    if (!ug) faltaCodigoUG(g);
+    g.VerificaTamanhoMinimo(9, QStringLiteral("NOME DA UNIDADE GESTORA"), QString(), l.texto("NOME"));
+  }});
+}
+
+// --- OD 109 -----------------------------------------------------------------
+
+void OD109(TDM_GerarArquivos &g) {
+  const QString sql =
+      QStringLiteral(
+          "SELECT DISTINCT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, T.ORGAO AS UNIDADE, T.CODTCE AS UG, "
+          "G.CPF, G.INGRESSO, G.VINCULO, G.NUMEXP, G.DT_INICIO, G.DT_FIM, G.NOME, G.CARGO, G.TIPO, "
+          "EXTRACT(YEAR FROM G.DT_INICIO) AS ANO, EXTRACT(MONTH FROM G.DT_INICIO) AS MES "
+          "FROM TABUNIDADE T "
+          "INNER JOIN DESDIS D ON D.PODER = T.PODER AND D.ORGAO = T.ORGAO AND D.UNIDADE = T.UNIDADE "
+          "INNER JOIN KORVI_GEST G ON G.CODLO = T.CODLO "
+          "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
+          "WHERE (D.EXTRA = 'N') AND (G.TIPO = '1') AND (D.EMPRESA") +
+      emEntidades(g) + QStringLiteral(") ORDER BY 3");
+
+  GeraArquivo(g, {.codigo = 109, .sql = sql, .porLinha = [&g](Linha &l) {
+    // A unit without court code is sent as "0".
+    const QString codigo = l.texto("UG");
+    const std::optional<QString> ug = Vazio(codigo) ? QStringLiteral("0") : InteiroTCE(codigo);
+    Registro(g)
+        .plano(ug.value_or(QString()))
+        .codigo(l["ORGAO"], 2)
+        .codigo(l["UNIDADE"], 2)
+        .data(l["DT_INICIO"])
+        .digitos(l["CPF"], 11)
+        .texto(l["INGRESSO"], 1)
+        .texto(l["VINCULO"], 1)
+        .texto(l["NUMEXP"], 10)
+        .data(l["DT_INICIO"])
+        .plano(anoMes(l))
+        .texto(l["NOME"], 40)
+        .data(l["DT_FIM"])
+        .codigo(l["CARGO"], 2)
+        .grava();
+
+    if (!ug) faltaCodigoUG(g);
+    g.VerificaTamanhoMinimo(14, QStringLiteral("NOME DO ORDENADOR"), QString(), l.texto("NOME"));
+  },
+  .solucaoSemRegistro = QStringLiteral("VERIFIQUE O CADASTRO DOS ORDENADORES PARA ESTA ENTIDADE NO MENU "
+                                       "\"CADASTRO > GESTORES E ORDENADORES\" DESTE SISTEMA.")});
+}
+
+}  // namespace
+
+void RegistraConstrutoresBAS(TDM_GerarArquivos &g) {
+  g.Construtores[101] = GE101;
+  g.Construtores[103] = OR103;
+  g.Construtores[104] = UO104;
+  g.Construtores[106] = CB106;
+  g.Construtores[107] = XC107;
+  g.Construtores[108] = UG108;
+  g.Construtores[109] = OD109;
+}

@@ -1,0 +1,123 @@
+#include "generation/builders/Construtor.h"
+
+#include <cstring>
+
+#include "core/BaseDados.h"
+#include "generation/funcoes_tce.h"
+#include "generation/uDM_GerarArquivos.h"
+#include "platform/data/ClientDataSet.h"
+
+using vorda::data::Field;
+
+// --- Linha -------------------------------------------------------------------
+
+const Field &Linha::operator[](const char *coluna) {
+  // Builders pass literals: the same pointer is found at once; an equal text
+  // at another address is matched by content.
+  for (const auto &[nome, campo] : campos_)
+    if (nome == coluna) return *campo;
+  for (const auto &[nome, campo] : campos_)
+    if (std::strcmp(nome, coluna) == 0) return *campo;
+  const Field *campo = dados_.FieldByName(QString::fromLatin1(coluna));
+  campos_.emplace_back(coluna, campo);
+  return *campo;
+}
+
+QString Linha::texto(const char *coluna) { return (*this)[coluna].AsString(); }
+
+// --- Registro ----------------------------------------------------------------
+
+Registro::Registro(TDM_GerarArquivos &g) : g_(g) {
+  // The three shared fields are the same on every line of a file: composed
+  // once and reused while the values they come from stay the same.
+  struct Comum {
+    QString arquivo, municipio, ano, barra, campos;
+  };
+  static Comum comum;
+  if (comum.arquivo != g.CodARQ || comum.municipio != g.CodMunicipio || comum.ano != AnoExercicio ||
+      comum.barra != g.Barra) {
+    comum = {g.CodARQ, g.CodMunicipio, AnoExercicio, g.Barra,
+             CampoTexto(g.CodARQ, 3) + g.Barra + CampoTexto(g.CodMunicipio, 3) + g.Barra + AnoExercicio +
+                 QStringLiteral("00")};
+  }
+  linha_.reserve(256);
+  linha_.append(comum.campos);  // into the reserved buffer, not sharing the cached one
+  primeiro_ = false;
+}
+
+Registro &Registro::campo(const QString &texto) {
+  separador().linha_ += texto;
+  return *this;
+}
+
+Registro &Registro::separador() {
+  if (!primeiro_) linha_ += g_.Barra;
+  primeiro_ = false;
+  return *this;
+}
+
+Registro &Registro::texto(const QString &valor, int largura) {
+  AcrescentaCampoTexto(separador().linha_, valor, largura);
+  return *this;
+}
+Registro &Registro::codigo(const QString &valor, int largura) {
+  AcrescentaCampoCodigo(separador().linha_, valor, largura);
+  return *this;
+}
+Registro &Registro::digitos(const QString &valor, int largura) {
+  return campo(CampoTexto(SomenteDigitos(valor), largura));
+}
+Registro &Registro::codigoDigitos(const QString &valor, int largura) { return codigo(SomenteDigitos(valor), largura); }
+Registro &Registro::valor(double valor, int decimais) { return campo(FormataValor(valor, decimais)); }
+Registro &Registro::data(const QVariant &valor) { return campo(DataAAAAMMDD(valor)); }
+Registro &Registro::plano(const QString &valor) { return campo(valor); }
+Registro &Registro::vazio() { return campo(QStringLiteral("\"\"")); }
+
+Registro &Registro::texto(const Field &c, int largura) { return texto(c.AsString(), largura); }
+Registro &Registro::codigo(const Field &c, int largura) { return codigo(c.AsString(), largura); }
+Registro &Registro::digitos(const Field &c, int largura) { return digitos(c.AsString(), largura); }
+Registro &Registro::codigoDigitos(const Field &c, int largura) { return codigoDigitos(c.AsString(), largura); }
+Registro &Registro::valor(const Field &c, int decimais) { return valor(c.AsFloat(), decimais); }
+Registro &Registro::data(const Field &c) { return data(c.Value()); }
+
+void Registro::grava() { g_.GravaLinha(linha_); }
+
+// --- faults and codes --------------------------------------------------------
+
+void Falha(TDM_GerarArquivos &g, int seq, const QString &id, const QString &solucao, const QString &corrigir,
+           const QString &erro, Efeito efeito) {
+  g.RegistraErro(seq, id, solucao, corrigir, erro);
+  g.STATUS_TXT = QStringLiteral("0");
+  if (efeito == Efeito::Parar) g.Parar = true;
+}
+
+std::optional<QString> InteiroTCE(const QString &texto) {
+  bool ok = false;
+  const qint64 n = texto.trimmed().toLongLong(&ok, 10);
+  if (!ok) return std::nullopt;
+  return QString::number(n);
+}
+
+// --- the skeleton ------------------------------------------------------------
+
+void GeraArquivo(TDM_GerarArquivos &g, const Roteiro &roteiro) {
+  if (!g.PodeGerar(roteiro.codigo)) return;
+  g.ExecutaSQL(roteiro.sql);
+  if (g.Aux().RecordCount() < 1) {
+    const ArquivoTCE *arquivo = ArquivoPorCodigo(roteiro.codigo);
+    if (arquivo && arquivo->seVazio == RegraVazio::Obrigatorio)
+      g.ArquivoObrigatorioSemRegistro(roteiro.solucaoSemRegistro, roteiro.erroSemRegistro);
+    else
+      g.STATUS_TXT = QStringLiteral("3");
+  } else {
+    g.IniciaRegistros();
+    Linha linha(g.Aux());
+    while (!g.Aux().Eof()) {
+      roteiro.porLinha(linha);
+      g.ProximoRegistro();
+    }
+    g.RegistraOficio(1, QString(), g.CacheVALOR);
+    if (roteiro.aposOficio) roteiro.aposOficio();
+  }
+  g.FechaArquivo();
+}
