@@ -248,7 +248,13 @@ int main(int argc, char **argv) {
       linhasArquivos = 0;
       for (m.CdsLista->First(); !m.CdsLista->Eof(); m.CdsLista->Next())
         linhasArquivos += m.CdsLista->FieldByName(QStringLiteral("LINHAS"))->AsInteger();
-      const QStringList sqls = instrucoesDoMemo(janela.memo.toPlainText());
+      // The builders' statements and those the run itself sends: the revenue
+      // unit's codes, the entities and the managers.
+      QStringList sqls = instrucoesDoMemo(janela.memo.toPlainText());
+      sqls << QStringLiteral("SELECT VORDA_REC, SUBSTRING(CADCLI.VORDA_REC FROM 3 FOR 4) AS orgao, "
+                             "SUBSTRING(CADCLI.VORDA_REC FROM 1 FOR 2) AS unidade FROM CADCLI")
+           << QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE TIPO = 1")
+           << QStringLiteral("SELECT * FROM KORVI_GEST");
       banco = std::min(banco, soBanco(tdm.Conexao, sqls, linhasBanco));
     }
     std::printf("managing units, accounts:  %d, %d\n", unidades, contas);

@@ -136,6 +136,7 @@ void TDM_GerarArquivos::AtualizaListaArquivos() {
     abreArquivo();
     STATUS_TXT = QStringLiteral("1");
     LinhaATUAL.clear();
+    linhasGravadas_ = 0;
   } else if (STATUS_TXT == QLatin1String("3")) {
     fechaSaida();
     QFile::remove(caminho);
@@ -143,7 +144,8 @@ void TDM_GerarArquivos::AtualizaListaArquivos() {
     acrescentaLinhaNaLista(3, 0, QStringLiteral("0"));
   } else {
     fechaSaida();
-    int linhas = ContaLinhas(caminho);
+    // The file was created empty for this run: its lines are the ones written.
+    int linhas = linhasGravadas_;
     removeLinhaDaLista(NomeARQ, 1);
     // A file with faults is kept and listed, with at least one line.
     if (STATUS_TXT == QLatin1String("0")) linhas = qMax(linhas, 1);
@@ -205,6 +207,7 @@ void TDM_GerarArquivos::GravaLinha(const QString &linha) {
   }
   bufferSaida_ += "\r\n";
   LinhaATUAL = linha;
+  ++linhasGravadas_;
   if (bufferSaida_.size() >= kBufferSaida) {
     if (saida_.write(bufferSaida_) != bufferSaida_.size())
       throw std::runtime_error(("Erro ao gravar o arquivo " + saida_.fileName() + ": " + saida_.errorString())

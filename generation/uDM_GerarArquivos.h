@@ -152,6 +152,7 @@ class TDM_GerarArquivos : public QObject {
   QFile saida_;
   QByteArray bufferSaida_;
   int posParcial_ = 0;
+  int linhasGravadas_ = 0;  // lines written to the current file
   QElapsedTimer relogio_;
   bool emExecucao_ = false;
   QList<int> empresas_;
