@@ -29,6 +29,12 @@ QCheckBox *TTELA::grupo(const QString &extensao) const {
 }
 
 namespace {
+// The total last given to a bar (its maximum when none was given).
+int totalDe(const QProgressBar *barra) {
+  const QVariant t = barra->property("totalLogico");
+  return t.isValid() ? t.toInt() : barra->maximum();
+}
+
 // The tab page of a control: the page itself, or the one that holds it.
 QTabWidget *abasDe(QWidget *pagina) {
   for (QWidget *w = pagina ? pagina->parentWidget() : nullptr; w; w = w->parentWidget())
@@ -51,14 +57,18 @@ void ComandoTela(const QString &tipo, const QString &acao, QVariant &resultado, 
     auto *barra = qobject_cast<QProgressBar *>(controle);
     if (!barra) return;
     if (acao == QLatin1String("ATRIB_TOTAL")) {
-      barra->setMaximum(valor.toInt());
+      // A total of 0 is an empty bar, not Qt's "busy" animation.
+      const int total = qMax(0, valor.toInt());
+      barra->setProperty("totalLogico", total);
+      barra->setRange(0, qMax(1, total));
+      barra->setValue(0);
     } else if (acao == QLatin1String("ATRIB_PARCIAL")) {
-      barra->setValue(qBound(barra->minimum(), valor.toInt(), barra->maximum()));
+      barra->setValue(qBound(0, valor.toInt(), totalDe(barra)));
     } else if (acao == QLatin1String("INC")) {
       // Past the total the bar stays full, as the window's bars always did.
-      barra->setValue(qMin(barra->value() + 1, barra->maximum()));
+      barra->setValue(qMin(qMax(barra->value(), 0) + 1, totalDe(barra)));
     } else if (acao == QLatin1String("PEGA_POSICAO")) {
-      resultado = barra->value();
+      resultado = qMax(0, barra->value());
     }
   } else if (tipo == QLatin1String("LABEL")) {
     auto *rotulo = qobject_cast<QLabel *>(controle);
