@@ -11,7 +11,7 @@ int Arredonda(double v) { return int(std::nearbyint(v)); }
 }  // namespace
 
 TEvGauge::TEvGauge(QWidget *parent) : QWidget(parent) {
-  boxColor_ = CorDelphi(8388608);
+  boxColor_ = CorBGR(8388608);
   color_ = palette().color(QPalette::Button);
   QPalette p = palette();
   p.setColor(QPalette::WindowText, Qt::white);

@@ -10,8 +10,8 @@ int Arredonda(double v) { return int(std::nearbyint(v)); }
 }  // namespace
 
 TEvGradient::TEvGradient(QWidget *parent) : QWidget(parent) {
-  beginColor_ = CorDelphi(16711680);
-  endColor_ = CorDelphi(0);
+  beginColor_ = CorBGR(16711680);
+  endColor_ = CorBGR(0);
   resize(100, 100);
   ConstroiPaleta();
 }

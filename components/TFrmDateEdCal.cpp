@@ -70,7 +70,7 @@ TFrmDateEdCal::TFrmDateEdCal(QWidget *parent)
 void TFrmDateEdCal::Dispoe() {
   setFixedSize(179, 131);
   QPalette fundo = palette();
-  fundo.setColor(QPalette::Window, CorDelphi(4194304));
+  fundo.setColor(QPalette::Window, CorBGR(4194304));
   setPalette(fundo);
   setAutoFillBackground(true);
   QFont fonte(QStringLiteral("MS Sans Serif"));
@@ -179,7 +179,7 @@ void TFrmDateEdCal::StrGridDblClick() {
 
 void TFrmDateEdCal::PintaMes(bool ativa) {
   QPalette p = PanMonth->palette();
-  p.setColor(QPalette::Window, ativa ? CorDelphi(5456939) : kLegendaInativa);
+  p.setColor(QPalette::Window, ativa ? CorBGR(5456939) : kLegendaInativa);
   p.setColor(QPalette::WindowText, ativa ? QColor(Qt::white) : QColor(220, 220, 220));
   PanMonth->setPalette(p);
 }

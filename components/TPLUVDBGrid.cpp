@@ -15,15 +15,15 @@ const char kIndexFieldNames[] = "IndexFieldNames";
 }
 
 TPLUVDBGrid::TPLUVDBGrid(QWidget *parent) : ::TPLUVDBGrid(parent) {
-  corImpar_ = CorDelphi(12966618);
-  corPar_ = CorDelphi(14281964);
-  corFoco_ = CorDelphi(13821650);
-  corLinha_ = CorDelphi(12639424);
-  fixedColor_ = CorDelphi(0x808000);
-  gradientEnd_ = CorDelphi(0x808040);
-  gradientStart_ = CorDelphi(0xA7A653);
+  corImpar_ = CorBGR(12966618);
+  corPar_ = CorBGR(14281964);
+  corFoco_ = CorBGR(13821650);
+  corLinha_ = CorBGR(12639424);
+  fixedColor_ = CorBGR(0x808000);
+  gradientEnd_ = CorBGR(0x808040);
+  gradientStart_ = CorBGR(0xA7A653);
   titleFont_ = QFont(QStringLiteral("Tahoma"));
-  titleFontColor_ = CorDelphi(0xFFFFFF);
+  titleFontColor_ = CorBGR(0xFFFFFF);
   QFont fonte = font();
   fonte.setFamily(QStringLiteral("Tahoma"));
   setFont(fonte);
@@ -82,7 +82,7 @@ void TPLUVDBGrid::setTitleFontColor(const QColor &c) {
   horizontalHeader()->viewport()->update();
 }
 
-QColor TPLUVDBGrid::CorTituloOrdenado() { return CorDelphi(12639424); }
+QColor TPLUVDBGrid::CorTituloOrdenado() { return CorBGR(12639424); }
 
 QString TPLUVDBGrid::NomeDoCampo(int coluna) const {
   if (!model()) return {};

@@ -130,15 +130,15 @@ QString TextoNumero(double valor, int decimais) {
 // ---------------------------------------------------------------- edit mode
 
 const QColor &CinzaBege() {
-  static const QColor c = CorDelphi(14215660);
+  static const QColor c = CorBGR(14215660);
   return c;
 }
 const QColor &CinzaClaro() {
-  static const QColor c = CorDelphi(15134703);
+  static const QColor c = CorBGR(15134703);
   return c;
 }
 const QColor &Branco() {
-  static const QColor c = CorDelphi(16777215);
+  static const QColor c = CorBGR(16777215);
   return c;
 }
 

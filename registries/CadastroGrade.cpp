@@ -6,10 +6,10 @@
 #include "components/TPLUVDBGrid.h"
 
 void PreparaGradeCadastro(vorda::comp::TPLUVDBGrid *grade, bool linhaInteira) {
-  grade->setCorImpar(CorDelphi(0xE6EFEF));
-  grade->setCorPar(CorDelphi(0xEFF7F7));
-  grade->setCorFoco(CorDelphi(0x9CDEF7));
-  grade->setCorLinha(CorDelphi(0x9CDEF7));
+  grade->setCorImpar(CorBGR(0xE6EFEF));
+  grade->setCorPar(CorBGR(0xEFF7F7));
+  grade->setCorFoco(CorBGR(0x9CDEF7));
+  grade->setCorLinha(CorBGR(0x9CDEF7));
   QPalette p = grade->palette();
   p.setColor(QPalette::Text, Qt::black);
   grade->setPalette(p);

@@ -32,10 +32,10 @@ TFrmLocalizaBase::TFrmLocalizaBase(const QString &legenda, const QString &sql, c
   Grade = new vorda::comp::TPLUVDBGrid(this);
   Grade->setObjectName(QStringLiteral("Grade"));
   Grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-  Grade->setCorImpar(CorDelphi(15134703));
-  Grade->setCorPar(CorDelphi(15726583));
-  Grade->setCorFoco(CorDelphi(10280695));
-  Grade->setCorLinha(CorDelphi(10280695));
+  Grade->setCorImpar(CorBGR(15134703));
+  Grade->setCorPar(CorBGR(15726583));
+  Grade->setCorFoco(CorBGR(10280695));
+  Grade->setCorLinha(CorBGR(10280695));
   auto *modelo = new vorda::data::DataSetModel(Lista, Grade);
   modelo->attach(Grade);
   Grade->horizontalHeader()->setStretchLastSection(true);

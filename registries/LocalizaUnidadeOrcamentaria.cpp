@@ -27,7 +27,7 @@ TFrmPesquisaUnidadeOrcamentaria::TFrmPesquisaUnidadeOrcamentaria(QWidget *parent
   cabecalho->setStyleSheet(QStringLiteral("background: #0b4f4f; color: white; font: bold 10pt 'Tahoma'; padding: 4px;"));
   Layout()->insertWidget(0, cabecalho);
   QPalette p = Grade->palette();
-  p.setColor(QPalette::Base, CorDelphi(15134703));
+  p.setColor(QPalette::Base, CorBGR(15134703));
   Grade->setPalette(p);
 }
 

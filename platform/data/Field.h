@@ -45,7 +45,7 @@ class Field {
   void setVisible(bool v) { visible_ = v; }
   QString DisplayLabel() const { return displayLabel_.isEmpty() ? def_.name : displayLabel_; }
   void setDisplayLabel(const QString &v) { displayLabel_ = v; }
-  // Delphi-style format: "#,0.00;-#,0.00" for numbers, "dd/mm/yyyy" for dates.
+  // A picture format: "#,0.00;-#,0.00" for numbers, "dd/mm/yyyy" for dates.
   const QString &DisplayFormat() const { return displayFormat_; }
   void setDisplayFormat(const QString &v) { displayFormat_ = v; }
   int DisplayWidth() const;

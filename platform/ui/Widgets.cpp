@@ -15,7 +15,7 @@ void DefineImeName(QObject *objeto, const QString &nome) {
   if (objeto) objeto->setProperty("ImeName", nome);
 }
 
-QColor CorDelphi(int cor) {
+QColor CorBGR(int cor) {
   const auto v = static_cast<unsigned>(cor);
   return QColor(int(v & 0xFFu), int((v >> 8) & 0xFFu), int((v >> 16) & 0xFFu));
 }

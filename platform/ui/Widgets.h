@@ -31,7 +31,7 @@ void DefineImeName(QObject *objeto, const QString &nome);
 
 // A colour given as a 32-bit 0x00BBGGRR number (14215660 is red 236, green 233,
 // blue 216). Only the low 24 bits are read.
-QColor CorDelphi(int cor);
+QColor CorBGR(int cor);
 
 class TEdit : public QLineEdit {
   Q_OBJECT

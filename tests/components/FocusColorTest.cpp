@@ -31,7 +31,7 @@ struct ComFoco {
   QLineEdit *a, *b, *grade;
   QPushButton *botao;
   TEvFocusColor *cores;
-  const QColor verde = CorDelphi(12639424);
+  const QColor verde = CorBGR(12639424);
   QColor branco;
 };
 

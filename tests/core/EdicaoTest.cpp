@@ -148,7 +148,7 @@ class EdicaoTest : public ::testing::Test {
       EXPECT_EQ(w->isEnabled(), e.estado != Estado::Desab);
       // The colour a control paints with in its current state.
       const QColor cor = w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base);
-      EXPECT_EQ(cor.name(), (e.cor == kIntocada ? kMarca : CorDelphi(e.cor)).name());
+      EXPECT_EQ(cor.name(), (e.cor == kIntocada ? kMarca : CorBGR(e.cor)).name());
       if (qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)) {
         EXPECT_EQ(TextoDe(w), e.esvaziado ? QString() : QStringLiteral("abc"));
       }
@@ -163,12 +163,12 @@ TEST_F(EdicaoTest, HabilitaEdicaoSwitchesToEditMode) { confere(&HabilitaEdicao, 
 
 TEST_F(EdicaoTest, DesabilitaEdicaoSwitchesToBrowseMode) { confere(&DesabilitaEdicao, &Controle::navegacao); }
 
-TEST(CorDelphi, ReadsBlueGreenRed) {
+TEST(CorBGR, ReadsBlueGreenRed) {
   const std::pair<int, QColor> casos[] = {
       {14215660, QColor(236, 233, 216)}, {15134703, QColor(239, 239, 230)}, {16777215, QColor(255, 255, 255)},
       {12639424, QColor(192, 220, 192)}, {0x000000FF, QColor(255, 0, 0)},   {0x00FF0000, QColor(0, 0, 255)},
   };
-  for (const auto &[numero, cor] : casos) EXPECT_EQ(CorDelphi(numero).name(), cor.name()) << numero;
+  for (const auto &[numero, cor] : casos) EXPECT_EQ(CorBGR(numero).name(), cor.name()) << numero;
 }
 
 TEST(Tags, UnsetTagIsZero) {

@@ -107,7 +107,7 @@ TEST(DataLink, ShowsTheFieldWritesItBackBeforePostAndFollowsCursorAndState) {
   EXPECT_EQ(nome.text(), QString());
 }
 
-TEST(DisplayFormat, NumbersAndDatesByDelphiStyleFormats) {
+TEST(DisplayFormat, NumbersAndDatesByPictureFormats) {
   const struct {
     const char *formato;
     double valor;
