@@ -153,6 +153,20 @@ QString AA(const QDate &d) {
   return Numero(std::abs(d.year()) % 100, 2);
 }
 
+// Ends a quoted field whose characters were written from `base` up to
+// `saida`: an empty or blank field becomes `largura` blanks in quotes.
+void fechaCampo(QString &destino, qsizetype base, QChar *saida, bool soBrancos, int largura) {
+  if (soBrancos) {
+    destino.truncate(base);
+    destino += u'"';
+    destino += Repete(u' ', largura);
+    destino += u'"';
+    return;
+  }
+  *saida++ = u'"';
+  destino.truncate(saida - destino.constData());
+}
+
 }  // namespace
 
 QString RemoveAcentos(const QString &texto) {
@@ -188,15 +202,7 @@ void AcrescentaCampoTexto(QString &destino, const QString &texto, int largura) {
     *saida++ = QChar(u);
     soBrancos = soBrancos && u == u' ';
   }
-  if (soBrancos) {
-    destino.truncate(base);
-    destino += u'"';
-    destino += Repete(u' ', largura);
-    destino += u'"';
-    return;
-  }
-  *saida++ = u'"';
-  destino.truncate(saida - destino.constData());
+  fechaCampo(destino, base, saida, soBrancos, largura);
 }
 
 QString CampoTexto(const QString &texto, int largura) {
@@ -257,15 +263,7 @@ void AcrescentaCampoCodigo(QString &destino, const QString &texto, int largura) 
     *saida++ = QChar(u);
     soBrancos = soBrancos && u == u' ';
   }
-  if (soBrancos) {
-    destino.truncate(base);
-    destino += u'"';
-    destino += Repete(u' ', largura);
-    destino += u'"';
-    return;
-  }
-  *saida++ = u'"';
-  destino.truncate(saida - destino.constData());
+  fechaCampo(destino, base, saida, soBrancos, largura);
 }
 
 QString CampoCodigo(const QString &texto, int largura) {
