@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/BlocoTextos.h"
 
 namespace vorda::data {
 
@@ -122,6 +123,8 @@ Provider::LoadResult Provider::load(const std::vector<const Field *> &persistent
   std::vector<int> target;  // field of each column, -1 when no field takes it
   std::vector<const Field *> convertWith;
   size_t fieldCount = 0;
+  // The rows' texts share a few large blocks rather than one allocation each.
+  text::BlocoTextos textos;
   fetch(
       [&](const db::Statement &st) {
         QStringList relations;
@@ -170,8 +173,8 @@ Provider::LoadResult Provider::load(const std::vector<const Field *> &persistent
         for (size_t j = 0; j < n; ++j) {
           const int t = target[j];
           if (t < 0) continue;
-          if (convertWith[j]) values[static_cast<size_t>(t)] = convertWith[j]->convert(st.get(static_cast<int>(j)));
-          else values[static_cast<size_t>(t)] = st.get(static_cast<int>(j));
+          if (convertWith[j]) values[static_cast<size_t>(t)] = convertWith[j]->convert(st.get(static_cast<int>(j), textos));
+          else values[static_cast<size_t>(t)] = st.get(static_cast<int>(j), textos);
         }
         store.load(std::move(values));
       });

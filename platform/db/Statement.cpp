@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/FbStatus.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/BlocoTextos.h"
 #include "platform/text/Cp1252.h"
 
 using namespace Firebird;
@@ -51,17 +52,15 @@ qint64 pow10(int n) {
 ISC_TIME encodeTime(IUtil *util, const QTime &t) {
   return util->encodeTime(t.hour(), t.minute(), t.second(), t.msec() * 10);
 }
-QTime decodeTime(IUtil *util, ISC_TIME v) {
-  unsigned h, m, s, f;
-  util->decodeTime(v, &h, &m, &s, &f);
-  return QTime(int(h), int(m), int(s), int(f / 10));
+// The engine's date is a day count from 17 November 1858 (Julian day
+// 2400001); its time of day counts ten-thousandths of a second.
+constexpr qint64 kDiaJulianoZero = 2400001;
+QTime decodeTime(ISC_TIME v) {
+  const unsigned ms = v / 10;
+  return QTime(int(ms / 3600000), int(ms / 60000 % 60), int(ms / 1000 % 60), int(ms % 1000));
 }
 ISC_DATE encodeDate(IUtil *util, const QDate &d) { return util->encodeDate(d.year(), d.month(), d.day()); }
-QDate decodeDate(IUtil *util, ISC_DATE v) {
-  unsigned y, m, d;
-  util->decodeDate(v, &y, &m, &d);
-  return QDate(int(y), int(m), int(d));
-}
+QDate decodeDate(ISC_DATE v) { return QDate::fromJulianDay(qint64(v) + kDiaJulianoZero); }
 }  // namespace
 
 Statement::Statement(Connection &connection, Transaction &transaction, const QString &sql)
@@ -322,7 +321,14 @@ QVariant Statement::get(int index) const {
   if (index < 0 || index >= columnCount())
     throw DbError(QStringLiteral("Coluna inexistente: %1").arg(index));
   if (!hasRow_ || isNull(index)) return QVariant();
-  return readColumn(index);
+  return readColumn(index, nullptr);
+}
+
+QVariant Statement::get(int index, text::BlocoTextos &textos) const {
+  if (index < 0 || index >= columnCount())
+    throw DbError(QStringLiteral("Coluna inexistente: %1").arg(index));
+  if (!hasRow_ || isNull(index)) return QVariant();
+  return readColumn(index, &textos);
 }
 
 QVariant Statement::get(const QString &name) const {
@@ -335,22 +341,24 @@ QString Statement::getString(int index) const { return get(index).toString(); }
 qint64 Statement::getInt(int index) const { return get(index).toLongLong(); }
 double Statement::getDouble(int index) const { return get(index).toDouble(); }
 
-QVariant Statement::readColumn(int index) const {
+QVariant Statement::readColumn(int index, text::BlocoTextos *textos) const {
   const auto i = static_cast<size_t>(index);
   const char *p = outBuffer_.constData() + outOffsets_[i];
   const Column &c = columns_[i];
-  IUtil *util = connection_.library().util();
+  const auto texto = [textos](const char *bytes, qsizetype n) -> QVariant {
+    return textos ? textos->deCp1252(bytes, n) : text::deCp1252(bytes, n);
+  };
   const auto scaled = [&c](qint64 raw) -> QVariant {
     if (c.scale > 0) return double(raw) / double(pow10(c.scale));
     return raw;
   };
   switch (outTypes_[i]) {
     case SQL_TEXT:
-      return text::deCp1252(QByteArray(p, c.size));
+      return texto(p, c.size);
     case SQL_VARYING: {
       ISC_USHORT len;
       std::memcpy(&len, p, 2);
-      return text::deCp1252(QByteArray(p + 2, len));
+      return texto(p + 2, len);
     }
     case SQL_SHORT: { ISC_SHORT x; std::memcpy(&x, p, 2); return scaled(x); }
     case SQL_LONG: { ISC_LONG x; std::memcpy(&x, p, 4); return scaled(x); }
@@ -358,12 +366,12 @@ QVariant Statement::readColumn(int index) const {
     case SQL_FLOAT: { float x; std::memcpy(&x, p, 4); return double(x); }
     case SQL_DOUBLE: case SQL_D_FLOAT: { double x; std::memcpy(&x, p, 8); return x; }
     case SQL_BOOLEAN: return *p != 0;
-    case SQL_TYPE_DATE: { ISC_DATE x; std::memcpy(&x, p, 4); return decodeDate(util, x); }
-    case SQL_TYPE_TIME: { ISC_TIME x; std::memcpy(&x, p, 4); return decodeTime(util, x); }
+    case SQL_TYPE_DATE: { ISC_DATE x; std::memcpy(&x, p, 4); return decodeDate(x); }
+    case SQL_TYPE_TIME: { ISC_TIME x; std::memcpy(&x, p, 4); return decodeTime(x); }
     case SQL_TIMESTAMP: {
       ISC_TIMESTAMP x;
       std::memcpy(&x, p, 8);
-      return QDateTime(decodeDate(util, x.timestamp_date), decodeTime(util, x.timestamp_time));
+      return QDateTime(decodeDate(x.timestamp_date), decodeTime(x.timestamp_time));
     }
     case SQL_BLOB: {
       ISC_QUAD id;

@@ -12,6 +12,10 @@ class IResultSet;
 class IMessageMetadata;
 }
 
+namespace vorda::text {
+class BlocoTextos;
+}
+
 namespace vorda::db {
 
 class Connection;
@@ -61,6 +65,8 @@ class Statement {
   bool isNull(int index) const;
   QVariant get(int index) const;
   QVariant get(const QString &name) const;
+  // As get(index), with texts decoded into `textos`: for loading many rows.
+  QVariant get(int index, text::BlocoTextos &textos) const;
   QString getString(int index) const;
   qint64 getInt(int index) const;
   double getDouble(int index) const;
@@ -72,7 +78,7 @@ class Statement {
  private:
   struct Param;
   void bindInput();
-  QVariant readColumn(int index) const;
+  QVariant readColumn(int index, text::BlocoTextos *textos) const;
 
   Connection &connection_;
   Transaction &transaction_;

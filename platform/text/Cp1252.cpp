@@ -13,19 +13,21 @@ constexpr std::array<char16_t, 32> kAlto = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 }
 
-QString deCp1252(const QByteArray &bytes) {
-  QString out;
-  out.resize(bytes.size());
-  QChar *d = out.data();
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
+void deCp1252(const char *bytes, qsizetype n, char16_t *d) {
+  for (qsizetype i = 0; i < n; ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
-    if (b >= 0x80 && b <= 0x9F && kAlto[b - 0x80] != 0)
-      d[i] = QChar(kAlto[b - 0x80]);
-    else
-      d[i] = QChar(char16_t(b));
+    d[i] = (b >= 0x80 && b <= 0x9F && kAlto[b - 0x80] != 0) ? kAlto[b - 0x80] : char16_t(b);
   }
+}
+
+QString deCp1252(const char *bytes, qsizetype n) {
+  QString out;
+  out.resize(n);
+  if (n > 0) deCp1252(bytes, n, reinterpret_cast<char16_t *>(out.data()));
   return out;
 }
+
+QString deCp1252(const QByteArray &bytes) { return deCp1252(bytes.constData(), bytes.size()); }
 
 QByteArray paraCp1252(const QString &text) {
   QByteArray out;

@@ -7,5 +7,8 @@
 // code page cannot hold become "?".
 namespace vorda::text {
 QString deCp1252(const QByteArray &bytes);
+QString deCp1252(const char *bytes, qsizetype n);
+// Decodes `n` bytes into `destino`, which has room for `n` characters.
+void deCp1252(const char *bytes, qsizetype n, char16_t *destino);
 QByteArray paraCp1252(const QString &text);
 }

@@ -70,6 +70,35 @@ TEST(Database, ParametersAndValuesRoundTripInWindows1252) {
   EXPECT_FALSE(s.next());
 }
 
+TEST(Database, DatesAndTimesReadAsTheEngineWroteThem) {
+  // Literals, so that what is read does not depend on how values are sent.
+  struct Caso {
+    const char *literal;
+    QVariant esperado;
+  };
+  const Caso casos[] = {
+      {"DATE '0001-01-01'", QDate(1, 1, 1)},
+      {"DATE '1858-11-16'", QDate(1858, 11, 16)},
+      {"DATE '1858-11-17'", QDate(1858, 11, 17)},
+      {"DATE '1899-12-30'", QDate(1899, 12, 30)},
+      {"DATE '2000-02-29'", QDate(2000, 2, 29)},
+      {"DATE '9999-12-31'", QDate(9999, 12, 31)},
+      {"TIME '00:00:00.0000'", QTime(0, 0, 0, 0)},
+      {"TIME '12:34:56.7890'", QTime(12, 34, 56, 789)},
+      {"TIME '23:59:59.9999'", QTime(23, 59, 59, 999)},
+      {"TIMESTAMP '1900-03-01 07:08:09.0100'", QDateTime(QDate(1900, 3, 1), QTime(7, 8, 9, 10))},
+  };
+  DbFixture db;
+  Transaction tr(db.connection(), Transaction::Mode::ReadOnly);
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.literal);
+    Statement s(db.connection(), tr, QStringLiteral("SELECT %1 FROM RDB$DATABASE").arg(QLatin1String(c.literal)));
+    s.execute();
+    ASSERT_TRUE(s.next());
+    EXPECT_EQ(s.get(0), c.esperado);
+  }
+}
+
 TEST(Database, NullParametersAndAffectedRows) {
   DbFixture db({QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (1, 'A')"),
                 QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (2, 'B')")});
