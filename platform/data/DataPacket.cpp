@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QHash>
 #include <QLocale>
-#include <QSaveFile>
+#include <QBuffer>
+#include <QTemporaryFile>
+#include <cstdio>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -331,10 +333,27 @@ void DataPacket::write(QIODevice &device, const Packet &packet) {
 }
 
 void DataPacket::writeFile(const QString &path, const Packet &packet) {
-  QSaveFile f(path);
-  if (!f.open(QIODevice::WriteOnly)) throw DataSetError(Texts::CannotWriteFile(path));
-  write(f, packet);
-  if (!f.commit()) throw DataSetError(Texts::CannotWriteFile(path));
+  // Composed in memory, written beside the old file and then put in its
+  // place: a reader finds the old packet, the new one or (for an instant)
+  // none, never half of one. Not forced to disk, and the old file is removed
+  // before the new one takes its name, so the file system does not write it
+  // out at once either: these files are written again on every run, some
+  // once per court file.
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  write(buffer, packet);
+  QTemporaryFile f(path + QStringLiteral(".XXXXXX"));
+  const bool escrito = f.open() && f.write(buffer.data()) == buffer.data().size() && f.flush();
+  const QFileDevice::Permissions permissoes =
+      QFile::exists(path) ? QFile::permissions(path)
+                          : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                QFileDevice::ReadOther;
+  if (!escrito || !f.setPermissions(permissoes)) throw DataSetError(Texts::CannotWriteFile(path));
+  f.close();
+  if ((QFile::exists(path) && !QFile::remove(path)) ||
+      std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+    throw DataSetError(Texts::CannotWriteFile(path));
+  f.setAutoRemove(false);
 }
 
 void DataPacket::save(const ClientDataSet &dataSet, const QString &path) {

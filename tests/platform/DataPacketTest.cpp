@@ -210,3 +210,33 @@ TEST(DataPacket, ABareFileNameIsLoadedFromTheWorkingFolderOnOpenAndSavedOnClose)
   outra.Close();
   QDir::setCurrent(antes);
 }
+
+TEST(DataPacket, SavingReplacesTheWholeFileAndLeavesNothingElseBehind) {
+  auto pasta = vorda::test::novaPastaTemporaria();
+  const QString arquivo = pasta->filePath(QStringLiteral("DOC.XML"));
+  auto cds = todosOsTipos();
+  cds->SaveToFile(arquivo);
+  ASSERT_TRUE(QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+  cds->First();
+  cds->Delete();
+  cds->SaveToFile(arquivo);
+
+  EXPECT_EQ(QDir(pasta->path()).entryList(QDir::Files), QStringList{QStringLiteral("DOC.XML")});
+  EXPECT_EQ(QFile::permissions(arquivo),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
+                QFileDevice::ReadGroup);
+  ClientDataSet lido;
+  lido.LoadFromFile(arquivo);
+  EXPECT_EQ(lido.RecordCount(), cds->RecordCount());
+
+  // A folder that does not exist: the error names the file, nothing is made.
+  const QString semPasta = pasta->filePath(QStringLiteral("nao/existe/DOC.XML"));
+  try {
+    cds->SaveToFile(semPasta);
+    FAIL() << "saving should fail";
+  } catch (const DataSetError &e) {
+    EXPECT_EQ(e.mensagem(), QStringLiteral("Cannot write file \"%1\"").arg(semPasta));
+  }
+  EXPECT_EQ(QDir(pasta->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("DOC.XML")});
+}
