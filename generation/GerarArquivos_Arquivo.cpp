@@ -112,7 +112,10 @@ void TDM_GerarArquivos::acrescentaLinhaNaLista(int status, int linhas, const QSt
 void TDM_GerarArquivos::abreArquivo() {
   fechaSaida();
   saida_.setFileName(PathMES + NomeARQ);
-  // Always a new file: old content is never appended to.
+  // Always a new file: old content is never appended to. The old file is
+  // removed rather than emptied in place, which would make the file system
+  // write it out again at once when it is closed.
+  QFile::remove(saida_.fileName());
   // Unbuffered: GravaLinha keeps its own buffer.
   if (!saida_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
     throw std::runtime_error(("Não foi possível criar o arquivo " + saida_.fileName() + ": " + saida_.errorString())
