@@ -131,17 +131,29 @@ QDate DeVariant(const QVariant &valor) {
 
 QString Numero(qint64 n, int digitos) { return QStringLiteral("%1").arg(n, digitos, 10, QLatin1Char('0')); }
 
-// "yyyymmdd" (`tamanho` 8) or "yyyymm" (6); years of other than four digits
-// through the general routine.
-QString AnoMesDia(const QDate &d, int tamanho) {
-  if (!d.isValid()) return QStringLiteral("0");
+// "yyyymmdd" (`tamanho` 8) or "yyyymm" (6) appended to `destino`; years of
+// other than four digits through the general routine.
+void AcrescentaAnoMesDia(QString &destino, const QDate &d, int tamanho) {
+  if (!d.isValid()) {
+    destino += u'0';
+    return;
+  }
   int ano = 0, mes = 0, dia = 0;
   d.getDate(&ano, &mes, &dia);
-  if (ano < 0 || ano > 9999)
-    return Numero(ano, 4) + Numero(mes, 2) + (tamanho == 8 ? Numero(dia, 2) : QString());
+  if (ano < 0 || ano > 9999) {
+    destino += Numero(ano, 4) + Numero(mes, 2) + (tamanho == 8 ? Numero(dia, 2) : QString());
+    return;
+  }
   const int valor[] = {ano / 1000, ano / 100 % 10, ano / 10 % 10, ano % 10, mes / 10, mes % 10, dia / 10, dia % 10};
-  QString r(tamanho, Qt::Uninitialized);
-  for (int i = 0; i < tamanho; ++i) r[i] = QChar(u'0' + valor[i]);
+  const qsizetype base = destino.size();
+  destino.resize(base + tamanho);
+  QChar *saida = destino.data() + base;
+  for (int i = 0; i < tamanho; ++i) saida[i] = QChar(u'0' + valor[i]);
+}
+
+QString AnoMesDia(const QDate &d, int tamanho) {
+  QString r;
+  AcrescentaAnoMesDia(r, d, tamanho);
   return r;
 }
 
@@ -291,21 +303,46 @@ QString ZerosSemPontos(const QString &texto, int largura) {
 }
 
 QString SomenteDigitos(const QString &texto) {
-  QString r;
+  if (texto.isEmpty()) return QString();
+  QString r(texto.size(), Qt::Uninitialized);
+  QChar *d = r.data();
   for (QChar c : texto)
-    if (c.unicode() >= u'0' && c.unicode() <= u'9') r += c;
+    if (c.unicode() >= u'0' && c.unicode() <= u'9') *d++ = c;
+  if (d == r.constData()) return QString();
+  r.truncate(d - r.constData());
   return r;
 }
 
-QString FormataValor(double valor, int decimais) {
+void AcrescentaValor(QString &destino, double valor, int decimais) {
   if (!std::isfinite(valor)) throw std::invalid_argument("FormataValor: value is not a finite number");
   decimais = std::clamp(decimais, 0, kMaxDecimais);
-  std::string d = vorda::text::DigitosEscalados(valor, decimais);
+  const std::string d = vorda::text::DigitosEscalados(valor, decimais);
   const bool negativo = valor < 0 && d != "0";
-  if (d.size() < size_t(decimais) + 1) d.insert(0, size_t(decimais) + 1 - d.size(), '0');
-  if (decimais > 0) d.insert(d.size() - size_t(decimais), 1, '.');
-  if (negativo) d.insert(0, 1, '-');
-  return QString::fromLatin1(d.data(), qsizetype(d.size()));
+  if (negativo) destino += u'-';
+  // At least one digit before the point: missing leading digits are zeros.
+  const qsizetype zeros = std::max<qsizetype>(0, qsizetype(decimais) + 1 - qsizetype(d.size()));
+  const qsizetype inteiros = zeros + qsizetype(d.size()) - decimais;
+  const qsizetype base = destino.size();
+  destino.resize(base + zeros + qsizetype(d.size()) + (decimais > 0 ? 1 : 0));
+  QChar *saida = destino.data() + base;
+  qsizetype escritos = 0;
+  const auto poe = [&](char c) {
+    if (escritos == inteiros && decimais > 0) *saida++ = u'.';
+    *saida++ = QChar(char16_t(c));
+    ++escritos;
+  };
+  for (qsizetype i = 0; i < zeros; ++i) poe('0');
+  for (char c : d) poe(c);
+}
+
+QString FormataValor(double valor, int decimais) {
+  QString r;
+  AcrescentaValor(r, valor, decimais);
+  return r;
+}
+
+void AcrescentaDataAAAAMMDD(QString &destino, const QVariant &valor) {
+  AcrescentaAnoMesDia(destino, DeVariant(valor), 8);
 }
 
 QString DataAAAAMMDD(const QDate &data) { return AAAAMMDD(DeData(data)); }

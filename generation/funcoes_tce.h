@@ -74,6 +74,8 @@ QString SomenteDigitos(const QString &texto);
 // prints without sign ("0.00", never "-0.00").
 // Throws std::invalid_argument for NaN or infinity.
 QString FormataValor(double valor, int decimais);
+// FormataValor appended to `destino`.
+void AcrescentaValor(QString &destino, double valor, int decimais);
 
 // Dates. The zero date gives the single character "0"; any other date its
 // digits ("yyyymmdd", "yyyymm", "yy").
@@ -92,3 +94,5 @@ QString DataAAAAMM(const QVariant &valor);
 QString DataAA(const QDate &data);
 QString DataAA(double diaSerial);
 QString DataAA(const QVariant &valor);
+// DataAAAAMMDD of a QVariant appended to `destino`.
+void AcrescentaDataAAAAMMDD(QString &destino, const QVariant &valor);

@@ -51,7 +51,10 @@ Registro &Registro::campo(const QString &texto) {
 }
 
 Registro &Registro::separador() {
-  if (!primeiro_) linha_ += g_.Barra;
+  if (!primeiro_) {
+    if (g_.Barra.size() == 1) linha_ += g_.Barra.front();
+    else linha_ += g_.Barra;
+  }
   primeiro_ = false;
   return *this;
 }
@@ -68,8 +71,14 @@ Registro &Registro::digitos(const QString &valor, int largura) {
   return campo(CampoTexto(SomenteDigitos(valor), largura));
 }
 Registro &Registro::codigoDigitos(const QString &valor, int largura) { return codigo(SomenteDigitos(valor), largura); }
-Registro &Registro::valor(double valor, int decimais) { return campo(FormataValor(valor, decimais)); }
-Registro &Registro::data(const QVariant &valor) { return campo(DataAAAAMMDD(valor)); }
+Registro &Registro::valor(double valor, int decimais) {
+  AcrescentaValor(separador().linha_, valor, decimais);
+  return *this;
+}
+Registro &Registro::data(const QVariant &valor) {
+  AcrescentaDataAAAAMMDD(separador().linha_, valor);
+  return *this;
+}
 Registro &Registro::plano(const QString &valor) { return campo(valor); }
 Registro &Registro::vazio() { return campo(QStringLiteral("\"\"")); }
 

@@ -77,7 +77,12 @@ void Field::setValue(const QVariant &v) { dataSet_.setFieldValue(index_, v); }
 QVariant Field::OldValue() const { return dataSet_.fieldOldValue(index_); }
 bool Field::IsNull() const { return dataSet_.fieldValue(index_).isNull(); }
 
-QString Field::AsString() const { return textOf(dataSet_.fieldValue(index_)); }
+QString Field::AsString() const {
+  const QVariant &v = dataSet_.fieldValue(index_);
+  // Text columns hold a QString: handed out as it is.
+  if (isTextType(def_.type) && v.typeId() == QMetaType::QString) return *static_cast<const QString *>(v.constData());
+  return textOf(v);
+}
 
 void Field::setAsString(const QString &v) {
   if (def_.type == FieldType::String || def_.type == FieldType::Memo) setValue(v);
