@@ -317,18 +317,15 @@ bool Statement::isNull(int index) const {
   return *reinterpret_cast<const ISC_SHORT *>(outBuffer_.constData() + outNullOffsets_.at(i)) != 0;
 }
 
-QVariant Statement::get(int index) const {
-  if (index < 0 || index >= columnCount())
-    throw DbError(QStringLiteral("Coluna inexistente: %1").arg(index));
-  if (!hasRow_ || isNull(index)) return QVariant();
-  return readColumn(index, nullptr);
-}
+QVariant Statement::get(int index) const { return value(index, nullptr); }
 
-QVariant Statement::get(int index, text::BlocoTextos &textos) const {
+QVariant Statement::get(int index, text::BlocoTextos &textos) const { return value(index, &textos); }
+
+QVariant Statement::value(int index, text::BlocoTextos *textos) const {
   if (index < 0 || index >= columnCount())
     throw DbError(QStringLiteral("Coluna inexistente: %1").arg(index));
   if (!hasRow_ || isNull(index)) return QVariant();
-  return readColumn(index, &textos);
+  return readColumn(index, textos);
 }
 
 QVariant Statement::get(const QString &name) const {

@@ -78,6 +78,7 @@ class Statement {
  private:
   struct Param;
   void bindInput();
+  QVariant value(int index, text::BlocoTextos *textos) const;
   QVariant readColumn(int index, text::BlocoTextos *textos) const;
 
   Connection &connection_;
