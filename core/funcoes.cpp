@@ -384,9 +384,13 @@ QString RetiraEspacos(const QString &texto) {
 }
 
 QString SoNumeros(const QString &texto) {
-  QString r;
+  if (texto.isEmpty()) return QString();
+  QString r(texto.size(), Qt::Uninitialized);
+  QChar *d = r.data();
   for (QChar c : texto)
-    if (EhDigito(QString(c))) r += c;
+    if (c.unicode() >= u'0' && c.unicode() <= u'9') *d++ = c;
+  if (d == r.constData()) return QString();
+  r.truncate(d - r.constData());
   return r;
 }
 

@@ -1,5 +1,6 @@
 #include "generation/funcoes_tce.h"
 
+#include "core/funcoes.h"
 #include "platform/text/Decimal.h"
 
 #include <QVarLengthArray>
@@ -77,12 +78,42 @@ struct TabelaLimpa {
   }
 };
 
+// The part of [inicio, fim) without blanks and control characters at either end.
+void SemPontas(const QChar *texto, qsizetype &inicio, qsizetype &fim) {
+  while (inicio < fim && texto[inicio].unicode() <= u' ') ++inicio;
+  while (fim > inicio && texto[fim - 1].unicode() <= u' ') --fim;
+}
+
 // Trims blanks and control characters at both ends.
 QString Apara(const QString &texto) {
   qsizetype inicio = 0, fim = texto.size();
-  while (inicio < fim && texto[inicio].unicode() <= u' ') ++inicio;
-  while (fim > inicio && texto[fim - 1].unicode() <= u' ') --fim;
+  SemPontas(texto.constData(), inicio, fim);
   return texto.mid(inicio, fim - inicio);
+}
+
+// LimpaTexto's character rule over `texto`, written from `saida` (room for
+// texto.size() characters); returns the end of what was written.
+QChar *LimpaEm(const QString &texto, QChar *saida) {
+  static const TabelaLimpa tabela;
+  for (QChar c : texto) {
+    const char16_t u = c.unicode() < 256 ? tabela.saida[c.unicode()] : c.unicode();
+    if (u != kRemovido) *saida++ = QChar(u);
+  }
+  return saida;
+}
+
+// A text field's characters of [c, fim) written from `saida`, never past
+// `limite`; returns the end of what was written. `soBrancos` stays true
+// while only blanks were written.
+QChar *EscreveCampo(const QChar *c, const QChar *fim, QChar *saida, const QChar *limite, bool &soBrancos) {
+  static const TabelaCampo tabela;
+  for (; c != fim && saida != limite; ++c) {
+    const char16_t u = c->unicode() < 256 ? tabela.saida[c->unicode()] : 0;
+    if (!u) continue;
+    *saida++ = QChar(u);
+    soBrancos = soBrancos && u == u' ';
+  }
+  return saida;
 }
 
 QString Repete(QChar c, int n) { return QString(std::max(n, 0), c); }
@@ -198,7 +229,6 @@ QString CaracteresPermitidos(const QString &texto) {
 // Every step works on single characters, so the whole rule is one table
 // look-up per character; the text is read only as far as the width needs.
 void AcrescentaCampoTexto(QString &destino, const QString &texto, int largura) {
-  static const TabelaCampo tabela;
   largura = std::max(largura, 0);
   const qsizetype base = destino.size();
   destino.resize(base + std::min(texto.size(), qsizetype(largura)) + 2);
@@ -208,12 +238,7 @@ void AcrescentaCampoTexto(QString &destino, const QString &texto, int largura) {
   bool soBrancos = true;
   // Past the width nothing changes the field: its first characters are kept,
   // or they are all blanks and the field is blanks anyway.
-  for (const QChar *c = texto.constBegin(), *fim = texto.constEnd(); c != fim && saida != limite; ++c) {
-    const char16_t u = c->unicode() < 256 ? tabela.saida[c->unicode()] : 0;
-    if (!u) continue;
-    *saida++ = QChar(u);
-    soBrancos = soBrancos && u == u' ';
-  }
+  saida = EscreveCampo(texto.constBegin(), texto.constEnd(), saida, limite, soBrancos);
   fechaCampo(destino, base, saida, soBrancos, largura);
 }
 
@@ -224,14 +249,8 @@ QString CampoTexto(const QString &texto, int largura) {
 }
 
 QString LimpaTexto(const QString &texto) {
-  static const TabelaLimpa tabela;
   QString r(texto.size(), Qt::Uninitialized);
-  QChar *saida = r.data();
-  for (QChar c : texto) {
-    const char16_t u = c.unicode() < 256 ? tabela.saida[c.unicode()] : c.unicode();
-    if (u != kRemovido) *saida++ = QChar(u);
-  }
-  r.truncate(saida - r.constData());
+  r.truncate(LimpaEm(texto, r.data()) - r.constData());
   return Apara(r);
 }
 
@@ -248,18 +267,11 @@ QString ZerosEsquerdaLimpo(int largura, const QString &texto) {
 }
 
 void AcrescentaCampoCodigo(QString &destino, const QString &texto, int largura) {
-  static const TabelaLimpa limpa;
-  static const TabelaCampo campo;
   largura = std::max(largura, 0);
   // ZerosEsquerdaLimpo: cleaned, trimmed, cut, left-padded with zeros.
-  QVarLengthArray<char16_t, 64> limpo;
-  for (QChar c : texto) {
-    const char16_t u = c.unicode() < 256 ? limpa.saida[c.unicode()] : c.unicode();
-    if (u != kRemovido) limpo.append(u);
-  }
-  qsizetype inicio = 0, fim = limpo.size();
-  while (inicio < fim && limpo[inicio] <= u' ') ++inicio;
-  while (fim > inicio && limpo[fim - 1] <= u' ') --fim;
+  QVarLengthArray<QChar, 64> limpo(texto.size());
+  qsizetype inicio = 0, fim = LimpaEm(texto, limpo.data()) - limpo.data();
+  SemPontas(limpo.data(), inicio, fim);
   fim = std::min(fim, inicio + largura);
   const qsizetype zeros = largura - (fim - inicio);
   // CampoTexto of that, at the same width: nothing to cut.
@@ -269,12 +281,8 @@ void AcrescentaCampoCodigo(QString &destino, const QString &texto, int largura) 
   *saida++ = u'"';
   for (qsizetype i = 0; i < zeros; ++i) *saida++ = u'0';
   bool soBrancos = zeros == 0;
-  for (qsizetype i = inicio; i < fim; ++i) {
-    const char16_t u = limpo[i] < 256 ? campo.saida[limpo[i]] : 0;
-    if (!u) continue;
-    *saida++ = QChar(u);
-    soBrancos = soBrancos && u == u' ';
-  }
+  saida = EscreveCampo(limpo.data() + inicio, limpo.data() + fim, saida, destino.constData() + base + 1 + largura,
+                       soBrancos);
   fechaCampo(destino, base, saida, soBrancos, largura);
 }
 
@@ -302,16 +310,7 @@ QString ZerosSemPontos(const QString &texto, int largura) {
   return CompletaZeros(t, largura);
 }
 
-QString SomenteDigitos(const QString &texto) {
-  if (texto.isEmpty()) return QString();
-  QString r(texto.size(), Qt::Uninitialized);
-  QChar *d = r.data();
-  for (QChar c : texto)
-    if (c.unicode() >= u'0' && c.unicode() <= u'9') *d++ = c;
-  if (d == r.constData()) return QString();
-  r.truncate(d - r.constData());
-  return r;
-}
+QString SomenteDigitos(const QString &texto) { return SoNumeros(texto); }
 
 void AcrescentaValor(QString &destino, double valor, int decimais) {
   if (!std::isfinite(valor)) throw std::invalid_argument("FormataValor: value is not a finite number");

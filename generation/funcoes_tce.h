@@ -64,7 +64,7 @@ QString ZerosSemPontos(const QString &texto, int largura);
 // The text (not trimmed) cut to `largura`, right-padded with blanks.
 QString EspacosDireita(int largura, const QString &texto);
 
-// Only the characters "0" to "9" of the text, in order.
+// Only the characters "0" to "9" of the text, in order (SoNumeros).
 QString SomenteDigitos(const QString &texto);
 
 // `valor` in fixed notation with `decimais` decimals (held to 0..18), a point as
