@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "bench/LeituraSimples.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -20,21 +21,7 @@ const QString kSelect = QStringLiteral("SELECT ID, NOME, VALOR, DATA, CODIGO, OB
 double fetchPlain(vorda::db::Connection &c) {
   QElapsedTimer t;
   t.start();
-  vorda::db::Transaction tr(c, vorda::db::Transaction::Mode::ReadOnly);
-  qint64 rows = 0;
-  {
-    vorda::db::Statement s(c, tr, kSelect);
-    s.execute();
-    const int n = s.columnCount();
-    while (s.next()) {
-      for (int i = 0; i < n; ++i) {
-        const QVariant v = s.get(i);
-        Q_UNUSED(v);
-      }
-      ++rows;
-    }
-  }
-  tr.commit();
+  const qint64 rows = bench::LeTudo(c, kSelect);
   if (rows != kRows) std::fprintf(stderr, "plain fetch read %lld rows\n", static_cast<long long>(rows));
   return static_cast<double>(t.nsecsElapsed()) / 1e6;
 }

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench/LeituraSimples.h"
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
 #include "generation/uDM_GerarArquivos.h"
@@ -109,22 +110,7 @@ double soBanco(vorda::db::Connection &c, const QStringList &sqls, qint64 &linhas
   QElapsedTimer t;
   t.start();
   linhas = 0;
-  for (const QString &sql : sqls) {
-    vorda::db::Transaction tr(c, vorda::db::Transaction::Mode::ReadOnly, vorda::db::Transaction::Isolation::ReadCommitted);
-    {
-      vorda::db::Statement s(c, tr, sql);
-      s.execute();
-      const int n = s.columnCount();
-      while (s.next()) {
-        for (int i = 0; i < n; ++i) {
-          const QVariant v = s.get(i);
-          Q_UNUSED(v);
-        }
-        ++linhas;
-      }
-    }
-    tr.commit();
-  }
+  for (const QString &sql : sqls) linhas += bench::LeTudo(c, sql);
   return double(t.nsecsElapsed()) / 1e6;
 }
 
