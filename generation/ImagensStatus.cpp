@@ -13,19 +13,20 @@ QPixmap desenha(int indice) {
   g.setRenderHint(QPainter::Antialiasing);
   const QRectF disco(1, 1, t - 2, t - 2);
   QPen traco(Qt::white, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  const auto poeDisco = [&g, &disco](const QColor &borda, const QColor &cor) {
+    g.setPen(borda);
+    g.setBrush(cor);
+    g.drawEllipse(disco);
+  };
   switch (indice) {
     case 0:  // faulty data: a red disc with a cross
-      g.setPen(QColor(140, 20, 20));
-      g.setBrush(QColor(214, 40, 40));
-      g.drawEllipse(disco);
+      poeDisco(QColor(140, 20, 20), QColor(214, 40, 40));
       g.setPen(traco);
       g.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
       g.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
       break;
     case 1: {  // success: a green disc with a tick
-      g.setPen(QColor(20, 110, 30));
-      g.setBrush(QColor(46, 160, 60));
-      g.drawEllipse(disco);
+      poeDisco(QColor(20, 110, 30), QColor(46, 160, 60));
       g.setPen(traco);
       QPainterPath visto;
       visto.moveTo(4.5, 8.5);
@@ -36,9 +37,7 @@ QPixmap desenha(int indice) {
       break;
     }
     case 2:  // being filled: a blue disc with three dots
-      g.setPen(QColor(20, 60, 140));
-      g.setBrush(QColor(50, 110, 210));
-      g.drawEllipse(disco);
+      poeDisco(QColor(20, 60, 140), QColor(50, 110, 210));
       g.setPen(Qt::NoPen);
       g.setBrush(Qt::white);
       for (double x : {4.5, 8.0, 11.5}) g.drawEllipse(QPointF(x, 8.0), 1.3, 1.3);
@@ -58,9 +57,7 @@ QPixmap desenha(int indice) {
       break;
     }
     case 4:  // no information: a grey disc with a bar
-      g.setPen(QColor(100, 100, 100));
-      g.setBrush(QColor(160, 160, 160));
-      g.drawEllipse(disco);
+      poeDisco(QColor(100, 100, 100), QColor(160, 160, 160));
       g.setPen(traco);
       g.drawLine(QPointF(4.5, 8.0), QPointF(11.5, 8.0));
       break;
