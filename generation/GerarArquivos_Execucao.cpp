@@ -22,13 +22,12 @@ namespace {
 void avisa(const QString &texto) { MostraMensagem(texto, mtWarning); }
 
 // Shows a refused choice, puts the focus where it belongs, abandons the run.
-[[noreturn]] void recusa(TDM_GerarArquivos &m, const QString &texto, const QString &tipo, QObject *controle) {
+[[noreturn]] void recusa(const QString &texto, const QString &tipo, QObject *controle) {
   avisa(texto);
   if (controle) {
     QVariant nada;
     ComandoTela(tipo, QStringLiteral("FOCO"), nada, QVariant(), controle);
   }
-  (void)m;
   throw GeracaoAbandonada();
 }
 
@@ -58,17 +57,17 @@ void TDM_GerarArquivos::LimpaValoresEntreArquivos() {
 void TDM_GerarArquivos::ValidaEscolhas() {
   const QString municipio = ZerosEsquerda(SoNumeros(EdMunicipio), 3);
   if (municipio == QLatin1String("000"))
-    recusa(*this, QStringLiteral("É Necessário escolher um Código de Municipio!"), QStringLiteral("EDIT"), Tela.EdMunicipio);
+    recusa(QStringLiteral("É Necessário escolher um Código de Municipio!"), QStringLiteral("EDIT"), Tela.EdMunicipio);
   // The entity must be a number: anything else is no entity at all.
   const QString entidade = EdEmpresa.trimmed();
   bool numero = !entidade.isEmpty();
   for (QChar c : entidade) numero = numero && c.isDigit() && c.unicode() < 128;
   if (!numero || ZerosEsquerda(entidade, 4) == QLatin1String("0000"))
-    recusa(*this, QStringLiteral("É Necessário escolher um Código de Entidade!"), QStringLiteral("EDIT"), Tela.EdEmpresa);
+    recusa(QStringLiteral("É Necessário escolher um Código de Entidade!"), QStringLiteral("EDIT"), Tela.EdEmpresa);
   if (comando(QStringLiteral("COMBO"), QStringLiteral("PEGA_INDEX"), Tela.CboMesSIM).toInt() < 0)
-    recusa(*this, QStringLiteral("Escolha o Mês de Referência !"), QStringLiteral("COMBO"), Tela.CboMesSIM);
+    recusa(QStringLiteral("Escolha o Mês de Referência !"), QStringLiteral("COMBO"), Tela.CboMesSIM);
   if (comando(QStringLiteral("COMBO"), QStringLiteral("PEGA_INDEX"), Tela.ComboResponsavel).toInt() < 0)
-    recusa(*this, QStringLiteral("Escolha o Responsavel pelo Envio!"), QStringLiteral("COMBO"), Tela.ComboResponsavel);
+    recusa(QStringLiteral("Escolha o Responsavel pelo Envio!"), QStringLiteral("COMBO"), Tela.ComboResponsavel);
   // A default chosen here is the value the gate then uses.
   if (comando(QStringLiteral("COMBO"), QStringLiteral("PEGA_INDEX"), Tela.ComboTipoEnvio).toInt() < 0) {
     comando(QStringLiteral("COMBO"), QStringLiteral("MUDA_INDEX"), Tela.ComboTipoEnvio, 0);
@@ -79,10 +78,10 @@ void TDM_GerarArquivos::ValidaEscolhas() {
     ComboTipoBalancete = comando(QStringLiteral("COMBO"), QStringLiteral("PEGA_TEXTO"), Tela.ComboTipoBalancete).toString();
   }
   if (AnoExercicio.size() != 4)
-    recusa(*this, QStringLiteral("O Exercício (") + AnoExercicio + QStringLiteral(") não é Válido!"), QString(), nullptr);
+    recusa(QStringLiteral("O Exercício (") + AnoExercicio + QStringLiteral(") não é Válido!"), QString(), nullptr);
   if (comando(QStringLiteral("CHECKBOX"), QStringLiteral("PEGA_CHECKED"), Tela.CheckConsolidar).toBool() &&
       comando(QStringLiteral("COMBO"), QStringLiteral("PEGA_INDEX"), Tela.ComboResponsavel).toInt() != 0)
-    recusa(*this, QStringLiteral("Consolidar somente se for Tipo \"PREFEITURA\".\rProcesso Cancelado!"),
+    recusa(QStringLiteral("Consolidar somente se for Tipo \"PREFEITURA\".\rProcesso Cancelado!"),
            QStringLiteral("COMBO"), Tela.ComboResponsavel);
   // The code written in field 2 of every record is the one validated here.
   CodMunicipio = municipio;
