@@ -25,6 +25,7 @@
 #include "core/UFundo.h"
 #include "core/funcoes.h"
 #include "generation/UGerarArquivoTXT.h"
+#include "platform/db/Leitura.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Dialogos.h"
@@ -256,9 +257,8 @@ void TFrmPrincipalVORDA::FormShow() {
   paineis_[0]->setText(AnoDoProgramaIni());
 
   {
-    vorda::db::Transaction tr(dm_->Conexao, vorda::db::Transaction::Mode::ReadOnly);
-    vorda::db::Statement Qr(dm_->Conexao, tr, QStringLiteral("SELECT MEXER, CLNT1 FROM CADCLI"));
-    Qr.execute();
+    vorda::db::Leitura q(dm_->Conexao, QStringLiteral("SELECT MEXER, CLNT1 FROM CADCLI"));
+    vorda::db::Statement &Qr = q.linhas();
     if (Qr.next()) {
       AnoExercicio = Qr.getString(0);
       paineis_[1]->setText(Qr.getString(1));

@@ -7,6 +7,7 @@
 #include "core/Configuracao.h"
 #include "platform/data/DataSetError.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Leitura.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/ini/IniFile.h"
@@ -409,9 +410,8 @@ bool TrataErroBanco(const QString &texto) {
       texto.contains(QStringLiteral("FALHA CATASTRÓFICA"), Qt::CaseInsensitive)) {
     try {
       SegundaConexao segunda;
-      vorda::db::Transaction tr(segunda.conexao, vorda::db::Transaction::Mode::ReadOnly);
-      vorda::db::Statement s(segunda.conexao, tr, QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI"));
-      s.execute();
+      vorda::db::Leitura q(segunda.conexao, QStringLiteral("SELECT BLOQBANCO, BLOQNOME, BLOQMSG FROM CADCLI"));
+      vorda::db::Statement &s = q.linhas();
       const bool bloqueado = s.next() && s.getString(0).trimmed() == QLatin1String("S");
       if (bloqueado)
         caixa(QStringLiteral("Atenção!!! \r\rOperação não permitida, banco de dados bloqueado para manutenção!\r\r"

@@ -12,6 +12,7 @@
 #include "core/funcoes.h"
 #include "generation/uDM_GerarArquivos.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Leitura.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
@@ -34,12 +35,9 @@ void avisa(const QString &texto) { MostraMensagem(texto, mtWarning); }
 // Rows of a read-only query on the shared connection.
 template <typename F>
 void consulta(const QString &sql, const QList<QVariant> &parametros, F &&porLinha) {
-  vorda::db::Transaction tr(dm->Conexao, vorda::db::Transaction::Mode::ReadOnly);
-  vorda::db::Statement s(dm->Conexao, tr, sql);
-  for (int i = 0; i < parametros.size(); ++i) s.set(i, parametros[i]);
-  s.execute();
-  while (s.next())
-    if (!porLinha(s)) break;
+  vorda::db::Leitura q(dm->Conexao, sql, parametros);
+  while (q.linhas().next())
+    if (!porLinha(q.linhas())) break;
 }
 }  // namespace
 

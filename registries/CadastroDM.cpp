@@ -8,6 +8,7 @@
 #include "core/funcoes.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/db/Leitura.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
@@ -244,10 +245,8 @@ bool TDM_Cadastro::ValidaSaida(const QString &controle, const QString &texto) {
 }
 
 std::optional<vorda::cad::Linha> TDM_Cadastro::Consulta(const QString &sql, const QVariantList &parametros) {
-  vorda::db::Transaction tr(dm->Conexao, vorda::db::Transaction::Mode::ReadOnly);
-  vorda::db::Statement Qr(dm->Conexao, tr, sql);
-  for (int i = 0; i < parametros.size(); ++i) Qr.set(i, parametros[i]);
-  Qr.execute();
+  vorda::db::Leitura q(dm->Conexao, sql, parametros);
+  vorda::db::Statement &Qr = q.linhas();
   if (!Qr.next()) return std::nullopt;
   vorda::cad::Linha linha;
   for (int i = 0; i < Qr.columnCount(); ++i) linha.insert(Qr.column(i).name.toUpper(), Qr.get(i));
