@@ -18,9 +18,9 @@ DataLink::DataLink(QWidget *widget, DataSet &dataSet, const QString &fieldName, 
   }
   widget->installEventFilter(this);
   dataSet.attachLink(this);
-  connect(&dataSet, &DataSet::scrolled, this, &DataLink::refresh);
+  // A scroll always comes with recordChanged(-1), and an open or close with
+  // stateChanged: these two are enough to show every change once.
   connect(&dataSet, &DataSet::stateChanged, this, &DataLink::refresh);
-  connect(&dataSet, &DataSet::activeChanged, this, &DataLink::refresh);
   connect(&dataSet, &DataSet::recordChanged, this, [this](int index) {
     const Field *f = field();
     if (index < 0 || (f && f->Index() == index)) refresh();

@@ -10,8 +10,8 @@
 namespace vorda::data {
 
 DataSetModel::DataSetModel(DataSet *dataSet, QObject *parent) : QAbstractTableModel(parent), dataSet_(dataSet) {
+  // Opening and closing change the rows (and the columns) too: one reset each.
   connect(dataSet, &DataSet::rowsChanged, this, &DataSetModel::reset);
-  connect(dataSet, &DataSet::activeChanged, this, &DataSetModel::reset);
   connect(dataSet, &DataSet::stateChanged, this, &DataSetModel::rowChanged);
   connect(dataSet, &DataSet::recordChanged, this, &DataSetModel::rowChanged);
   reset();
