@@ -82,7 +82,6 @@ void ClientDataSet::EmptyDataSet() {
   rebuildView(nullptr);
 }
 
-void ClientDataSet::Execute() { provider_.execute(); }
 
 // --- change log ---------------------------------------------------------------
 
@@ -101,15 +100,6 @@ void ClientDataSet::CancelUpdates() {
   const Record *keep = currentRecord();
   store_.cancelUpdates();
   rebuildView(keep);
-}
-
-void ClientDataSet::RevertRecord() {
-  checkActive();
-  Cancel();
-  Record *r = currentRecord();
-  if (!r) return;
-  const bool stays = store_.revert(r);
-  rebuildView(stays ? r : nullptr);
 }
 
 void ClientDataSet::MergeChangeLog() {

@@ -46,11 +46,7 @@ class ClientDataSet : public DataSet {
   // Parameters of the command text: ":NAME" by name, "?" in order.
   void setParam(const QString &name, const QVariant &value) { provider_.setParam(name, value); }
   void setParams(const QList<QVariant> &values) { provider_.setParams(values); }
-  void ClearParams() { provider_.clearParams(); }
   ProviderOptions &UpdateOptions() { return provider_.options; }
-  // Runs the command text as a statement without rows (a DELETE, say): in
-  // the global transaction when one is open, otherwise committed at once.
-  void Execute();
 
   // Opens empty with fields from FieldDefs (or the persistent fields).
   void CreateDataSet();
@@ -61,8 +57,6 @@ class ClientDataSet : public DataSet {
   int ChangeCount() const;
   UpdateStatus RecordStatus() const;
   void CancelUpdates();
-  // Restores the current record to what the database holds.
-  void RevertRecord();
   // Makes the current values the originals, without writing anything.
   void MergeChangeLog();
   // Writes the change log in the connection's global transaction when one is

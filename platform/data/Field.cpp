@@ -59,19 +59,6 @@ Field::Field(vorda::data::DataSet &dataSet, int index, const FieldDef &def)
 
 int Field::Scale() const { return def_.size > 0 ? def_.size : kDefaultMoneyScale; }
 
-int Field::DisplayWidth() const {
-  switch (def_.type) {
-    case FieldType::String: return def_.size > 0 ? def_.size : 20;
-    case FieldType::Date: return 10;
-    case FieldType::DateTime: return 19;
-    case FieldType::Time: return 8;
-    case FieldType::Boolean: return 5;
-    case FieldType::Memo:
-    case FieldType::Blob: return 10;
-    default: return 10;
-  }
-}
-
 QVariant Field::Value() const { return dataSet_.fieldValue(index_); }
 void Field::setValue(const QVariant &v) { dataSet_.setFieldValue(index_, v); }
 QVariant Field::OldValue() const { return dataSet_.fieldOldValue(index_); }
@@ -146,13 +133,6 @@ bool Field::AsBoolean() const {
   if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
   if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0 || t.isEmpty()) return false;
   throw DataSetError(Texts::InvalidBoolean(t));
-}
-
-QByteArray Field::AsBytes() const {
-  const QVariant v = Value();
-  if (v.isNull()) return {};
-  if (def_.type == FieldType::Blob) return v.toByteArray();
-  return AsString().toUtf8();
 }
 
 QString Field::textOf(const QVariant &v) const {

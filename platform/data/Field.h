@@ -48,7 +48,6 @@ class Field {
   // A picture format: "#,0.00;-#,0.00" for numbers, "dd/mm/yyyy" for dates.
   const QString &DisplayFormat() const { return displayFormat_; }
   void setDisplayFormat(const QString &v) { displayFormat_ = v; }
-  int DisplayWidth() const;
 
   // The table column this field is written to (its name when empty) and
   // whether it belongs to the table the dataset updates.
@@ -80,7 +79,6 @@ class Field {
   void setAsDate(const QDate &v) { setValue(v); }
   bool AsBoolean() const;
   void setAsBoolean(bool v) { setValue(v); }
-  QByteArray AsBytes() const;
   // The value as the grid shows it (display format applied); empty for NULL.
   QString DisplayText() const;
 

@@ -88,11 +88,6 @@ ParsedCommand parseCommand(const QString &sql) {
 }
 
 void Provider::setParam(const QString &name, const QVariant &value) { named_.insert(name.toUpper(), value); }
-QVariant Provider::param(const QString &name) const { return named_.value(name.toUpper()); }
-void Provider::clearParams() {
-  named_.clear();
-  positional_.clear();
-}
 
 void Provider::bind(db::Statement &st, const QStringList &names) const {
   if (!names.isEmpty()) {
@@ -179,25 +174,6 @@ Provider::LoadResult Provider::load(const std::vector<const Field *> &persistent
         store.load(std::move(values));
       });
   return out;
-}
-
-void Provider::execute() const {
-  if (!connection || commandText.trimmed().isEmpty()) throw DataSetError(Texts::MissingProvider());
-  const ParsedCommand parsed = parseCommand(commandText);
-  db::Transaction *global = connection->globalTransaction();
-  if (global && global->active()) {
-    db::Statement st(*connection, *global, parsed.sql);
-    bind(st, parsed.names);
-    st.execute();
-    return;
-  }
-  db::Transaction tr(*connection);
-  {
-    db::Statement st(*connection, tr, parsed.sql);
-    bind(st, parsed.names);
-    st.execute();
-  }
-  tr.commit();
 }
 
 QString Provider::updateTable(const QStringList &relations) const {

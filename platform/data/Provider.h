@@ -49,9 +49,7 @@ class Provider {
   ProviderOptions options;
 
   void setParam(const QString &name, const QVariant &value);
-  QVariant param(const QString &name) const;
   void setParams(const QList<QVariant> &positional) { positional_ = positional; }
-  void clearParams();
 
   // What a load learnt from the result's metadata.
   struct LoadResult {
@@ -66,9 +64,6 @@ class Provider {
   // converts; without them every column becomes a field.
   LoadResult load(const std::vector<const Field *> &persistent, const QString &dataSetName,
                   RecordStore &store) const;
-  // Runs the command text as a statement without rows: in the connection's
-  // global transaction when one is open, else in its own, committed.
-  void execute() const;
   // The table changes are written to, as the catalog spells it.
   QString updateTable(const QStringList &relations) const;
 
