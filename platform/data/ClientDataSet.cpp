@@ -46,16 +46,19 @@ void ClientDataSet::openData() {
     for (const auto &f : fields_) persistent.push_back(f.get());
   Provider::LoadResult r = provider_.load(persistent, objectName(), store_);
   updateTable_ = r.updateTable;
-  if (!hasPersistentFields()) {
-    buildFields(r.defs);
-    std::vector<FieldDef> defs;
-    for (const auto &f : fields_) defs.push_back(f->def());
-    fieldDefs_.assign(defs);
-  }
+  if (!hasPersistentFields()) criaCampos(r.defs);
   for (size_t i = 0; i < fields_.size(); ++i) {
     fields_[i]->setOrigin(r.origins[i]);
     fields_[i]->setInUpdateTable(r.inUpdateTable[i]);
   }
+}
+
+void ClientDataSet::criaCampos(const std::vector<FieldDef> &defs) {
+  buildFields(defs);
+  // The definitions as the fields took them (a repeated name gets a suffix).
+  std::vector<FieldDef> feitas;
+  for (const auto &f : fields_) feitas.push_back(f->def());
+  fieldDefs_.assign(feitas);
 }
 
 void ClientDataSet::closeData() {

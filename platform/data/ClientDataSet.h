@@ -104,6 +104,8 @@ class ClientDataSet : public DataSet {
   void checkKeys(const Record *self, const std::vector<QVariant> &values) const override;
   void setOrder(const QString &name, const QString &fields);
   std::vector<ResolveField> resolveFields() const;
+  // Fields from column definitions (no persistent fields), and FieldDefs to match.
+  void criaCampos(const std::vector<FieldDef> &defs);
   int applyIn(int maxErrors, db::Transaction &transaction);
   void applyEnded(quint64 token, quint64 generation, bool committed);
 

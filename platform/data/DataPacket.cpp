@@ -11,6 +11,7 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetError.h"
+#include "platform/data/MapaColunas.h"
 
 namespace vorda::data {
 
@@ -371,29 +372,20 @@ void DataPacket::save(const ClientDataSet &dataSet, const QString &path) {
 }
 
 void DataPacket::fill(ClientDataSet &dataSet, Packet packet) {
-  std::vector<int> target(packet.fields.size(), -1);
-  std::vector<const Field *> convert(packet.fields.size(), nullptr);
-  if (dataSet.hasPersistentFields()) {
-    for (const auto &f : dataSet.fields_) {
-      const auto it = std::find_if(packet.fields.begin(), packet.fields.end(), [&](const FieldDef &d) {
-        return d.name.compare(f->FieldName(), Qt::CaseInsensitive) == 0;
-      });
-      if (it == packet.fields.end()) throw DataSetError(Texts::FieldNotFound(dataSet.objectName(), f->FieldName()));
-      const auto j = static_cast<size_t>(it - packet.fields.begin());
-      target[j] = f->Index();
-      convert[j] = f.get();
-    }
-  } else {
-    dataSet.buildFields(packet.fields);
-    dataSet.fieldDefs_.assign(packet.fields);
-    for (size_t j = 0; j < target.size(); ++j) target[j] = static_cast<int>(j);
-  }
+  std::vector<QString> nomes;
+  for (const FieldDef &d : packet.fields) nomes.push_back(d.name);
+  std::vector<const Field *> persistentes;
+  if (dataSet.hasPersistentFields())
+    for (const auto &f : dataSet.fields_) persistentes.push_back(f.get());
+  const MapaColunas mapa = mapeiaColunas(nomes, persistentes, dataSet.objectName());
+  if (persistentes.empty()) dataSet.criaCampos(packet.fields);
   const size_t n = dataSet.fields_.size();
   const auto place = [&](std::vector<QVariant> &from) {
     std::vector<QVariant> to(n);
     for (size_t j = 0; j < from.size(); ++j) {
-      if (target[j] < 0) continue;
-      to[static_cast<size_t>(target[j])] = convert[j] ? convert[j]->convert(from[j]) : std::move(from[j]);
+      const int t = mapa.destino[j];
+      if (t < 0) continue;
+      to[static_cast<size_t>(t)] = mapa.converte[j] ? mapa.converte[j]->convert(from[j]) : std::move(from[j]);
     }
     return to;
   };

@@ -5,6 +5,7 @@
 
 #include "platform/data/DataSetError.h"
 #include "platform/data/Field.h"
+#include "platform/data/MapaColunas.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
@@ -115,9 +116,7 @@ void Provider::fetch(const std::function<void(const db::Statement &)> &onColumns
 Provider::LoadResult Provider::load(const std::vector<const Field *> &persistent, const QString &dataSetName,
                                     RecordStore &store) const {
   LoadResult out;
-  std::vector<int> target;  // field of each column, -1 when no field takes it
-  std::vector<const Field *> convertWith;
-  size_t fieldCount = 0;
+  MapaColunas mapa;
   // The rows' texts share a few large blocks rather than one allocation each.
   text::BlocoTextos textos;
   fetch(
@@ -127,6 +126,7 @@ Provider::LoadResult Provider::load(const std::vector<const Field *> &persistent
           if (!st.column(j).relation.isEmpty()) relations << st.column(j).relation;
         out.updateTable = updateTable(relations);
         const auto n = static_cast<size_t>(st.columnCount());
+        std::vector<QString> nomes;
         for (size_t j = 0; j < n; ++j) {
           const db::Column &c = st.column(static_cast<int>(j));
           FieldDef d;
@@ -136,40 +136,31 @@ Provider::LoadResult Provider::load(const std::vector<const Field *> &persistent
           d.fixedChar = c.fixedChar;
           d.required = !c.nullable && !c.relation.isEmpty() && c.relation == out.updateTable;
           out.defs.push_back(d);
+          nomes.push_back(c.name);
         }
-        target.assign(n, -1);
-        convertWith.assign(n, nullptr);
-        if (persistent.empty()) {
-          for (size_t j = 0; j < n; ++j) target[j] = static_cast<int>(j);
-          fieldCount = n;
-        } else {
-          for (const Field *f : persistent) {
-            const int j = st.indexOf(f->FieldName());
-            if (j < 0) throw DataSetError(Texts::FieldNotFound(dataSetName, f->FieldName()));
-            if (!compatible(f->DataType(), out.defs[static_cast<size_t>(j)].type))
-              throw DataSetError(Texts::FieldTypeMismatch(dataSetName, f->FieldName()));
-            target[static_cast<size_t>(j)] = f->Index();
-            convertWith[static_cast<size_t>(j)] = f;
-          }
-          fieldCount = persistent.size();
-        }
+        mapa = mapeiaColunas(nomes, persistent, dataSetName, [&](const Field &f, size_t j) {
+          if (!compatible(f.DataType(), out.defs[j].type))
+            throw DataSetError(Texts::FieldTypeMismatch(dataSetName, f.FieldName()));
+        });
+        const size_t fieldCount = mapa.campos;
         out.origins.assign(fieldCount, QString());
         out.inUpdateTable.assign(fieldCount, false);
         for (size_t j = 0; j < n; ++j) {
-          if (target[j] < 0) continue;
+          const int t = mapa.destino[j];
+          if (t < 0) continue;
           const db::Column &c = st.column(static_cast<int>(j));
-          out.origins[static_cast<size_t>(target[j])] = c.field;
-          out.inUpdateTable[static_cast<size_t>(target[j])] = !c.relation.isEmpty() && c.relation == out.updateTable;
+          out.origins[static_cast<size_t>(t)] = c.field;
+          out.inUpdateTable[static_cast<size_t>(t)] = !c.relation.isEmpty() && c.relation == out.updateTable;
         }
       },
       [&](const db::Statement &st) {
-        std::vector<QVariant> values(fieldCount);
-        const auto n = target.size();
+        std::vector<QVariant> values(mapa.campos);
+        const auto n = mapa.destino.size();
         for (size_t j = 0; j < n; ++j) {
-          const int t = target[j];
+          const int t = mapa.destino[j];
           if (t < 0) continue;
-          if (convertWith[j]) values[static_cast<size_t>(t)] = convertWith[j]->convert(st.get(static_cast<int>(j), textos));
-          else values[static_cast<size_t>(t)] = st.get(static_cast<int>(j), textos);
+          QVariant v = st.get(static_cast<int>(j), textos);
+          values[static_cast<size_t>(t)] = mapa.converte[j] ? mapa.converte[j]->convert(v) : std::move(v);
         }
         store.load(std::move(values));
       });
