@@ -1,14 +1,6 @@
 // Per-file services of the generation: the gate, the file list, the query of
 // the current file, the output file and the manager lookup.
-#include <QCheckBox>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTabWidget>
 #include <QDate>
 #include <QFileInfo>
 #include <cmath>

@@ -1,11 +1,3 @@
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTabWidget>
 // The run's error log: one row per fault, with its counters and filters.
 #include "generation/uDM_GerarArquivos.h"
 #include "platform/data/ClientDataSet.h"
