@@ -105,17 +105,32 @@ QString AnoDoProgramaIni() {
   return vorda::ini::IniFile(DiretorioPrograma() + QStringLiteral("Pluv.ini")).readString(kSecao, QStringLiteral("ano"));
 }
 
-bool TestaBancoDados(const QString &arquivo, const QString &codigo) {
+BaseParaTeste BaseDoCodigo(const QString &arquivo, const QString &codigo) {
+  QString c = codigo;
+  const int d = c.indexOf(QLatin1Char('D'));
+  if (d >= 0) c[d] = QLatin1Char('B');
+  BaseParaTeste base;
+  base.bibliotecaCliente = BibliotecaClienteIni();
+  base.caminho = RetornaCaminho(c) + arquivo;
+  return base;
+}
+
+bool TestaBancoDados(const BaseParaTeste &base) {
   try {
-    QString c = codigo;
-    const int d = c.indexOf(QLatin1Char('D'));
-    if (d >= 0) c[d] = QLatin1Char('B');
     vorda::db::Connection teste;
-    teste.params().clientLibrary = BibliotecaClienteIni();
-    teste.params().database = RetornaCaminho(c) + arquivo;
+    teste.params().clientLibrary = base.bibliotecaCliente;
+    teste.params().database = base.caminho;
     teste.open();
     teste.close();
     return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TestaBancoDados(const QString &arquivo, const QString &codigo) {
+  try {
+    return TestaBancoDados(BaseDoCodigo(arquivo, codigo));
   } catch (...) {
     return false;
   }
