@@ -36,11 +36,13 @@ Tdm::~Tdm() {
 void Tdm::ConexaoBeforeConnect(vorda::db::Connection &conexao) {
   AnoExercicio = AnoDoProgramaIni();
   const QString arquivo = QStringLiteral("PLUV") + AnoExercicio + QStringLiteral(".FDB");
-  if (!TestaBancoDados(arquivo, QStringLiteral("D"))) {
+  // The database tested is the one connected to: "D" is tested as "B".
+  const BaseParaTeste base = BaseDoCodigo(arquivo, QStringLiteral("D"));
+  if (!TestaBancoDados(base)) {
     vorda::ui::caixa(QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."),
                      QStringLiteral("Erro na Base de Dados"), vorda::ui::Icone::Erro);
     throw BaseNaoEncontrada();
   }
-  conexao.params().clientLibrary = BibliotecaClienteIni();
-  conexao.params().database = RetornaCaminho(QStringLiteral("B")) + arquivo;
+  conexao.params().clientLibrary = base.bibliotecaCliente;
+  conexao.params().database = base.caminho;
 }

@@ -60,39 +60,40 @@ QString DiretorioIni(const QString &nome, bool forcaCopia) {
 }
 
 QString RetornaCaminho(const QString &codigo) {
+  // Each key is read once, and only for the code that uses it.
   const vorda::ini::IniFile ini = iniConfiguracao();
-  const QString ano = ini.readString(kSecao, QStringLiteral("Ano"));
-  const QString servidor = ini.readString(kSecao, QStringLiteral("Servidor"));
-  const QString so = ini.readString(kSecao, QStringLiteral("SO_Servidor"), QStringLiteral("WINDOWS"));
-  const QString base = ini.readString(kSecao, QStringLiteral("Caminho_Base_Dados"));
-  const QString dirServidor = ini.readString(kSecao, QStringLiteral("Diretorio_Servidor"));
-  QString tabdef = ini.readString(kSecao, QStringLiteral("Diretorio_Servidor_TABDEF"));
-  if (tabdef.trimmed().isEmpty()) tabdef = ini.readString(kSecao, QStringLiteral("Diretorio_Servidor"));
-  tabdef = cortaAposPluv8(tabdef);
-
-  // The server reads "B" with its own separator; every other path is opened
-  // by this computer.
-  const QString sepServidor = so.trimmed().toUpper() == QLatin1String("LINUX") ? QStringLiteral("/") : QStringLiteral("\\");
-  const QString sep = QStringLiteral("/");
-  const QString arq = QStringLiteral("ARQ") + ano;
+  const auto le = [&ini](const char *chave) { return ini.readString(kSecao, QLatin1String(chave)); };
   const QString c = codigo.toUpper();
+  const QString sep = QStringLiteral("/");
+  const auto tabdefEm = [&sep](const QString &pasta) {
+    const QString cortada = cortaAposPluv8(pasta);
+    return cortada + (cortada.endsWith(sep) ? QStringLiteral("TABDEF/") : QStringLiteral("/TABDEF/"));
+  };
 
+  const QString servidor = le("Servidor");
   if (!servidor.isEmpty()) {
-    if (c == QLatin1String("B")) return servidor + QLatin1Char(':') + base + arq + sepServidor;
-    if (c == QLatin1String("D")) return dirServidor + arq + sep;
+    if (c == QLatin1String("B")) {
+      // The server reads "B" with its own separator; every other path is
+      // opened by this computer.
+      const QString so = ini.readString(kSecao, QStringLiteral("SO_Servidor"), QStringLiteral("WINDOWS"));
+      const QString sepServidor =
+          so.trimmed().toUpper() == QLatin1String("LINUX") ? QStringLiteral("/") : QStringLiteral("\\");
+      return servidor + QLatin1Char(':') + le("Caminho_Base_Dados") + QStringLiteral("ARQ") + le("Ano") + sepServidor;
+    }
+    if (c == QLatin1String("D")) return le("Diretorio_Servidor") + QStringLiteral("ARQ") + le("Ano") + sep;
     if (c == QLatin1String("TD")) {
-      const QString pasta = tabdef + (tabdef.endsWith(sep) ? QStringLiteral("TABDEF/") : QStringLiteral("/TABDEF/"));
+      QString tabdef = le("Diretorio_Servidor_TABDEF");
+      if (tabdef.trimmed().isEmpty()) tabdef = le("Diretorio_Servidor");
+      const QString pasta = tabdefEm(tabdef);
       if (!QFileInfo::exists(pasta) && !QDir().mkpath(pasta))
         throw std::runtime_error(("Não é possível criar o diretório: " + pasta).toStdString());
       return pasta;
     }
     return QString();
   }
-  if (c == QLatin1String("B") || c == QLatin1String("D")) return base + arq + sep;
-  if (c == QLatin1String("TD")) {
-    const QString cortada = cortaAposPluv8(base);
-    return cortada + (cortada.endsWith(sep) ? QStringLiteral("TABDEF/") : QStringLiteral("/TABDEF/"));
-  }
+  if (c == QLatin1String("B") || c == QLatin1String("D"))
+    return le("Caminho_Base_Dados") + QStringLiteral("ARQ") + le("Ano") + sep;
+  if (c == QLatin1String("TD")) return tabdefEm(le("Caminho_Base_Dados"));
   return QString();
 }
 
@@ -104,17 +105,32 @@ QString AnoDoProgramaIni() {
   return vorda::ini::IniFile(DiretorioPrograma() + QStringLiteral("Pluv.ini")).readString(kSecao, QStringLiteral("ano"));
 }
 
-bool TestaBancoDados(const QString &arquivo, const QString &codigo) {
+BaseParaTeste BaseDoCodigo(const QString &arquivo, const QString &codigo) {
+  QString c = codigo;
+  const int d = c.indexOf(QLatin1Char('D'));
+  if (d >= 0) c[d] = QLatin1Char('B');
+  BaseParaTeste base;
+  base.bibliotecaCliente = BibliotecaClienteIni();
+  base.caminho = RetornaCaminho(c) + arquivo;
+  return base;
+}
+
+bool TestaBancoDados(const BaseParaTeste &base) {
   try {
-    QString c = codigo;
-    const int d = c.indexOf(QLatin1Char('D'));
-    if (d >= 0) c[d] = QLatin1Char('B');
     vorda::db::Connection teste;
-    teste.params().clientLibrary = BibliotecaClienteIni();
-    teste.params().database = RetornaCaminho(c) + arquivo;
+    teste.params().clientLibrary = base.bibliotecaCliente;
+    teste.params().database = base.caminho;
     teste.open();
     teste.close();
     return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+bool TestaBancoDados(const QString &arquivo, const QString &codigo) {
+  try {
+    return TestaBancoDados(BaseDoCodigo(arquivo, codigo));
   } catch (...) {
     return false;
   }

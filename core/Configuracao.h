@@ -22,6 +22,16 @@ QString RetornaCaminho(const QString &codigo);
 // read as "B") opens, with the suite's parameters and client library.
 bool TestaBancoDados(const QString &arquivo, const QString &codigo);
 
+// What TestaBancoDados opens: the client library and the database path.
+struct BaseParaTeste {
+  QString bibliotecaCliente;
+  QString caminho;
+};
+// The client library and database path TestaBancoDados(arquivo, codigo) uses.
+BaseParaTeste BaseDoCodigo(const QString &arquivo, const QString &codigo);
+// Whether that database opens, for a caller that also connects to it.
+bool TestaBancoDados(const BaseParaTeste &base);
+
 // An environment variable's value; empty when it is not set.
 QString LeVariavelAmbiente(const QString &nome);
 

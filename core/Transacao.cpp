@@ -19,14 +19,14 @@ void Transacao(const QString &acao) {
   const bool rollback = acao == QLatin1String("ROLLBACK");
   if (!begin && !commit && !rollback) return;
   if (!g_conexao) throw std::logic_error("Transacao: no connection defined");
-  const vorda::db::Transaction *aberta = g_conexao->globalTransaction();
-  const bool dentro = aberta && aberta->active();
   if (begin) {
-    if (!dentro) g_conexao->beginGlobal();
+    g_conexao->beginGlobal();  // joins the open one, if any
   } else if (commit) {
     // The connection's commit rolls back and ends a transaction whose commit fails.
     g_conexao->commitGlobal();
-  } else if (dentro) {
-    g_conexao->rollbackGlobal();
+  } else {
+    // Only an open one: the connection would also drop an ended one it still holds.
+    const vorda::db::Transaction *aberta = g_conexao->globalTransaction();
+    if (aberta && aberta->active()) g_conexao->rollbackGlobal();
   }
 }

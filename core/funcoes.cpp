@@ -97,34 +97,10 @@ void AbreNoDesktop(const QString &arquivo, const QString & /*topico: the desktop
 
 constexpr int kMaxDecimais = 400;
 
-struct Numero {
-  bool negativo = false;
-  QString inteiro;  // at least one digit
-  QString fracao;   // exactly `decimais` digits
-};
-
-Numero Decompoe(double valor, int decimais) {
-  decimais = std::clamp(decimais, 0, kMaxDecimais);
-  std::string d = vorda::text::DigitosEscalados(valor, decimais);
-  Numero n;
-  n.negativo = valor < 0 && d != "0";  // no "-0,00"
-  if (d.size() < size_t(decimais) + 1) d.insert(0, size_t(decimais) + 1 - d.size(), '0');
-  n.inteiro = QString::fromLatin1(d.data(), qsizetype(d.size() - size_t(decimais)));
-  n.fracao = QString::fromLatin1(d.data() + d.size() - size_t(decimais), decimais);
-  return n;
-}
-
-// The value as Brazilian number text: "-1.234,50".
-QString TextoNumero(double valor, int decimais) {
-  const Numero n = Decompoe(valor, decimais);
-  QString inteiro;
-  for (qsizetype i = 0; i < n.inteiro.size(); ++i) {
-    if (i > 0 && (n.inteiro.size() - i) % 3 == 0) inteiro += QLatin1Char('.');
-    inteiro += n.inteiro[i];
-  }
-  QString texto = n.negativo ? QStringLiteral("-") + inteiro : inteiro;
-  if (!n.fracao.isEmpty()) texto += QLatin1Char(',') + n.fracao;
-  return texto;
+// The value as fixed-point text with a "." ("-1234.50"); `decimais` is kept
+// within 0 and kMaxDecimais.
+std::string TextoFixo(double valor, int decimais) {
+  return vorda::text::TextoDecimal(valor, std::clamp(decimais, 0, kMaxDecimais));
 }
 
 // ---------------------------------------------------------------- edit mode
@@ -305,9 +281,7 @@ void AbreAjuda(const QString &topico) {
 // ------------------------------------------------------------------ numbers
 
 double Arredonda(int decimais, double valor) {
-  const Numero n = Decompoe(valor, decimais);
-  const std::string texto =
-      (n.negativo ? "-" : "") + n.inteiro.toStdString() + (n.fracao.isEmpty() ? "" : "." + n.fracao.toStdString());
+  const std::string texto = TextoFixo(valor, decimais);
   double lido = 0.0;
   std::from_chars(texto.data(), texto.data() + texto.size(), lido);
   return lido;
@@ -328,9 +302,10 @@ QString FormataMascara(const QString &mascara, double valor) {
   const qsizetype virgula = mascara.indexOf(QLatin1Char(','));
   const int decimais = virgula < 0 ? 0 : int(mascara.size() - virgula - 1);
 
-  QString texto;
-  for (QChar c : TextoNumero(valor, decimais))  // grouping points are placed again below, by the mask
-    if (c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char(',')) texto += c;
+  // Digits, sign and decimal comma only: the mask places the points below.
+  std::string numero = TextoFixo(valor, decimais);
+  std::replace(numero.begin(), numero.end(), '.', ',');
+  QString texto = QString::fromLatin1(numero.data(), qsizetype(numero.size()));
   // A mask ending in "," keeps its comma.
   if (virgula >= 0 && decimais == 0) texto += QLatin1Char(',');
 

@@ -322,11 +322,7 @@ bool TrataErroBanco(const QString &texto) {
   bool tratado = false;
   const auto caixa = [](const QString &t, const QString &titulo, Icone icone) {
     QCoreApplication::processEvents();
-    vorda::ui::PedidoDialogo p;
-    p.texto = t;
-    p.titulo = titulo;
-    p.icone = icone;
-    vorda::ui::Dialogos::atual().mostra(p);
+    vorda::ui::caixa(t, titulo, icone);
   };
   const QString erro = QStringLiteral("Erro");
 

@@ -314,24 +314,8 @@ QString SomenteDigitos(const QString &texto) { return SoNumeros(texto); }
 
 void AcrescentaValor(QString &destino, double valor, int decimais) {
   if (!std::isfinite(valor)) throw std::invalid_argument("FormataValor: value is not a finite number");
-  decimais = std::clamp(decimais, 0, kMaxDecimais);
-  const std::string d = vorda::text::DigitosEscalados(valor, decimais);
-  const bool negativo = valor < 0 && d != "0";
-  if (negativo) destino += u'-';
-  // At least one digit before the point: missing leading digits are zeros.
-  const qsizetype zeros = std::max<qsizetype>(0, qsizetype(decimais) + 1 - qsizetype(d.size()));
-  const qsizetype inteiros = zeros + qsizetype(d.size()) - decimais;
-  const qsizetype base = destino.size();
-  destino.resize(base + zeros + qsizetype(d.size()) + (decimais > 0 ? 1 : 0));
-  QChar *saida = destino.data() + base;
-  qsizetype escritos = 0;
-  const auto poe = [&](char c) {
-    if (escritos == inteiros && decimais > 0) *saida++ = u'.';
-    *saida++ = QChar(char16_t(c));
-    ++escritos;
-  };
-  for (qsizetype i = 0; i < zeros; ++i) poe('0');
-  for (char c : d) poe(c);
+  const std::string texto = vorda::text::TextoDecimal(valor, std::clamp(decimais, 0, kMaxDecimais));
+  destino += QLatin1String(texto.data(), qsizetype(texto.size()));  // widened in place, no QString in between
 }
 
 QString FormataValor(double valor, int decimais) {

@@ -68,4 +68,16 @@ std::string DigitosEscalados(double valor, int decimais) {
   return primeiro == std::string::npos ? std::string("0") : mantidos.substr(primeiro);
 }
 
+std::string TextoDecimal(double valor, int decimais) {
+  std::string texto = DigitosEscalados(valor, decimais);
+  const bool negativo = valor < 0 && texto != "0";  // no "-0.00"
+  const size_t casas = size_t(decimais);
+  texto.reserve(std::max(texto.size(), casas + 1) + 2);  // one allocation at most for the inserts
+  // At least one digit before the point: missing leading digits are zeros.
+  if (texto.size() < casas + 1) texto.insert(0, casas + 1 - texto.size(), '0');
+  if (casas > 0) texto.insert(texto.size() - casas, 1, '.');
+  if (negativo) texto.insert(0, 1, '-');
+  return texto;
+}
+
 }  // namespace vorda::text

@@ -10,4 +10,11 @@ namespace vorda::text {
 // Throws std::invalid_argument for NaN and infinity.
 std::string DigitosEscalados(double valor, int decimais);
 
+// The value as fixed-point text rounded as DigitosEscalados does: "-" when it
+// is negative and does not round to zero, at least one integer digit, then
+// "." and exactly `decimais` digits when `decimais` > 0 ("-123.45" for
+// -123.454 and 2, "0.00" for -0.001 and 2). `decimais` must not be negative.
+// Throws std::invalid_argument for NaN and infinity.
+std::string TextoDecimal(double valor, int decimais);
+
 }  // namespace vorda::text
