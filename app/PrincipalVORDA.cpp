@@ -269,10 +269,6 @@ void TFrmPrincipalVORDA::FormShow() {
     LabANO2->setText(LabANO1->text());
   }
 
-  RzGroupBar1->setFixedWidth(100);
-  RzGroupBar1->update();
-  RzGroupBar1->setFixedWidth(190);
-  RzGroupBar1->update();
   RzGroup1->defineAberto(false);
   RzGroup2->defineAberto(false);
   RzGroup4->defineAberto(false);
