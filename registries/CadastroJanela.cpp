@@ -75,7 +75,7 @@ TFrmCadastro::TFrmCadastro(TDM_Cadastro *modulo, QWidget *parent) : QDialog(pare
   OrdenaColunas(DBGrid1, fonte_, d.colunas);
   v->addWidget(DBGrid1, 1);
 
-  for (auto it = painel_->PorNome().begin(); it != painel_->PorNome().end(); ++it) modulo_->Tela.Define(it.key(), it.value());
+  painel_->Registra(modulo_->Tela);
   for (TRzBitBtn *b : {BtnIncluir, BtnAlterar, BtnExcluir, BtnConfirma, BtnFechar}) modulo_->Tela.Define(b->objectName(), b);
 
   connect(BtnIncluir, &QPushButton::clicked, this, &TFrmCadastro::BtnIncluirClick);

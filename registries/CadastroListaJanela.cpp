@@ -96,7 +96,7 @@ TFrmCadastroLista::TFrmCadastroLista(TDM_CadastroLista *modulo, QWidget *parent)
   for (TRzBitBtn *b : {BitOk, BitCancelar, BitVoltar}) base->addWidget(b);
   v->addLayout(base);
 
-  for (auto it = painel_->PorNome().begin(); it != painel_->PorNome().end(); ++it) modulo_->Tela.Define(it.key(), it.value());
+  painel_->Registra(modulo_->Tela);
   modulo_->Tela.Define(QStringLiteral("BitOk"), BitOk);
   modulo_->Tela.Define(QStringLiteral("pnMsg"), pnMsg);
   modulo_->Tela.Define(QStringLiteral("PG"), PG);

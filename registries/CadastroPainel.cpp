@@ -16,6 +16,7 @@
 #include "platform/data/Field.h"
 #include "platform/ui/Widgets.h"
 #include "registries/CadastroCombo.h"
+#include "registries/CadastroTela.h"
 
 using vorda::cad::TipoControle;
 
@@ -165,6 +166,10 @@ QWidget *TCadastroPainel::CriaControle(const vorda::cad::Controle &c, vorda::dat
   porNome_.insert(c.nome, w);
   ordem_ << w;
   return w;
+}
+
+void TCadastroPainel::Registra(TTela &tela) const {
+  for (auto it = porNome_.begin(); it != porNome_.end(); ++it) tela.Define(it.key(), it.value());
 }
 
 void TCadastroPainel::MoveFoco(QWidget *de, bool avanca) {

@@ -17,6 +17,8 @@
 
 #include "registries/CadastroDescricao.h"
 
+class TTela;
+
 namespace vorda::data {
 class DataSet;
 }
@@ -31,8 +33,9 @@ class TCadastroPainel : public QWidget {
   QWidget *Controle(const QString &nome) const { return porNome_.value(nome); }
   // The data controls, in tab order.
   const QList<QWidget *> &Controles() const { return ordem_; }
-  // Every named widget of the panel (controls, lookup buttons, labels).
-  const QHash<QString, QWidget *> &PorNome() const { return porNome_; }
+  // Puts every named widget of the panel (controls, lookup buttons, labels)
+  // into a module's screen record.
+  void Registra(TTela &tela) const;
 
   // Moves the focus from `de` to the next (or previous) control that takes
   // the Tab key in the same window.
