@@ -128,7 +128,7 @@ void TFrmCadastro::BtnIncluirClick() {
 void TFrmCadastro::BtnAlterarClick() {
   if (!modulo_->Alterar()) return;
   HabilitaEdicao(this);
-  if (!painel_->Controles().isEmpty()) painel_->Controles().first()->setFocus(Qt::OtherFocusReason);
+  modulo_->FocaPrimeiro();
 }
 
 void TFrmCadastro::BtnExcluirClick() { modulo_->Excluir(); }

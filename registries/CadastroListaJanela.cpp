@@ -152,12 +152,6 @@ void TFrmCadastroLista::keyPressEvent(QKeyEvent *e) {
   QDialog::keyPressEvent(e);
 }
 
-void TFrmCadastroLista::FocaInicial() {
-  const QString nome = modulo_->Descricao().lista->focoInicial;
-  QWidget *w = nome.isEmpty() ? painel_->Controles().value(0) : painel_->Controle(nome);
-  if (w) w->setFocus(Qt::OtherFocusReason);
-}
-
 void TFrmCadastroLista::BitInserirClick() {
   HabilitaEdicao(this);
   modulo_->Inserir();
@@ -167,7 +161,7 @@ void TFrmCadastroLista::BitAlterarClick() {
   if (!modulo_->Alterar()) return;
   HabilitaEdicao(this);
   PG->setCurrentIndex(0);
-  FocaInicial();
+  modulo_->FocaPrimeiro();
 }
 
 void TFrmCadastroLista::BitExcluirClick() { modulo_->Excluir(); }

@@ -164,7 +164,6 @@ QWidget *TCadastroPainel::CriaControle(const vorda::cad::Controle &c, vorda::dat
   if (largura > 0) w->setFixedWidth(largura);
   w->installEventFilter(this);
   porNome_.insert(c.nome, w);
-  ordem_ << w;
   return w;
 }
 

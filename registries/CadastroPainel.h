@@ -11,7 +11,6 @@
 // same window emits `saiu` once the focus change has finished (queued);
 // a window switch (a lookup dialog opening) or a pop-up does not.
 #include <QHash>
-#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -31,8 +30,6 @@ class TCadastroPainel : public QWidget {
 
   // A control, lookup button or label of the panel by name; null when absent.
   QWidget *Controle(const QString &nome) const { return porNome_.value(nome); }
-  // The data controls, in tab order.
-  const QList<QWidget *> &Controles() const { return ordem_; }
   // Puts every named widget of the panel (controls, lookup buttons, labels)
   // into a module's screen record.
   void Registra(TTela &tela) const;
@@ -53,5 +50,4 @@ class TCadastroPainel : public QWidget {
 
   const vorda::cad::DescricaoCadastro descricao_;
   QHash<QString, QWidget *> porNome_;
-  QList<QWidget *> ordem_;
 };
