@@ -70,25 +70,27 @@ void TDM_Cadastro::ComandoTela(const QString &tipo, const QString &acao, QVarian
   ExecutaComandoTela(tipo, acao, resultado, valor, controle);
 }
 
+void TDM_Cadastro::ComandoControle(const Controle &c, const QString &acao, QVariant &resultado) {
+  QString tipo = QStringLiteral("EDIT");
+  QString acaoDoTipo = acao;
+  switch (c.tipo) {
+    case TipoControle::Data: acaoDoTipo = QStringLiteral("DATE_") + acao; break;
+    case TipoControle::Combo: tipo = QStringLiteral("COMBO"); break;
+    case TipoControle::Memo: tipo = QStringLiteral("MEMO"); break;
+    default: break;
+  }
+  ComandoTela(tipo, acaoDoTipo, resultado, {}, Tela[c.nome]);
+}
+
 QString TDM_Cadastro::LeControle(const Controle &c) {
   QVariant r;
-  switch (c.tipo) {
-    case TipoControle::Data: ComandoTela(QStringLiteral("EDIT"), QStringLiteral("DATE_PEGA_TEXTO"), r, {}, Tela[c.nome]); break;
-    case TipoControle::Combo: ComandoTela(QStringLiteral("COMBO"), QStringLiteral("PEGA_TEXTO"), r, {}, Tela[c.nome]); break;
-    case TipoControle::Memo: ComandoTela(QStringLiteral("MEMO"), QStringLiteral("PEGA_TEXTO"), r, {}, Tela[c.nome]); break;
-    default: ComandoTela(QStringLiteral("EDIT"), QStringLiteral("PEGA_TEXTO"), r, {}, Tela[c.nome]); break;
-  }
+  ComandoControle(c, QStringLiteral("PEGA_TEXTO"), r);
   return r.toString();
 }
 
 void TDM_Cadastro::FocaControle(const Controle &c) {
   QVariant r;
-  switch (c.tipo) {
-    case TipoControle::Data: ComandoTela(QStringLiteral("EDIT"), QStringLiteral("DATE_FOCO"), r, {}, Tela[c.nome]); break;
-    case TipoControle::Combo: ComandoTela(QStringLiteral("COMBO"), QStringLiteral("FOCO"), r, {}, Tela[c.nome]); break;
-    case TipoControle::Memo: ComandoTela(QStringLiteral("MEMO"), QStringLiteral("FOCO"), r, {}, Tela[c.nome]); break;
-    default: ComandoTela(QStringLiteral("EDIT"), QStringLiteral("FOCO"), r, {}, Tela[c.nome]); break;
-  }
+  ComandoControle(c, QStringLiteral("FOCO"), r);
 }
 
 void TDM_Cadastro::FocaPrimeiro() {

@@ -75,6 +75,9 @@ class TDM_Cadastro : public QObject {
   void ReabreTabela();
 
  private:
+  // Runs `acao` on the control with the kind its type answers to.
+  void ComandoControle(const vorda::cad::Controle &controle, const QString &acao, QVariant &resultado);
+
   vorda::cad::DescricaoCadastro descricao_;
   vorda::data::ClientDataSet *cds_;
 };
