@@ -1,7 +1,6 @@
 #include "registries/CadastroDM.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/BaseDados.h"
 #include "core/Transacao.h"
@@ -232,9 +231,7 @@ bool TDM_Cadastro::ValidaSaida(const QString &controle, const QString &texto) {
   QVariant parametro = texto.trimmed();
   bool inteiro = true;
   if (s.parametroInteiro) {
-    const qint64 n = parametro.toString().toLongLong(&inteiro);
-    inteiro = inteiro && n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max();
-    parametro = n;
+    parametro = parametro.toString().toInt(&inteiro);
   }
   if (inteiro) linha = Consulta(s.sql, {parametro});
   QVariant r;
