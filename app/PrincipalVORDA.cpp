@@ -27,7 +27,6 @@
 #include "generation/UGerarArquivoTXT.h"
 #include "platform/db/Leitura.h"
 #include "platform/db/Statement.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Dialogos.h"
 #include "registries/ListaManual.h"
 #include "registries/LocalizaEmpresa.h"

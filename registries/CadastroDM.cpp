@@ -9,7 +9,6 @@
 #include "platform/data/Field.h"
 #include "platform/db/Leitura.h"
 #include "platform/db/Statement.h"
-#include "platform/db/Transaction.h"
 
 using vorda::cad::Controle;
 using vorda::cad::TipoControle;
