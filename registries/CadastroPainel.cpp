@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 
 #include "components/TEvDBDateEdit.h"
@@ -17,30 +16,11 @@
 #include "platform/ui/Widgets.h"
 #include "registries/CadastroCombo.h"
 #include "registries/CadastroTela.h"
+#include "registries/ValidadorCampo.h"
 
 using vorda::cad::TipoControle;
 
 namespace {
-
-// Upper-cases what is typed and, for an integer field, lets only an optional
-// sign and digits through.
-class ValidadorCampo : public QValidator {
- public:
-  ValidadorCampo(bool maiusculas, bool inteiro, QObject *parent)
-      : QValidator(parent), maiusculas_(maiusculas), inteiro_(inteiro) {}
-
-  State validate(QString &texto, int &) const override {
-    if (maiusculas_) texto = texto.toUpper();
-    if (inteiro_) {
-      static const QRegularExpression numero(QStringLiteral("^[-+]?[0-9]*$"));
-      if (!numero.match(texto).hasMatch()) return Invalid;
-    }
-    return Acceptable;
-  }
-
- private:
-  bool maiusculas_, inteiro_;
-};
 
 int LarguraPadrao(TipoControle tipo) {
   switch (tipo) {
