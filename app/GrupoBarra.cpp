@@ -70,7 +70,6 @@ TGrupo *TGrupoBarra::adicionaGrupo(const QString &nome, const QString &legenda) 
   layout_->insertWidget(layout_->count() - 1, g);
   grupos_ << g;
   connect(g, &TGrupo::abriu, this, [this](TGrupo *aberto) {
-    if (!exclusivo) return;
     for (TGrupo *outro : grupos_)
       if (outro != aberto) outro->defineAberto(false);
   });

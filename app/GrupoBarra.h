@@ -29,15 +29,14 @@ class TGrupo : public QWidget {
   bool aberto_ = true;
 };
 
-// The side bar: groups top to bottom; in exclusive mode opening one group
-// closes the others (all may be closed).
+// The side bar: groups top to bottom; opening one group closes the others
+// (all may be closed).
 class TGrupoBarra : public QFrame {
   Q_OBJECT
  public:
   explicit TGrupoBarra(QWidget *parent = nullptr);
   TGrupo *adicionaGrupo(const QString &nome, const QString &legenda);
   const QList<TGrupo *> &grupos() const { return grupos_; }
-  bool exclusivo = true;
 
  private:
   QVBoxLayout *layout_;

@@ -27,7 +27,6 @@
 #include "generation/UGerarArquivoTXT.h"
 #include "platform/db/Leitura.h"
 #include "platform/db/Statement.h"
-#include "platform/db/Transaction.h"
 #include "platform/ui/Dialogos.h"
 #include "registries/ListaManual.h"
 #include "registries/LocalizaEmpresa.h"
@@ -269,10 +268,6 @@ void TFrmPrincipalVORDA::FormShow() {
     LabANO2->setText(LabANO1->text());
   }
 
-  RzGroupBar1->setFixedWidth(100);
-  RzGroupBar1->update();
-  RzGroupBar1->setFixedWidth(190);
-  RzGroupBar1->update();
   RzGroup1->defineAberto(false);
   RzGroup2->defineAberto(false);
   RzGroup4->defineAberto(false);

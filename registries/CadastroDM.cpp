@@ -1,7 +1,6 @@
 #include "registries/CadastroDM.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "core/BaseDados.h"
 #include "core/Transacao.h"
@@ -10,7 +9,6 @@
 #include "platform/data/Field.h"
 #include "platform/db/Leitura.h"
 #include "platform/db/Statement.h"
-#include "platform/db/Transaction.h"
 
 using vorda::cad::Controle;
 using vorda::cad::TipoControle;
@@ -70,25 +68,27 @@ void TDM_Cadastro::ComandoTela(const QString &tipo, const QString &acao, QVarian
   ExecutaComandoTela(tipo, acao, resultado, valor, controle);
 }
 
+void TDM_Cadastro::ComandoControle(const Controle &c, const QString &acao, QVariant &resultado) {
+  QString tipo = QStringLiteral("EDIT");
+  QString acaoDoTipo = acao;
+  switch (c.tipo) {
+    case TipoControle::Data: acaoDoTipo = QStringLiteral("DATE_") + acao; break;
+    case TipoControle::Combo: tipo = QStringLiteral("COMBO"); break;
+    case TipoControle::Memo: tipo = QStringLiteral("MEMO"); break;
+    default: break;
+  }
+  ComandoTela(tipo, acaoDoTipo, resultado, {}, Tela[c.nome]);
+}
+
 QString TDM_Cadastro::LeControle(const Controle &c) {
   QVariant r;
-  switch (c.tipo) {
-    case TipoControle::Data: ComandoTela(QStringLiteral("EDIT"), QStringLiteral("DATE_PEGA_TEXTO"), r, {}, Tela[c.nome]); break;
-    case TipoControle::Combo: ComandoTela(QStringLiteral("COMBO"), QStringLiteral("PEGA_TEXTO"), r, {}, Tela[c.nome]); break;
-    case TipoControle::Memo: ComandoTela(QStringLiteral("MEMO"), QStringLiteral("PEGA_TEXTO"), r, {}, Tela[c.nome]); break;
-    default: ComandoTela(QStringLiteral("EDIT"), QStringLiteral("PEGA_TEXTO"), r, {}, Tela[c.nome]); break;
-  }
+  ComandoControle(c, QStringLiteral("PEGA_TEXTO"), r);
   return r.toString();
 }
 
 void TDM_Cadastro::FocaControle(const Controle &c) {
   QVariant r;
-  switch (c.tipo) {
-    case TipoControle::Data: ComandoTela(QStringLiteral("EDIT"), QStringLiteral("DATE_FOCO"), r, {}, Tela[c.nome]); break;
-    case TipoControle::Combo: ComandoTela(QStringLiteral("COMBO"), QStringLiteral("FOCO"), r, {}, Tela[c.nome]); break;
-    case TipoControle::Memo: ComandoTela(QStringLiteral("MEMO"), QStringLiteral("FOCO"), r, {}, Tela[c.nome]); break;
-    default: ComandoTela(QStringLiteral("EDIT"), QStringLiteral("FOCO"), r, {}, Tela[c.nome]); break;
-  }
+  ComandoControle(c, QStringLiteral("FOCO"), r);
 }
 
 void TDM_Cadastro::FocaPrimeiro() {
@@ -230,9 +230,7 @@ bool TDM_Cadastro::ValidaSaida(const QString &controle, const QString &texto) {
   QVariant parametro = texto.trimmed();
   bool inteiro = true;
   if (s.parametroInteiro) {
-    const qint64 n = parametro.toString().toLongLong(&inteiro);
-    inteiro = inteiro && n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max();
-    parametro = n;
+    parametro = parametro.toString().toInt(&inteiro);
   }
   if (inteiro) linha = Consulta(s.sql, {parametro});
   QVariant r;

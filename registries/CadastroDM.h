@@ -54,6 +54,8 @@ class TDM_Cadastro : public QObject {
   bool EmEdicao() const;
   // Drops whatever is not saved (the window closes while editing).
   void Descarta();
+  // Focuses the list's initial control when it names one, else the first.
+  void FocaPrimeiro();
 
   // Runs `sql` with its "?" parameters on a read-only transaction of its own
   // (the module's query Qr); the first row, or nothing.
@@ -66,7 +68,6 @@ class TDM_Cadastro : public QObject {
   // combo caption, memo text.
   QString LeControle(const vorda::cad::Controle &controle);
   void FocaControle(const vorda::cad::Controle &controle);
-  void FocaPrimeiro();
   // The description's checks; false after the first failure's message.
   bool Verifica();
   // Puts the record that failed to save back into edit state.
@@ -74,6 +75,9 @@ class TDM_Cadastro : public QObject {
   void ReabreTabela();
 
  private:
+  // Runs `acao` on the control with the kind its type answers to.
+  void ComandoControle(const vorda::cad::Controle &controle, const QString &acao, QVariant &resultado);
+
   vorda::cad::DescricaoCadastro descricao_;
   vorda::data::ClientDataSet *cds_;
 };

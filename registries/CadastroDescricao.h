@@ -90,7 +90,6 @@ struct Checagem {
 struct Coluna {
   QString campo;
   QString titulo;
-  bool centralizada = false;
   int largura = 0;  // pixels; 0 follows the data
 };
 
@@ -131,7 +130,7 @@ struct DescricaoCadastro {
   // The select of the whole table ("Select * from " + tabela when empty).
   QString sql;
   // Names of the dataset chain, as the registry calls them.
-  QString nomeSql, nomeProvedor, nomeCds, nomeFonte;
+  QString nomeCds, nomeFonte;
   std::vector<Campo> campos;
   std::vector<Controle> controles;  // tab order
   std::vector<Checagem> checagens;  // confirm order

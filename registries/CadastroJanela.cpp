@@ -20,16 +20,6 @@
 #include "registries/UPesquisar.h"
 
 namespace {
-
-TRzBitBtn *Botao(const char *nome, const QString &legenda, int tag, QWidget *pai) {
-  auto *b = new TRzBitBtn(legenda, pai);
-  b->setObjectName(QString::fromLatin1(nome));
-  b->setAutoDefault(false);
-  b->setMinimumWidth(90);
-  if (tag) DefineTag(b, tag);
-  return b;
-}
-
 // Shows the grid's columns in the description's order; the others are hidden.
 void OrdenaColunas(vorda::comp::TPLUVDBGrid *grade, vorda::data::DataSetModel *fonte,
                    const std::vector<vorda::cad::Coluna> &colunas) {
@@ -68,11 +58,11 @@ TFrmCadastro::TFrmCadastro(TDM_Cadastro *modulo, QWidget *parent) : QDialog(pare
 
   auto *botoes = new QHBoxLayout;
   botoes->setContentsMargins(8, 0, 8, 0);
-  BtnIncluir = Botao("BtnIncluir", QStringLiteral("Incluir"), 0, this);
-  BtnAlterar = Botao("BtnAlterar", QStringLiteral("Alterar"), 0, this);
-  BtnExcluir = Botao("BtnExcluir", QStringLiteral("Excluir"), 0, this);
-  BtnConfirma = Botao("BtnConfirma", QStringLiteral("Confirmar"), 55, this);
-  BtnFechar = Botao("BtnFechar", QStringLiteral("Fechar"), 55, this);
+  BtnIncluir = CriaBotaoCadastro("BtnIncluir", QStringLiteral("Incluir"), 0, this);
+  BtnAlterar = CriaBotaoCadastro("BtnAlterar", QStringLiteral("Alterar"), 0, this);
+  BtnExcluir = CriaBotaoCadastro("BtnExcluir", QStringLiteral("Excluir"), 0, this);
+  BtnConfirma = CriaBotaoCadastro("BtnConfirma", QStringLiteral("Confirmar"), 55, this);
+  BtnFechar = CriaBotaoCadastro("BtnFechar", QStringLiteral("Fechar"), 55, this);
   for (TRzBitBtn *b : {BtnIncluir, BtnAlterar, BtnExcluir, BtnConfirma, BtnFechar}) botoes->addWidget(b);
   botoes->addStretch(1);
   v->addLayout(botoes);
@@ -85,7 +75,7 @@ TFrmCadastro::TFrmCadastro(TDM_Cadastro *modulo, QWidget *parent) : QDialog(pare
   OrdenaColunas(DBGrid1, fonte_, d.colunas);
   v->addWidget(DBGrid1, 1);
 
-  for (auto it = painel_->PorNome().begin(); it != painel_->PorNome().end(); ++it) modulo_->Tela.Define(it.key(), it.value());
+  painel_->Registra(modulo_->Tela);
   for (TRzBitBtn *b : {BtnIncluir, BtnAlterar, BtnExcluir, BtnConfirma, BtnFechar}) modulo_->Tela.Define(b->objectName(), b);
 
   connect(BtnIncluir, &QPushButton::clicked, this, &TFrmCadastro::BtnIncluirClick);
@@ -138,7 +128,7 @@ void TFrmCadastro::BtnIncluirClick() {
 void TFrmCadastro::BtnAlterarClick() {
   if (!modulo_->Alterar()) return;
   HabilitaEdicao(this);
-  if (!painel_->Controles().isEmpty()) painel_->Controles().first()->setFocus(Qt::OtherFocusReason);
+  modulo_->FocaPrimeiro();
 }
 
 void TFrmCadastro::BtnExcluirClick() { modulo_->Excluir(); }

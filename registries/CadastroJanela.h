@@ -36,7 +36,6 @@ class TFrmCadastro : public QDialog {
   TDM_Cadastro *Modulo() const { return modulo_; }
   // The data source of the grid and of the edit panel.
   vorda::data::DataSetModel *Fonte() const { return fonte_; }
-  TCadastroPainel *Painel() const { return painel_; }
   // A control, lookup button or label of the edit panel by name.
   template <class T>
   T *Controle(const QString &nome) const {

@@ -1,7 +1,5 @@
 #include "registries/CadastroListaDM.h"
 
-#include <limits>
-
 #include "core/BaseDados.h"
 #include "core/Transacao.h"
 #include "core/funcoes.h"
@@ -108,8 +106,7 @@ void TDM_CadastroLista::Pesquisar(const QString &texto, int opcao) {
   // The column names come from the registry's description, never from the user.
   if (opcao == 0) {
     bool inteiro = false;
-    const qint64 codigo = texto.trimmed().toLongLong(&inteiro);
-    inteiro = inteiro && codigo >= std::numeric_limits<qint32>::min() && codigo <= std::numeric_limits<qint32>::max();
+    const int codigo = texto.trimmed().toInt(&inteiro);
     // A code that is no integer finds nothing.
     AbreLista(QStringLiteral(" WHERE ") + l.colunaCodigo + QStringLiteral(" = ?"),
               {inteiro ? QVariant(codigo) : QVariant()});

@@ -19,19 +19,6 @@
 #include "registries/CadastroPainel.h"
 #include "registries/CadastroTitulo.h"
 
-namespace {
-
-TRzBitBtn *Botao(const char *nome, const QString &legenda, int tag, QWidget *pai) {
-  auto *b = new TRzBitBtn(legenda, pai);
-  b->setObjectName(QString::fromLatin1(nome));
-  b->setAutoDefault(false);
-  b->setMinimumWidth(90);
-  if (tag) DefineTag(b, tag);
-  return b;
-}
-
-}  // namespace
-
 TFrmCadastroLista::TFrmCadastroLista(TDM_CadastroLista *modulo, QWidget *parent)
     : QDialog(parent), modulo_(modulo) {
   modulo_->setParent(this);
@@ -43,9 +30,9 @@ TFrmCadastroLista::TFrmCadastroLista(TDM_CadastroLista *modulo, QWidget *parent)
   auto *v = new QVBoxLayout(this);
   v->setContentsMargins(6, 6, 6, 6);
   auto *topo = new QHBoxLayout;
-  BitInserir = Botao("BitInserir", QStringLiteral("&Inserir"), 0, this);
-  BitAlterar = Botao("BitAlterar", QStringLiteral("&Alterar"), 0, this);
-  BitExcluir = Botao("BitExcluir", QStringLiteral("&Excluir"), 0, this);
+  BitInserir = CriaBotaoCadastro("BitInserir", QStringLiteral("&Inserir"), 0, this);
+  BitAlterar = CriaBotaoCadastro("BitAlterar", QStringLiteral("&Alterar"), 0, this);
+  BitExcluir = CriaBotaoCadastro("BitExcluir", QStringLiteral("&Excluir"), 0, this);
   BitInserir->setVisible(l.temInserir);
   BitExcluir->setVisible(l.temExcluir);
   for (TRzBitBtn *b : {BitInserir, BitAlterar, BitExcluir}) topo->addWidget(b);
@@ -80,7 +67,7 @@ TFrmCadastroLista::TFrmCadastroLista(TDM_CadastroLista *modulo, QWidget *parent)
   ho->addWidget(RbCodigo);
   ho->addWidget(RbDescricao);
   busca->addWidget(opcoes);
-  BtnPesquisar = Botao("BtnPesquisar", QStringLiteral("Pesquisar"), 0, visualizar);
+  BtnPesquisar = CriaBotaoCadastro("BtnPesquisar", QStringLiteral("Pesquisar"), 0, visualizar);
   busca->addWidget(BtnPesquisar);
   vv->addLayout(busca);
   dsLista = new vorda::data::DataSetModel(modulo_->cdsLista, this);
@@ -103,13 +90,13 @@ TFrmCadastroLista::TFrmCadastroLista(TDM_CadastroLista *modulo, QWidget *parent)
 
   auto *base = new QHBoxLayout;
   base->addStretch(1);
-  BitOk = Botao("BitOk", QStringLiteral("&Ok"), 55, this);
-  BitCancelar = Botao("BitCancelar", QStringLiteral("&Cancelar"), 55, this);
-  BitVoltar = Botao("BitVoltar", l.legendaSair, 0, this);
+  BitOk = CriaBotaoCadastro("BitOk", QStringLiteral("&Ok"), 55, this);
+  BitCancelar = CriaBotaoCadastro("BitCancelar", QStringLiteral("&Cancelar"), 55, this);
+  BitVoltar = CriaBotaoCadastro("BitVoltar", l.legendaSair, 0, this);
   for (TRzBitBtn *b : {BitOk, BitCancelar, BitVoltar}) base->addWidget(b);
   v->addLayout(base);
 
-  for (auto it = painel_->PorNome().begin(); it != painel_->PorNome().end(); ++it) modulo_->Tela.Define(it.key(), it.value());
+  painel_->Registra(modulo_->Tela);
   modulo_->Tela.Define(QStringLiteral("BitOk"), BitOk);
   modulo_->Tela.Define(QStringLiteral("pnMsg"), pnMsg);
   modulo_->Tela.Define(QStringLiteral("PG"), PG);
@@ -165,12 +152,6 @@ void TFrmCadastroLista::keyPressEvent(QKeyEvent *e) {
   QDialog::keyPressEvent(e);
 }
 
-void TFrmCadastroLista::FocaInicial() {
-  const QString nome = modulo_->Descricao().lista->focoInicial;
-  QWidget *w = nome.isEmpty() ? painel_->Controles().value(0) : painel_->Controle(nome);
-  if (w) w->setFocus(Qt::OtherFocusReason);
-}
-
 void TFrmCadastroLista::BitInserirClick() {
   HabilitaEdicao(this);
   modulo_->Inserir();
@@ -180,7 +161,7 @@ void TFrmCadastroLista::BitAlterarClick() {
   if (!modulo_->Alterar()) return;
   HabilitaEdicao(this);
   PG->setCurrentIndex(0);
-  FocaInicial();
+  modulo_->FocaPrimeiro();
 }
 
 void TFrmCadastroLista::BitExcluirClick() { modulo_->Excluir(); }

@@ -33,7 +33,6 @@ class TFrmCadastroLista : public QDialog {
   ~TFrmCadastroLista() override;
 
   TDM_CadastroLista *Modulo() const { return modulo_; }
-  TCadastroPainel *Painel() const { return painel_; }
   template <class T>
   T *Controle(const QString &nome) const {
     return qobject_cast<T *>(ControleNomeado(nome));
@@ -64,8 +63,6 @@ class TFrmCadastroLista : public QDialog {
   void keyPressEvent(QKeyEvent *e) override;
 
  private:
-  void FocaInicial();
-
   TDM_CadastroLista *modulo_;
   TCadastroPainel *painel_;
 };

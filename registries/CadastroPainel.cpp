@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 
 #include "components/TEvDBDateEdit.h"
@@ -16,30 +15,12 @@
 #include "platform/data/Field.h"
 #include "platform/ui/Widgets.h"
 #include "registries/CadastroCombo.h"
+#include "registries/CadastroTela.h"
+#include "registries/ValidadorCampo.h"
 
 using vorda::cad::TipoControle;
 
 namespace {
-
-// Upper-cases what is typed and, for an integer field, lets only an optional
-// sign and digits through.
-class ValidadorCampo : public QValidator {
- public:
-  ValidadorCampo(bool maiusculas, bool inteiro, QObject *parent)
-      : QValidator(parent), maiusculas_(maiusculas), inteiro_(inteiro) {}
-
-  State validate(QString &texto, int &) const override {
-    if (maiusculas_) texto = texto.toUpper();
-    if (inteiro_) {
-      static const QRegularExpression numero(QStringLiteral("^[-+]?[0-9]*$"));
-      if (!numero.match(texto).hasMatch()) return Invalid;
-    }
-    return Acceptable;
-  }
-
- private:
-  bool maiusculas_, inteiro_;
-};
 
 int LarguraPadrao(TipoControle tipo) {
   switch (tipo) {
@@ -163,8 +144,11 @@ QWidget *TCadastroPainel::CriaControle(const vorda::cad::Controle &c, vorda::dat
   if (largura > 0) w->setFixedWidth(largura);
   w->installEventFilter(this);
   porNome_.insert(c.nome, w);
-  ordem_ << w;
   return w;
+}
+
+void TCadastroPainel::Registra(TTela &tela) const {
+  for (auto it = porNome_.begin(); it != porNome_.end(); ++it) tela.Define(it.key(), it.value());
 }
 
 void TCadastroPainel::MoveFoco(QWidget *de, bool avanca) {

@@ -11,11 +11,12 @@
 // same window emits `saiu` once the focus change has finished (queued);
 // a window switch (a lookup dialog opening) or a pop-up does not.
 #include <QHash>
-#include <QList>
 #include <QString>
 #include <QWidget>
 
 #include "registries/CadastroDescricao.h"
+
+class TTela;
 
 namespace vorda::data {
 class DataSet;
@@ -29,10 +30,9 @@ class TCadastroPainel : public QWidget {
 
   // A control, lookup button or label of the panel by name; null when absent.
   QWidget *Controle(const QString &nome) const { return porNome_.value(nome); }
-  // The data controls, in tab order.
-  const QList<QWidget *> &Controles() const { return ordem_; }
-  // Every named widget of the panel (controls, lookup buttons, labels).
-  const QHash<QString, QWidget *> &PorNome() const { return porNome_; }
+  // Puts every named widget of the panel (controls, lookup buttons, labels)
+  // into a module's screen record.
+  void Registra(TTela &tela) const;
 
   // Moves the focus from `de` to the next (or previous) control that takes
   // the Tab key in the same window.
@@ -50,5 +50,4 @@ class TCadastroPainel : public QWidget {
 
   const vorda::cad::DescricaoCadastro descricao_;
   QHash<QString, QWidget *> porNome_;
-  QList<QWidget *> ordem_;
 };

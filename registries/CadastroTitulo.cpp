@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "components/TEvGradient.h"
+#include "platform/ui/Widgets.h"
 
 QWidget *CriaPainelTitulo(const QString &texto, QWidget *parent, QLabel **rotulo) {
   auto *painel = new TEvGradient(parent);
@@ -19,4 +20,13 @@ QWidget *CriaPainelTitulo(const QString &texto, QWidget *parent, QLabel **rotulo
   h->addStretch(1);
   if (rotulo) *rotulo = label;
   return painel;
+}
+
+TRzBitBtn *CriaBotaoCadastro(const char *nome, const QString &legenda, int tag, QWidget *pai) {
+  auto *b = new TRzBitBtn(legenda, pai);
+  b->setObjectName(QString::fromLatin1(nome));
+  b->setAutoDefault(false);
+  b->setMinimumWidth(90);
+  if (tag) DefineTag(b, tag);
+  return b;
 }

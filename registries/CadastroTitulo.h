@@ -1,9 +1,15 @@
 #pragma once
-// The title panel of the registry windows and dialogs: a bold white caption
-// on a vertical gradient. `rotulo`, when given, receives the caption label.
+// Widgets shared by the registry windows and dialogs.
 #include <QString>
 
 class QLabel;
 class QWidget;
+class TRzBitBtn;
 
+// The title panel: a bold white caption on a vertical gradient. `rotulo`,
+// when given, receives the caption label.
 QWidget *CriaPainelTitulo(const QString &texto, QWidget *parent, QLabel **rotulo = nullptr);
+
+// A button of a registry window: named, never a default button, at least 90
+// pixels wide, with `tag` when not 0.
+TRzBitBtn *CriaBotaoCadastro(const char *nome, const QString &legenda, int tag, QWidget *pai);

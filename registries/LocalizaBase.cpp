@@ -10,6 +10,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Field.h"
+#include "registries/CadastroGrade.h"
 
 using vorda::data::ClientDataSet;
 
@@ -32,10 +33,7 @@ TFrmLocalizaBase::TFrmLocalizaBase(const QString &legenda, const QString &sql, c
   Grade = new vorda::comp::TPLUVDBGrid(this);
   Grade->setObjectName(QStringLiteral("Grade"));
   Grade->setSelectionBehavior(QAbstractItemView::SelectRows);
-  Grade->setCorImpar(CorBGR(15134703));
-  Grade->setCorPar(CorBGR(15726583));
-  Grade->setCorFoco(CorBGR(10280695));
-  Grade->setCorLinha(CorBGR(10280695));
+  PintaGradeCadastro(Grade);
   auto *modelo = new vorda::data::DataSetModel(Lista, Grade);
   modelo->attach(Grade);
   Grade->horizontalHeader()->setStretchLastSection(true);

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "core/KorviParam.h"
@@ -64,7 +65,8 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(QWidget *parent) : QDialog(parent) {
 
 void TfrmCaminhoNotas::showEvent(QShowEvent *event) {
   QDialog::showEvent(event);
-  FormShow();
+  // A restore from minimised is no new show: what the user typed stays.
+  if (!event->spontaneous()) FormShow();
 }
 
 void TfrmCaminhoNotas::FormShow() { edCaminho->setText(LeBlocoNotas()); }

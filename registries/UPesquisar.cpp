@@ -16,23 +16,11 @@
 #include "platform/ui/Widgets.h"
 #include "registries/CadastroGrade.h"
 #include "registries/CadastroTitulo.h"
+#include "registries/ValidadorCampo.h"
 
 using vorda::data::FieldType;
 
 QPointer<TFrmPesquisar> FrmPesquisar;
-
-namespace {
-
-class ValidadorMaiusculas : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString &texto, int &) const override {
-    texto = texto.toUpper();
-    return Acceptable;
-  }
-};
-
-}  // namespace
 
 TFrmPesquisar::TFrmPesquisar(QWidget *dono) : QDialog(dono) {
   setObjectName(QStringLiteral("FrmPesquisar"));
@@ -52,7 +40,7 @@ TFrmPesquisar::TFrmPesquisar(QWidget *dono) : QDialog(dono) {
                                this));
   EdtFiltro = new QLineEdit(this);
   EdtFiltro->setObjectName(QStringLiteral("EdtFiltro"));
-  EdtFiltro->setValidator(new ValidadorMaiusculas(EdtFiltro));
+  EdtFiltro->setValidator(new ValidadorCampo(true, false, EdtFiltro));
   filtro->addWidget(EdtFiltro);
   v->addLayout(filtro);
 

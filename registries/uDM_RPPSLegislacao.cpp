@@ -7,8 +7,6 @@ namespace vorda::cad {
 DescricaoCadastro DescricaoRPPSLegislacao() {
   DescricaoCadastro d;
   d.tabela = QStringLiteral("RPPS_LEGISLACAO");
-  d.nomeSql = QStringLiteral("SQLRPPSLegis");
-  d.nomeProvedor = QStringLiteral("DSPRPPSLegis");
   d.nomeCds = QStringLiteral("CDSRPPSLegis");
   d.nomeFonte = QStringLiteral("DTSRPPSLegis");
   d.legendaJanela = QStringLiteral("Legislação do RPPS");
@@ -62,12 +60,12 @@ DescricaoCadastro DescricaoRPPSLegislacao() {
 
   d.colunas = {
       {QStringLiteral("NUM_INSTR_LEGAL"), QStringLiteral("Nº Instrum. Legal")},
-      {QStringLiteral("DATA_PUBL"), QStringLiteral("Data Public."), true},
-      {QStringLiteral("FUNCAO"), QStringLiteral("Função"), true},
-      {QStringLiteral("EMENTA"), QStringLiteral("Ementa"), false, 320},
-      {QStringLiteral("TIPO"), QStringLiteral("Tipo Instr."), true},
+      {QStringLiteral("DATA_PUBL"), QStringLiteral("Data Public.")},
+      {QStringLiteral("FUNCAO"), QStringLiteral("Função")},
+      {QStringLiteral("EMENTA"), QStringLiteral("Ementa"), 320},
+      {QStringLiteral("TIPO"), QStringLiteral("Tipo Instr.")},
       {QStringLiteral("NUM_LEGIS_REVOG"), QStringLiteral("Nº Legisl. Revog.")},
-      {QStringLiteral("DATA_LEGIS_REVOG"), QStringLiteral("Data Legisl. Revog."), true},
+      {QStringLiteral("DATA_LEGIS_REVOG"), QStringLiteral("Data Legisl. Revog.")},
   };
   return d;
 }

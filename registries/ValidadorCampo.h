@@ -1,0 +1,23 @@
+#pragma once
+// The validator of the registry edits: upper-cases what is typed and, for an
+// integer field, lets only an optional sign and digits through.
+#include <QRegularExpression>
+#include <QValidator>
+
+class ValidadorCampo : public QValidator {
+ public:
+  ValidadorCampo(bool maiusculas, bool inteiro, QObject *parent)
+      : QValidator(parent), maiusculas_(maiusculas), inteiro_(inteiro) {}
+
+  State validate(QString &texto, int &) const override {
+    if (maiusculas_) texto = texto.toUpper();
+    if (inteiro_) {
+      static const QRegularExpression numero(QStringLiteral("^[-+]?[0-9]*$"));
+      if (!numero.match(texto).hasMatch()) return Invalid;
+    }
+    return Acceptable;
+  }
+
+ private:
+  bool maiusculas_, inteiro_;
+};
