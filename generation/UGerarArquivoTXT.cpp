@@ -72,8 +72,8 @@ void aplicaTitulos(DataSet *cds, const Titulos &titulos) {
 
 void mantemTitulos(DataSet *cds, const Titulos &titulos) {
   aplicaTitulos(cds, titulos);
-  // Once per open, not per row added: the fields are made when it opens.
   QObject::connect(cds, &DataSet::activeChanged, cds, [cds, &titulos] { aplicaTitulos(cds, titulos); });
+  QObject::connect(cds, &DataSet::rowsChanged, cds, [cds, &titulos] { aplicaTitulos(cds, titulos); });
 }
 
 // Shows the columns in the order of `titulos` and keeps that order and the
