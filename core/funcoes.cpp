@@ -37,6 +37,19 @@ using vorda::ui::Botoes;
 using vorda::ui::Icone;
 using vorda::ui::PedidoDialogo;
 
+const QColor &CinzaBege() {
+  static const QColor c = CorBGR(14215660);
+  return c;
+}
+const QColor &CinzaClaro() {
+  static const QColor c = CorBGR(15134703);
+  return c;
+}
+const QColor &Branco() {
+  static const QColor c = CorBGR(16777215);
+  return c;
+}
+
 namespace {
 
 // ---------------------------------------------------------------- dialogs
@@ -105,18 +118,6 @@ std::string TextoFixo(double valor, int decimais) {
 
 // ---------------------------------------------------------------- edit mode
 
-const QColor &CinzaBege() {
-  static const QColor c = CorBGR(14215660);
-  return c;
-}
-const QColor &CinzaClaro() {
-  static const QColor c = CorBGR(15134703);
-  return c;
-}
-const QColor &Branco() {
-  static const QColor c = CorBGR(16777215);
-  return c;
-}
 
 // Matches the class and its descendants by their unqualified class names, so
 // controls declared in a namespace of their own match too.

@@ -3,6 +3,7 @@
 // text and number helpers, the edit/browse switch of registration windows and
 // small file helpers. Number texts always use the Brazilian separators
 // (thousands ".", decimal ","), whatever the machine's locale.
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -72,6 +73,10 @@ int DiasDoMes(int mes, int ano);
 // that keep their colour) to edit mode or to browse mode.
 void HabilitaEdicao(QWidget *janela);
 void DesabilitaEdicao(QWidget *janela);
+// The backgrounds those modes give: editable fields, read-only grids, white.
+const QColor &CinzaBege();
+const QColor &CinzaClaro();
+const QColor &Branco();
 
 // --- Program ---
 

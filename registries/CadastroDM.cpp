@@ -31,7 +31,10 @@ TDM_Cadastro::TDM_Cadastro(vorda::cad::DescricaoCadastro descricao, QObject *don
     if (!c.formato.isEmpty()) f->setDisplayFormat(c.formato);
   }
   for (const vorda::cad::Coluna &c : descricao_.colunas)
-    if (vorda::data::Field *f = cds_->FindField(c.campo)) f->setDisplayLabel(c.titulo);
+    if (vorda::data::Field *f = cds_->FindField(c.campo)) {
+      f->setDisplayLabel(c.titulo);
+      if (c.centralizada) f->setAlignment(Qt::AlignHCenter);
+    }
   // A refused delete comes back; any other refused change stays pending with
   // the user's values until it is saved or cancelled.
   cds_->OnReconcileError = [](ClientDataSet &, const vorda::data::UpdateError &e) {

@@ -90,7 +90,8 @@ struct Checagem {
 struct Coluna {
   QString campo;
   QString titulo;
-  int largura = 0;  // pixels; 0 follows the data
+  bool centralizada = false;  // text centred in the column
+  int largura = 0;            // pixels; 0 follows the data
 };
 
 struct Campo {

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "components/TPLUVDBGrid.h"
+#include "core/funcoes.h"
 #include "platform/data/ClientDataSet.h"
 
 using vorda::data::FieldType;
@@ -27,7 +28,7 @@ TFrmPesquisaUnidadeOrcamentaria::TFrmPesquisaUnidadeOrcamentaria(QWidget *parent
   cabecalho->setStyleSheet(QStringLiteral("background: #0b4f4f; color: white; font: bold 10pt 'Tahoma'; padding: 4px;"));
   Layout()->insertWidget(0, cabecalho);
   QPalette p = Grade->palette();
-  p.setColor(QPalette::Base, CorBGR(15134703));
+  p.setColor(QPalette::Base, CinzaClaro());
   Grade->setPalette(p);
 }
 

@@ -60,12 +60,12 @@ DescricaoCadastro DescricaoRPPSLegislacao() {
 
   d.colunas = {
       {QStringLiteral("NUM_INSTR_LEGAL"), QStringLiteral("Nº Instrum. Legal")},
-      {QStringLiteral("DATA_PUBL"), QStringLiteral("Data Public.")},
-      {QStringLiteral("FUNCAO"), QStringLiteral("Função")},
-      {QStringLiteral("EMENTA"), QStringLiteral("Ementa"), 320},
-      {QStringLiteral("TIPO"), QStringLiteral("Tipo Instr.")},
+      {QStringLiteral("DATA_PUBL"), QStringLiteral("Data Public."), true},
+      {QStringLiteral("FUNCAO"), QStringLiteral("Função"), true},
+      {QStringLiteral("EMENTA"), QStringLiteral("Ementa"), false, 320},
+      {QStringLiteral("TIPO"), QStringLiteral("Tipo Instr."), true},
       {QStringLiteral("NUM_LEGIS_REVOG"), QStringLiteral("Nº Legisl. Revog.")},
-      {QStringLiteral("DATA_LEGIS_REVOG"), QStringLiteral("Data Legisl. Revog.")},
+      {QStringLiteral("DATA_LEGIS_REVOG"), QStringLiteral("Data Legisl. Revog."), true},
   };
   return d;
 }

@@ -63,6 +63,7 @@ QVariant DataSetModel::data(const QModelIndex &index, int role) const {
     case Qt::DisplayRole: return f->displayTextOf(v);
     case Qt::EditRole: return v;
     case Qt::TextAlignmentRole:
+      if (f->Alignment()) return QVariant::fromValue(f->Alignment() | Qt::AlignVCenter);
       return isNumericType(f->DataType()) ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                           : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     default: return {};

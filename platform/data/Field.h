@@ -48,6 +48,10 @@ class Field {
   // A picture format: "#,0.00;-#,0.00" for numbers, "dd/mm/yyyy" for dates.
   const QString &DisplayFormat() const { return displayFormat_; }
   void setDisplayFormat(const QString &v) { displayFormat_ = v; }
+  // How grids place the value across its cell; none: numbers to the right,
+  // everything else to the left.
+  Qt::Alignment Alignment() const { return alignment_; }
+  void setAlignment(Qt::Alignment v) { alignment_ = v; }
 
   // The table column this field is written to (its name when empty) and
   // whether it belongs to the table the dataset updates.
@@ -104,6 +108,7 @@ class Field {
   bool inUpdateTable_ = false;
   ProviderFlags flags_ = ProviderFlag::InUpdate | ProviderFlag::InWhere;
   QString displayLabel_, displayFormat_, origin_;
+  Qt::Alignment alignment_;
 };
 
 }  // namespace vorda::data

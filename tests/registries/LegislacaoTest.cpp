@@ -1,5 +1,6 @@
 // The legislation registry driven as a user would, on a real database.
 #include <QApplication>
+#include <QHeaderView>
 #include <QTest>
 
 #include "components/TEvDBDateEdit.h"
@@ -241,4 +242,23 @@ TEST_F(Legislacao, EnterEBaixoAvancamCimaVolta) {
   EXPECT_TRUE(janela->NumRevog->hasFocus());
   EXPECT_EQ(janela->Ementa->toPlainText(), QStringLiteral("Linha"));
   EXPECT_TRUE(emEdicao()) << "Enter pressed no button";
+}
+
+TEST_F(LegislacaoComUmaLinha, GradeMostraAsColunasNaOrdemComDatasFuncaoETipoCentralizados) {
+  QHeaderView *titulos = janela->DBGrid1->horizontalHeader();
+  const QAbstractItemModel *m = janela->DBGrid1->model();
+  QStringList vistos;
+  QList<Qt::Alignment> alinhamentos;
+  for (int v = 0; v < titulos->count(); ++v) {
+    const int c = titulos->logicalIndex(v);
+    if (titulos->isSectionHidden(c)) continue;
+    vistos << m->headerData(c, Qt::Horizontal).toString();
+    alinhamentos << (m->index(0, c).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask);
+  }
+  EXPECT_EQ(vistos, (QStringList{QStringLiteral("Nº Instrum. Legal"), QStringLiteral("Data Public."),
+                                 QStringLiteral("Função"), QStringLiteral("Ementa"), QStringLiteral("Tipo Instr."),
+                                 QStringLiteral("Nº Legisl. Revog."), QStringLiteral("Data Legisl. Revog.")}));
+  // The number stays where numbers go; the texts to the left.
+  const Qt::Alignment centro = Qt::AlignHCenter, esquerda = Qt::AlignLeft, direita = Qt::AlignRight;
+  EXPECT_EQ(alinhamentos, (QList<Qt::Alignment>{direita, centro, centro, esquerda, centro, esquerda, centro}));
 }
