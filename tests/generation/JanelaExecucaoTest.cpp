@@ -104,7 +104,7 @@ TEST_F(Execucao, RodadaDeUmGrupoPequenoPreencheAListaDeArquivos) {
   modulo().Construtores[101] = [](TDM_GerarArquivos &m) { gestores(m); };
   j.btnGeraArq->click();
 
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
   ASSERT_EQ(j.GridList->model()->rowCount(), 1);
   EXPECT_EQ(titulos(j.GridList), QStringList({QStringLiteral("Status"), QStringLiteral("Nome"),
                                               QStringLiteral("Descricao"), QStringLiteral("Qtde de Linhas"),
@@ -224,7 +224,7 @@ TEST_F(ExecucaoSemGestores, ErrosAbremALogComAGradeDeErros) {
   modulo().Construtores[101] = [](TDM_GerarArquivos &m) { gestores(m); };
   j.btnGeraArq->click();
 
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
   EXPECT_TRUE(j.PgGeral->isTabVisible(2));
   EXPECT_EQ(j.PgGeral->currentWidget(), j.TabErros);
   EXPECT_TRUE(j.btnVisualizar->isVisible());
@@ -306,7 +306,7 @@ TEST_F(Execucao, DuranteARodadaSoCancelarAge) {
   EXPECT_FALSE(visto.fechou) << "the window is not closed during a run";
   EXPECT_TRUE(visto.paradaEntreRegistros) << "the click is seen before the file ends";
 
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Operação Cancelada. Verifique os Erros ocorridos.")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Operação Cancelada. Verifique os Erros ocorridos.")});
   EXPECT_EQ(j.PgGeral->currentWidget(), j.TabErros);
   EXPECT_FALSE(j.Ocupada());
   EXPECT_TRUE(j.btnGeraArq->isEnabled());

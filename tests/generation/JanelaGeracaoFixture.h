@@ -59,13 +59,6 @@ class JanelaFixture {
     emit combo->activated(i);
   }
 
-  // The texts of the message boxes shown so far.
-  QStringList mensagens() const {
-    QStringList t;
-    for (const auto &p : dialogos.pedidos) t << p.texto;
-    return t;
-  }
-
   ProgramaFixture programa;
   DialogRecorder dialogos;
   std::unique_ptr<Tdm> dados;

@@ -49,12 +49,6 @@ QStringList BaseRegistro::linhas(const QString &sql) {
 
 void BaseRegistro::outroUsuario(const QString &sql) { vorda::db::executeAndCommit(outra, sql); }
 
-QStringList BaseRegistro::mensagens() const {
-  QStringList r;
-  for (const auto &p : dialogos.pedidos) r << p.texto;
-  return r;
-}
-
 void BaseRegistro::mostra(QWidget *janela) {
   janela->show();
   janela->activateWindow();

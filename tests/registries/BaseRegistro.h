@@ -29,8 +29,6 @@ class BaseRegistro : public ::testing::Test {
   QStringList linhas(const QString &sql);
   // Runs `sql` on the other connection and commits.
   void outroUsuario(const QString &sql);
-  // The texts of the dialogs shown so far.
-  QStringList mensagens() const;
 
   // Shows `janela` and waits until it is active.
   static void mostra(QWidget *janela);

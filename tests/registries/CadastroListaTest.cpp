@@ -118,7 +118,7 @@ TEST_F(CadastroLista, AbreNaListaComAContagemEPesquisa) {
   EXPECT_TRUE(dialogos.pedidos.isEmpty());
 
   pesquisa(QStringLiteral("  "), false);
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Atenção! Informe o filtro da pesquisa!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Atenção! Informe o filtro da pesquisa!")});
   EXPECT_EQ(janela->EdPesquisar->text(), QString());
 }
 
@@ -151,7 +151,7 @@ TEST_F(CadastroLista, GravacaoRecusadaAvisaEFicaEmEdicaoAteCancelar) {
   janela->BitInserir->click();
   digita(edit("EdNome"), QStringLiteral("ANA"));  // the name is unique
   janela->BitOk->click();
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Erro ao Gravar o Registro!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Erro ao Gravar o Registro!")});
   EXPECT_TRUE(emEdicao());
   EXPECT_EQ(edit("EdNome")->text(), QStringLiteral("ANA"));
 
@@ -164,7 +164,7 @@ TEST_F(CadastroLista, GravacaoRecusadaAvisaEFicaEmEdicaoAteCancelar) {
 TEST_F(CadastroLista, ExcluirSemPerguntaLinhaReferenciadaVolta) {
   duploClique(janela->GridLista, 0);  // ANA, referenced by a trip
   janela->BitExcluir->click();
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Erro ao Gravar o Registro!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Erro ao Gravar o Registro!")});
   EXPECT_FALSE(emEdicao());
   EXPECT_EQ(edit("EdNome")->text(), QStringLiteral("ANA")) << "the refused delete brought the record back";
   EXPECT_EQ(tabela().size(), 2);

@@ -153,14 +153,14 @@ TEST_F(Cadastro, DataExigidaSoQuandoOInstrumentoDeExtincaoFoiInformado) {
   digita(controle("Codigo"), QStringLiteral("1"));
   digita(controle("InstrExt"), QStringLiteral("5"));
   janela->BtnConfirmaClick();
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral(
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral(
                              "Campo Data Extinção Obrigatório quando o Cód. do Instrum. Extinção for Informado!")});
   EXPECT_EQ(QApplication::focusWidget(), controle("DataExt"));
 
   dialogos.pedidos.clear();
   qobject_cast<QLineEdit *>(controle("InstrExt"))->clear();
   janela->BtnConfirmaClick();
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Registro Gravado com Sucesso!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!")});
   EXPECT_EQ(linhas(QStringLiteral("SELECT COD_COMITE, ENTIDADE, NUM_INSTR_LEGAL_EXTINCAO FROM RPPS_COMITE")),
             QStringList{QStringLiteral("1|12|NULL")});
 }

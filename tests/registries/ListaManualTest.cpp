@@ -58,7 +58,7 @@ TEST_F(ListaManual, SemItemEscolhidoPedeODuploClique) {
 TEST_F(ListaManual, ItensSemCadastroAvisamACadaVez) {
   // 973 and 974 have none; the other registries until they are built.
   for (int linha : {8, 8, 9, 0}) duploCliqueNoItem(linha);
-  EXPECT_EQ(mensagens(), QStringList(4, QStringLiteral("Em Desenvolvimento. Aguarde nova versão!")));
+  EXPECT_EQ(dialogos.textos(), QStringList(4, QStringLiteral("Em Desenvolvimento. Aguarde nova versão!")));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
