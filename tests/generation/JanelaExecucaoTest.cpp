@@ -17,9 +17,11 @@
 #include "core/KorviParam.h"
 #include "platform/data/ClientDataSet.h"
 #include "tests/generation/JanelaGeracaoFixture.h"
+#include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
 
 using vorda::test::JanelaFixture;
+using vorda::test::duploClique;
 
 namespace {
 
@@ -85,11 +87,6 @@ class Execucao : public ::testing::Test, public JanelaFixture {
     const QHeaderView *h = grade->horizontalHeader();
     for (int v = 0; v < h->count(); ++v) t << grade->model()->headerData(h->logicalIndex(v), Qt::Horizontal).toString();
     return t;
-  }
-  // What a user's double click sends: a click, then the double click.
-  static void duploClique(QAbstractItemView *grade, const QPoint &ponto) {
-    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, ponto);
-    QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, ponto);
   }
   // The colour in the middle of the status image of a row.
   static QColor corDaImagem(QTableView *grade, int linha, int coluna) {

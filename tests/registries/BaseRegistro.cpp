@@ -1,6 +1,5 @@
 #include "tests/registries/BaseRegistro.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QDate>
 #include <QTest>
@@ -49,12 +48,6 @@ QStringList BaseRegistro::linhas(const QString &sql) {
 
 void BaseRegistro::outroUsuario(const QString &sql) { vorda::db::executeAndCommit(outra, sql); }
 
-void BaseRegistro::mostra(QWidget *janela) {
-  janela->show();
-  janela->activateWindow();
-  (void)QTest::qWaitForWindowActive(janela);
-}
-
 void BaseRegistro::noProximoModal(std::function<void(QWidget *)> acao) {
   auto *timer = new QTimer;
   timer->setInterval(10);
@@ -67,17 +60,6 @@ void BaseRegistro::noProximoModal(std::function<void(QWidget *)> acao) {
     if (modal) acao(modal);
   });
   timer->start();
-}
-
-void BaseRegistro::clica(QAbstractItemView *grade, int linha, int coluna) {
-  const QRect r = grade->visualRect(grade->model()->index(linha, coluna));
-  QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
-}
-
-void BaseRegistro::duploClique(QAbstractItemView *grade, int linha, int coluna) {
-  const QRect r = grade->visualRect(grade->model()->index(linha, coluna));
-  QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
-  QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, r.center());
 }
 
 void BaseRegistro::digita(QWidget *w, const QString &texto) {

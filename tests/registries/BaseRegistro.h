@@ -1,8 +1,8 @@
 #pragma once
 // What the registry tests share: a year database with the given rows, the
 // shared data module on it, the dialog recorder, a second connection that
-// reads the database (or changes it, as another user would), and helpers to
-// act as a user on windows.
+// reads the database (or changes it, as another user would), and typing as a
+// user does.
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -14,7 +14,6 @@
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/ProgramaFixture.h"
 
-class QAbstractItemView;
 class QWidget;
 
 namespace vorda::test {
@@ -30,13 +29,8 @@ class BaseRegistro : public ::testing::Test {
   // Runs `sql` on the other connection and commits.
   void outroUsuario(const QString &sql);
 
-  // Shows `janela` and waits until it is active.
-  static void mostra(QWidget *janela);
   // Runs `acao` on the next modal dialog, once it is open.
   static void noProximoModal(std::function<void(QWidget *)> acao);
-  // Double-clicks row `linha` of a grid.
-  static void duploClique(QAbstractItemView *grade, int linha, int coluna = 0);
-  static void clica(QAbstractItemView *grade, int linha, int coluna);
   // Gives `w` the focus and types `texto`.
   static void digita(QWidget *w, const QString &texto);
 

@@ -14,11 +14,14 @@
 #include "platform/ui/Widgets.h"
 #include "registries/CadastroListaJanela.h"
 #include "tests/registries/BaseRegistro.h"
+#include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
 
 using namespace vorda::cad;
 using vorda::data::FieldType;
 using vorda::test::BaseRegistro;
+using vorda::test::duploClique;
+using vorda::test::mostra;
 
 namespace {
 

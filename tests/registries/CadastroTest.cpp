@@ -13,11 +13,13 @@
 #include "registries/CadastroJanela.h"
 #include "registries/UPesquisar.h"
 #include "tests/registries/BaseRegistro.h"
+#include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
 
 using namespace vorda::cad;
 using vorda::data::FieldType;
 using vorda::test::BaseRegistro;
+using vorda::test::mostra;
 
 namespace {
 

@@ -10,9 +10,13 @@
 #include "registries/CadastroCombo.h"
 #include "registries/URPPSLegislacao.h"
 #include "tests/registries/BaseRegistro.h"
+#include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
 
 using vorda::test::BaseRegistro;
+using vorda::test::clica;
+using vorda::test::duploClique;
+using vorda::test::mostra;
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The pension-regime records window: its items and what a double click on
 // each does.
 #include <QApplication>
-#include <QTest>
 #include <QTreeWidget>
 
 #include "platform/data/DataSet.h"
@@ -9,9 +8,12 @@
 #include "registries/ListaManual.h"
 #include "registries/URPPSLegislacao.h"
 #include "tests/registries/BaseRegistro.h"
+#include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
 
 using vorda::test::BaseRegistro;
+using vorda::test::duploClique;
+using vorda::test::mostra;
 
 namespace {
 
@@ -24,9 +26,7 @@ class ListaManual : public BaseRegistro {
 
   void duploCliqueNoItem(int linha) {
     QTreeWidget *arvore = janela.ListaManual;
-    const QRect r = arvore->visualItemRect(arvore->topLevelItem(linha));
-    QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(arvore->viewport(), Qt::LeftButton, {}, r.center());
+    duploClique(arvore, arvore->visualItemRect(arvore->topLevelItem(linha)).center());
   }
 
   TFrmListaManual janela;

@@ -10,9 +10,13 @@
 #include "platform/data/DataSetModel.h"
 #include "registries/UPesquisar.h"
 #include "tests/registries/BaseRegistro.h"
+#include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
 
 using vorda::test::BaseRegistro;
+using vorda::test::clica;
+using vorda::test::duploClique;
+using vorda::test::mostra;
 
 namespace {
 
