@@ -5,18 +5,14 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/Caminhos.h"
 #include "core/Transacao.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
 namespace vorda::test {
 
-BaseRegistro::BaseRegistro(const QStringList &linhasIniciais)
-    : fx(QStringLiteral("2022"), true, linhasIniciais) {
-  DefineDiretorioPrograma(fx.programa());
-  dados = std::make_unique<Tdm>();
-  outra.params().database = fx.base();
+BaseRegistro::BaseRegistro(const QStringList &linhasIniciais) : BaseDoAno(linhasIniciais) {
+  outra.params().database = programa.base();
 }
 
 BaseRegistro::~BaseRegistro() {
@@ -24,8 +20,6 @@ BaseRegistro::~BaseRegistro() {
     Transacao(QStringLiteral("ROLLBACK"));
   } catch (...) {
   }
-  dados.reset();
-  DefineDiretorioPrograma(QString());
 }
 
 QStringList BaseRegistro::linhas(const QString &sql) {

@@ -1,24 +1,22 @@
 #pragma once
-// What the registry tests share: a year database with the given rows, the
-// shared data module on it, the dialog recorder, a second connection that
-// reads the database (or changes it, as another user would), and typing as a
-// user does.
+// What the registry tests share: the year database with the given rows (its
+// data module and dialog recorder, see BaseDoAno), plus a second connection
+// that reads the database (or changes it, as another user would), a rollback
+// of whatever transaction a test leaves open, and typing as a user does.
 #include <gtest/gtest.h>
 
 #include <QStringList>
 #include <functional>
 #include <memory>
 
-#include "core/BaseDados.h"
 #include "platform/db/Connection.h"
-#include "tests/support/DialogRecorder.h"
-#include "tests/support/ProgramaFixture.h"
+#include "tests/support/BaseDoAno.h"
 
 class QWidget;
 
 namespace vorda::test {
 
-class BaseRegistro : public ::testing::Test {
+class BaseRegistro : public ::testing::Test, public BaseDoAno {
  protected:
   explicit BaseRegistro(const QStringList &linhas = {});
   ~BaseRegistro() override;
@@ -34,9 +32,6 @@ class BaseRegistro : public ::testing::Test {
   // Gives `w` the focus and types `texto`.
   static void digita(QWidget *w, const QString &texto);
 
-  ProgramaFixture fx;
-  std::unique_ptr<Tdm> dados;
-  DialogRecorder dialogos;
   vorda::db::Connection outra;
 };
 

@@ -10,7 +10,7 @@
 #include "components/TPLUVDBGrid.h"
 #include "registries/LocalizaEmpresa.h"
 #include "registries/LocalizaUnidadeOrcamentaria.h"
-#include "tests/registries/BaseDoAno.h"
+#include "tests/support/BaseDoAno.h"
 #include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
 #include "tests/support/QuandoModal.h"

@@ -13,7 +13,7 @@
 #include "platform/ui/Widgets.h"
 #include "registries/UCaminhoNotas.h"
 #include "registries/UOpenDiretorio.h"
-#include "tests/registries/BaseDoAno.h"
+#include "tests/support/BaseDoAno.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/Printers.h"
