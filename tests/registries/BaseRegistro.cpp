@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QTest>
-#include <QTimer>
 
 #include "core/Transacao.h"
 #include "platform/db/Statement.h"
@@ -41,20 +40,6 @@ QStringList BaseRegistro::linhas(const QString &sql) {
 }
 
 void BaseRegistro::outroUsuario(const QString &sql) { vorda::db::executeAndCommit(outra, sql); }
-
-void BaseRegistro::noProximoModal(std::function<void(QWidget *)> acao) {
-  auto *timer = new QTimer;
-  timer->setInterval(10);
-  auto tentativas = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, acao, tentativas] {
-    QWidget *modal = QApplication::activeModalWidget();
-    if (!modal && ++*tentativas < 300) return;
-    timer->stop();
-    timer->deleteLater();
-    if (modal) acao(modal);
-  });
-  timer->start();
-}
 
 void BaseRegistro::digita(QWidget *w, const QString &texto) {
   w->setFocus(Qt::TabFocusReason);

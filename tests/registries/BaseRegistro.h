@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
-#include <functional>
 #include <memory>
 
 #include "platform/db/Connection.h"
@@ -27,8 +26,6 @@ class BaseRegistro : public ::testing::Test, public BaseDoAno {
   // Runs `sql` on the other connection and commits.
   void outroUsuario(const QString &sql);
 
-  // Runs `acao` on the next modal dialog, once it is open.
-  static void noProximoModal(std::function<void(QWidget *)> acao);
   // Gives `w` the focus and types `texto`.
   static void digita(QWidget *w, const QString &texto);
 

@@ -15,10 +15,12 @@
 #include "tests/registries/BaseRegistro.h"
 #include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
+#include "tests/support/QuandoModal.h"
 
 using namespace vorda::cad;
 using vorda::data::FieldType;
 using vorda::test::BaseRegistro;
+using vorda::test::QuandoModal;
 using vorda::test::mostra;
 
 namespace {
@@ -85,10 +87,8 @@ class Cadastro : public BaseRegistro {
 
 TEST_F(Cadastro, CodigoDesconhecidoLimpaEAbreAPesquisaUmaVez) {
   int aberturas = 0;
-  noProximoModal([&aberturas](QWidget *w) {
+  QuandoModal<TFrmPesquisar>([&aberturas](TFrmPesquisar *d) {
     ++aberturas;
-    auto *d = qobject_cast<TFrmPesquisar *>(w);
-    ASSERT_TRUE(d);
     EXPECT_EQ(d->LabTitulo->text(), QStringLiteral("Pesquisar Entidades"));
     // Leaving the filter inside the lookup must not start another check.
     QTest::keyClick(d->EdtFiltro, Qt::Key_Tab);
@@ -110,9 +110,14 @@ TEST_F(Cadastro, CodigoDesconhecidoLimpaEAbreAPesquisaUmaVez) {
 }
 
 TEST_F(Cadastro, PesquisaCanceladaDeixaOCampoLimpo) {
-  noProximoModal([](QWidget *w) { static_cast<TFrmPesquisar *>(w)->RzBitBtn2->click(); });
+  int aberturas = 0;
+  QuandoModal<TFrmPesquisar>([&aberturas](TFrmPesquisar *d) {
+    ++aberturas;
+    d->RzBitBtn2->click();
+  });
   digita(controle("CodEnt"), QStringLiteral("7"));
   sai();
+  EXPECT_EQ(aberturas, 1) << "an unknown code opens the lookup";
   EXPECT_TRUE(campo("ENTIDADE").isNull());
   EXPECT_EQ(controle("CodEnt")->property("text").toString(), QString());
 }

@@ -10,8 +10,10 @@
 #include "tests/registries/BaseRegistro.h"
 #include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
+#include "tests/support/QuandoModal.h"
 
 using vorda::test::BaseRegistro;
+using vorda::test::QuandoModal;
 using vorda::test::duploClique;
 using vorda::test::mostra;
 
@@ -65,9 +67,7 @@ TEST_F(ListaManual, ItensSemCadastroAvisamACadaVez) {
 TEST_F(ListaManual, LegislacaoAbreModalComATabelaESeLibertaAoFechar) {
   int linhas = -1;
   QString legenda;
-  noProximoModal([&](QWidget *w) {
-    auto *registro = qobject_cast<TFrmRPPSLegislacao *>(w);
-    ASSERT_TRUE(registro);
+  QuandoModal<TFrmRPPSLegislacao>([&](TFrmRPPSLegislacao *registro) {
     legenda = registro->windowTitle();
     linhas = registro->DTSRPPSLegis->rowCount();
     registro->BtnFecharClick();
