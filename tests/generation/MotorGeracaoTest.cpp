@@ -183,9 +183,6 @@ TEST_F(Motor, EscolhasRecusadasNaoTocamODisco) {
 TEST_F(Motor, ArquivosObrigatorioOpcionalComLinhasENaoMarcado) {
   m->Construtores[101] = construtor(101, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 0"), true);
   m->Construtores[103] = construtor(103, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 0"), false);
-  m->Construtores[104] = construtor(
-      104, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA IN (%1) ORDER BY EMPRESA").arg(m->FiltroEmpresas()),
-      false);
   // The entity filter is read when the builder runs, so build the SQL then.
   m->Construtores[104] = [](TDM_GerarArquivos &g) {
     construtor(104,
