@@ -134,7 +134,9 @@ TEST_F(CadastroLista, InserirEAlterarGravamEVoltamANavegacao) {
   janela->BitOk->click();
   EXPECT_FALSE(emEdicao());
   EXPECT_TRUE(dialogos.pedidos.isEmpty());
-  EXPECT_EQ(tabela().last(), QStringLiteral("3|CARLA|NULL"));
+  const QStringList gravadas = tabela();
+  ASSERT_EQ(gravadas.size(), 3);
+  EXPECT_EQ(gravadas.last(), QStringLiteral("3|CARLA|NULL"));
   EXPECT_EQ(janela->pnMsg->text(), QStringLiteral(".: 3 Registros encontrados."));
 
   janela->PG->setCurrentIndex(1);

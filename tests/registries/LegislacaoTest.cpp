@@ -64,6 +64,7 @@ TEST_F(Legislacao, TabelaVaziaAlterarExcluirEIncluirFechar) {
   janela->BtnExcluir->click();
   EXPECT_EQ(dialogos.textos(), (QStringList{QStringLiteral("Não há Registros para Alterar!"),
                                       QStringLiteral("Não há Registros para Excluir!")}));
+  ASSERT_EQ(dialogos.pedidos.size(), 2);
   EXPECT_EQ(dialogos.pedidos[0].titulo, QStringLiteral("Warning"));
   EXPECT_FALSE(emEdicao());
 
