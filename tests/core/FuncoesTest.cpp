@@ -317,20 +317,19 @@ class AbreAjudaTest : public ::testing::Test {
   QStringList aberturas_;
 };
 
-TEST_F(AbreAjudaTest, OpensTheHelpFileWhenItExists) {
-  criaArquivo("PLUV9.chm");
-  DialogRecorder rec;
-  AbreAjuda("::/KORVI_SIM_PG1.htm");
-  EXPECT_TRUE(rec.pedidos.isEmpty());
-  EXPECT_EQ(aberturas_, QStringList({QDir(pasta_->path()).filePath("PLUV9.chm") + "|::/KORVI_SIM_PG1.htm"}));
-}
-
-TEST_F(AbreAjudaTest, FindsTheHelpFileWhateverItsCase) {
-  criaArquivo("pluv9.CHM");
-  DialogRecorder rec;
-  AbreAjuda("::/KORVI_SIM_PG1.htm");
-  EXPECT_TRUE(rec.pedidos.isEmpty());
-  EXPECT_EQ(aberturas_, QStringList({QDir(pasta_->path()).filePath("pluv9.CHM") + "|::/KORVI_SIM_PG1.htm"}));
+// The help file is found whatever the case of its name, and opened as it is named.
+TEST_F(AbreAjudaTest, OpensTheHelpFileWhenItExistsWhateverItsCase) {
+  for (const QString nome : {QStringLiteral("PLUV9.chm"), QStringLiteral("pluv9.CHM")}) {
+    SCOPED_TRACE(nome.toStdString());
+    const QString caminho = QDir(pasta_->path()).filePath(nome);
+    criaArquivo(nome);
+    aberturas_.clear();
+    DialogRecorder rec;
+    AbreAjuda("::/KORVI_SIM_PG1.htm");
+    EXPECT_TRUE(rec.pedidos.isEmpty());
+    EXPECT_EQ(aberturas_, QStringList({caminho + "|::/KORVI_SIM_PG1.htm"}));
+    ASSERT_TRUE(QFile::remove(caminho));
+  }
 }
 
 TEST_F(AbreAjudaTest, TellsWhenTheHelpFileIsMissing) {
