@@ -63,6 +63,7 @@ TEST_F(Principal, MostraAnoEntidadeVersaoEUsuario) {
   EXPECT_EQ(janela->LabANO1->text(), QStringLiteral("- 2021 "));
   EXPECT_EQ(janela->LabANO2->text(), QStringLiteral("- 2021 "));
   EXPECT_TRUE(dialogos.pedidos.isEmpty());
+  ASSERT_FALSE(janela->RzGroupBar1->grupos().isEmpty());
   for (TGrupo *g : janela->RzGroupBar1->grupos()) EXPECT_FALSE(g->aberto()) << g->legenda().toStdString();
   EXPECT_EQ(janela->windowTitle(), QString()) << "no program file named VORDA2022 in the folder";
 }

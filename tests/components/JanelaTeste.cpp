@@ -1,7 +1,8 @@
 #include "tests/components/JanelaTeste.h"
 
 #include <QApplication>
-#include <QTest>
+
+#include "tests/support/Interacao.h"
 
 namespace vorda::test {
 
@@ -13,11 +14,7 @@ JanelaTeste::JanelaTeste() {
   resize(240, 200);
 }
 
-void JanelaTeste::mostra() {
-  show();
-  activateWindow();
-  (void)QTest::qWaitForWindowActive(this);
-}
+void JanelaTeste::mostra() { vorda::test::mostra(this); }
 
 void JanelaTeste::foca(QWidget *w) {
   w->setFocus(Qt::TabFocusReason);

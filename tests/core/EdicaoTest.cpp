@@ -129,12 +129,18 @@ class EdicaoTest : public ::testing::Test {
     }
   }
 
-  // Puts every control in the state opposite to the expected one (an untouched
-  // one enabled), runs `modo` and checks the outcome.
+  // Runs `modo` with every control first disabled, then enabled, and checks
+  // the outcome: an untouched control keeps the state it started in.
   void confere(void (*modo)(QWidget *), Esperado Controle::*qual) {
-    for (size_t i = 0; i < widgets_.size(); ++i) {
-      QWidget *w = widgets_[i];
-      w->setEnabled((kControles[i].*qual).estado != Estado::Hab);
+    for (const bool habilitadosAntes : {false, true}) {
+      SCOPED_TRACE(habilitadosAntes ? "all enabled before" : "all disabled before");
+      confere(modo, qual, habilitadosAntes);
+    }
+  }
+
+  void confere(void (*modo)(QWidget *), Esperado Controle::*qual, bool habilitadosAntes) {
+    for (QWidget *w : widgets_) {
+      w->setEnabled(habilitadosAntes);
       QPalette p = w->palette();
       p.setColor(QPalette::Base, kMarca);
       w->setPalette(p);
@@ -145,7 +151,7 @@ class EdicaoTest : public ::testing::Test {
       QWidget *w = widgets_[i];
       const Esperado &e = kControles[i].*qual;
       SCOPED_TRACE(kControles[i].nome);
-      EXPECT_EQ(w->isEnabled(), e.estado != Estado::Desab);
+      EXPECT_EQ(w->isEnabled(), e.estado == Estado::Intocado ? habilitadosAntes : e.estado == Estado::Hab);
       // The colour a control paints with in its current state.
       const QColor cor = w->palette().color(w->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base);
       EXPECT_EQ(cor.name(), (e.cor == kIntocada ? kMarca : CorBGR(e.cor)).name());

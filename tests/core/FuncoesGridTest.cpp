@@ -48,9 +48,22 @@ TEST(OrdenaGrid, FirstClickAscendsFurtherClicksToggleAnotherColumnStartsOver) {
   OrdenaGrid(nullptr, &m2, 0);
   EXPECT_EQ(outro->IndexName(), QStringLiteral("idxSEQDec"));
 
-  // Any other model, or a closed dataset, is left alone.
-  QStandardItemModel comum(2, 2);
+  // Any other model is left alone, and so is the dataset passed beside it: the
+  // dataset sorted is the model's own.
+  QStandardItemModel comum;
+  comum.appendRow({new QStandardItem(QStringLiteral("b")), new QStandardItem(QStringLiteral("2"))});
+  comum.appendRow({new QStandardItem(QStringLiteral("a")), new QStandardItem(QStringLiteral("1"))});
+  cds->Last();
   OrdenaGrid(cds.get(), &comum, 0);
+  EXPECT_EQ(comum.item(0, 0)->text(), QStringLiteral("b"));
+  EXPECT_EQ(comum.item(1, 0)->text(), QStringLiteral("a"));
+  EXPECT_FALSE(comum.property("IndexFieldNames").isValid());
+  EXPECT_EQ(cds->IndexName(), QStringLiteral("idxSEQAsc"));
+  EXPECT_EQ(cds->IndexFieldNames(), QString());
+  EXPECT_EQ(cds->IndexDefs().Count(), 2);
+  EXPECT_EQ(cds->RecNo(), 3) << "the dataset beside it stays on its record";
+
+  // A closed dataset is left alone.
   outro->Close();
   OrdenaGrid(nullptr, &m2, 0);
   EXPECT_EQ(outro->IndexName(), QStringLiteral("idxSEQDec"));

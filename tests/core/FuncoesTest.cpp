@@ -8,11 +8,15 @@
 #include <QLocale>
 #include <clocale>
 #include <cmath>
+#include <ostream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/Caminhos.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/DialogRecorder.h"
+#include "tests/support/LocaleTemporario.h"
 #include "tests/support/Printers.h"
 
 using vorda::test::DialogRecorder;
@@ -64,30 +68,32 @@ TEST_P(FormataMascaraTest, LaysOutTheValueByTheMask) {
 INSTANTIATE_TEST_SUITE_P(Casos, FormataMascaraTest, ::testing::ValuesIn(kMascaras));
 
 // The machine's locale must not leak into the separators.
-class LocaleScope {
- public:
-  LocaleScope(const char *cLocale, const QLocale &qt) : anterior_(std::setlocale(LC_ALL, nullptr)) {
-    std::setlocale(LC_ALL, cLocale);
-    QLocale::setDefault(qt);
-  }
-  ~LocaleScope() {
-    std::setlocale(LC_ALL, anterior_.c_str());
-    QLocale::setDefault(QLocale::system());
-  }
-
- private:
-  std::string anterior_;
+struct CasoLocale {
+  const char *nome;
+  std::vector<const char *> nomesC;  // the C library's spellings of the locale
+  QLocale qt;
+  const char *separadorDeMilhar;     // what the C library uses once it took
+  friend void PrintTo(const CasoLocale &c, std::ostream *os) { *os << c.nome; }
 };
 
-TEST(FormataMascaraLocale, SeparatorsDoNotFollowTheMachineLocale) {
-  for (const auto &[nome, qt] : {std::pair{"C", QLocale::c()}, std::pair{"de_DE.UTF-8", QLocale(QLocale::German)},
-                                 std::pair{"en_US.UTF-8", QLocale(QLocale::English, QLocale::UnitedStates)}}) {
-    LocaleScope escopo(nome, qt);
-    SCOPED_TRACE(nome);
-    EXPECT_EQ(FormataMascara("###.###.##0,00", -1234567.891), " -1.234.567,89");
-    EXPECT_EQ(Arredonda(2, 1234.567), 1234.57);
-  }
+class FormataMascaraLocale : public ::testing::TestWithParam<CasoLocale> {};
+
+TEST_P(FormataMascaraLocale, SeparatorsDoNotFollowTheMachineLocale) {
+  const CasoLocale &c = GetParam();
+  vorda::test::LocaleTemporario locale(c.nomesC, c.qt);
+  if (locale.ativo()) EXPECT_STREQ(std::localeconv()->thousands_sep, c.separadorDeMilhar) << "the locale is in force";
+  EXPECT_EQ(FormataMascara("###.###.##0,00", -1234567.891), " -1.234.567,89");
+  EXPECT_EQ(Arredonda(2, 1234.567), 1234.57);
+  if (!locale.ativo()) GTEST_SKIP() << c.nome << " is not installed: checked under Qt's locale only";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, FormataMascaraLocale,
+    ::testing::Values(CasoLocale{"C", {"C"}, QLocale::c(), ""},
+                      CasoLocale{"de_DE", {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}, QLocale(QLocale::German, QLocale::Germany), "."},
+                      CasoLocale{"en_US", {"en_US.UTF-8", "en_US.utf8", "en_US"},
+                                 QLocale(QLocale::English, QLocale::UnitedStates), ","}),
+    [](const ::testing::TestParamInfo<CasoLocale> &i) { return std::string(i.param.nome); });
 
 TEST(FormataMascaraTest, NotANumberIsRefused) {
   EXPECT_THROW(FormataMascara("##0,00", std::nan("")), std::invalid_argument);
@@ -311,20 +317,19 @@ class AbreAjudaTest : public ::testing::Test {
   QStringList aberturas_;
 };
 
-TEST_F(AbreAjudaTest, OpensTheHelpFileWhenItExists) {
-  criaArquivo("PLUV9.chm");
-  DialogRecorder rec;
-  AbreAjuda("::/KORVI_SIM_PG1.htm");
-  EXPECT_TRUE(rec.pedidos.isEmpty());
-  EXPECT_EQ(aberturas_, QStringList({QDir(pasta_->path()).filePath("PLUV9.chm") + "|::/KORVI_SIM_PG1.htm"}));
-}
-
-TEST_F(AbreAjudaTest, FindsTheHelpFileWhateverItsCase) {
-  criaArquivo("pluv9.CHM");
-  DialogRecorder rec;
-  AbreAjuda("::/KORVI_SIM_PG1.htm");
-  EXPECT_TRUE(rec.pedidos.isEmpty());
-  EXPECT_EQ(aberturas_, QStringList({QDir(pasta_->path()).filePath("pluv9.CHM") + "|::/KORVI_SIM_PG1.htm"}));
+// The help file is found whatever the case of its name, and opened as it is named.
+TEST_F(AbreAjudaTest, OpensTheHelpFileWhenItExistsWhateverItsCase) {
+  for (const QString nome : {QStringLiteral("PLUV9.chm"), QStringLiteral("pluv9.CHM")}) {
+    SCOPED_TRACE(nome.toStdString());
+    const QString caminho = QDir(pasta_->path()).filePath(nome);
+    criaArquivo(nome);
+    aberturas_.clear();
+    DialogRecorder rec;
+    AbreAjuda("::/KORVI_SIM_PG1.htm");
+    EXPECT_TRUE(rec.pedidos.isEmpty());
+    EXPECT_EQ(aberturas_, QStringList({caminho + "|::/KORVI_SIM_PG1.htm"}));
+    ASSERT_TRUE(QFile::remove(caminho));
+  }
 }
 
 TEST_F(AbreAjudaTest, TellsWhenTheHelpFileIsMissing) {

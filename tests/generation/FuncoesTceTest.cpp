@@ -10,6 +10,7 @@
 #include <string>
 
 #include "generation/funcoes_tce.h"
+#include "tests/support/LocaleTemporario.h"
 #include "tests/support/Printers.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -202,29 +203,7 @@ TEST(Datas, ZeroDateGivesZeroAndOthersTheirDigits) {
 // The same results whatever the C library's and Qt's locale.
 namespace {
 
-class LocaleTemporario {
- public:
-  // Tries the names in turn; `ativo()` tells whether one took.
-  LocaleTemporario(std::initializer_list<const char *> nomes, const QLocale &qt)
-      : antes_(std::setlocale(LC_ALL, nullptr)), qtAntes_(QLocale()) {
-    for (const char *nome : nomes)
-      if (std::setlocale(LC_ALL, nome)) {
-        ativo_ = true;
-        break;
-      }
-    QLocale::setDefault(qt);
-  }
-  ~LocaleTemporario() {
-    std::setlocale(LC_ALL, antes_.c_str());
-    QLocale::setDefault(qtAntes_);
-  }
-  bool ativo() const { return ativo_; }
-
- private:
-  std::string antes_;
-  QLocale qtAntes_;
-  bool ativo_ = false;
-};
+using vorda::test::LocaleTemporario;
 
 void ConfereIndependenteDoLocale() {
   Confere({

@@ -83,11 +83,7 @@ bool Geracao::existe(const QString &sigla) const {
   return QFile::exists(saida_->path() + QStringLiteral("/PAAAA/") + sigla + m_->PREFIXO + QStringLiteral(".BAS"));
 }
 
-QStringList Geracao::mensagens() const {
-  QStringList l;
-  for (const auto &p : dialogos_.pedidos) l << p.texto;
-  return l;
-}
+QStringList Geracao::mensagens() const { return dialogos_.textos(); }
 
 QStringList Geracao::erros() const {
   QStringList l;

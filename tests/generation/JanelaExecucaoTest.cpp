@@ -17,9 +17,11 @@
 #include "core/KorviParam.h"
 #include "platform/data/ClientDataSet.h"
 #include "tests/generation/JanelaGeracaoFixture.h"
+#include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
 
 using vorda::test::JanelaFixture;
+using vorda::test::duploClique;
 
 namespace {
 
@@ -86,11 +88,6 @@ class Execucao : public ::testing::Test, public JanelaFixture {
     for (int v = 0; v < h->count(); ++v) t << grade->model()->headerData(h->logicalIndex(v), Qt::Horizontal).toString();
     return t;
   }
-  // What a user's double click sends: a click, then the double click.
-  static void duploClique(QAbstractItemView *grade, const QPoint &ponto) {
-    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, ponto);
-    QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, ponto);
-  }
   // The colour in the middle of the status image of a row.
   static QColor corDaImagem(QTableView *grade, int linha, int coluna) {
     const QImage img = grade->viewport()->grab().toImage();
@@ -104,7 +101,7 @@ TEST_F(Execucao, RodadaDeUmGrupoPequenoPreencheAListaDeArquivos) {
   modulo().Construtores[101] = [](TDM_GerarArquivos &m) { gestores(m); };
   j.btnGeraArq->click();
 
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
   ASSERT_EQ(j.GridList->model()->rowCount(), 1);
   EXPECT_EQ(titulos(j.GridList), QStringList({QStringLiteral("Status"), QStringLiteral("Nome"),
                                               QStringLiteral("Descricao"), QStringLiteral("Qtde de Linhas"),
@@ -224,7 +221,7 @@ TEST_F(ExecucaoSemGestores, ErrosAbremALogComAGradeDeErros) {
   modulo().Construtores[101] = [](TDM_GerarArquivos &m) { gestores(m); };
   j.btnGeraArq->click();
 
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
   EXPECT_TRUE(j.PgGeral->isTabVisible(2));
   EXPECT_EQ(j.PgGeral->currentWidget(), j.TabErros);
   EXPECT_TRUE(j.btnVisualizar->isVisible());
@@ -306,7 +303,7 @@ TEST_F(Execucao, DuranteARodadaSoCancelarAge) {
   EXPECT_FALSE(visto.fechou) << "the window is not closed during a run";
   EXPECT_TRUE(visto.paradaEntreRegistros) << "the click is seen before the file ends";
 
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Operação Cancelada. Verifique os Erros ocorridos.")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Operação Cancelada. Verifique os Erros ocorridos.")});
   EXPECT_EQ(j.PgGeral->currentWidget(), j.TabErros);
   EXPECT_FALSE(j.Ocupada());
   EXPECT_TRUE(j.btnGeraArq->isEnabled());

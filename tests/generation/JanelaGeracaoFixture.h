@@ -6,12 +6,9 @@
 #include <QStringList>
 #include <memory>
 
-#include "core/BaseDados.h"
-#include "core/Caminhos.h"
 #include "generation/UGerarArquivoTXT.h"
 #include "generation/uDM_GerarArquivos.h"
-#include "tests/support/DialogRecorder.h"
-#include "tests/support/ProgramaFixture.h"
+#include "tests/support/BaseDoAno.h"
 
 namespace vorda::test {
 
@@ -26,21 +23,16 @@ inline QStringList MunicipioDeTeste() {
           QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODMUNTCE) VALUES (5, 'FUNDO DE TESTE', 3, 5)")};
 }
 
-class JanelaFixture {
+// Beyond the year database: the exercise year set to 2022, an output folder
+// in the program folder, and the window, which closes before the data module.
+class JanelaFixture : public BaseDoAno {
  public:
-  explicit JanelaFixture(const QStringList &inserts = MunicipioDeTeste())
-      : programa(QStringLiteral("2022"), true, inserts) {
-    DefineDiretorioPrograma(programa.programa());
-    dados = std::make_unique<Tdm>();
+  explicit JanelaFixture(const QStringList &inserts = MunicipioDeTeste()) : BaseDoAno(inserts) {
     AnoExercicio = QStringLiteral("2022");
     saida = programa.programa() + QStringLiteral("saida/");
     QDir().mkpath(saida);
   }
-  ~JanelaFixture() {
-    janela.reset();
-    dados.reset();
-    DefineDiretorioPrograma(QString());
-  }
+  ~JanelaFixture() { janela.reset(); }
 
   TfrmGeraArquivoTXT &abre() {
     janela = std::make_unique<TfrmGeraArquivoTXT>();
@@ -59,16 +51,6 @@ class JanelaFixture {
     emit combo->activated(i);
   }
 
-  // The texts of the message boxes shown so far.
-  QStringList mensagens() const {
-    QStringList t;
-    for (const auto &p : dialogos.pedidos) t << p.texto;
-    return t;
-  }
-
-  ProgramaFixture programa;
-  DialogRecorder dialogos;
-  std::unique_ptr<Tdm> dados;
   std::unique_ptr<TfrmGeraArquivoTXT> janela;
   QString saida;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -29,13 +30,24 @@ QStringList gruposMarcados(const TfrmGeraArquivoTXT &j) {
   return g;
 }
 
-// The groups whose file boxes are all ticked; every other file box must be unticked.
+// The groups whose file boxes are all ticked, in the order of their boxes; a
+// group with only some of its boxes ticked shows as "Check<group>(parcial)",
+// and one with none is left out.
 QStringList gruposDasCaixasMarcadas(const TfrmGeraArquivoTXT &j) {
-  QStringList g;
+  QStringList ordem;
+  QHash<QString, std::pair<int, int>> marcadasETotal;
   for (const QCheckBox *c : j.CaixasArquivo) {
-    if (!c->isChecked()) continue;
     const QString grupo = QStringLiteral("Check") + c->text().mid(4, 3);
-    if (!g.contains(grupo)) g << grupo;
+    if (!marcadasETotal.contains(grupo)) ordem << grupo;
+    auto &[marcadas, total] = marcadasETotal[grupo];
+    marcadas += c->isChecked() ? 1 : 0;
+    ++total;
+  }
+  QStringList g;
+  for (const QString &grupo : ordem) {
+    const auto [marcadas, total] = marcadasETotal.value(grupo);
+    if (marcadas == total) g << grupo;
+    else if (marcadas > 0) g << grupo + QStringLiteral("(parcial)");
   }
   return g;
 }

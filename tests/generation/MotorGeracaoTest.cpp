@@ -113,11 +113,6 @@ class Motor : public ::testing::Test {
     return false;
   }
   QString pasta() const { return saida->path() + QStringLiteral("/PAAAA/"); }
-  QStringList mensagens() const {
-    QStringList l;
-    for (const auto &p : dialogos.pedidos) l << p.texto;
-    return l;
-  }
   // (NOME, STATUS, LINHAS, TAMANHO) of every listed file.
   QStringList lista() const {
     QStringList l;
@@ -188,9 +183,6 @@ TEST_F(Motor, EscolhasRecusadasNaoTocamODisco) {
 TEST_F(Motor, ArquivosObrigatorioOpcionalComLinhasENaoMarcado) {
   m->Construtores[101] = construtor(101, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 0"), true);
   m->Construtores[103] = construtor(103, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 0"), false);
-  m->Construtores[104] = construtor(
-      104, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA IN (%1) ORDER BY EMPRESA").arg(m->FiltroEmpresas()),
-      false);
   // The entity filter is read when the builder runs, so build the SQL then.
   m->Construtores[104] = [](TDM_GerarArquivos &g) {
     construtor(104,
@@ -202,7 +194,7 @@ TEST_F(Motor, ArquivosObrigatorioOpcionalComLinhasENaoMarcado) {
   tela.caixas[106] = false;
 
   EXPECT_FALSE(gera());
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
   EXPECT_EQ(m->FILTRO_EMPRESAS, QStringLiteral("1"));
   // Run order: OR 103 and UO 104 (step 1), then GE 101 and CB 106 (step 3).
   EXPECT_EQ(lista(), QStringList({QStringLiteral("OR202201.BAS 3 0 0"), QStringLiteral("UO202201.BAS 1 2 0,06 Kb"),
@@ -234,7 +226,7 @@ TEST_F(Motor, PedidoDeParadaTerminaOArquivoEEncerra) {
   m->Construtores[101] = [&rodouDepois](TDM_GerarArquivos &) { rodouDepois = true; };
   EXPECT_TRUE(gera());
   EXPECT_FALSE(rodouDepois);
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Operação Cancelada. Verifique os Erros ocorridos.")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Operação Cancelada. Verifique os Erros ocorridos.")});
   EXPECT_EQ(leia(pasta() + QStringLiteral("UO202201.BAS")).count('\n'), 4) << "the current file finishes";
   EXPECT_TRUE(tela.t.PgGeral->isTabVisible(2));
   EXPECT_FALSE(QFile::exists(fx.programa() + QStringLiteral("DOC_ETIQUETA.XML"))) << "no label row after a stop";
@@ -245,7 +237,7 @@ TEST_F(Motor, FinaisDeSucessoESemArquivos) {
   m->Construtores[104] = construtor(104, QStringLiteral("SELECT NOME FROM TABEMPRESA"), false);
   m->ListaEtiquetas = QStringLiteral(" | UOBAS104");
   EXPECT_FALSE(gera());
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
   EXPECT_FALSE(tela.t.BtnVisualizar->isVisible());
   EXPECT_TRUE(tela.t.BtnOficio->isEnabled());
   ClientDataSet etiqueta;
@@ -259,7 +251,7 @@ TEST_F(Motor, FinaisDeSucessoESemArquivos) {
   dialogos.pedidos.clear();
   tela.t.CheckBAS->setChecked(false);
   EXPECT_FALSE(gera());
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Nenhum Arquivo para Ser Exportado....!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Nenhum Arquivo para Ser Exportado....!")});
 }
 
 TEST_F(Motor, EntidadesPorResponsavel) {
@@ -306,7 +298,7 @@ TEST_F(Motor, EntidadesPorResponsavel) {
   escolhe(1, 1, 0, QStringLiteral("123"), QStringLiteral("3"));
   dialogos.pedidos.clear();
   gera();
-  EXPECT_EQ(mensagens(), QStringList{camara});
+  EXPECT_EQ(dialogos.textos(), QStringList{camara});
 }
 
 TEST_F(Motor, EscolhasGravadasNaOrdem) {

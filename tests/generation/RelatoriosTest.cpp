@@ -6,11 +6,15 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <iostream>
+#include <optional>
+#include <vector>
 
 #include "generation/relatorios/FormatoRelatorio.h"
 #include "generation/relatorios/RelErros.h"
 #include "generation/relatorios/RelEtiqueta.h"
 #include "generation/relatorios/RelOficio.h"
+#include "tests/support/LocaleTemporario.h"
 #include "tests/support/Printers.h"
 
 using vorda::report::ItemTexto;
@@ -38,14 +42,22 @@ const ItemTexto *acha(const Pagina &p, const QString &texto) {
   return nullptr;
 }
 
-// Formats must not follow the machine's locale.
+// Formats must not follow the machine's locale: Qt's default, and the C
+// library's where en_US is installed, are American English here.
 class ComLocaleIngles : public ::testing::Test {
  protected:
-  void SetUp() override { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
-  void TearDown() override { QLocale::setDefault(anterior_); }
+  void SetUp() override {
+    locale_.emplace(std::vector<const char *>{"en_US.UTF-8", "en_US.utf8", "en_US"},
+                    QLocale(QLocale::English, QLocale::UnitedStates));
+    if (!locale_->ativo()) {
+      RecordProperty("locale", "en_US is not installed: Qt's English locale only");
+      std::cerr << "note: en_US is not installed; the C library keeps its locale, Qt's default is English\n";
+    }
+  }
+  void TearDown() override { locale_.reset(); }
 
  private:
-  QLocale anterior_;
+  std::optional<vorda::test::LocaleTemporario> locale_;
 };
 
 TEST_F(ComLocaleIngles, ValorBrasileiro) {

@@ -172,7 +172,9 @@ TEST(ApplyUpdates, ADuplicateKeyRollsBackEveryInsertAndKeepsThemPendingUntilFixe
   vorda::db::Connection &c = db.connection();
   c.beginGlobal();
   EXPECT_EQ(cds->ApplyUpdates(-1), 1);
+  ASSERT_EQ(cds->UpdateErrors().size(), 1u);
   EXPECT_TRUE(cds->UpdateErrors()[0].codes.contains(335544665)) << cds->UpdateErrors()[0].message.toStdString();
+  ASSERT_FALSE(cds->UpdateErrors()[0].values.isEmpty());
   EXPECT_EQ(cds->UpdateErrors()[0].values.first(), QVariant(1));
   c.rollbackGlobal();
   EXPECT_EQ(linhas(db), QStringList{"1|Ana|null|null|null"});
@@ -231,6 +233,7 @@ TEST(ApplyUpdates, AChangeThatMatchesTwoRowsIsRefusedAndUndone) {
   vorda::db::Connection &c = db.connection();
   c.beginGlobal();
   EXPECT_EQ(cds.ApplyUpdates(-1), 1);
+  ASSERT_EQ(cds.UpdateErrors().size(), 1u);
   EXPECT_EQ(cds.UpdateErrors()[0].message, Texts::TooManyRecords(2));
   c.commitGlobal();  // even committed, nothing of the refused delete remains
   EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM SEMCHAVE")).toInt(), 2);
@@ -247,7 +250,7 @@ TEST(ApplyUpdates, ErrorLimitAndReconcileCancel) {
   vorda::db::executeAndCommit(db.connection(), QStringLiteral("UPDATE PESSOA SET NOME = NOME || '!'"));
 
   EXPECT_EQ(cds->ApplyUpdates(0), 1);  // stops at the first refused row
-  EXPECT_EQ(cds->UpdateErrors().size(), 1u);
+  ASSERT_EQ(cds->UpdateErrors().size(), 1u);
   EXPECT_EQ(cds->UpdateErrors()[0].message, Texts::RecordDeleted());
 
   int chamadas = 0;

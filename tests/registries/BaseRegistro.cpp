@@ -1,23 +1,17 @@
 #include "tests/registries/BaseRegistro.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QDate>
 #include <QTest>
-#include <QTimer>
 
-#include "core/Caminhos.h"
 #include "core/Transacao.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 
 namespace vorda::test {
 
-BaseRegistro::BaseRegistro(const QStringList &linhasIniciais)
-    : fx(QStringLiteral("2022"), true, linhasIniciais) {
-  DefineDiretorioPrograma(fx.programa());
-  dados = std::make_unique<Tdm>();
-  outra.params().database = fx.base();
+BaseRegistro::BaseRegistro(const QStringList &linhasIniciais) : BaseDoAno(linhasIniciais) {
+  outra.params().database = programa.base();
 }
 
 BaseRegistro::~BaseRegistro() {
@@ -25,8 +19,6 @@ BaseRegistro::~BaseRegistro() {
     Transacao(QStringLiteral("ROLLBACK"));
   } catch (...) {
   }
-  dados.reset();
-  DefineDiretorioPrograma(QString());
 }
 
 QStringList BaseRegistro::linhas(const QString &sql) {
@@ -48,43 +40,6 @@ QStringList BaseRegistro::linhas(const QString &sql) {
 }
 
 void BaseRegistro::outroUsuario(const QString &sql) { vorda::db::executeAndCommit(outra, sql); }
-
-QStringList BaseRegistro::mensagens() const {
-  QStringList r;
-  for (const auto &p : dialogos.pedidos) r << p.texto;
-  return r;
-}
-
-void BaseRegistro::mostra(QWidget *janela) {
-  janela->show();
-  janela->activateWindow();
-  (void)QTest::qWaitForWindowActive(janela);
-}
-
-void BaseRegistro::noProximoModal(std::function<void(QWidget *)> acao) {
-  auto *timer = new QTimer;
-  timer->setInterval(10);
-  auto tentativas = std::make_shared<int>(0);
-  QObject::connect(timer, &QTimer::timeout, [timer, acao, tentativas] {
-    QWidget *modal = QApplication::activeModalWidget();
-    if (!modal && ++*tentativas < 300) return;
-    timer->stop();
-    timer->deleteLater();
-    if (modal) acao(modal);
-  });
-  timer->start();
-}
-
-void BaseRegistro::clica(QAbstractItemView *grade, int linha, int coluna) {
-  const QRect r = grade->visualRect(grade->model()->index(linha, coluna));
-  QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
-}
-
-void BaseRegistro::duploClique(QAbstractItemView *grade, int linha, int coluna) {
-  const QRect r = grade->visualRect(grade->model()->index(linha, coluna));
-  QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
-  QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, r.center());
-}
 
 void BaseRegistro::digita(QWidget *w, const QString &texto) {
   w->setFocus(Qt::TabFocusReason);

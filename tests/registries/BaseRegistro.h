@@ -1,25 +1,21 @@
 #pragma once
-// What the registry tests share: a year database with the given rows, the
-// shared data module on it, the dialog recorder, a second connection that
-// reads the database (or changes it, as another user would), and helpers to
-// act as a user on windows.
+// What the registry tests share: the year database with the given rows (its
+// data module and dialog recorder, see BaseDoAno), plus a second connection
+// that reads the database (or changes it, as another user would), a rollback
+// of whatever transaction a test leaves open, and typing as a user does.
 #include <gtest/gtest.h>
 
 #include <QStringList>
-#include <functional>
 #include <memory>
 
-#include "core/BaseDados.h"
 #include "platform/db/Connection.h"
-#include "tests/support/DialogRecorder.h"
-#include "tests/support/ProgramaFixture.h"
+#include "tests/support/BaseDoAno.h"
 
-class QAbstractItemView;
 class QWidget;
 
 namespace vorda::test {
 
-class BaseRegistro : public ::testing::Test {
+class BaseRegistro : public ::testing::Test, public BaseDoAno {
  protected:
   explicit BaseRegistro(const QStringList &linhas = {});
   ~BaseRegistro() override;
@@ -29,22 +25,10 @@ class BaseRegistro : public ::testing::Test {
   QStringList linhas(const QString &sql);
   // Runs `sql` on the other connection and commits.
   void outroUsuario(const QString &sql);
-  // The texts of the dialogs shown so far.
-  QStringList mensagens() const;
 
-  // Shows `janela` and waits until it is active.
-  static void mostra(QWidget *janela);
-  // Runs `acao` on the next modal dialog, once it is open.
-  static void noProximoModal(std::function<void(QWidget *)> acao);
-  // Double-clicks row `linha` of a grid.
-  static void duploClique(QAbstractItemView *grade, int linha, int coluna = 0);
-  static void clica(QAbstractItemView *grade, int linha, int coluna);
   // Gives `w` the focus and types `texto`.
   static void digita(QWidget *w, const QString &texto);
 
-  ProgramaFixture fx;
-  std::unique_ptr<Tdm> dados;
-  DialogRecorder dialogos;
   vorda::db::Connection outra;
 };
 

@@ -14,11 +14,14 @@
 #include "platform/ui/Widgets.h"
 #include "registries/CadastroListaJanela.h"
 #include "tests/registries/BaseRegistro.h"
+#include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
 
 using namespace vorda::cad;
 using vorda::data::FieldType;
 using vorda::test::BaseRegistro;
+using vorda::test::duploClique;
+using vorda::test::mostra;
 
 namespace {
 
@@ -118,7 +121,7 @@ TEST_F(CadastroLista, AbreNaListaComAContagemEPesquisa) {
   EXPECT_TRUE(dialogos.pedidos.isEmpty());
 
   pesquisa(QStringLiteral("  "), false);
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Atenção! Informe o filtro da pesquisa!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Atenção! Informe o filtro da pesquisa!")});
   EXPECT_EQ(janela->EdPesquisar->text(), QString());
 }
 
@@ -131,7 +134,9 @@ TEST_F(CadastroLista, InserirEAlterarGravamEVoltamANavegacao) {
   janela->BitOk->click();
   EXPECT_FALSE(emEdicao());
   EXPECT_TRUE(dialogos.pedidos.isEmpty());
-  EXPECT_EQ(tabela().last(), QStringLiteral("3|CARLA|NULL"));
+  const QStringList gravadas = tabela();
+  ASSERT_EQ(gravadas.size(), 3);
+  EXPECT_EQ(gravadas.last(), QStringLiteral("3|CARLA|NULL"));
   EXPECT_EQ(janela->pnMsg->text(), QStringLiteral(".: 3 Registros encontrados."));
 
   janela->PG->setCurrentIndex(1);
@@ -151,7 +156,7 @@ TEST_F(CadastroLista, GravacaoRecusadaAvisaEFicaEmEdicaoAteCancelar) {
   janela->BitInserir->click();
   digita(edit("EdNome"), QStringLiteral("ANA"));  // the name is unique
   janela->BitOk->click();
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Erro ao Gravar o Registro!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Erro ao Gravar o Registro!")});
   EXPECT_TRUE(emEdicao());
   EXPECT_EQ(edit("EdNome")->text(), QStringLiteral("ANA"));
 
@@ -164,7 +169,7 @@ TEST_F(CadastroLista, GravacaoRecusadaAvisaEFicaEmEdicaoAteCancelar) {
 TEST_F(CadastroLista, ExcluirSemPerguntaLinhaReferenciadaVolta) {
   duploClique(janela->GridLista, 0);  // ANA, referenced by a trip
   janela->BitExcluir->click();
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Erro ao Gravar o Registro!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Erro ao Gravar o Registro!")});
   EXPECT_FALSE(emEdicao());
   EXPECT_EQ(edit("EdNome")->text(), QStringLiteral("ANA")) << "the refused delete brought the record back";
   EXPECT_EQ(tabela().size(), 2);

@@ -13,11 +13,15 @@
 #include "registries/CadastroJanela.h"
 #include "registries/UPesquisar.h"
 #include "tests/registries/BaseRegistro.h"
+#include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
+#include "tests/support/QuandoModal.h"
 
 using namespace vorda::cad;
 using vorda::data::FieldType;
 using vorda::test::BaseRegistro;
+using vorda::test::QuandoModal;
+using vorda::test::mostra;
 
 namespace {
 
@@ -83,10 +87,8 @@ class Cadastro : public BaseRegistro {
 
 TEST_F(Cadastro, CodigoDesconhecidoLimpaEAbreAPesquisaUmaVez) {
   int aberturas = 0;
-  noProximoModal([&aberturas](QWidget *w) {
+  QuandoModal<TFrmPesquisar>([&aberturas](TFrmPesquisar *d) {
     ++aberturas;
-    auto *d = qobject_cast<TFrmPesquisar *>(w);
-    ASSERT_TRUE(d);
     EXPECT_EQ(d->LabTitulo->text(), QStringLiteral("Pesquisar Entidades"));
     // Leaving the filter inside the lookup must not start another check.
     QTest::keyClick(d->EdtFiltro, Qt::Key_Tab);
@@ -108,9 +110,14 @@ TEST_F(Cadastro, CodigoDesconhecidoLimpaEAbreAPesquisaUmaVez) {
 }
 
 TEST_F(Cadastro, PesquisaCanceladaDeixaOCampoLimpo) {
-  noProximoModal([](QWidget *w) { static_cast<TFrmPesquisar *>(w)->RzBitBtn2->click(); });
+  int aberturas = 0;
+  QuandoModal<TFrmPesquisar>([&aberturas](TFrmPesquisar *d) {
+    ++aberturas;
+    d->RzBitBtn2->click();
+  });
   digita(controle("CodEnt"), QStringLiteral("7"));
   sai();
+  EXPECT_EQ(aberturas, 1) << "an unknown code opens the lookup";
   EXPECT_TRUE(campo("ENTIDADE").isNull());
   EXPECT_EQ(controle("CodEnt")->property("text").toString(), QString());
 }
@@ -153,14 +160,14 @@ TEST_F(Cadastro, DataExigidaSoQuandoOInstrumentoDeExtincaoFoiInformado) {
   digita(controle("Codigo"), QStringLiteral("1"));
   digita(controle("InstrExt"), QStringLiteral("5"));
   janela->BtnConfirmaClick();
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral(
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral(
                              "Campo Data Extinção Obrigatório quando o Cód. do Instrum. Extinção for Informado!")});
   EXPECT_EQ(QApplication::focusWidget(), controle("DataExt"));
 
   dialogos.pedidos.clear();
   qobject_cast<QLineEdit *>(controle("InstrExt"))->clear();
   janela->BtnConfirmaClick();
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Registro Gravado com Sucesso!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!")});
   EXPECT_EQ(linhas(QStringLiteral("SELECT COD_COMITE, ENTIDADE, NUM_INSTR_LEGAL_EXTINCAO FROM RPPS_COMITE")),
             QStringList{QStringLiteral("1|12|NULL")});
 }

@@ -11,9 +11,13 @@
 #include "registries/CadastroCombo.h"
 #include "registries/URPPSLegislacao.h"
 #include "tests/registries/BaseRegistro.h"
+#include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
 
 using vorda::test::BaseRegistro;
+using vorda::test::clica;
+using vorda::test::duploClique;
+using vorda::test::mostra;
 
 namespace {
 
@@ -59,8 +63,9 @@ TEST_F(Legislacao, TabelaVaziaAlterarExcluirEIncluirFechar) {
   EXPECT_FALSE(emEdicao());
   janela->BtnAlterar->click();
   janela->BtnExcluir->click();
-  EXPECT_EQ(mensagens(), (QStringList{QStringLiteral("Não há Registros para Alterar!"),
+  EXPECT_EQ(dialogos.textos(), (QStringList{QStringLiteral("Não há Registros para Alterar!"),
                                       QStringLiteral("Não há Registros para Excluir!")}));
+  ASSERT_EQ(dialogos.pedidos.size(), 2);
   EXPECT_EQ(dialogos.pedidos[0].titulo, QStringLiteral("Warning"));
   EXPECT_FALSE(emEdicao());
 
@@ -104,7 +109,7 @@ TEST_F(Legislacao, ConfirmarVerificaCadaCampoNaOrdem) {
     dialogos.pedidos.clear();
     p.preenche();
     janela->BtnConfirma->click();
-    EXPECT_EQ(mensagens(), QStringList{p.mensagem});
+    EXPECT_EQ(dialogos.textos(), QStringList{p.mensagem});
     EXPECT_EQ(QApplication::focusWidget(), p.foco) << p.mensagem.toStdString();
     EXPECT_TRUE(emEdicao());
   }
@@ -118,7 +123,7 @@ TEST_F(Legislacao, InclusaoValidaGravaALinhaExata) {
   digita(janela->NumRevog, QStringLiteral("lc 5/2021"));
   EXPECT_EQ(janela->NumRevog->text(), QStringLiteral("LC 5/2021")) << "typed in upper case";
   janela->BtnConfirma->click();
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Registro Gravado com Sucesso!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!")});
   EXPECT_FALSE(emEdicao());
   EXPECT_EQ(linhas(kTodas), QStringList{QStringLiteral("10|2022-03-15|1|Institui o RPPS|I|LC 5/2021|NULL")});
   EXPECT_EQ(linhasNaGrade(), 1);
@@ -136,7 +141,7 @@ TEST_F(LegislacaoComUmaLinha, NumeroRepetidoFalhaCancelarDescartaEANovaInclusaoG
   janela->BtnIncluir->click();
   preenche(QStringLiteral("10"), QStringLiteral("Repetida"));
   janela->BtnConfirma->click();
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Erro ao Gravar o Registro!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Erro ao Gravar o Registro!")});
   EXPECT_TRUE(emEdicao()) << "the user's values stay for correction";
   EXPECT_EQ(janela->NumInstr->text(), QStringLiteral("10"));
 
@@ -149,7 +154,7 @@ TEST_F(LegislacaoComUmaLinha, NumeroRepetidoFalhaCancelarDescartaEANovaInclusaoG
   janela->BtnIncluir->click();
   preenche(QStringLiteral("11"), QStringLiteral("Nova"));
   janela->BtnConfirma->click();
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Registro Gravado com Sucesso!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!")});
   EXPECT_EQ(linhas(kTodas), (QStringList{linha10, QStringLiteral("11|2022-03-15|1|Nova|L|NULL|NULL")}));
 }
 
@@ -162,7 +167,7 @@ TEST_F(LegislacaoComUmaLinha, NumeroRepetidoCorrigidoNaMesmaEdicaoGravaUmaVez) {
   digita(janela->NumInstr, QStringLiteral("12"));
   dialogos.pedidos.clear();
   janela->BtnConfirma->click();
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Registro Gravado com Sucesso!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!")});
   EXPECT_EQ(linhas(kTodas), (QStringList{linha10, QStringLiteral("12|2022-03-15|1|Corrigida|L|NULL|NULL")}));
 }
 
@@ -173,7 +178,7 @@ TEST_F(LegislacaoComUmaLinha, AlterarLinhaComRevogacaoNulaGrava) {
   janela->Ementa->selectAll();
   digita(janela->Ementa, QStringLiteral("Alterada"));
   janela->BtnConfirma->click();
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Registro Gravado com Sucesso!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!")});
   EXPECT_EQ(linhas(kTodas), QStringList{QStringLiteral("10|2020-01-02|2|Alterada|D|NULL|NULL")});
 }
 
@@ -183,7 +188,7 @@ TEST_F(LegislacaoComUmaLinha, LinhaMudadaPorOutroUsuarioNaoEGravada) {
   janela->Ementa->selectAll();
   digita(janela->Ementa, QStringLiteral("Minha"));
   janela->BtnConfirma->click();
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Erro ao Gravar o Registro!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Erro ao Gravar o Registro!")});
   EXPECT_TRUE(emEdicao());
   EXPECT_EQ(linhas(kTodas), QStringList{QStringLiteral("10|2020-01-02|2|Do outro|D|NULL|NULL")});
 
@@ -207,12 +212,12 @@ TEST_F(LegislacaoReferenciada, ExcluirPerguntaEFalhaParaALinhaReferenciada) {
 
   dialogos.responde(vorda::ui::mrNo);
   janela->BtnExcluir->click();
-  EXPECT_EQ(mensagens(), QStringList{pergunta});
+  EXPECT_EQ(dialogos.textos(), QStringList{pergunta});
   EXPECT_EQ(dialogos.pedidos[0].titulo, QStringLiteral("Confirm"));
 
   dialogos.pedidos.clear();
   janela->BtnExcluir->click();  // answered Yes
-  EXPECT_EQ(mensagens(), (QStringList{pergunta, QStringLiteral("Erro ao Excluir o Registro!")}));
+  EXPECT_EQ(dialogos.textos(), (QStringList{pergunta, QStringLiteral("Erro ao Excluir o Registro!")}));
   EXPECT_FALSE(emEdicao());
   EXPECT_EQ(linhasNaGrade(), 2) << "the row the database kept is back in the grid";
   EXPECT_EQ(janela->DM_RPPSLegislacao->CDSRPPSLegis->ChangeCount(), 0);
@@ -222,7 +227,7 @@ TEST_F(LegislacaoReferenciada, ExcluirPerguntaEFalhaParaALinhaReferenciada) {
   dialogos.pedidos.clear();
   clica(janela->DBGrid1, 1, 0);
   janela->BtnExcluir->click();
-  EXPECT_EQ(mensagens(), QStringList{pergunta});
+  EXPECT_EQ(dialogos.textos(), QStringList{pergunta});
   EXPECT_EQ(linhas(QStringLiteral("SELECT NUM_INSTR_LEGAL FROM RPPS_LEGISLACAO")), QStringList{QStringLiteral("10")});
   EXPECT_EQ(linhasNaGrade(), 1);
 }

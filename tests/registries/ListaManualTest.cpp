@@ -1,7 +1,6 @@
 // The pension-regime records window: its items and what a double click on
 // each does.
 #include <QApplication>
-#include <QTest>
 #include <QTreeWidget>
 
 #include "platform/data/DataSet.h"
@@ -9,9 +8,14 @@
 #include "registries/ListaManual.h"
 #include "registries/URPPSLegislacao.h"
 #include "tests/registries/BaseRegistro.h"
+#include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
+#include "tests/support/QuandoModal.h"
 
 using vorda::test::BaseRegistro;
+using vorda::test::QuandoModal;
+using vorda::test::duploClique;
+using vorda::test::mostra;
 
 namespace {
 
@@ -24,9 +28,7 @@ class ListaManual : public BaseRegistro {
 
   void duploCliqueNoItem(int linha) {
     QTreeWidget *arvore = janela.ListaManual;
-    const QRect r = arvore->visualItemRect(arvore->topLevelItem(linha));
-    QTest::mouseClick(arvore->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(arvore->viewport(), Qt::LeftButton, {}, r.center());
+    duploClique(arvore, arvore->visualItemRect(arvore->topLevelItem(linha)).center());
   }
 
   TFrmListaManual janela;
@@ -58,16 +60,14 @@ TEST_F(ListaManual, SemItemEscolhidoPedeODuploClique) {
 TEST_F(ListaManual, ItensSemCadastroAvisamACadaVez) {
   // 973 and 974 have none; the other registries until they are built.
   for (int linha : {8, 8, 9, 0}) duploCliqueNoItem(linha);
-  EXPECT_EQ(mensagens(), QStringList(4, QStringLiteral("Em Desenvolvimento. Aguarde nova versão!")));
+  EXPECT_EQ(dialogos.textos(), QStringList(4, QStringLiteral("Em Desenvolvimento. Aguarde nova versão!")));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(ListaManual, LegislacaoAbreModalComATabelaESeLibertaAoFechar) {
   int linhas = -1;
   QString legenda;
-  noProximoModal([&](QWidget *w) {
-    auto *registro = qobject_cast<TFrmRPPSLegislacao *>(w);
-    ASSERT_TRUE(registro);
+  QuandoModal<TFrmRPPSLegislacao>([&](TFrmRPPSLegislacao *registro) {
     legenda = registro->windowTitle();
     linhas = registro->DTSRPPSLegis->rowCount();
     registro->BtnFecharClick();

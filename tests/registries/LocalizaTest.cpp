@@ -10,11 +10,13 @@
 #include "components/TPLUVDBGrid.h"
 #include "registries/LocalizaEmpresa.h"
 #include "registries/LocalizaUnidadeOrcamentaria.h"
-#include "tests/registries/BaseDoAno.h"
+#include "tests/support/BaseDoAno.h"
+#include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
 #include "tests/support/QuandoModal.h"
 
 using vorda::test::BaseDoAno;
+using vorda::test::duploClique;
 using vorda::test::QuandoModal;
 
 namespace {
@@ -30,12 +32,6 @@ QStringList coluna(const QTableView *grade, int c) {
   QStringList v;
   for (int r = 0; r < grade->model()->rowCount(); ++r) v << grade->model()->index(r, c).data().toString();
   return v;
-}
-
-void duploClique(QTableView *grade, int linha) {
-  const QPoint p = grade->visualRect(grade->model()->index(linha, 0)).center();
-  QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, p);
-  QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, p);
 }
 
 const QStringList kEntidades = {

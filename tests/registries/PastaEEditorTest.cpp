@@ -13,7 +13,7 @@
 #include "platform/ui/Widgets.h"
 #include "registries/UCaminhoNotas.h"
 #include "registries/UOpenDiretorio.h"
-#include "tests/registries/BaseDoAno.h"
+#include "tests/support/BaseDoAno.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/Printers.h"
@@ -37,11 +37,6 @@ class Pasta : public ::testing::Test {
     };
     janela.show();
   }
-  QStringList mensagens() const {
-    QStringList t;
-    for (const auto &p : dialogos.pedidos) t << p.texto;
-    return t;
-  }
 
   std::unique_ptr<QTemporaryDir> dir;
   QString base;
@@ -61,7 +56,7 @@ TEST_F(Pasta, NovaPastaComONomePadrao) {
   EXPECT_TRUE(dialogos.pedidos.isEmpty());
 
   janela.btnNovaPasta->click();
-  EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Diretório Já Existe!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Diretório Já Existe!")});
 
   nome = QStringLiteral("Ano/2022");  // missing parents are made too
   janela.btnNovaPasta->click();
@@ -79,7 +74,7 @@ TEST_F(Pasta, SelecionarSoUmaPastaQueExiste) {
   janela.SelecionaPasta(some);
   QDir().rmdir(some);
   janela.btnSelecionar->click();
-  EXPECT_EQ(mensagens(), QStringList{kInvalido});
+  EXPECT_EQ(dialogos.textos(), QStringList{kInvalido});
   EXPECT_TRUE(janela.isVisible()) << "the picker stays open";
   EXPECT_EQ(janela.DiretorioSelecionado, QString());
 
@@ -119,7 +114,7 @@ TEST_F(Pasta, DeletarSoPastaVazia) {
   QDir(cheia).removeRecursively();
   dialogos.pedidos.clear();
   janela.btnDeletar->click();
-  EXPECT_EQ(mensagens(), QStringList{kInvalido});
+  EXPECT_EQ(dialogos.textos(), QStringList{kInvalido});
 }
 
 TEST(PastaSobreFundo, EscolheComecaNaPastaDadaEDevolveAEscolha) {

@@ -10,9 +10,15 @@
 #include "platform/data/DataSetModel.h"
 #include "registries/UPesquisar.h"
 #include "tests/registries/BaseRegistro.h"
+#include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
+#include "tests/support/QuandoModal.h"
 
 using vorda::test::BaseRegistro;
+using vorda::test::QuandoModal;
+using vorda::test::clica;
+using vorda::test::duploClique;
+using vorda::test::mostra;
 
 namespace {
 
@@ -87,9 +93,7 @@ TEST_F(Pesquisar, ColunaDeDataSoOrdena) {
 }
 
 TEST_F(Pesquisar, EnterEDuploCliqueConfirmamEscCancela) {
-  noProximoModal([](QWidget *w) {
-    auto *d = qobject_cast<TFrmPesquisar *>(w);
-    ASSERT_TRUE(d);
+  QuandoModal<TFrmPesquisar>([](TFrmPesquisar *d) {
     EXPECT_EQ(d->LabTitulo->text(), QStringLiteral("Pesquisar Entidades"));
     QTest::keyClicks(d->EdtFiltro, QStringLiteral("112"));
     QTest::keyClick(d->EdtFiltro, Qt::Key_Return);
@@ -99,16 +103,16 @@ TEST_F(Pesquisar, EnterEDuploCliqueConfirmamEscCancela) {
   EXPECT_EQ(escolha->value(QStringLiteral("EMPRESA")).toInt(), 112);
   EXPECT_EQ(escolha->value(QStringLiteral("NOME")).toString(), QStringLiteral("FUNDO PREVIDENCIA"));
 
-  noProximoModal([](QWidget *w) { duploClique(static_cast<TFrmPesquisar *>(w)->DBGrid1, 1, 1); });
+  QuandoModal<TFrmPesquisar>([](TFrmPesquisar *d) { duploClique(d->DBGrid1, 1, 1); });
   escolha = TFrmPesquisar::Escolhe(nullptr, {}, kEntidades);
   ASSERT_TRUE(escolha);
   EXPECT_EQ(escolha->value(QStringLiteral("EMPRESA")).toInt(), 12);
 
-  noProximoModal([](QWidget *w) { QTest::keyClick(w, Qt::Key_Escape); });
+  QuandoModal<TFrmPesquisar>([](TFrmPesquisar *d) { QTest::keyClick(d, Qt::Key_Escape); });
   EXPECT_FALSE(TFrmPesquisar::Escolhe(nullptr, {}, kEntidades));
 
   // An empty result confirms with empty values.
-  noProximoModal([](QWidget *w) { static_cast<TFrmPesquisar *>(w)->RzBitBtn1->click(); });
+  QuandoModal<TFrmPesquisar>([](TFrmPesquisar *d) { d->RzBitBtn1->click(); });
   escolha = TFrmPesquisar::Escolhe(nullptr, {}, QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA < 0"));
   ASSERT_TRUE(escolha);
   EXPECT_TRUE(escolha->value(QStringLiteral("EMPRESA")).isNull());

@@ -10,4 +10,10 @@ int DialogRecorder::mostra(const vorda::ui::PedidoDialogo &pedido) {
   return botoes.isEmpty() ? vorda::ui::mrNone : vorda::ui::resultadoDe(botoes.first());
 }
 
+QStringList DialogRecorder::textos() const {
+  QStringList t;
+  for (const auto &p : pedidos) t << p.texto;
+  return t;
+}
+
 }  // namespace vorda::test

@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QStringList>
 
 #include "platform/ui/Dialogos.h"
 
@@ -15,6 +16,8 @@ class DialogRecorder : public vorda::ui::Dialogos {
   int mostra(const vorda::ui::PedidoDialogo &pedido) override;
 
   void responde(int resultado) { respostas.append(resultado); }
+  // The texts of the dialogs recorded so far, in order.
+  QStringList textos() const;
 
   QList<vorda::ui::PedidoDialogo> pedidos;
   QList<int> respostas;

@@ -1,6 +1,9 @@
 #pragma once
-// A year database in a temporary program folder, with the shared data
-// module connected to it and a recorder answering the message boxes.
+// A year database (2022, from db/schema plus the given inserts) in a
+// temporary program folder, with a recorder answering the message boxes and
+// the shared data module connected to the database. The recorder is in place
+// before the data module is made; the data module goes, and the program folder
+// is forgotten, before the recorder and the folder do.
 #include <memory>
 
 #include "core/BaseDados.h"
@@ -20,6 +23,8 @@ class BaseDoAno {
     dados.reset();
     DefineDiretorioPrograma(QString());
   }
+  BaseDoAno(const BaseDoAno &) = delete;
+  BaseDoAno &operator=(const BaseDoAno &) = delete;
 
   ProgramaFixture programa;
   DialogRecorder dialogos;
