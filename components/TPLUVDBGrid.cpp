@@ -143,10 +143,15 @@ TPLUVDBGrid::Ordem TPLUVDBGrid::OrdemAtual() const {
 
 void TPLUVDBGrid::AlargaOrdenada() {
   const Ordem ordem = OrdemAtual();
-  if (ordem.coluna < 0 || !model()) return;
+  // A column the model lacks, or a hidden one, has no title to widen.
+  if (!model() || ordem.coluna < 0 || ordem.coluna >= model()->columnCount() || isColumnHidden(ordem.coluna)) return;
   const QString legenda = model()->headerData(ordem.coluna, Qt::Horizontal).toString();
   const int largura = QFontMetrics(titleFont_).horizontalAdvance(legenda);
-  while (largura >= columnWidth(ordem.coluna) - 16) setColumnWidth(ordem.coluna, columnWidth(ordem.coluna) + 16);
+  // Steps of 16 pixels until the caption is narrower than the width less 16.
+  const int atual = columnWidth(ordem.coluna);
+  if (largura < atual - 16) return;
+  const int passos = (largura - (atual - 16)) / 16 + 1;
+  setColumnWidth(ordem.coluna, atual + 16 * passos);
 }
 
 QColor TPLUVDBGrid::CorDaLinha(int linha) const {
