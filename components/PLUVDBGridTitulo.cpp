@@ -17,7 +17,8 @@ void PLUVDBGridTitulo::paintSection(QPainter *painter, const QRect &rect, int lo
   gradiente.setColorAt(0, grade_->GradientStartColor());
   gradiente.setColorAt(1, grade_->GradientEndColor());
 
-  const TPLUVDBGrid::Ordem ordem = grade_->OrdemAtual();
+  // Only the titles show the order; the indicator column does not ask for it.
+  const TPLUVDBGrid::Ordem ordem = orientation() == Qt::Horizontal ? grade_->OrdemAtual() : TPLUVDBGrid::Ordem{};
   const bool ordenada = orientation() == Qt::Horizontal && ordem.coluna == logicalIndex;
   const bool destacada = ordenada && ordem.indiceNomeado;
   if (destacada) painter->fillRect(rect, TPLUVDBGrid::CorTituloOrdenado());
