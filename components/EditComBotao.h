@@ -38,8 +38,10 @@ class EditComBotao : public QLineEdit {
 
   // The text painted while the edit has no focus.
   virtual QString TextoPintado() const { return text(); }
-  // Whether the edit paints as focused (the platform painting, with mask).
-  virtual bool EmFoco() const { return hasFocus(); }
+  // Whether the edit paints as focused (the platform painting, with mask):
+  // from its entry until its exit checks have passed, which may be later
+  // than the loss of the focus.
+  bool EmFoco() const { return focado_; }
 
  protected:
   // The button was clicked (or "C" pressed): OnBtnClick when assigned, else
@@ -63,6 +65,8 @@ class EditComBotao : public QLineEdit {
   void focusInEvent(QFocusEvent *e) override;
   void mousePressEvent(QMouseEvent *e) override;
 
+  // See EmFoco(); each subclass sets it on entry and clears it on exit.
+  bool focado_ = false;
   // Off for TEvEditBtn, which always paints as a plain edit.
   bool pintaDesfocado_ = true;
   // A left click that brings the focus selects all the text.

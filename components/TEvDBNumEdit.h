@@ -81,7 +81,6 @@ class TEvDBNumEdit : public vorda::comp::EditComBotao {
   void editado();
 
  protected:
-  bool EmFoco() const override { return focado_; }
   // The button works while a field is bound and EnabledBtn is on.
   bool BotaoAtivo() const override;
   void AbrePopup() override { ShowCalculator(); }
@@ -104,7 +103,6 @@ class TEvDBNumEdit : public vorda::comp::EditComBotao {
   double minValue_ = 0;
   double maxValue_ = 0;
   bool autoHideCalculator_ = true;
-  bool focado_ = false;
   bool carregando_ = false;
   bool modificado_ = false;
 };

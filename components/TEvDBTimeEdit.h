@@ -63,7 +63,6 @@ class TEvDBTimeEdit : public vorda::comp::EditComBotao {
   void editado();
 
  protected:
-  bool EmFoco() const override { return focado_; }
   void keyPressEvent(QKeyEvent *e) override;
   void focusInEvent(QFocusEvent *e) override;
   void focusOutEvent(QFocusEvent *e) override;
@@ -76,7 +75,6 @@ class TEvDBTimeEdit : public vorda::comp::EditComBotao {
   vorda::comp::LigacaoCampo ligacao_;
   bool showSeconds_ = true;
   QChar baseChar_ = u'_';
-  bool focado_ = false;
   bool carregando_ = false;
   bool modificado_ = false;
 };
