@@ -29,9 +29,7 @@ void TEvDBTimeEdit::setBaseChar(QChar c) {
 
 void TEvDBTimeEdit::MostraTexto() {
   const QString mascara = RegrasHora::Mascara(showSeconds_, baseChar_);
-  const QString normal = RegrasHora::Normaliza(RegrasHora::Exibe(ligacao_.campo()->Valor().toTime(), showSeconds_));
-  const QTime hora = RegrasHora::Valida(normal) ? RegrasHora::Valor(normal) : QTime(0, 0);
-  const QString texto = RegrasHora::Exibe(hora, showSeconds_);
+  const QString texto = RegrasHora::Exibe(ligacao_.campo()->Valor().toTime(), showSeconds_);
   if (inputMask() != mascara) setInputMask(mascara);
   // The same text is left alone, so a refresh keeps the caret and the selection.
   if (text() != texto) setText(texto);
