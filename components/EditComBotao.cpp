@@ -1,6 +1,7 @@
 #include "components/EditComBotao.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -62,6 +63,21 @@ bool EditComBotao::SaidaVerificada(const QFocusEvent *e) const {
   const Qt::FocusReason r = e->reason();
   if (r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason) return false;
   return isVisible() && window()->isVisible();
+}
+
+QString EditComBotao::TextoDaTecla(const QKeyEvent *e) {
+  return e->modifiers() & (Qt::ControlModifier | Qt::AltModifier) ? QString() : e->text();
+}
+
+bool EditComBotao::TeclaModifica(const QKeyEvent *e, const QString &texto) {
+  return e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete || e->matches(QKeySequence::Paste) ||
+         e->matches(QKeySequence::Cut) || (!texto.isEmpty() && texto.at(0).isPrint());
+}
+
+void EditComBotao::DigitaSeparador(QKeyEvent *e, Qt::Key tecla, QChar separador) {
+  QKeyEvent outra(QEvent::KeyPress, tecla, e->modifiers(), QString(separador));
+  QLineEdit::keyPressEvent(&outra);
+  e->setAccepted(outra.isAccepted());
 }
 
 void EditComBotao::PosicionaBotao() {

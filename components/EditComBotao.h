@@ -10,6 +10,7 @@
 
 class TEvEditBtnBtn;
 class QFocusEvent;
+class QKeyEvent;
 
 namespace vorda::comp {
 
@@ -59,6 +60,15 @@ class EditComBotao : public QLineEdit {
   bool SaidaVerificada(const QFocusEvent *e) const;
   // Keeps the button's enabled state in step with BotaoAtivo().
   void AtualizaBotao();
+
+  // The character text of a key, empty while Ctrl or Alt is held.
+  static QString TextoDaTecla(const QKeyEvent *e);
+  // Whether the key would change the text: Backspace, Delete, paste, cut or
+  // a printable character (`texto` is TextoDaTecla).
+  static bool TeclaModifica(const QKeyEvent *e, const QString &texto);
+  // Handles `e` as if `tecla` typing `separador` had been pressed (the "."
+  // key typing a date or time separator).
+  void DigitaSeparador(QKeyEvent *e, Qt::Key tecla, QChar separador);
 
   void resizeEvent(QResizeEvent *e) override;
   void paintEvent(QPaintEvent *e) override;

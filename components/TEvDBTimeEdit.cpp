@@ -56,21 +56,13 @@ void TEvDBTimeEdit::keyPressEvent(QKeyEvent *e) {
     e->ignore();  // the window's cancel button sees it too
     return;
   }
-  const bool comando = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-  const QString t = comando ? QString() : e->text();
-  const bool muda = e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete ||
-                    e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) ||
-                    (!t.isEmpty() && t.at(0).isPrint());
-  if (muda && !isReadOnly() && !ligacao_.campo()->Edita()) {
+  const QString t = TextoDaTecla(e);
+  if (TeclaModifica(e, t) && !isReadOnly() && !ligacao_.campo()->Edita()) {
     e->accept();
     return;
   }
   if (t == QLatin1String(".")) {
-    // "." types the time separator.
-    QKeyEvent separador(QEvent::KeyPress, Qt::Key_Colon, e->modifiers(),
-                        QString(vorda::comp::Formato::SeparadorHora));
-    EditComBotao::keyPressEvent(&separador);
-    e->setAccepted(separador.isAccepted());
+    DigitaSeparador(e, Qt::Key_Colon, vorda::comp::Formato::SeparadorHora);  // "." types the time separator
     return;
   }
   EditComBotao::keyPressEvent(e);
