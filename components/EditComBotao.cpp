@@ -1,7 +1,9 @@
 #include "components/EditComBotao.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -130,6 +132,16 @@ void EditComBotao::mousePressEvent(QMouseEvent *e) {
   QLineEdit::mousePressEvent(e);
   if (selecionaNoClique_ && selecionaAposClique_ && e->button() == Qt::LeftButton) selectAll();
   selecionaAposClique_ = false;
+}
+
+void EditComBotao::contextMenuEvent(QContextMenuEvent *e) {
+  QMenu *menu = createStandardContextMenu();
+  if (QAction *colar = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+    disconnect(colar, &QAction::triggered, nullptr, nullptr);
+    connect(colar, &QAction::triggered, this, [this] { Cola(); });
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(e->globalPos());
 }
 
 }  // namespace vorda::comp

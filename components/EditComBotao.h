@@ -49,6 +49,9 @@ class EditComBotao : public QLineEdit {
   // AbrePopup().
   void ClicaBotao();
   virtual void AbrePopup() {}
+  // The paste of the context menu; an edit that filters what is pasted
+  // routes it through its own paste.
+  virtual void Cola() { paste(); }
   // Whether the button (and the "C" key) acts now.
   virtual bool BotaoAtivo() const { return enabledBtn_; }
   // A refused value: `evento` when assigned, else the default beep; then all
@@ -74,6 +77,8 @@ class EditComBotao : public QLineEdit {
   void paintEvent(QPaintEvent *e) override;
   void focusInEvent(QFocusEvent *e) override;
   void mousePressEvent(QMouseEvent *e) override;
+  // The standard menu, its paste going to Cola().
+  void contextMenuEvent(QContextMenuEvent *e) override;
 
   // See EmFoco(); each subclass sets it on entry and clears it on exit.
   bool focado_ = false;

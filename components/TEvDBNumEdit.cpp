@@ -2,11 +2,9 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
@@ -160,17 +158,6 @@ void TEvDBNumEdit::ColaFiltrado() {
   }
   setText(texto);
   setCursorPosition(int(texto.size()));
-}
-
-void TEvDBNumEdit::contextMenuEvent(QContextMenuEvent *e) {
-  QMenu *menu = createStandardContextMenu();
-  // The menu's paste goes through the key filter as well.
-  if (QAction *colar = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-    disconnect(colar, &QAction::triggered, nullptr, nullptr);
-    connect(colar, &QAction::triggered, this, &TEvDBNumEdit::ColaFiltrado);
-  }
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(e->globalPos());
 }
 
 void TEvDBNumEdit::focusOutEvent(QFocusEvent *e) {

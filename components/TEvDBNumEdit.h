@@ -60,7 +60,8 @@ class TEvDBNumEdit : public vorda::comp::EditLigado<vorda::comp::EditComBotao> {
   void AbrePopup() override { ShowCalculator(); }
   void keyPressEvent(QKeyEvent *e) override;
   void focusOutEvent(QFocusEvent *e) override;
-  void contextMenuEvent(QContextMenuEvent *e) override;
+  // The menu's paste goes through the key filter as well.
+  void Cola() override { ColaFiltrado(); }
   void MostraTexto() override;
   bool ValorParaGravar(QVariant &valor) override;
 
