@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "components/Calculadora.h"
+#include "components/JanelaFlutuante.h"
 
 class QFrame;
 class QLabel;
@@ -50,6 +51,5 @@ class TFrmDBNumEdCalc : public QDialog {
 
   vorda::comp::Calculadora FCalc;
   QPointer<TEvDBNumEdit> FOnwerEdt;
-  QMetaObject::Connection fechaComDono_;
-  QPoint FLast;
+  vorda::comp::JanelaFlutuante flutuante_{this};
 };
