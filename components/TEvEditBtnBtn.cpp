@@ -12,8 +12,8 @@ TEvEditBtnBtn::TEvEditBtnBtn(QWidget *parent) : QToolButton(parent) {
 }
 
 void TEvEditBtnBtn::DefineGlifo(const QPixmap &glifo) {
-  numImagens_ = vorda::comp::Glifos::NumeroDeImagens(glifo);
-  const QPixmap primeira = numImagens_ > 1 ? glifo.copy(0, 0, glifo.height(), glifo.height()) : glifo;
+  const int imagens = vorda::comp::Glifos::NumeroDeImagens(glifo);
+  const QPixmap primeira = imagens > 1 ? glifo.copy(0, 0, glifo.height(), glifo.height()) : glifo;
   setIcon(QIcon(primeira));
   setIconSize(primeira.size());
 }

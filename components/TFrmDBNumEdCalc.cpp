@@ -37,8 +37,6 @@ TFrmDBNumEdCalc::TFrmDBNumEdCalc(QWidget *parent)
   connect(BtnPerc, &QPushButton::clicked, this, [this] { FCalc.Porcento(); Atualiza(); });
   connect(BtnOK, &QPushButton::clicked, this, &TFrmDBNumEdCalc::BtnOKClick);
   connect(BtnCancel, &QPushButton::clicked, this, &TFrmDBNumEdCalc::BtnCancelClick);
-  FCalc.CE();
-  Atualiza();
 }
 
 QPushButton *TFrmDBNumEdCalc::Botao(const QString &legenda, int esquerda, int topo, const QColor &cor) {
@@ -106,7 +104,6 @@ void TFrmDBNumEdCalc::Dispoe() {
 }
 
 void TFrmDBNumEdCalc::Abre(TEvDBNumEdit *dono) {
-  FCalc.Reinicia();
   if (FOnwerEdt != dono) {
     FOnwerEdt = dono;
     flutuante_.FechaComDono(dono);

@@ -23,7 +23,6 @@ class TFrmDBNumEdCalc : public QDialog {
   // Resets, remembers `dono` and takes its Value.
   void Abre(TEvDBNumEdit *dono);
   TEvDBNumEdit *Dono() const { return FOnwerEdt; }
-  const vorda::comp::Calculadora &Estado() const { return FCalc; }
   QString Visor() const;
 
   void BtnOKClick();

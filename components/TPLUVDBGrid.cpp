@@ -19,7 +19,6 @@ TPLUVDBGrid::TPLUVDBGrid(QWidget *parent) : ::TPLUVDBGrid(parent) {
   corPar_ = CorBGR(14281964);
   corFoco_ = CorBGR(13821650);
   corLinha_ = CorBGR(12639424);
-  fixedColor_ = CorBGR(0x808000);
   gradientEnd_ = CorBGR(0x808040);
   gradientStart_ = CorBGR(0xA7A653);
   titleFont_ = QFont(QStringLiteral("Tahoma"));
@@ -55,11 +54,6 @@ TPLUVDBGrid::TPLUVDBGrid(QWidget *parent) : ::TPLUVDBGrid(parent) {
   connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) {
     if (OnCellClick) OnCellClick(i.column());
   });
-}
-
-void TPLUVDBGrid::setFixedColor(const QColor &c) {
-  fixedColor_ = c;
-  horizontalHeader()->viewport()->update();
 }
 
 void TPLUVDBGrid::setGradientStartColor(const QColor &c) {
