@@ -16,8 +16,6 @@ class Calculadora {
 
   enum class Acao { Nada, Ok };
 
-  Calculadora() { Reinicia(); }
-
   // Buffer 0, no entry, no operator, nothing typed (the display is kept).
   void Reinicia();
   // Reset, then the buffer takes `valor` and the display shows it.
@@ -41,7 +39,6 @@ class Calculadora {
   bool PodeGravar() const { return visor_ != QStringLiteral("E"); }
   double Buffer() const { return buffer_; }
   QString Entrada() const { return entrada_; }
-  QChar OperadorPendente() const { return operador_; }
 
  private:
   void Aplica();

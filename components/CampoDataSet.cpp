@@ -14,7 +14,7 @@ CampoDataSet::CampoDataSet(QWidget *edit, vorda::data::DataSet &dataSet, const Q
     : dataSet_(&dataSet), dataField_(dataField) {
   link_ = new vorda::data::DataLink(edit, dataSet, dataField, QByteArrayLiteral("ValorCampo"));
   // The edit writes on its own exit, once its checks have passed.
-  edit->removeEventFilter(link_);
+  link_->setWritesOnFocusOut(false);
 }
 
 CampoDataSet::~CampoDataSet() { delete link_.data(); }

@@ -1,6 +1,9 @@
 #include "components/EditComBotao.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -64,6 +67,21 @@ bool EditComBotao::SaidaVerificada(const QFocusEvent *e) const {
   return isVisible() && window()->isVisible();
 }
 
+QString EditComBotao::TextoDaTecla(const QKeyEvent *e) {
+  return e->modifiers() & (Qt::ControlModifier | Qt::AltModifier) ? QString() : e->text();
+}
+
+bool EditComBotao::TeclaModifica(const QKeyEvent *e, const QString &texto) {
+  return e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete || e->matches(QKeySequence::Paste) ||
+         e->matches(QKeySequence::Cut) || (!texto.isEmpty() && texto.at(0).isPrint());
+}
+
+void EditComBotao::DigitaSeparador(QKeyEvent *e, Qt::Key tecla, QChar separador) {
+  QKeyEvent outra(QEvent::KeyPress, tecla, e->modifiers(), QString(separador));
+  QLineEdit::keyPressEvent(&outra);
+  e->setAccepted(outra.isAccepted());
+}
+
 void EditComBotao::PosicionaBotao() {
   if (!showButton_) {
     FWinBack->setGeometry(0, 0, 0, 0);
@@ -114,6 +132,16 @@ void EditComBotao::mousePressEvent(QMouseEvent *e) {
   QLineEdit::mousePressEvent(e);
   if (selecionaNoClique_ && selecionaAposClique_ && e->button() == Qt::LeftButton) selectAll();
   selecionaAposClique_ = false;
+}
+
+void EditComBotao::contextMenuEvent(QContextMenuEvent *e) {
+  QMenu *menu = createStandardContextMenu();
+  if (QAction *colar = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+    disconnect(colar, &QAction::triggered, nullptr, nullptr);
+    connect(colar, &QAction::triggered, this, [this] { Cola(); });
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(e->globalPos());
 }
 
 }  // namespace vorda::comp

@@ -10,6 +10,7 @@
 
 class TEvEditBtnBtn;
 class QFocusEvent;
+class QKeyEvent;
 
 namespace vorda::comp {
 
@@ -38,14 +39,19 @@ class EditComBotao : public QLineEdit {
 
   // The text painted while the edit has no focus.
   virtual QString TextoPintado() const { return text(); }
-  // Whether the edit paints as focused (the platform painting, with mask).
-  virtual bool EmFoco() const { return hasFocus(); }
+  // Whether the edit paints as focused (the platform painting, with mask):
+  // from its entry until its exit checks have passed, which may be later
+  // than the loss of the focus.
+  bool EmFoco() const { return focado_; }
 
  protected:
   // The button was clicked (or "C" pressed): OnBtnClick when assigned, else
   // AbrePopup().
   void ClicaBotao();
   virtual void AbrePopup() {}
+  // The paste of the context menu; an edit that filters what is pasted
+  // routes it through its own paste.
+  virtual void Cola() { paste(); }
   // Whether the button (and the "C" key) acts now.
   virtual bool BotaoAtivo() const { return enabledBtn_; }
   // A refused value: `evento` when assigned, else the default beep; then all
@@ -58,11 +64,24 @@ class EditComBotao : public QLineEdit {
   // Keeps the button's enabled state in step with BotaoAtivo().
   void AtualizaBotao();
 
+  // The character text of a key, empty while Ctrl or Alt is held.
+  static QString TextoDaTecla(const QKeyEvent *e);
+  // Whether the key would change the text: Backspace, Delete, paste, cut or
+  // a printable character (`texto` is TextoDaTecla).
+  static bool TeclaModifica(const QKeyEvent *e, const QString &texto);
+  // Handles `e` as if `tecla` typing `separador` had been pressed (the "."
+  // key typing a date or time separator).
+  void DigitaSeparador(QKeyEvent *e, Qt::Key tecla, QChar separador);
+
   void resizeEvent(QResizeEvent *e) override;
   void paintEvent(QPaintEvent *e) override;
   void focusInEvent(QFocusEvent *e) override;
   void mousePressEvent(QMouseEvent *e) override;
+  // The standard menu, its paste going to Cola().
+  void contextMenuEvent(QContextMenuEvent *e) override;
 
+  // See EmFoco(); each subclass sets it on entry and clears it on exit.
+  bool focado_ = false;
   // Off for TEvEditBtn, which always paints as a plain edit.
   bool pintaDesfocado_ = true;
   // A left click that brings the focus selects all the text.

@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "components/Moldura.h"
 #include "components/TPLUVDBGrid.h"
 #include "components/TdmBPL.h"
 
@@ -17,20 +18,15 @@ void PLUVDBGridTitulo::paintSection(QPainter *painter, const QRect &rect, int lo
   gradiente.setColorAt(0, grade_->GradientStartColor());
   gradiente.setColorAt(1, grade_->GradientEndColor());
 
-  const TPLUVDBGrid::Ordem ordem = grade_->OrdemAtual();
+  // Only the titles show the order; the indicator column does not ask for it.
+  const TPLUVDBGrid::Ordem ordem = orientation() == Qt::Horizontal ? grade_->OrdemAtual() : TPLUVDBGrid::Ordem{};
   const bool ordenada = orientation() == Qt::Horizontal && ordem.coluna == logicalIndex;
   const bool destacada = ordenada && ordem.indiceNomeado;
   if (destacada) painter->fillRect(rect, TPLUVDBGrid::CorTituloOrdenado());
   else painter->fillRect(rect, gradiente);
 
-  // One-pixel 3-D frame.
-  const QRect q = rect.adjusted(0, 0, -1, -1);
-  painter->setPen(palette().color(QPalette::Light));
-  painter->drawLine(q.topLeft(), q.topRight());
-  painter->drawLine(q.topLeft(), q.bottomLeft());
-  painter->setPen(palette().color(QPalette::Dark));
-  painter->drawLine(q.bottomLeft(), q.bottomRight());
-  painter->drawLine(q.topRight(), q.bottomRight());
+  DesenhaMoldura(*painter, rect.adjusted(0, 0, -1, -1), palette().color(QPalette::Light),
+                 palette().color(QPalette::Dark));
   const QRect interno = rect.adjusted(1, 1, -1, -1);
 
   if (orientation() == Qt::Vertical) {

@@ -67,8 +67,7 @@ void TEvCustomDateEdit::ShowCalendar() {
 }
 
 void TEvCustomDateEdit::keyPressEvent(QKeyEvent *e) {
-  const bool comando = e->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-  const QString t = comando ? QString() : e->text();
+  const QString t = TextoDaTecla(e);
   if ((t == QLatin1String("c") || t == QLatin1String("C")) && BotaoAtivo()) {
     e->accept();
     ClicaBotao();
@@ -79,18 +78,12 @@ void TEvCustomDateEdit::keyPressEvent(QKeyEvent *e) {
     e->ignore();  // the window's cancel button sees it too
     return;
   }
-  const bool muda = e->key() == Qt::Key_Backspace || e->key() == Qt::Key_Delete ||
-                    e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) ||
-                    (!t.isEmpty() && t.at(0).isPrint());
-  if (muda && !isReadOnly() && !PodeModificar()) {
+  if (TeclaModifica(e, t) && !isReadOnly() && !PodeModificar()) {
     e->accept();
     return;
   }
-  if (t == QLatin1String(".")) {
-    // "." types the date separator.
-    QKeyEvent separador(QEvent::KeyPress, Qt::Key_Slash, e->modifiers(), QString(Formato::SeparadorData));
-    QLineEdit::keyPressEvent(&separador);
-    e->setAccepted(separador.isAccepted());
+  if (t == QLatin1String(".")) {  // "." types the date separator
+    DigitaSeparador(e, Qt::Key_Slash, Formato::SeparadorData);
     return;
   }
   EditComBotao::keyPressEvent(e);

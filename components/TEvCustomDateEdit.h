@@ -78,12 +78,9 @@ class TEvCustomDateEdit : public vorda::comp::EditComBotao {
   // Date error: OnDateError or the beep, all selected, focus kept.
   void ErroData() { Recusa(OnDateError); }
 
-  bool EmFoco() const override { return focado_; }
   void AbrePopup() override { ShowCalendar(); }
   void keyPressEvent(QKeyEvent *e) override;
   void focusOutEvent(QFocusEvent *e) override;
-
-  bool focado_ = false;
 
  private:
   bool assumeDefault_ = true;

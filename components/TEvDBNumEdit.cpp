@@ -2,24 +2,19 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <cmath>
 
-#include "components/CampoDataSet.h"
-#include "components/CampoLocal.h"
 #include "components/FiltroNumero.h"
 #include "components/Formato.h"
 #include "components/Sinal.h"
 #include "components/TFrmDBNumEdCalc.h"
-#include "platform/data/DataSetError.h"
 
 using vorda::comp::FiltroNumero;
 using vorda::comp::Formato;
@@ -32,24 +27,13 @@ QPointer<TFrmDBNumEdCalc> &calculadora() {
 }  // namespace
 
 TEvDBNumEdit::TEvDBNumEdit(QWidget *parent)
-    : EditComBotao(QStringLiteral("DBNUMED_CALC"), parent), ligacao_(this, [this] { MostraCampo(); }) {
+    : EditLigado(QStringLiteral("DBNUMED_CALC"), parent) {
   setAlignment(Qt::AlignRight);
-  connect(this, &QLineEdit::textChanged, this, [this] {
-    if (!carregando_) {
-      modificado_ = true;
-      emit editado();
-    }
-    emit changed();
-  });
-  setField(nullptr);
+  LigaAvisos(&TEvDBNumEdit::editado, &TEvDBNumEdit::changed);
+  MostraCampo();
 }
 
 TEvDBNumEdit::~TEvDBNumEdit() = default;
-
-void TEvDBNumEdit::setField(vorda::comp::CampoEdit *campo) {
-  ligacao_.define(campo);
-  MostraCampo();
-}
 
 void TEvDBNumEdit::setDecimals(int casas) {
   decimals_ = qBound(0, casas, 255);
@@ -63,19 +47,13 @@ void TEvDBNumEdit::setShowSeparator(bool mostra) {
 
 double TEvDBNumEdit::Value() const { return FiltroNumero::Valor(text()); }
 
-void TEvDBNumEdit::MostraCampo() {
+void TEvDBNumEdit::MostraTexto() {
   const QVariant v = ligacao_.campo()->Valor();
   const double numero = v.isNull() ? 0.0 : v.toDouble();
   const QString texto = focado_ && !ligacao_.campo()->SomenteLeitura() ? Formato::Fixo(numero, decimals_)
-                                                             : Formato::Numero(numero, decimals_);
-  carregando_ = true;
+                                                                       : Formato::Numero(numero, decimals_);
   // The same text is left alone, so a refresh keeps the caret and the selection.
   if (text() != texto) setText(texto);
-  carregando_ = false;
-  modificado_ = false;
-  setReadOnly(ligacao_.campo()->SomenteLeitura());
-  if (hasFocus() && !ligacao_.campo()->EmEdicao()) selectAll();
-  update();
 }
 
 QString TEvDBNumEdit::TextoPintado() const {
@@ -94,23 +72,9 @@ bool TEvDBNumEdit::VerificaFaixa() {
   return false;
 }
 
-void TEvDBNumEdit::Vincula(vorda::data::DataSet *dataSet, const QString &dataField) {
-  ligacao_.vincula(dataSet, dataField);
-  MostraCampo();
-}
-
-QVariant TEvDBNumEdit::ValorCampo() {
-  if (!VerificaFaixa()) throw vorda::data::Abort();
-  return Value();
-}
-
-void TEvDBNumEdit::setValorCampo(const QVariant &) { MostraCampo(); }
-
-bool TEvDBNumEdit::GravaCampo() {
+bool TEvDBNumEdit::ValorParaGravar(QVariant &valor) {
   if (!VerificaFaixa()) return false;
-  if (!ligacao_.campo()->Edita()) return false;
-  ligacao_.campo()->DefineValor(Value());
-  modificado_ = false;
+  valor = Value();
   return true;
 }
 
@@ -129,8 +93,7 @@ void TEvDBNumEdit::keyPressEvent(QKeyEvent *e) {
     return;
   }
   if (e->key() == Qt::Key_Escape) {
-    ligacao_.campo()->Reinicia();
-    selectAll();
+    Restaura();
     e->ignore();  // the window's cancel button sees it too
     return;
   }
@@ -166,7 +129,7 @@ void TEvDBNumEdit::keyPressEvent(QKeyEvent *e) {
     case FiltroNumero::Efeito::Botao: ClicaBotao(); break;
     case FiltroNumero::Efeito::Descarta: break;
     case FiltroNumero::Efeito::Recusa: vorda::comp::Sinal::Bipe(); break;
-    case FiltroNumero::Efeito::Restaura: ligacao_.campo()->Reinicia(); selectAll(); break;
+    case FiltroNumero::Efeito::Restaura: Restaura(); break;
     case FiltroNumero::Efeito::Repassa:
       if (ligacao_.campo()->Edita()) EditComBotao::keyPressEvent(e);
       break;
@@ -197,34 +160,11 @@ void TEvDBNumEdit::ColaFiltrado() {
   setCursorPosition(int(texto.size()));
 }
 
-void TEvDBNumEdit::contextMenuEvent(QContextMenuEvent *e) {
-  QMenu *menu = createStandardContextMenu();
-  // The menu's paste goes through the key filter as well.
-  if (QAction *colar = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-    disconnect(colar, &QAction::triggered, nullptr, nullptr);
-    connect(colar, &QAction::triggered, this, &TEvDBNumEdit::ColaFiltrado);
-  }
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(e->globalPos());
-}
-
-void TEvDBNumEdit::focusInEvent(QFocusEvent *e) {
-  if (!focado_) {
-    focado_ = true;
-    MostraCampo();
-  }
-  EditComBotao::focusInEvent(e);
-  selectAll();
-  update();
-}
-
 void TEvDBNumEdit::focusOutEvent(QFocusEvent *e) {
   EditComBotao::focusOutEvent(e);
   if (!focado_ || !SaidaVerificada(e)) return;
   if (!VerificaFaixa()) return;
-  if (modificado_ && !GravaCampo()) return;
-  focado_ = false;
-  MostraCampo();
+  GravaESai();
 }
 
 void TEvDBNumEdit::ShowCalculator() {
@@ -247,12 +187,7 @@ bool TEvDBNumEdit::BotaoAtivo() const { return EnabledBtn() && ligacao_.campo()-
 TFrmDBNumEdCalc *TEvDBNumEdit::CalculadoraAberta() { return calculadora(); }
 
 void TEvDBNumEdit::RecebeDaCalculadora(const QString &texto) {
-  if (!focado_) {
-    // Enter the focused state now, so that the focus arriving later does not
-    // reload the field over the result.
-    focado_ = true;
-    MostraCampo();
-  }
+  EntraEmFoco();  // now, so the focus arriving later does not reload the field over the result
   setFocus(Qt::OtherFocusReason);
   if (ligacao_.campo()->Edita()) setText(texto);
   selectAll();

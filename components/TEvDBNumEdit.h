@@ -5,24 +5,16 @@
 // `Decimals` places be typed; leaving checks the range; its button opens the
 // calculator.
 #include <functional>
-#include <memory>
-
-#include "components/LigacaoCampo.h"
 
 #include "components/EditComBotao.h"
-
-namespace vorda::comp {
-class CampoDataSet;
-class CampoEdit;
-class CampoLocal;
-}  // namespace vorda::comp
-namespace vorda::data {
-class DataSet;
-}
+#include "components/EditLigado.h"
 
 class TFrmDBNumEdCalc;
 
-class TEvDBNumEdit : public vorda::comp::EditComBotao {
+// Binding, ValorCampo and GravaCampo: see EditLigado; Value is written after
+// the range check, and nothing when the check refuses it (OnOutOfRange or
+// the beep has happened).
+class TEvDBNumEdit : public vorda::comp::EditLigado<vorda::comp::EditComBotao> {
   Q_OBJECT
   Q_PROPERTY(QVariant ValorCampo READ ValorCampo WRITE setValorCampo NOTIFY editado)
  public:
@@ -48,24 +40,6 @@ class TEvDBNumEdit : public vorda::comp::EditComBotao {
   // The number of the current text (see FiltroNumero::Valor).
   double Value() const;
 
-  vorda::comp::CampoEdit *Field() const { return ligacao_.campo(); }
-  // Binds `campo` (not owned); null goes back to the in-memory field.
-  void setField(vorda::comp::CampoEdit *campo);
-  vorda::comp::CampoLocal *CampoProprio() const { return ligacao_.local(); }
-  // Binds the edit to `dataField` of `dataSet` (see CampoDataSet); null
-  // goes back to the in-memory field.
-  void Vincula(vorda::data::DataSet *dataSet, const QString &dataField);
-
-  // For the data link: reading gives the value to write (see GravaCampo) and
-  // raises vorda::data::Abort when the edit refuses it, so a post stops;
-  // writing shows the field again.
-  QVariant ValorCampo();
-  void setValorCampo(const QVariant &);
-
-  // Writes Value into the field after the range check; false when the range
-  // check refused it (OnOutOfRange or the beep has happened).
-  bool GravaCampo();
-
   // Opens the calculator when the field can be edited.
   void ShowCalculator();
   // The calculator the number edits share; null before its first use.
@@ -81,30 +55,26 @@ class TEvDBNumEdit : public vorda::comp::EditComBotao {
   void editado();
 
  protected:
-  bool EmFoco() const override { return focado_; }
   // The button works while a field is bound and EnabledBtn is on.
   bool BotaoAtivo() const override;
   void AbrePopup() override { ShowCalculator(); }
   void keyPressEvent(QKeyEvent *e) override;
-  void focusInEvent(QFocusEvent *e) override;
   void focusOutEvent(QFocusEvent *e) override;
-  void contextMenuEvent(QContextMenuEvent *e) override;
+  // The menu's paste goes through the key filter as well.
+  void Cola() override { ColaFiltrado(); }
+  void MostraTexto() override;
+  bool ValorParaGravar(QVariant &valor) override;
 
  private:
-  void MostraCampo();
   bool DentroDaFaixa() const;
   bool VerificaFaixa();
   bool TemEspaco(const QString &texto, QChar c) const;
   // Pastes the clipboard's number through the key filter.
   void ColaFiltrado();
 
-  vorda::comp::LigacaoCampo ligacao_;
   int decimals_ = 2;
   bool showSeparator_ = true;
   double minValue_ = 0;
   double maxValue_ = 0;
   bool autoHideCalculator_ = true;
-  bool focado_ = false;
-  bool carregando_ = false;
-  bool modificado_ = false;
 };

@@ -5,22 +5,13 @@
 // 23:59:59.999), impossible times refused with the focus kept. The edit
 // never writes an empty value: blanks are 00:00:00.
 #include <QTime>
-#include <memory>
-
-#include "components/LigacaoCampo.h"
 
 #include "components/EditComBotao.h"
+#include "components/EditLigado.h"
 
-namespace vorda::comp {
-class CampoDataSet;
-class CampoEdit;
-class CampoLocal;
-}  // namespace vorda::comp
-namespace vorda::data {
-class DataSet;
-}
-
-class TEvDBTimeEdit : public vorda::comp::EditComBotao {
+// Binding, ValorCampo and GravaCampo: see EditLigado; an impossible time is
+// the time error and nothing is written.
+class TEvDBTimeEdit : public vorda::comp::EditLigado<vorda::comp::EditComBotao> {
   Q_OBJECT
   Q_PROPERTY(QVariant ValorCampo READ ValorCampo WRITE setValorCampo NOTIFY editado)
  public:
@@ -39,44 +30,18 @@ class TEvDBTimeEdit : public vorda::comp::EditComBotao {
   // The time of the current text, or 00:00 when it is not a valid time.
   QTime TimeValue() const;
 
-  vorda::comp::CampoEdit *Field() const { return ligacao_.campo(); }
-  // Binds `campo` (not owned); null goes back to the in-memory field.
-  void setField(vorda::comp::CampoEdit *campo);
-  vorda::comp::CampoLocal *CampoProprio() const { return ligacao_.local(); }
-  // Binds the edit to `dataField` of `dataSet` (see CampoDataSet); null
-  // goes back to the in-memory field.
-  void Vincula(vorda::data::DataSet *dataSet, const QString &dataField);
-
-  // For the data link: reading gives the value to write (see GravaCampo) and
-  // raises vorda::data::Abort when the edit refuses it, so a post stops;
-  // writing shows the field again.
-  QVariant ValorCampo();
-  void setValorCampo(const QVariant &);
-
-  // Writes the text into the field; an impossible time is the time error
-  // and false (the write is abandoned).
-  bool GravaCampo();
-
  signals:
   void changed();
   // The user changed the text.
   void editado();
 
  protected:
-  bool EmFoco() const override { return focado_; }
   void keyPressEvent(QKeyEvent *e) override;
-  void focusInEvent(QFocusEvent *e) override;
   void focusOutEvent(QFocusEvent *e) override;
+  void MostraTexto() override;
+  bool ValorParaGravar(QVariant &valor) override;
 
  private:
-  void MostraCampo();
-  // The time the text would write; false after the time error.
-  bool ValorParaGravar(QVariant &valor);
-
-  vorda::comp::LigacaoCampo ligacao_;
   bool showSeconds_ = true;
   QChar baseChar_ = u'_';
-  bool focado_ = false;
-  bool carregando_ = false;
-  bool modificado_ = false;
 };

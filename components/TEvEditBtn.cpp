@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMenu>
 
 TEvEditBtn::TEvEditBtn(QWidget *parent) : EditComBotao(QStringLiteral("DOTS"), parent) {
   pintaDesfocado_ = false;
@@ -39,14 +37,4 @@ void TEvEditBtn::focusInEvent(QFocusEvent *e) {
   EditComBotao::focusInEvent(e);
   // A click places the caret; any other way in selects all.
   if (e->reason() != Qt::MouseFocusReason) selectAll();
-}
-
-void TEvEditBtn::contextMenuEvent(QContextMenuEvent *e) {
-  QMenu *menu = createStandardContextMenu();
-  if (QAction *colar = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-    disconnect(colar, &QAction::triggered, nullptr, nullptr);
-    connect(colar, &QAction::triggered, this, &TEvEditBtn::ColaSemQuebras);
-  }
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(e->globalPos());
 }

@@ -16,5 +16,5 @@ class TEvEditBtn : public vorda::comp::EditComBotao {
  protected:
   void keyPressEvent(QKeyEvent *e) override;
   void focusInEvent(QFocusEvent *e) override;
-  void contextMenuEvent(QContextMenuEvent *e) override;
+  void Cola() override { ColaSemQuebras(); }
 };

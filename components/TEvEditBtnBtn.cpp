@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "components/Glifos.h"
+#include "components/Moldura.h"
 
 TEvEditBtnBtn::TEvEditBtnBtn(QWidget *parent) : QToolButton(parent) {
   setAutoRaise(true);
@@ -11,8 +12,8 @@ TEvEditBtnBtn::TEvEditBtnBtn(QWidget *parent) : QToolButton(parent) {
 }
 
 void TEvEditBtnBtn::DefineGlifo(const QPixmap &glifo) {
-  numImagens_ = vorda::comp::Glifos::NumeroDeImagens(glifo);
-  const QPixmap primeira = numImagens_ > 1 ? glifo.copy(0, 0, glifo.height(), glifo.height()) : glifo;
+  const int imagens = vorda::comp::Glifos::NumeroDeImagens(glifo);
+  const QPixmap primeira = imagens > 1 ? glifo.copy(0, 0, glifo.height(), glifo.height()) : glifo;
   setIcon(QIcon(primeira));
   setIconSize(primeira.size());
 }
@@ -23,14 +24,6 @@ void TEvEditBtnBtn::paintEvent(QPaintEvent *e) {
   QPainter p(this);
   const QRect r = rect().adjusted(0, 0, -1, -1);
   const QPalette &pal = palette();
-  auto moldura = [&p](const QRect &q, const QColor &cimaEsquerda, const QColor &baixoDireita) {
-    p.setPen(cimaEsquerda);
-    p.drawLine(q.topLeft(), q.topRight());
-    p.drawLine(q.topLeft(), q.bottomLeft());
-    p.setPen(baixoDireita);
-    p.drawLine(q.bottomLeft(), q.bottomRight());
-    p.drawLine(q.topRight(), q.bottomRight());
-  };
-  moldura(r, pal.color(QPalette::Button), pal.color(QPalette::WindowText));
-  moldura(r.adjusted(1, 1, -1, -1), pal.color(QPalette::Light), pal.color(QPalette::Dark));
+  vorda::comp::DesenhaMoldura(p, r, pal.color(QPalette::Button), pal.color(QPalette::WindowText));
+  vorda::comp::DesenhaMoldura(p, r.adjusted(1, 1, -1, -1), pal.color(QPalette::Light), pal.color(QPalette::Dark));
 }

@@ -11,13 +11,9 @@ class TEvEditBtnBtn : public QToolButton {
 
   // Shows the first image of a glyph strip (see Glifos::NumeroDeImagens).
   void DefineGlifo(const QPixmap &glifo);
-  int NumGlyphs() const { return numImagens_; }
 
  protected:
   void paintEvent(QPaintEvent *e) override;
-
- private:
-  int numImagens_ = 1;
 };
 
 // The same button under the names the date and number edits give it.

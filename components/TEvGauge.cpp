@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "components/Moldura.h"
 #include "platform/ui/Widgets.h"
 
 namespace {
@@ -192,22 +193,15 @@ QImage TEvGauge::Preenchimento() const {
 void TEvGauge::paintEvent(QPaintEvent *) {
   QPainter p(this);
   QRect r = rect();
-  auto moldura = [&p](const QRect &q, const QColor &cimaEsquerda, const QColor &baixoDireita) {
-    p.setPen(cimaEsquerda);
-    p.drawLine(q.topLeft(), q.topRight());
-    p.drawLine(q.topLeft(), q.bottomLeft());
-    p.setPen(baixoDireita);
-    p.drawLine(q.bottomLeft(), q.bottomRight());
-    p.drawLine(q.topRight(), q.bottomRight());
-  };
   if (borderStyle_ == TBorderStyle::bsSingle) {
     p.setPen(Qt::black);
     p.drawRect(r.adjusted(0, 0, -1, -1));
     r.adjust(1, 1, -1, -1);
   }
   const QColor sombra = palette().color(QPalette::Dark), luz = palette().color(QPalette::Light);
-  if (bevelStyle_ == TEvGaugeBevel::bvLowered) moldura(r.adjusted(0, 0, -1, -1), sombra, luz);
-  else if (bevelStyle_ == TEvGaugeBevel::bvRaised) moldura(r.adjusted(0, 0, -1, -1), luz, sombra);
+  const QRect bisel = r.adjusted(0, 0, -1, -1);
+  if (bevelStyle_ == TEvGaugeBevel::bvLowered) vorda::comp::DesenhaMoldura(p, bisel, sombra, luz);
+  else if (bevelStyle_ == TEvGaugeBevel::bvRaised) vorda::comp::DesenhaMoldura(p, bisel, luz, sombra);
   const int i = Inset();
   p.drawImage(i, i, Preenchimento());
 }

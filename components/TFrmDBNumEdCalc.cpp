@@ -3,7 +3,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include "components/TEvDBNumEdit.h"
@@ -38,8 +37,6 @@ TFrmDBNumEdCalc::TFrmDBNumEdCalc(QWidget *parent)
   connect(BtnPerc, &QPushButton::clicked, this, [this] { FCalc.Porcento(); Atualiza(); });
   connect(BtnOK, &QPushButton::clicked, this, &TFrmDBNumEdCalc::BtnOKClick);
   connect(BtnCancel, &QPushButton::clicked, this, &TFrmDBNumEdCalc::BtnCancelClick);
-  FCalc.CE();
-  Atualiza();
 }
 
 QPushButton *TFrmDBNumEdCalc::Botao(const QString &legenda, int esquerda, int topo, const QColor &cor) {
@@ -107,11 +104,9 @@ void TFrmDBNumEdCalc::Dispoe() {
 }
 
 void TFrmDBNumEdCalc::Abre(TEvDBNumEdit *dono) {
-  FCalc.Reinicia();
   if (FOnwerEdt != dono) {
-    disconnect(fechaComDono_);
     FOnwerEdt = dono;
-    if (dono) fechaComDono_ = connect(dono, &QObject::destroyed, this, &QWidget::close);
+    flutuante_.FechaComDono(dono);
   }
   FCalc.Abre(dono ? dono->Value() : 0.0);
   Atualiza();
@@ -159,15 +154,6 @@ void TFrmDBNumEdCalc::changeEvent(QEvent *e) {
 
 bool TFrmDBNumEdCalc::eventFilter(QObject *objeto, QEvent *evento) {
   // Dragging by the background or the display moves the window.
-  if (evento->type() == QEvent::MouseButtonPress) {
-    FLast = static_cast<QMouseEvent *>(evento)->globalPosition().toPoint();
-  } else if (evento->type() == QEvent::MouseMove) {
-    auto *m = static_cast<QMouseEvent *>(evento);
-    if (m->buttons() & Qt::LeftButton) {
-      const QPoint agora = m->globalPosition().toPoint();
-      move(pos() + agora - FLast);
-      FLast = agora;
-    }
-  }
+  flutuante_.Arrasta(evento);
   return QDialog::eventFilter(objeto, evento);
 }

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include "components/Calculadora.h"
+#include "components/JanelaFlutuante.h"
 
 class QFrame;
 class QLabel;
@@ -22,7 +23,6 @@ class TFrmDBNumEdCalc : public QDialog {
   // Resets, remembers `dono` and takes its Value.
   void Abre(TEvDBNumEdit *dono);
   TEvDBNumEdit *Dono() const { return FOnwerEdt; }
-  const vorda::comp::Calculadora &Estado() const { return FCalc; }
   QString Visor() const;
 
   void BtnOKClick();
@@ -50,6 +50,5 @@ class TFrmDBNumEdCalc : public QDialog {
 
   vorda::comp::Calculadora FCalc;
   QPointer<TEvDBNumEdit> FOnwerEdt;
-  QMetaObject::Connection fechaComDono_;
-  QPoint FLast;
+  vorda::comp::JanelaFlutuante flutuante_{this};
 };

@@ -59,7 +59,6 @@ TFrmDateEdCal::TFrmDateEdCal(QWidget *parent)
   StrGrid->setSelectionMode(QAbstractItemView::SingleSelection);
   StrGrid->setTabKeyNavigation(false);
   StrGrid->installEventFilter(this);
-  StrGrid->viewport()->installEventFilter(this);
   PanMonth->installEventFilter(this);
   connect(StrGrid, &QTableWidget::currentCellChanged, this,
           [this](int linha, int coluna) { StrGridClick(linha, coluna); });
@@ -116,9 +115,8 @@ QDate TFrmDateEdCal::DataDaCelula(int linha, int coluna) const {
 
 void TFrmDateEdCal::Prepara(TEvCustomDateEdit *dono, const QDate &data) {
   if (FOnwerEdt != dono) {
-    disconnect(fechaComDono_);
     FOnwerEdt = dono;
-    if (dono) fechaComDono_ = connect(dono, &QObject::destroyed, this, &QWidget::close);
+    flutuante_.FechaComDono(dono);
   }
   FActiveDate = data.isValid() ? data : QDate::currentDate();
   PreencheMes();
@@ -209,18 +207,7 @@ bool TFrmDateEdCal::eventFilter(QObject *objeto, QEvent *evento) {
     }
     return false;
   }
-  // Dragging by the month panel or the grid moves the window.
-  if (objeto == PanMonth || objeto == StrGrid->viewport()) {
-    if (evento->type() == QEvent::MouseButtonPress) {
-      FLast = static_cast<QMouseEvent *>(evento)->globalPosition().toPoint();
-    } else if (evento->type() == QEvent::MouseMove && objeto == PanMonth) {
-      auto *m = static_cast<QMouseEvent *>(evento);
-      if (m->buttons() & Qt::LeftButton) {
-        const QPoint agora = m->globalPosition().toPoint();
-        move(pos() + agora - FLast);
-        FLast = agora;
-      }
-    }
-  }
+  // Dragging by the month panel moves the window.
+  if (objeto == PanMonth) flutuante_.Arrasta(evento);
   return QDialog::eventFilter(objeto, evento);
 }

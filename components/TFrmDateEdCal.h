@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QPointer>
 
+#include "components/JanelaFlutuante.h"
+
 class QLabel;
 class QTableWidget;
 class QToolButton;
@@ -53,9 +55,8 @@ class TFrmDateEdCal : public QDialog {
 
   QDate FActiveDate;
   bool FChangingCel = false;
-  QPoint FLast;  // last mouse-down point, for dragging
   QPointer<TEvCustomDateEdit> FOnwerEdt;
-  QMetaObject::Connection fechaComDono_;
+  vorda::comp::JanelaFlutuante flutuante_{this};
   QToolButton *setaEsquerda_ = nullptr;
   QToolButton *setaDireita_ = nullptr;
   Qt::KeyboardModifiers modificadoresDoClique_;

@@ -19,7 +19,6 @@ TPLUVDBGrid::TPLUVDBGrid(QWidget *parent) : ::TPLUVDBGrid(parent) {
   corPar_ = CorBGR(14281964);
   corFoco_ = CorBGR(13821650);
   corLinha_ = CorBGR(12639424);
-  fixedColor_ = CorBGR(0x808000);
   gradientEnd_ = CorBGR(0x808040);
   gradientStart_ = CorBGR(0xA7A653);
   titleFont_ = QFont(QStringLiteral("Tahoma"));
@@ -55,11 +54,6 @@ TPLUVDBGrid::TPLUVDBGrid(QWidget *parent) : ::TPLUVDBGrid(parent) {
   connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) {
     if (OnCellClick) OnCellClick(i.column());
   });
-}
-
-void TPLUVDBGrid::setFixedColor(const QColor &c) {
-  fixedColor_ = c;
-  horizontalHeader()->viewport()->update();
 }
 
 void TPLUVDBGrid::setGradientStartColor(const QColor &c) {
@@ -143,10 +137,15 @@ TPLUVDBGrid::Ordem TPLUVDBGrid::OrdemAtual() const {
 
 void TPLUVDBGrid::AlargaOrdenada() {
   const Ordem ordem = OrdemAtual();
-  if (ordem.coluna < 0 || !model()) return;
+  // A column the model lacks, or a hidden one, has no title to widen.
+  if (!model() || ordem.coluna < 0 || ordem.coluna >= model()->columnCount() || isColumnHidden(ordem.coluna)) return;
   const QString legenda = model()->headerData(ordem.coluna, Qt::Horizontal).toString();
   const int largura = QFontMetrics(titleFont_).horizontalAdvance(legenda);
-  while (largura >= columnWidth(ordem.coluna) - 16) setColumnWidth(ordem.coluna, columnWidth(ordem.coluna) + 16);
+  // Steps of 16 pixels until the caption is narrower than the width less 16.
+  const int atual = columnWidth(ordem.coluna);
+  if (largura < atual - 16) return;
+  const int passos = (largura - (atual - 16)) / 16 + 1;
+  setColumnWidth(ordem.coluna, atual + 16 * passos);
 }
 
 QColor TPLUVDBGrid::CorDaLinha(int linha) const {

@@ -45,8 +45,6 @@ class TPLUVDBGrid : public ::TPLUVDBGrid {
   QColor CorLinha() const { return corLinha_; }
   void setCorLinha(const QColor &c) { corLinha_ = c; }
 
-  QColor FixedColor() const { return fixedColor_; }
-  void setFixedColor(const QColor &c);
   QColor GradientStartColor() const { return gradientStart_; }
   void setGradientStartColor(const QColor &c);
   QColor GradientEndColor() const { return gradientEnd_; }
@@ -94,7 +92,7 @@ class TPLUVDBGrid : public ::TPLUVDBGrid {
   void AlargaOrdenada();
 
   QColor corImpar_, corPar_, corFoco_, corLinha_;
-  QColor fixedColor_, gradientStart_, gradientEnd_;
+  QColor gradientStart_, gradientEnd_;
   QFont titleFont_;
   QColor titleFontColor_;
   bool titleClick_ = false;

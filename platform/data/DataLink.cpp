@@ -84,7 +84,7 @@ void DataLink::updateRecord() {
 }
 
 bool DataLink::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == widget_ && event->type() == QEvent::FocusOut) updateRecord();
+  if (writesOnFocusOut_ && watched == widget_ && event->type() == QEvent::FocusOut) updateRecord();
   return QObject::eventFilter(watched, event);
 }
 

@@ -32,6 +32,10 @@ class DataLink : public QObject {
   void refresh();
   // Writes the widget's value into the field when the user changed it.
   void updateRecord();
+  // Whether losing the focus writes the field (on by default). A widget
+  // that writes on its own exit, after its own checks, switches it off; the
+  // write before a post stays.
+  void setWritesOnFocusOut(bool writes) { writesOnFocusOut_ = writes; }
 
  private slots:
   void userChanged();
@@ -45,6 +49,7 @@ class DataLink : public QObject {
   QMetaProperty property_;
   bool modified_ = false;
   bool refreshing_ = false;
+  bool writesOnFocusOut_ = true;
 };
 
 }  // namespace vorda::data

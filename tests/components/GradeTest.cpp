@@ -125,6 +125,19 @@ TEST(Grade, SortedColumnWidensUntilCaptionAndArrowFit) {
   EXPECT_LE(f.grade->columnWidth(0) - 32, legenda);
 }
 
+TEST(Grade, OrderOnHiddenOrMissingColumnChangesNoWidth) {
+  ComGrade f;
+  f.modelo.setHeaderData(1, Qt::Horizontal, QStringLiteral("Codigo do cadastro principal"));
+  f.grade->setColumnHidden(1, true);
+  const int largura0 = f.grade->columnWidth(0);
+  for (int coluna : {1, 2, 99}) {
+    f.grade->DefineOrdem({coluna, false, false});
+    EXPECT_EQ(f.grade->OrdemAtual().coluna, coluna);
+    EXPECT_TRUE(f.grade->isColumnHidden(1));
+    EXPECT_EQ(f.grade->columnWidth(0), largura0);
+  }
+}
+
 TEST(Grade, StartsReadOnlyWithTag99) {
   Grade grade;
   EXPECT_EQ(Tag(&grade), 99);
