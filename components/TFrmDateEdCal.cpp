@@ -59,6 +59,7 @@ TFrmDateEdCal::TFrmDateEdCal(QWidget *parent)
   StrGrid->setSelectionMode(QAbstractItemView::SingleSelection);
   StrGrid->setTabKeyNavigation(false);
   StrGrid->installEventFilter(this);
+  StrGrid->viewport()->installEventFilter(this);
   PanMonth->installEventFilter(this);
   connect(StrGrid, &QTableWidget::currentCellChanged, this,
           [this](int linha, int coluna) { StrGridClick(linha, coluna); });
@@ -207,7 +208,8 @@ bool TFrmDateEdCal::eventFilter(QObject *objeto, QEvent *evento) {
     }
     return false;
   }
-  // Dragging by the month panel moves the window.
-  if (objeto == PanMonth) flutuante_.Arrasta(evento);
+  // Dragging by the month panel or the day grid moves the window; on the
+  // grid a click still chooses its day.
+  if (objeto == PanMonth || objeto == StrGrid->viewport()) flutuante_.Arrasta(evento);
   return QDialog::eventFilter(objeto, evento);
 }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QTableWidget>
 #include <QTest>
@@ -274,3 +275,26 @@ TEST(Calendario, OpensToTheLeftNearTheRightEdgeOfTheScreen) {
 }
 
 }  // namespace
+
+TEST(Calendario, DraggingTheMonthPanelOrTheDayGridMovesTheWindow) {
+  ComEdit<TEvDBDateEdit> f;
+  f.edit->CampoProprio()->Carrega(QDate(2023, 3, 15));
+  f.edit->ShowCalendar();
+  TFrmDateEdCal *cal = f.edit->CalendarioAberto();
+  ASSERT_TRUE(cal && cal->isVisible());
+  for (QWidget *area : {static_cast<QWidget *>(cal->PanMonth), cal->StrGrid->viewport()}) {
+    SCOPED_TRACE(area->objectName().toStdString());
+    const QPoint antes = cal->pos();
+    const QPointF local(5, 5);
+    const QPointF global = area->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &press);
+    QMouseEvent move(QEvent::MouseMove, local + QPointF(12, 7), global + QPointF(12, 7), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, local + QPointF(12, 7), global + QPointF(12, 7), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &release);
+    EXPECT_EQ(cal->pos(), antes + QPoint(12, 7));
+  }
+}
