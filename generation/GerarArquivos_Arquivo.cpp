@@ -9,6 +9,7 @@
 #include "core/funcoes.h"
 #include "generation/uDM_GerarArquivos.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/db/Leitura.h"
 #include "platform/text/Cp1252.h"
 
 using vorda::data::ClientDataSet;
@@ -180,6 +181,20 @@ void TDM_GerarArquivos::IniciaRegistros() {
   Aux().First();
 }
 
+void TDM_GerarArquivos::IniciaRegistros(int total) {
+  ARQUIVOEXPORTAR = true;
+  posParcial_ = 0;
+  comando(QStringLiteral("BARRA"), QStringLiteral("ATRIB_TOTAL"), Tela.ProgParcial, total);
+  comando(QStringLiteral("BARRA"), QStringLiteral("ATRIB_PARCIAL"), Tela.ProgParcial, 0);
+  CacheVALOR = CacheVALOR1 = CacheVALOR2 = 0;
+  Quant = 1;
+}
+
+void TDM_GerarArquivos::Avanca() {
+  ++posParcial_;
+  repinta(false);
+}
+
 void TDM_GerarArquivos::GravaLinha(const QString &linha) {
   // The buffer keeps its capacity between flushes: no regrowth per block.
   if (bufferSaida_.capacity() < kBufferSaida + 1024) bufferSaida_.reserve(kBufferSaida + 1024);
@@ -237,20 +252,30 @@ void TDM_GerarArquivos::mostraErroDeCancelamento() {
   comando(QStringLiteral("PAGE"), QStringLiteral("MUDA_TAB"), Tela.PgGeral, 2);
 }
 
-void TDM_GerarArquivos::LocalizaGestor(const QString &codlo) {
-  if (cdsGestor->Active() && cdsGestor->Locate(QStringLiteral("CODLO"), codlo)) {
-    VarCPF = cdsGestor->FieldByName(QStringLiteral("CPF"))->AsString();
-    VarNOME = cdsGestor->FieldByName(QStringLiteral("NOME"))->AsString();
-    VarINGRESSO = cdsGestor->FieldByName(QStringLiteral("INGRESSO"))->AsString();
-    VarVINCULO = cdsGestor->FieldByName(QStringLiteral("VINCULO"))->AsString();
-    VarNOMEACAO = cdsGestor->FieldByName(QStringLiteral("NOMEACAO"))->AsString();
-  } else {
-    VarCPF.clear();
-    VarNOME.clear();
-    VarINGRESSO.clear();
-    VarVINCULO.clear();
-    VarNOMEACAO.clear();
+bool TDM_GerarArquivos::LocalizaGestor(const QString &codlo) {
+  if (!gestoresLidos_) {
+    gestores_.clear();
+    // One pass over the managers for the whole run; the first of each unit in
+    // this order is the one the files carry.
+    vorda::db::Leitura leitura(dm->Conexao,
+                               QStringLiteral("SELECT CODLO, CPF, NOME, INGRESSO, VINCULO, NOMEACAO FROM KORVI_GEST "
+                                              "WHERE CODLO IS NOT NULL ORDER BY TIPO NULLS LAST, CODIGO"));
+    vorda::db::Statement &s = leitura.linhas();
+    while (s.next()) {
+      const QString unidade = s.getString(0).trimmed();
+      if (!gestores_.contains(unidade))
+        gestores_.insert(unidade, {s.getString(1), s.getString(2), s.getString(3), s.getString(4), s.getString(5)});
+    }
+    gestoresLidos_ = true;
   }
+  const auto it = gestores_.constFind(codlo.trimmed());
+  const GestorTCE gestor = it == gestores_.constEnd() ? GestorTCE{} : *it;
+  VarCPF = gestor.cpf;
+  VarNOME = gestor.nome;
+  VarINGRESSO = gestor.ingresso;
+  VarVINCULO = gestor.vinculo;
+  VarNOMEACAO = gestor.nomeacao;
+  return it != gestores_.constEnd();
 }
 
 void TDM_GerarArquivos::ArquivoObrigatorioSemRegistro(const QString &solucao, const QString &erro) {

@@ -50,6 +50,8 @@ void TDM_GerarArquivos::LimpaValoresEntreArquivos() {
   Gerou612 = false;
   VarUG.clear();
   GerouUG = false;
+  gestores_.clear();
+  gestoresLidos_ = false;
 }
 
 void TDM_GerarArquivos::ValidaEscolhas() {
@@ -183,6 +185,16 @@ void TDM_GerarArquivos::ExecutaEtapas() {
       if (it != Construtores.end()) it->second(*this);
     }
   }
+}
+
+void TDM_GerarArquivos::CopiaEscolhas() {
+  const auto texto = [](const QComboBox *c) { return !c || c->currentIndex() < 0 ? QString() : c->currentText(); };
+  CboMesSim = texto(Tela.CboMesSIM);
+  ComboResponsavel = texto(Tela.ComboResponsavel);
+  ComboTipoEnvio = texto(Tela.ComboTipoEnvio);
+  ComboTipoBalancete = texto(Tela.ComboTipoBalancete);
+  EdMunicipio = Tela.EdMunicipio ? Tela.EdMunicipio->text() : QString();
+  EdEmpresa = Tela.EdEmpresa ? Tela.EdEmpresa->text() : QString();
 }
 
 void TDM_GerarArquivos::Gerar() {

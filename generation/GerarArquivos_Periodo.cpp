@@ -1,4 +1,5 @@
 // Reference period, group defaults, saved choices and the old side files.
+#include <QDate>
 #include <QFile>
 
 #include "core/BaseDados.h"
@@ -24,6 +25,8 @@ void TDM_GerarArquivos::DefinePeriodo(const QString &referencia) {
   SDtIni = QStringLiteral("'01.") + VarMes + QLatin1Char('.') + AnoExercicio + QLatin1Char('\'');
   SDtFim = QLatin1Char('\'') + QString::number(dias) + QLatin1Char('.') + VarMes + QLatin1Char('.') + AnoExercicio +
            QLatin1Char('\'');
+  const QDate seguinte = QDate(AnoExercicio.toInt(), qBound(1, m, 12), 1).addMonths(1);
+  SDtSeguinte = seguinte.isValid() ? seguinte.toString(QStringLiteral("''dd.MM.yyyy''")) : SDtFim;
 }
 
 void TDM_GerarArquivos::MesChange(const QString &referencia) {

@@ -116,3 +116,27 @@ void ComandoTela(const QString &tipo, const QString &acao, QVariant &resultado, 
     else if (acao == QLatin1String("HABILITA")) botao->setEnabled(valor.toBool());
   }
 }
+
+QStringList ItensMesSIM() {
+  return {QStringLiteral("00 - Gerar Orçamento"), QStringLiteral("01 - Janeiro"),   QStringLiteral("02 - Fevereiro"),
+          QStringLiteral("03 - Março"),           QStringLiteral("04 - Abril"),     QStringLiteral("05 - Maio"),
+          QStringLiteral("06 - Junho"),           QStringLiteral("07 - Julho"),     QStringLiteral("08 - Agosto"),
+          QStringLiteral("09 - Setembro"),        QStringLiteral("10 - Outubro"),   QStringLiteral("11 - Novembro"),
+          QStringLiteral("12 - Dezembro")};
+}
+
+QStringList ItensResponsavel() {
+  return {QStringLiteral("PR - Prefeitura"), QStringLiteral("CA - Câmara Municipal"),
+          QStringLiteral("UG - Unidades Gestoras")};
+}
+
+QStringList ItensTipoEnvio() {
+  return {QStringLiteral("X - Padrão"), QStringLiteral("O - Envio por Alterações Estruturais do Orçamento"),
+          QStringLiteral("M - Mensal"), QStringLiteral("E - Motivos Especificos"),
+          QStringLiteral("A - Reenvios Devido a Atualizações de Dados")};
+}
+
+QStringList ItensTipoBalancete() {
+  return {QStringLiteral("C - Balancete Consolidado"), QStringLiteral("P - Balancete de Unid. Gestora geridas pela PM"),
+          QStringLiteral("G - Balancete de Outras Unid. Gestoras")};
+}

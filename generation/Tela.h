@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <QCheckBox>
@@ -57,6 +58,12 @@ struct TTELA {
   // The group box of a file group ("BAS" gives CheckBAS); null when unknown.
   QCheckBox *grupo(const QString &extensao) const;
 };
+
+// The items of the window's choice lists, in order.
+QStringList ItensMesSIM();           // "00 - Gerar Orçamento", "01 - Janeiro", ...
+QStringList ItensResponsavel();      // "PR - Prefeitura", "CA - Câmara Municipal", "UG - Unidades Gestoras"
+QStringList ItensTipoEnvio();        // "X - Padrão", "O - ...", "M - Mensal", "E - ...", "A - ..."
+QStringList ItensTipoBalancete();    // "C - Balancete Consolidado", "P - ...", "G - ..."
 
 // Acts on one control by kind and action (upper-case words): "PAGE",
 // "BARRA", "LABEL", "EDIT", "COMBO", "CHECKBOX", "MEMO", "BOTAO". `resultado`

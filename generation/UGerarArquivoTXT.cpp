@@ -333,13 +333,7 @@ void TfrmGeraArquivoTXT::MontaListaEtiquetas() {
 void TfrmGeraArquivoTXT::btnGeraArq1Click() {
   if (Ocupada()) return;
   MontaListaEtiquetas();
-  const auto texto = [](const QComboBox *c) { return c->currentIndex() < 0 ? QString() : c->currentText(); };
-  dm_->CboMesSim = texto(cboMesSIM);
-  dm_->ComboResponsavel = texto(ComboResponsavel);
-  dm_->ComboTipoEnvio = texto(ComboTipoEnvio);
-  dm_->ComboTipoBalancete = texto(ComboTipoBalancete);
-  dm_->EdMunicipio = edMunicipio->text();
-  dm_->EdEmpresa = edEmpresa->text();
+  dm_->CopiaEscolhas();
   try {
     dm_->Gerar();
   } catch (const GeracaoAbandonada &) {

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "generation/Tela.h"
 #include "generation/ArquivosTCE.h"
 #include "generation/ImagensStatus.h"
 #include "generation/UGerarArquivoTXT.h"
@@ -153,11 +154,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   auto *referencia = grupo(QStringLiteral("Selecione a Referência"), pagina);
   auto *gr = comEspaco(new QVBoxLayout(referencia));
   cboMesSIM = combo("cboMesSIM",
-                    {QStringLiteral("00 - Gerar Orçamento"), QStringLiteral("01 - Janeiro"),
-                     QStringLiteral("02 - Fevereiro"), QStringLiteral("03 - Março"), QStringLiteral("04 - Abril"),
-                     QStringLiteral("05 - Maio"), QStringLiteral("06 - Junho"), QStringLiteral("07 - Julho"),
-                     QStringLiteral("08 - Agosto"), QStringLiteral("09 - Setembro"), QStringLiteral("10 - Outubro"),
-                     QStringLiteral("11 - Novembro"), QStringLiteral("12 - Dezembro")},
+                    ItensMesSIM(),
                     QStringLiteral("< Selecione o Periodo >"), referencia);
   cboMesSIM->setMaxVisibleItems(13);
   cboMesSIM->setToolTip(QStringLiteral("A referência 00 gera somente os arquivos do Orçamento;\n"
@@ -172,25 +169,20 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   // Responsible body, send type, balance type, consolidation.
   auto *responsavel = grupo(QStringLiteral("Responsabilidade pelo Envio"), pagina);
   ComboResponsavel = combo("ComboResponsavel",
-                           {QStringLiteral("PR - Prefeitura"), QStringLiteral("CA - Câmara Municipal"),
-                            QStringLiteral("UG - Unidades Gestoras")},
+                           ItensResponsavel(),
                            QStringLiteral("< Selecione o Responsavel >"), responsavel);
   comEspaco(new QVBoxLayout(responsavel))->addWidget(ComboResponsavel);
 
   auto *envio = grupo(QStringLiteral("Tipo de Envio"), pagina);
   ComboTipoEnvio = combo("ComboTipoEnvio",
-                         {QStringLiteral("X - Padrão"), QStringLiteral("O - Envio por Alterações Estruturais do Orçamento"),
-                          QStringLiteral("M - Mensal"), QStringLiteral("E - Motivos Especificos"),
-                          QStringLiteral("A - Reenvios Devido a Atualizações de Dados")},
+                         ItensTipoEnvio(),
                          QString(), envio);
   ComboTipoEnvio->setCurrentIndex(0);
   comEspaco(new QVBoxLayout(envio))->addWidget(ComboTipoEnvio);
 
   auto *balancete = grupo(QStringLiteral("Tipo de Balancete"), pagina);
   ComboTipoBalancete = combo("ComboTipoBalancete",
-                             {QStringLiteral("C - Balancete Consolidado"),
-                              QStringLiteral("P - Balancete de Unid. Gestora geridas pela PM"),
-                              QStringLiteral("G - Balancete de Outras Unid. Gestoras")},
+                             ItensTipoBalancete(),
                              QStringLiteral("< Selecione o Tipo de Balancete >"), balancete);
   comEspaco(new QVBoxLayout(balancete))->addWidget(ComboTipoBalancete);
 

@@ -1,6 +1,7 @@
 #include "generation/uDM_GerarArquivos.h"
 
 #include "core/BaseDados.h"
+#include "generation/builders/Construtor.h"
 #include "generation/builders/Grupos.h"
 #include "platform/data/ClientDataSet.h"
 
@@ -70,7 +71,12 @@ TDM_GerarArquivos::TDM_GerarArquivos(QObject *parent) : QObject(parent) {
 
   for (ClientDataSet *c : {CdsLista, CdsLOG, cdsOficio, cdsEnt, cdsEtiqueta}) c->CreateDataSet();
 
-  RegistraConstrutoresBAS(*this);
+  for (auto registra : {RegistraConstrutoresBAS, RegistraConstrutoresORC, RegistraConstrutoresDCR,
+                        RegistraConstrutoresBAL, RegistraConstrutoresLCO, RegistraConstrutoresDCD,
+                        RegistraConstrutoresCRD, RegistraConstrutoresOUT, RegistraConstrutoresOSE,
+                        RegistraConstrutoresCPF, RegistraConstrutoresRPP, RegistraConstrutoresPAT,
+                        RegistraConstrutoresCTR, RegistraSemFonte})
+    registra(*this);
 }
 
 TDM_GerarArquivos::~TDM_GerarArquivos() = default;

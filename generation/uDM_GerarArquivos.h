@@ -1,6 +1,7 @@
 #pragma once
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,10 @@ class TDM_GerarArquivos : public QObject {
   QString ListaEtiquetas;  // " | GEBAS101 | ..." of the ticked files
   int QtdProc = 0;         // ticked file boxes: the total of the run's progress
 
+  // Copies the choices from the window's controls (Tela) into the fields
+  // above: what the generate button does before Gerar.
+  void CopiaEscolhas();
+
   // --- the run
   void Gerar();
   bool Parar = false;  // stop request: read when the current file closes
@@ -78,6 +83,7 @@ class TDM_GerarArquivos : public QObject {
   QString Barra = QStringLiteral(",");
   QString CodARQ, DescrARQ, NomeARQ, STATUS_TXT, LinhaATUAL;
   QString PREFIXO, VarMes, SDtIni, SDtFim;
+  QString SDtSeguinte;  // the first day after the period, '01.04.2022': the end of a timestamp period
   QString FILTRO_EMPRESAS;
   QString DataREF, DataINC, DataDOC, VarTipoBal, VarWHERE;
   QString CodOrgaoTCE, CodUnidaTCE, Lote;
@@ -109,11 +115,19 @@ class TDM_GerarArquivos : public QObject {
   void ExecutaSQL(const QString &sql);
   vorda::data::ClientDataSet &Aux();  // dm.cdsAux: the rows of the current file
   void IniciaRegistros();
+  // For a builder that walks records of its own: `total` is the partial
+  // progress's maximum; Avanca() counts one record.
+  void IniciaRegistros(int total);
+  void Avanca();
   void GravaLinha(const QString &linha);
   void ProximoRegistro();
   void FechaArquivo();
   void ProcessaMensagens();
-  void LocalizaGestor(const QString &codlo);
+  // The manager of a managing unit (CODLO): when the unit has several, the
+  // lowest TIPO, then the lowest CODIGO. Sets VarCPF, VarNOME, VarINGRESSO,
+  // VarVINCULO and VarNOMEACAO (all empty when there is none) and returns
+  // whether one was found. The managers are read once per run.
+  bool LocalizaGestor(const QString &codlo);
   void RegistraErro(int seq, const QString &id, const QString &solucao, const QString &corrigir, const QString &erro);
   void VerificaTamanhoMinimo(int seq, const QString &id, const QString &solucao, const QString &valor);
   void RegistraOficio(int ordem, const QString &obs, double valor);
@@ -156,6 +170,11 @@ class TDM_GerarArquivos : public QObject {
   QElapsedTimer relogio_;
   bool emExecucao_ = false;
   QList<int> empresas_;
+  struct GestorTCE {
+    QString cpf, nome, ingresso, vinculo, nomeacao;
+  };
+  QHash<QString, GestorTCE> gestores_;  // by trimmed CODLO; filled on the run's first lookup
+  bool gestoresLidos_ = false;
 };
 
 // Side files written next to the program.

@@ -9,32 +9,11 @@
 #include "generation/ContaTCE.h"
 #include "generation/builders/Construtor.h"
 #include "generation/builders/Grupos.h"
+#include "generation/builders/Vocabulario.h"
 #include "generation/funcoes_tce.h"
 #include "generation/uDM_GerarArquivos.h"
 
 namespace {
-
-const QString kCampoVazio = QStringLiteral("CAMPO VAZIO");
-
-const QString kIdUG = QStringLiteral("CÓDIGO DA UNIDADE GESTORA");
-const QString kErroUG = QStringLiteral("O CÓDIGO DA UNIDADE GESTORA PRECISA SER PARAMETRIZADO");
-const QString kIdOrgao = QStringLiteral("CÓDIGO DO ORGÃO");
-const QString kErroOrgao = QStringLiteral("O CÓDIGO DO ORGÃO PRECISA SER PARAMETRIZADO");
-const QString kIdUnidade = QStringLiteral("CÓDIGO DA UNIDADE ORÇAMENTÁRIA");
-const QString kErroUnidade = QStringLiteral("O CÓDIGO DA UNIDADE ORÇAMENTÁRIA PRECISA SER PARAMETRIZADO");
-
-// " IN (1,3)": spliced, the entity numbers the run validated.
-QString emEntidades(const TDM_GerarArquivos &g) { return QStringLiteral(" IN (") + g.FiltroEmpresas() + QLatin1Char(')'); }
-
-// The managing-unit code of field 4: a court code that is not a whole number
-// is the blank-code fault (field 4 written empty, status 0, run stopped).
-void faltaCodigoUG(TDM_GerarArquivos &g) {
-  Falha(g, 4, kIdUG, QStringLiteral("INFORME NO MENU RELACIONAMENTOS > UNIDADE GESTORA "), kCampoVazio, kErroUG,
-        Efeito::Parar);
-}
-
-// Year and month of a start date: ANO followed by MES on two digits.
-QString anoMes(Linha &l) { return l.texto("ANO") + ZerosEsquerdaLimpo(2, l.texto("MES")); }
 
 // --- GE 101 -----------------------------------------------------------------
 
@@ -50,7 +29,7 @@ void GE101(TDM_GerarArquivos &g) {
           "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
           "INNER JOIN TABORGAO O ON O.PODER = T.PODER AND O.ORGAO = T.ORGAO "
           "WHERE (D.EXTRA = 'N') AND (D.EMPRESA") +
-      emEntidades(g) + QStringLiteral(") AND (G.DT_INICIO >= ") + g.SDtIni + QStringLiteral(") AND (G.DT_INICIO <= ") +
+      EmEntidades(g) + QStringLiteral(") AND (G.DT_INICIO >= ") + g.SDtIni + QStringLiteral(") AND (G.DT_INICIO <= ") +
       g.SDtFim + QStringLiteral(") ORDER BY 3");
 
   GeraArquivo(g, {.codigo = 101, .sql = sql, .porLinha = [&g](Linha &l) {
@@ -69,14 +48,14 @@ void GE101(TDM_GerarArquivos &g) {
         .texto(l["VINCULO"], 1)
         .texto(l["NUMEXP"], 10)
         .data(l["DT_INICIO"])
-        .plano(anoMes(l))
+        .plano(AnoMes(l))
         .texto(l["NOME"], 40)
         .data(l["DT_FIM"])
         .codigo(l["CARGO"], 2)
         .plano(g.CACHE)
         .grava();
 
-    if (ug.isEmpty()) faltaCodigoUG(g);
+    if (ug.isEmpty()) FaltaCodigoUG(g);
     if (Vazio(g.VarOR))
       Falha(g, 5, kIdOrgao, QStringLiteral("INFORME NO MENU RELACIONAMENTOS > ORGÃOS "), kCampoVazio, kErroOrgao,
             Efeito::Parar);
@@ -105,9 +84,9 @@ void OR103(TDM_GerarArquivos &g) {
       "CAST(E.ENDERECO || COALESCE(', ' || E.BAIRRO, '') AS VARCHAR(255)) AS ENDERECO, "
       "E.CEP, E.FONE, E.FAX, E.EMAIL_EMPRESA FROM TABEMPRESA E ");
   const QString sql = colunas + QStringLiteral("INNER JOIN DESORC D ON D.EMPRESA = E.EMPRESA WHERE (E.EMPRESA") +
-                      emEntidades(g) + QStringLiteral(") UNION ") + colunas +
+                      EmEntidades(g) + QStringLiteral(") UNION ") + colunas +
                       QStringLiteral("INNER JOIN DESDIS D ON D.EMPRESA = E.EMPRESA WHERE (D.EXTRA = 'N') AND (E.EMPRESA") +
-                      emEntidades(g) + QStringLiteral(") ORDER BY 1");
+                      EmEntidades(g) + QStringLiteral(") ORDER BY 1");
 
   GeraArquivo(g, {.codigo = 103, .sql = sql, .porLinha = [&g](Linha &l) {
     Registro(g)
@@ -156,11 +135,11 @@ void UO104(TDM_GerarArquivos &g) {
       colunas +
       QStringLiteral("INNER JOIN DESORC D ON D.EMPRESA = E.EMPRESA "
                      "INNER JOIN TABORGAO O ON O.PODER = D.PODER AND O.ORGAO = D.ORGAO WHERE (E.EMPRESA") +
-      emEntidades(g) + QStringLiteral(") UNION ") + colunas +
+      EmEntidades(g) + QStringLiteral(") UNION ") + colunas +
       QStringLiteral("INNER JOIN DESDIS D ON D.EMPRESA = E.EMPRESA "
                      "INNER JOIN TABUNIDADE O ON O.PODER = D.PODER AND O.ORGAO = D.ORGAO "
                      "WHERE (D.EXTRA = 'N') AND (E.EMPRESA") +
-      emEntidades(g) +
+      EmEntidades(g) +
       QStringLiteral(") UNION SELECT 'AA', 'AA', C.CLNT1, '00', 'D' FROM CADCLI C ORDER BY 1, 2");
 
   GeraArquivo(g, {.codigo = 104, .sql = sql, .porLinha = [&g](Linha &l) {
@@ -188,7 +167,7 @@ void CB106(TDM_GerarArquivos &g) {
           "LEFT JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA "
           "LEFT JOIN TABORGAO O ON O.PODER = C.PODERCC AND O.ORGAO = C.ORGAOCC "
           "WHERE (C.SALDOINICIAL > 0) AND (C.EMPRESA") +
-      emEntidades(g) + QStringLiteral(") AND (C.DTLAN >= ") + g.SDtIni + QStringLiteral(") AND (C.DTLAN <= ") +
+      EmEntidades(g) + QStringLiteral(") AND (C.DTLAN >= ") + g.SDtIni + QStringLiteral(") AND (C.DTLAN <= ") +
       g.SDtFim + QStringLiteral(") AND (C.BANCO <> '000') ORDER BY 3, 4, 5, 6");
 
   GeraArquivo(g, {.codigo = 106, .sql = sql, .porLinha = [&g](Linha &l) {
@@ -257,7 +236,7 @@ void UG108(TDM_GerarArquivos &g) {
           "INNER JOIN DESDIS D ON D.PODER = T.PODER AND D.ORGAO = T.ORGAO AND D.UNIDADE = T.UNIDADE "
           "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
           "WHERE (D.EXTRA = 'N') AND (D.EMPRESA") +
-      emEntidades(g) + QStringLiteral(") AND (T.CODTCE IS NOT NULL AND T.CODTCE <> '') ORDER BY 3");
+      EmEntidades(g) + QStringLiteral(") AND (T.CODTCE IS NOT NULL AND T.CODTCE <> '') ORDER BY 3");
 
   GeraArquivo(g, {.codigo = 108, .sql = sql, .porLinha = [&g](Linha &l) {
     g.CACHE = CompletaZeros(l.texto("LEI_NUMERO"), 3) + QLatin1Char('/') + CompletaZeros(l.texto("DT_LEI"), 4);
@@ -279,7 +258,7 @@ void UG108(TDM_GerarArquivos &g) {
         .texto(g.CACHE, 10)
         .grava();
 
-    if (!ug) faltaCodigoUG(g);
+    if (!ug) FaltaCodigoUG(g);
     g.VerificaTamanhoMinimo(9, QStringLiteral("NOME DA UNIDADE GESTORA"), QString(), l.texto("NOME"));
   }});
 }
@@ -297,7 +276,7 @@ void OD109(TDM_GerarArquivos &g) {
           "INNER JOIN KORVI_GEST G ON G.CODLO = T.CODLO "
           "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
           "WHERE (D.EXTRA = 'N') AND (G.TIPO = '1') AND (D.EMPRESA") +
-      emEntidades(g) + QStringLiteral(") ORDER BY 3");
+      EmEntidades(g) + QStringLiteral(") ORDER BY 3");
 
   GeraArquivo(g, {.codigo = 109, .sql = sql, .porLinha = [&g](Linha &l) {
     // A unit without court code is sent as "0".
@@ -313,13 +292,13 @@ void OD109(TDM_GerarArquivos &g) {
         .texto(l["VINCULO"], 1)
         .texto(l["NUMEXP"], 10)
         .data(l["DT_INICIO"])
-        .plano(anoMes(l))
+        .plano(AnoMes(l))
         .texto(l["NOME"], 40)
         .data(l["DT_FIM"])
         .codigo(l["CARGO"], 2)
         .grava();
 
-    if (!ug) faltaCodigoUG(g);
+    if (!ug) FaltaCodigoUG(g);
     g.VerificaTamanhoMinimo(14, QStringLiteral("NOME DO ORDENADOR"), QString(), l.texto("NOME"));
   },
   .solucaoSemRegistro = QStringLiteral("VERIFIQUE O CADASTRO DOS ORDENADORES PARA ESTA ENTIDADE NO MENU "

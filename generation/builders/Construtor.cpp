@@ -45,6 +45,8 @@ Registro::Registro(TDM_GerarArquivos &g) : g_(g) {
   primeiro_ = false;
 }
 
+Registro::Registro(TDM_GerarArquivos &g, SemComuns) : g_(g) { linha_.reserve(256); }
+
 Registro &Registro::campo(const QString &texto) {
   separador().linha_ += texto;
   return *this;
@@ -82,12 +84,39 @@ Registro &Registro::data(const QVariant &valor) {
 Registro &Registro::plano(const QString &valor) { return campo(valor); }
 Registro &Registro::vazio() { return campo(QStringLiteral("\"\"")); }
 
+namespace {
+// Stored text as it stands but for the two characters that would break the
+// line: the quote and the separator.
+void acrescentaBruto(QString &destino, const QString &valor) {
+  for (QChar c : valor)
+    if (c != QLatin1Char('"') && c != QLatin1Char(',')) destino += c;
+}
+}  // namespace
+
+Registro &Registro::bruto(const QString &valor) {
+  acrescentaBruto(separador().linha_, valor);
+  return *this;
+}
+Registro &Registro::armazenado(const QString &valor) {
+  separador().linha_ += QLatin1Char('"');
+  acrescentaBruto(linha_, valor);
+  linha_ += QLatin1Char('"');
+  return *this;
+}
+
 Registro &Registro::texto(const Field &c, int largura) { return texto(c.AsString(), largura); }
 Registro &Registro::codigo(const Field &c, int largura) { return codigo(c.AsString(), largura); }
 Registro &Registro::digitos(const Field &c, int largura) { return digitos(c.AsString(), largura); }
 Registro &Registro::codigoDigitos(const Field &c, int largura) { return codigoDigitos(c.AsString(), largura); }
 Registro &Registro::valor(const Field &c, int decimais) { return valor(c.AsFloat(), decimais); }
 Registro &Registro::data(const Field &c) { return data(c.Value()); }
+Registro &Registro::bruto(const Field &c) { return bruto(c.AsString()); }
+Registro &Registro::armazenado(const Field &c) { return armazenado(c.AsString()); }
+
+Registro &Registro::atual() {
+  g_.LinhaATUAL = linha_;
+  return *this;
+}
 
 void Registro::grava() { g_.GravaLinha(linha_); }
 
@@ -112,6 +141,7 @@ std::optional<QString> InteiroTCE(const QString &texto) {
 void GeraArquivo(TDM_GerarArquivos &g, const Roteiro &roteiro) {
   if (!g.PodeGerar(roteiro.codigo)) return;
   g.ExecutaSQL(roteiro.sql);
+  if (roteiro.aposConsulta) roteiro.aposConsulta();
   if (g.Aux().RecordCount() < 1) {
     const ArquivoTCE *arquivo = ArquivoPorCodigo(roteiro.codigo);
     if (arquivo && arquivo->seVazio == RegraVazio::Obrigatorio)
@@ -125,8 +155,21 @@ void GeraArquivo(TDM_GerarArquivos &g, const Roteiro &roteiro) {
       roteiro.porLinha(linha);
       g.ProximoRegistro();
     }
-    g.RegistraOficio(1, QString(), g.CacheVALOR);
+    if (roteiro.oficio) roteiro.oficio();
+    else g.RegistraOficio(1, QString(), g.CacheVALOR);
     if (roteiro.aposOficio) roteiro.aposOficio();
   }
   g.FechaArquivo();
+}
+
+void RegistraSemFonte(TDM_GerarArquivos &g) {
+  for (const ArquivoTCE &a : ArquivosTCE()) {
+    if (a.seVazio != RegraVazio::SemFonte) continue;
+    const int codigo = a.numero;
+    g.Construtores[codigo] = [codigo](TDM_GerarArquivos &m) {
+      // No table of the accounting database holds these records yet.
+      GeraArquivo(m, {.codigo = codigo, .sql = QStringLiteral("SELECT 1 AS NADA FROM RDB$DATABASE WHERE 1 = 0"),
+                      .porLinha = [](Linha &) {}});
+    };
+  }
 }

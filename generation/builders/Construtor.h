@@ -2,14 +2,33 @@
 // What every record builder shares: the row accessor, the line composer,
 // the fault helper and the skeleton of one court file.
 //
-// A builder is one call of GeraArquivo with its court code, its SQL and a
-// per-row function that composes the line with Registro, writes it and then
-// runs the file's checks with Falha:
+// A builder is one call of GeraArquivo with its court code, its SQL (one raw
+// literal whose slots Sql() fills, see Vocabulario.h) and a per-row function
+// that composes the line with Registro, writes it and then runs the file's
+// checks with Falha:
 //
-//   GeraArquivo(g, {.codigo = 104, .sql = sql, .porLinha = [&g](Linha &l) {
+//   GeraArquivo(g, {.codigo = 104,
+//                   .sql = Sql(g, R"(SELECT ... WHERE E.EMPRESA IN ({ENTIDADES}) ORDER BY 1)"),
+//                   .porLinha = [&g](Linha &l) {
 //     Registro(g).codigo(l["ORGAO"], 2).texto(l["NOME"], 80).grava();
 //     g.VerificaTamanhoMinimo(7, QStringLiteral("NOME ..."), QString(), l.texto("NOME"));
 //   }});
+//
+// Values of one row are locals of porLinha; module fields are only for what
+// another file reads (VarUG, ValorCampo12Arq301, LQ 612's totals).
+//
+// Where a check runs before the line in the layout, compose the line, make it
+// current (Registro::atual) so the error row carries it, check, then grava().
+//
+// A file that does not walk one query (a table built in memory, several
+// queries) spells the skeleton out with the module's own steps, in this order:
+//   if (!g.PodeGerar(codigo)) return;           // gate, list row, file created
+//   ... nothing to write: g.STATUS_TXT = "3" (or ArquivoObrigatorioSemRegistro)
+//   ... else g.IniciaRegistros() (or IniciaRegistros(total) for records of
+//       its own); then per record Registro(g)...grava() and
+//       g.ProximoRegistro() when walking g.Aux(), or g.Avanca() otherwise;
+//       then its cover-letter rows with g.RegistraOficio(ordem, obs, valor)
+//   g.FechaArquivo();                           // close, list, stop flag
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -43,7 +62,11 @@ class Linha {
 // "00" plain); each call appends one field after the separator.
 class Registro {
  public:
+  // A record whose leading fields come from its table (the payroll files).
+  enum SemComuns { SemCamposComuns };
+
   explicit Registro(TDM_GerarArquivos &g);
+  Registro(TDM_GerarArquivos &g, SemComuns);
 
   Registro &texto(const QString &valor, int largura);          // CampoTexto
   Registro &codigo(const QString &valor, int largura);         // ZerosEsquerdaLimpo, then CampoTexto
@@ -52,6 +75,8 @@ class Registro {
   Registro &valor(double valor, int decimais = 2);             // FormataValor, unquoted
   Registro &data(const QVariant &valor);                       // DataAAAAMMDD, "0" for no date
   Registro &plano(const QString &valor);                       // as it stands, unquoted
+  Registro &bruto(const QString &valor);                       // as stored, unquoted; only '"' and ',' dropped
+  Registro &armazenado(const QString &valor);                  // as stored between quotes; only '"' and ',' dropped
   Registro &vazio();                                           // two double quotes
 
   Registro &texto(const vorda::data::Field &campo, int largura);
@@ -60,8 +85,13 @@ class Registro {
   Registro &codigoDigitos(const vorda::data::Field &campo, int largura);
   Registro &valor(const vorda::data::Field &campo, int decimais = 2);
   Registro &data(const vorda::data::Field &campo);
+  Registro &bruto(const vorda::data::Field &campo);
+  Registro &armazenado(const vorda::data::Field &campo);
 
   const QString &linha() const { return linha_; }
+  // Makes the line the current record's (LinhaATUAL) without writing it, so
+  // that checks run before the write log it.
+  Registro &atual();
   // Writes the line to the current file (GravaLinha).
   void grava();
 
@@ -98,7 +128,12 @@ struct Roteiro {
   // Mandatory files: the fault logged when the query returns no row.
   QString solucaoSemRegistro = {};
   QString erroSemRegistro = QStringLiteral("ARQUIVO OBRIGATÓRIO E NÃO ESTA PRESENTE NESTA GERAÇÃO.");
-  // Runs after the cover-letter row of a file with rows, before the close.
+  // Runs right after the query, rows or none (a total zeroed there).
+  std::function<void()> aposConsulta = {};
+  // The cover-letter rows of a file with rows; by default one row (order 1,
+  // no remark, CacheVALOR).
+  std::function<void()> oficio = {};
+  // Runs after the cover-letter rows of a file with rows, before the close.
   std::function<void()> aposOficio = {};
 };
 
@@ -107,3 +142,8 @@ struct Roteiro {
 // (order 1, no remark, CacheVALOR); then the close, which ends the run when
 // the stop flag is set.
 void GeraArquivo(TDM_GerarArquivos &g, const Roteiro &roteiro);
+
+// The files the court's table has without a data source yet: a statement
+// that yields no row, status 3, no file and no error row. Registered for
+// every such file of the table by the data module.
+void RegistraSemFonte(TDM_GerarArquivos &g);

@@ -2,7 +2,10 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 #include "generation/ArquivosTCE.h"
+#include "tests/generation/Geracao.h"
 #include "tests/support/Printers.h"
 
 namespace {
@@ -224,4 +227,33 @@ TEST(DecideGeracao, BoxDecidesExceptForTheFourAccountingBalances) {
   EXPECT_EQ(DecideGeracao("M", "CA", Arquivo(305), false), D::Gera);
   EXPECT_EQ(DecideGeracao("E", "PR", Arquivo(306), true), D::Recusado);
   EXPECT_EQ(DecideGeracao("X", "CA", Arquivo(301), true), D::Recusado);
+}
+
+// Every court code of the table has its builder. The codes listed here are
+// the ones still to be written; each group that lands takes its codes out,
+// until the list is empty.
+TEST(ConstrutoresTCE, CodigosDaTabelaSemConstrutor) {
+  vorda::test::Geracao g({});
+  QList<int> semConstrutor;
+  for (const ArquivoTCE &a : ArquivosTCE())
+    if (!g.modulo().Construtores.count(a.numero)) semConstrutor << a.numero;
+  const QList<int> aindaPorFazer{
+      200, 201, 202, 203, 204, 205,                      // ORC
+      301, 302, 303, 304, 305, 306, 307, 308,            // BAL
+      401, 402, 403, 404,                                // DCR
+      501, 502, 503, 504, 505, 506, 507, 511, 513,       // LCO
+      601, 602, 603, 604, 605, 606, 607, 609, 610, 611,  // DCD
+      612, 613, 614, 615,                                //
+      701, 702, 703, 704, 705,                           // CRD
+      805, 807,                                          // OUT
+      901, 902,                                          // OSE
+      951, 952, 953, 954, 955, 956, 957, 958, 959,       // CPF
+      965, 966, 967, 968, 969, 970, 971, 972,            // RPP
+      980, 981, 982, 983, 984,                           // PAT
+      999,                                               // CTR
+  };
+  QList<int> esperado = aindaPorFazer;
+  std::sort(esperado.begin(), esperado.end());
+  std::sort(semConstrutor.begin(), semConstrutor.end());
+  EXPECT_EQ(semConstrutor, esperado);
 }

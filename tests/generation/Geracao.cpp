@@ -44,7 +44,12 @@ void Geracao::escolhe(Responsavel responsavel, const QString &entidade, TipoEnvi
   tela_.t.EdMunicipio->setText(QStringLiteral("123"));
   tela_.t.EdEmpresa->setText(entidade);
   tela_.t.CheckConsolidar->setChecked(consolidar);
-  for (const GrupoArquivosTCE &g : GruposTCE()) tela_.t.grupo(g.extensao)->setChecked(g.grupo == GrupoTCE::BAS);
+  for (const GrupoArquivosTCE &g : GruposTCE()) tela_.t.grupo(g.extensao)->setChecked(grupos_.contains(g.grupo));
+}
+
+void Geracao::grupos(std::initializer_list<GrupoTCE> grupos) {
+  grupos_ = QList<GrupoTCE>(grupos);
+  for (const GrupoArquivosTCE &g : GruposTCE()) tela_.t.grupo(g.extensao)->setChecked(grupos_.contains(g.grupo));
 }
 
 void Geracao::mudaMesSemAviso(int mes) {
@@ -53,18 +58,16 @@ void Geracao::mudaMesSemAviso(int mes) {
 }
 
 void Geracao::soArquivos(std::initializer_list<int> codigos) {
-  for (const ArquivoTCE *a : ArquivosDoGrupo(GrupoTCE::BAS)) tela_.caixas[a->numero] = false;
-  for (int c : codigos) tela_.caixas[c] = true;
+  for (const ArquivoTCE &a : ArquivosTCE()) tela_.caixas[a.numero] = false;
+  for (int c : codigos) {
+    tela_.caixas[c] = true;
+    if (const ArquivoTCE *a = ArquivoPorCodigo(c); a && !grupos_.contains(a->grupo)) grupos_ << a->grupo;
+  }
+  for (const GrupoArquivosTCE &g : GruposTCE()) tela_.t.grupo(g.extensao)->setChecked(grupos_.contains(g.grupo));
 }
 
 bool Geracao::gera() {
-  const auto texto = [](QComboBox *c) { return c->currentIndex() < 0 ? QString() : c->currentText(); };
-  m_->CboMesSim = texto(tela_.t.CboMesSIM);
-  m_->ComboResponsavel = texto(tela_.t.ComboResponsavel);
-  m_->ComboTipoEnvio = texto(tela_.t.ComboTipoEnvio);
-  m_->ComboTipoBalancete = texto(tela_.t.ComboTipoBalancete);
-  m_->EdMunicipio = tela_.t.EdMunicipio->text();
-  m_->EdEmpresa = tela_.t.EdEmpresa->text();
+  m_->CopiaEscolhas();
   dialogos_.pedidos.clear();
   try {
     m_->Gerar();
@@ -74,14 +77,26 @@ bool Geracao::gera() {
   return false;
 }
 
-QByteArray Geracao::arquivo(const QString &sigla) const {
-  QFile f(saida_->path() + QStringLiteral("/PAAAA/") + sigla + m_->PREFIXO + QStringLiteral(".BAS"));
+QString Geracao::caminho(int codigo) const {
+  const ArquivoTCE *a = ArquivoPorCodigo(codigo);
+  return a ? saida_->path() + QStringLiteral("/PAAAA/") + a->nomeArquivo(m_->PREFIXO) : QString();
+}
+
+int Geracao::codigoDaSigla(const QString &sigla) const {
+  for (const ArquivoTCE &a : ArquivosTCE())
+    if (a.sigla == sigla && grupos_.contains(a.grupo)) return a.numero;
+  return 0;
+}
+
+QByteArray Geracao::arquivo(int codigo) const {
+  QFile f(caminho(codigo));
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-bool Geracao::existe(const QString &sigla) const {
-  return QFile::exists(saida_->path() + QStringLiteral("/PAAAA/") + sigla + m_->PREFIXO + QStringLiteral(".BAS"));
-}
+bool Geracao::existe(int codigo) const { return QFile::exists(caminho(codigo)); }
+
+QByteArray Geracao::arquivo(const QString &sigla) const { return arquivo(codigoDaSigla(sigla)); }
+bool Geracao::existe(const QString &sigla) const { return existe(codigoDaSigla(sigla)); }
 
 QStringList Geracao::mensagens() const { return dialogos_.textos(); }
 

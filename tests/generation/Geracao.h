@@ -27,18 +27,27 @@ class Geracao {
   explicit Geracao(const QStringList &linhas, bool demo = false);
   ~Geracao();
 
-  // The choices: reference month (1 = January), body, send type, entity
-  // typed, consolidation. Municipality "123"; only the BAS group ticked.
+  // The choices: reference month (1 = January; 0 the budget), body, send
+  // type, entity typed, consolidation. Municipality "123"; the group boxes
+  // of grupos() ticked (at first only BAS), the others not.
   void escolhe(Responsavel responsavel, const QString &entidade, TipoEnvio envio = X, int mes = 1,
                bool consolidar = false);
+  // Only these group boxes ticked, from now on.
+  void grupos(std::initializer_list<GrupoTCE> grupos);
   // The month list set without its change reaching the data module.
   void mudaMesSemAviso(int mes);
-  // Only these files of the group ticked (all when never called).
+  // Only these files ticked, and the boxes of their groups (every file of a
+  // ticked group when never called).
   void soArquivos(std::initializer_list<int> codigos);
   // Runs; true when the run was abandoned (a stop or a refused choice).
   bool gera();
 
-  // The bytes of "<sigla><yyyymm>.BAS" in the output folder; null when absent.
+  // The bytes of a court file of the run ("GE202201.BAS") in the output
+  // folder, by court code; null when absent.
+  QByteArray arquivo(int codigo) const;
+  bool existe(int codigo) const;
+  // The same by the file's two letters, among the ticked groups (a sigla
+  // two groups share must be asked by its code).
   QByteArray arquivo(const QString &sigla) const;
   bool existe(const QString &sigla) const;
   // The message dialogs shown, in order.
@@ -59,6 +68,10 @@ class Geracao {
   TelaTeste tela_;
   std::unique_ptr<TDM_GerarArquivos> m_;
   DialogRecorder dialogos_;
+  QList<GrupoTCE> grupos_{GrupoTCE::BAS};
+
+  QString caminho(int codigo) const;
+  int codigoDaSigla(const QString &sigla) const;
 };
 
 // Lines as a court file holds them: each one followed by CR LF.

@@ -8,6 +8,7 @@
 
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
+#include "generation/builders/Construtor.h"
 #include "generation/uDM_GerarArquivos.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ini/IniFile.h"
@@ -36,29 +37,18 @@ QByteArray leia(const QString &caminho) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The builder skeleton every court file follows, over a query of the test.
-std::function<void(TDM_GerarArquivos &)> construtor(int codigo, const QString &sql, bool obrigatorio,
+// A builder on the production skeleton over a query of the test: each line
+// holds the file code, the municipality and the row's first column. The
+// empty rule comes from the file table (GE 101 is mandatory).
+std::function<void(TDM_GerarArquivos &)> construtor(int codigo, const QString &sql,
                                                    std::function<void(TDM_GerarArquivos &)> porLinha = {}) {
   return [=](TDM_GerarArquivos &g) {
-    if (!g.PodeGerar(codigo)) return;
-    g.ExecutaSQL(sql);
-    if (g.Aux().RecordCount() < 1) {
-      if (obrigatorio)
-        g.ArquivoObrigatorioSemRegistro(QStringLiteral("INFORME NO MENU CADASTROS"),
-                                        QStringLiteral("ARQUIVO OBRIGATÓRIO E NÃO ESTA PRESENTE NESTA GERAÇÃO."));
-      else
-        g.STATUS_TXT = QStringLiteral("3");
-    } else {
-      g.IniciaRegistros();
-      while (!g.Aux().Eof()) {
-        g.GravaLinha(QStringLiteral("\"%1\",\"%2\",\"%3\"")
-                         .arg(g.CodARQ, g.CodMunicipio, g.Aux().Fields(0)->AsString()));
-        if (porLinha) porLinha(g);
-        g.ProximoRegistro();
-      }
-      g.RegistraOficio(1, QString(), g.CacheVALOR);
-    }
-    g.FechaArquivo();
+    GeraArquivo(g, {.codigo = codigo, .sql = sql, .porLinha = [&g, porLinha](Linha &) {
+                      g.GravaLinha(QStringLiteral("\"%1\",\"%2\",\"%3\"")
+                                       .arg(g.CodARQ, g.CodMunicipio, g.Aux().Fields(0)->AsString()));
+                      if (porLinha) porLinha(g);
+                    },
+                    .solucaoSemRegistro = QStringLiteral("INFORME NO MENU CADASTROS")});
   };
 }
 
@@ -181,16 +171,15 @@ TEST_F(Motor, EscolhasRecusadasNaoTocamODisco) {
 }
 
 TEST_F(Motor, ArquivosObrigatorioOpcionalComLinhasENaoMarcado) {
-  m->Construtores[101] = construtor(101, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 0"), true);
-  m->Construtores[103] = construtor(103, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 0"), false);
+  m->Construtores[101] = construtor(101, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 0"));
+  m->Construtores[103] = construtor(103, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 0"));
   // The entity filter is read when the builder runs, so build the SQL then.
   m->Construtores[104] = [](TDM_GerarArquivos &g) {
     construtor(104,
                QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA IN (%1) OR TIPO = 3 ORDER BY EMPRESA")
-                   .arg(g.FiltroEmpresas()),
-               false)(g);
+                   .arg(g.FiltroEmpresas()))(g);
   };
-  m->Construtores[106] = construtor(106, QStringLiteral("SELECT NOME FROM TABEMPRESA"), false);
+  m->Construtores[106] = construtor(106, QStringLiteral("SELECT NOME FROM TABEMPRESA"));
   tela.caixas[106] = false;
 
   EXPECT_FALSE(gera());
@@ -220,7 +209,7 @@ TEST_F(Motor, ArquivosObrigatorioOpcionalComLinhasENaoMarcado) {
 }
 
 TEST_F(Motor, PedidoDeParadaTerminaOArquivoEEncerra) {
-  m->Construtores[104] = construtor(104, QStringLiteral("SELECT NOME FROM TABEMPRESA ORDER BY EMPRESA"), false,
+  m->Construtores[104] = construtor(104, QStringLiteral("SELECT NOME FROM TABEMPRESA ORDER BY EMPRESA"),
                                     [](TDM_GerarArquivos &g) { g.Parar = true; });
   bool rodouDepois = false;
   m->Construtores[101] = [&rodouDepois](TDM_GerarArquivos &) { rodouDepois = true; };
@@ -234,7 +223,7 @@ TEST_F(Motor, PedidoDeParadaTerminaOArquivoEEncerra) {
 }
 
 TEST_F(Motor, FinaisDeSucessoESemArquivos) {
-  m->Construtores[104] = construtor(104, QStringLiteral("SELECT NOME FROM TABEMPRESA"), false);
+  m->Construtores[104] = construtor(104, QStringLiteral("SELECT NOME FROM TABEMPRESA"));
   m->ListaEtiquetas = QStringLiteral(" | UOBAS104");
   EXPECT_FALSE(gera());
   EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
@@ -333,8 +322,8 @@ TEST_F(Motor, PeriodoDaReferencia) {
 
 TEST_F(Motor, OficioEErrosImpressosEmPdf) {
   if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) GTEST_SKIP() << "pdftotext missing";
-  m->Construtores[101] = construtor(101, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 0"), true);
-  m->Construtores[104] = construtor(104, QStringLiteral("SELECT NOME FROM TABEMPRESA"), false);
+  m->Construtores[101] = construtor(101, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 0"));
+  m->Construtores[104] = construtor(104, QStringLiteral("SELECT NOME FROM TABEMPRESA"));
   gera();
   const auto texto = [this](std::function<void()> imprime) {
     m->PdfDestino = saida->path() + QStringLiteral("/rel.pdf");

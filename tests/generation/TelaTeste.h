@@ -31,14 +31,10 @@ class TelaTeste : public QWidget {
     t.Status = new QLabel(this);
     t.EdMunicipio = new QLineEdit(this);
     t.EdEmpresa = new QLineEdit(this);
-    t.CboMesSIM = combo({"00 - Gerar Orçamento", "01 - Janeiro", "02 - Fevereiro", "03 - Março", "04 - Abril",
-                         "05 - Maio", "06 - Junho", "07 - Julho", "08 - Agosto", "09 - Setembro", "10 - Outubro",
-                         "11 - Novembro", "12 - Dezembro"});
-    t.ComboResponsavel = combo({"PR - Prefeitura", "CA - Câmara Municipal", "UG - Unidades Gestoras"});
-    t.ComboTipoEnvio = combo({"X - Padrão", "O - Envio por Alterações Estruturais do Orçamento", "M - Mensal",
-                              "E - Motivos Especificos", "A - Reenvios Devido a Atualizações de Dados"});
-    t.ComboTipoBalancete = combo({"C - Balancete Consolidado", "P - Balancete de Unid. Gestora geridas pela PM",
-                                  "G - Balancete de Outras Unid. Gestoras"});
+    t.CboMesSIM = combo(ItensMesSIM());
+    t.ComboResponsavel = combo(ItensResponsavel());
+    t.ComboTipoEnvio = combo(ItensTipoEnvio());
+    t.ComboTipoBalancete = combo(ItensTipoBalancete());
     t.CheckConsolidar = new QCheckBox(this);
     t.EdCaminho = new QLineEdit(this);
     t.Memo1 = new QPlainTextEdit(this);
@@ -52,9 +48,10 @@ class TelaTeste : public QWidget {
     for (QCheckBox **g : grupos) *g = new QCheckBox(this);
     t.LblNome = new QLabel(this);
     t.CheckTOD = new QCheckBox(this);
-    t.ComboXML = combo({"TODOS"});
+    t.ComboXML = combo({QStringLiteral("TODOS")});
     t.CheckBoxXML = new QCheckBox(this);
-    t.ComboFiltroErro = combo({"Erros", "Advertências", "Erros e Advertências", ""});
+    t.ComboFiltroErro = combo({QStringLiteral("Erros"), QStringLiteral("Advertências"),
+                               QStringLiteral("Erros e Advertências"), QString()});
     t.ComboFiltroErro->setCurrentIndex(2);
     t.CboMesSIM->setCurrentIndex(-1);
     t.ComboResponsavel->setCurrentIndex(-1);
@@ -74,9 +71,9 @@ class TelaTeste : public QWidget {
   std::map<int, bool> caixas;  // file boxes by court code; absent means ticked
 
  private:
-  QComboBox *combo(std::initializer_list<const char *> itens) {
+  QComboBox *combo(const QStringList &itens) {
     auto *c = new QComboBox(this);
-    for (const char *i : itens) c->addItem(QString::fromUtf8(i));
+    c->addItems(itens);
     return c;
   }
 };
