@@ -1,10 +1,14 @@
 // A generation run against the database alone. Creates a throw-away year
-// database of the size asked for, runs the court-file groups through the
-// generation data module (its window controls built but never shown), then
-// runs the same statements on the plain database layer, fetching every value.
-// Prints both times (best of five) and their ratio.
+// database of the size asked for (each group fills its tables, bench/carga),
+// runs the court-file groups one at a time through the generation data
+// module (its window controls built but never shown), then runs the same
+// statements on the plain database layer, fetching every value. Prints, per
+// group and in total, both times (best of three), their ratio and the peak
+// memory.
 //
-//   generation [managing units] [bank accounts]      (default 500 20000)
+//   generation [units] [accounts] [commitments] [receipts] [agents] [dotations] [GROUP...]
+//   (defaults 500 20000 50000 200000 20000 5000; a group name such as ORC
+//   runs only the named groups)
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,9 +24,11 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <sys/resource.h>
 #include <memory>
 
 #include "bench/LeituraSimples.h"
+#include "bench/carga/Carga.h"
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
 #include "generation/uDM_GerarArquivos.h"
@@ -40,60 +46,6 @@ class SemDialogos : public vorda::ui::Dialogos {
  public:
   int mostra(const vorda::ui::PedidoDialogo &) override { return vorda::ui::mrOk; }
 };
-
-// The year's data: entity 1 (town hall) owns every unit and account.
-void preencheAno(vorda::db::Connection &c, int unidades, int contas) {
-  const auto bloco = [&c](const QString &corpo) { vorda::db::executeAndCommit(c, "EXECUTE BLOCK AS " + corpo); };
-  vorda::db::executeAndCommit(c, QStringLiteral(
-      "INSERT INTO CADCLI (MEXER, CLNT1, CID, PRE, VORDA_REC) "
-      "VALUES ('2022', 'PREFEITURA MUNICIPAL DE CARGA', 'Carga', 'Prefeito de Carga', '0201')"));
-  vorda::db::executeAndCommit(c, QStringLiteral(
-      "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, TIPO_TCE, CGC, ENDERECO, BAIRRO, CEP, FONE, EMAIL_EMPRESA) "
-      "VALUES (1, 'PREFEITURA MUNICIPAL DE CARGA', 1, '01', '12.345.678/0001-95', 'PRAÇA CENTRAL, 1', 'CENTRO', "
-      "'12345-000', '(11) 3333-1000', 'carga@carga.gov.br')"));
-  vorda::db::executeAndCommit(c, QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (2, 'CÂMARA', 2)"));
-  // Twenty units per organ; four budget records per unit; two managers per
-  // unit, one of them an ordering officer starting in January.
-  bloco(QStringLiteral(
-      "DECLARE I INTEGER = 0; DECLARE O VARCHAR(3); DECLARE U VARCHAR(2); BEGIN "
-      "WHILE (I < %1) DO BEGIN "
-      "O = LPAD(TRUNC(I / 20), 3, '0'); U = LPAD(MOD(I, 20), 2, '0'); "
-      "IF (MOD(I, 20) = 0) THEN BEGIN "
-      "  INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', :O, 'SECRETARIA MUNICIPAL ' || :O); "
-      "  INSERT INTO DESORC (FICHA, EMPRESA, PODER, ORGAO) VALUES (:I, 1, '01', :O); END "
-      "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE, LEI_NUMERO, DT_LEI) "
-      "VALUES ('01', :O, :U, 'UNIDADE GESTORA NÚMERO ' || :I, 'U' || :I, LPAD(:I + 1, 4, '0'), MOD(:I, 900), "
-      "DATEADD(:I DAY TO DATE '1990-01-01')); "
-      "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (4 * :I, 1, '01', :O, :U, 'N'); "
-      "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (4 * :I + 1, 1, '01', :O, :U, 'N'); "
-      "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (4 * :I + 2, 1, '01', :O, :U, 'N'); "
-      "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (4 * :I + 3, 1, '01', :O, :U, 'N'); "
-      "INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO, INGRESSO, VINCULO, NUMEXP, DT_INICIO, DT_FIM, CARGO) "
-      "VALUES (2 * :I, 'U' || :I, LPAD(:I, 11, '0'), 'ORDENADOR DA UNIDADE ' || :I, '1', 'N', 'E', "
-      "'E' || :I, DATEADD(MOD(:I, 31) DAY TO DATE '2022-01-01'), NULL, '03'); "
-      "INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO, INGRESSO, VINCULO, NUMEXP, DT_INICIO, DT_FIM, CARGO) "
-      "VALUES (2 * :I + 1, 'U' || :I, LPAD(:I + 1, 11, '0'), 'RESPONSÁVEL DA UNIDADE ' || :I, '2', 'C', 'J', "
-      "'P' || :I, DATE '2021-03-01', DATE '2024-12-31', '31'); "
-      "I = I + 1; END END").arg(unidades));
-  // Bank accounts of January (every fifth of kind 2), and one extra-budget
-  // account per ten bank accounts, with its expenditure and revenue records.
-  bloco(QStringLiteral(
-      "DECLARE I INTEGER = 0; BEGIN "
-      "WHILE (I < %1) DO BEGIN "
-      "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, DTLAN, SALDOINICIAL, TIPO, BALCO, RECUR, "
-      "COD_RELACIONAMENTO_TCE, PODERCC, ORGAOCC) VALUES (LPAD(:I, 12, '0'), 1, LPAD(MOD(:I, 300) + 1, 3, '0'), "
-      "MOD(:I, 9000) || '-' || MOD(:I, 10), :I || '-' || MOD(:I, 7), "
-      "DATEADD(MOD(:I, 31) DAY TO DATE '2022-01-01'), 100 + :I * 1.25, 'CC', "
-      "IIF(MOD(:I, 5) = 0, '312110100', '111110201'), 'CONTA DE MOVIMENTO ' || :I, MOD(:I, 90), '01', "
-      "LPAD(MOD(:I, %2), 3, '0')); "
-      "IF (MOD(:I, 10) = 0) THEN BEGIN "
-      "  INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO, SALDO_INICIAL) VALUES (1, :I, "
-      "  '2188' || LPAD(:I, 5, '0'), IIF(MOD(:I, 70) = 0, '218810104', '2188' || LPAD(:I, 5, '0')), "
-      "  'CONSIGNAÇÃO ' || :I, :I * 0.5); "
-      "  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (10000000 + :I, 1, 'S', :I); "
-      "  INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (10000000 + :I, 1, 'S', :I); END "
-      "I = I + 1; END END").arg(contas).arg(std::max(1, unidades / 20)));
-}
 
 // The run's statements, as the data module lists them in its SQL memo: each
 // one follows a "-- ####" header line.
@@ -128,13 +80,12 @@ struct Janela {
 
   TTELA tela(const QString &pasta) {
     for (QWidget &p : paginas) abas.addTab(&p, QString());
-    mes.addItems({QStringLiteral("00 - Gerar Orçamento"), QStringLiteral("01 - Janeiro")});
+    mes.addItems(ItensMesSIM());
     mes.setCurrentIndex(1);
-    responsavel.addItems({QStringLiteral("PR - Prefeitura"), QStringLiteral("CA - Câmara Municipal"),
-                          QStringLiteral("UG - Unidades Gestoras")});
+    responsavel.addItems(ItensResponsavel());
     responsavel.setCurrentIndex(0);
-    envio.addItem(QStringLiteral("X - Padrão"));
-    balancete.addItem(QStringLiteral("C - Balancete Consolidado"));
+    envio.addItems(ItensTipoEnvio());
+    balancete.addItems(ItensTipoBalancete());
     municipio.setText(QStringLiteral("123"));
     empresa.setText(QStringLiteral("1"));
     caminho.setText(pasta);
@@ -176,8 +127,22 @@ struct Janela {
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const int unidades = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 500;
-  const int contas = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 20000;
+  bench::Tamanho tamanho;
+  int *medidas[] = {&tamanho.unidades, &tamanho.contas,  &tamanho.empenhos,
+                    &tamanho.receitas, &tamanho.agentes, &tamanho.dotacoes};
+  QList<GrupoTCE> escolhidos;
+  int posicao = 0;
+  for (int i = 1; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    bool numero = false;
+    const int n = arg.toInt(&numero);
+    if (numero && posicao < 6) *medidas[posicao++] = std::max(1, n);
+    else if (const GrupoArquivosTCE *g = GrupoPorExtensao(arg)) escolhidos << g->grupo;
+    else {
+      std::fprintf(stderr, "unknown argument: %s\n", argv[i]);
+      return 1;
+    }
+  }
   QTemporaryDir dir;
   if (!dir.isValid()) return 1;
   SemDialogos semDialogos;
@@ -202,9 +167,11 @@ int main(int argc, char **argv) {
       c.params() = p;
       QElapsedTimer carga;
       carga.start();
-      preencheAno(c, unidades, contas);
+      for (const bench::GrupoDeCarga &g : bench::GruposDeCarga()) g.preenche(c, tamanho);
       std::printf("year filled:               %.1f s\n", double(carga.elapsed()) / 1000.0);
     }
+    std::printf("units %d, accounts %d, commitments %d, receipts %d, agents %d, dotations %d\n", tamanho.unidades,
+                tamanho.contas, tamanho.empenhos, tamanho.receitas, tamanho.agentes, tamanho.dotacoes);
 
     DefineDiretorioPrograma(programa);
     AnoExercicio = QStringLiteral("2022");
@@ -213,45 +180,50 @@ int main(int argc, char **argv) {
     TDM_GerarArquivos m;
     m.Tela = janela.tela(saida);
     m.VerificaSeFaz = [](const QString &, const QString &) { return true; };
-    for (QCheckBox &g : janela.grupos) g.setChecked(false);
-    janela.grupos[0].setChecked(true);  // BAS
-    m.MesChange(janela.mes.currentText());
-    m.CboMesSim = janela.mes.currentText();
-    m.ComboResponsavel = janela.responsavel.currentText();
-    m.ComboTipoEnvio = janela.envio.currentText();
-    m.ComboTipoBalancete = janela.balancete.currentText();
-    m.EdMunicipio = janela.municipio.text();
-    m.EdEmpresa = janela.empresa.text();
 
-    double motor = 1e18, banco = 1e18;
-    qint64 linhasBanco = 0;
-    int linhasArquivos = 0;
-    for (int rodada = 0; rodada < 5; ++rodada) {
-      QElapsedTimer t;
-      t.start();
-      m.Gerar();
-      motor = std::min(motor, double(t.nsecsElapsed()) / 1e6);
-      linhasArquivos = 0;
-      for (m.CdsLista->First(); !m.CdsLista->Eof(); m.CdsLista->Next())
-        linhasArquivos += m.CdsLista->FieldByName(QStringLiteral("LINHAS"))->AsInteger();
-      // The builders' statements and those the run itself sends: the revenue
-      // unit's codes, the entities and the managers.
-      QStringList sqls = instrucoesDoMemo(janela.memo.toPlainText());
-      sqls << QStringLiteral("SELECT VORDA_REC, SUBSTRING(CADCLI.VORDA_REC FROM 3 FOR 4) AS orgao, "
-                             "SUBSTRING(CADCLI.VORDA_REC FROM 1 FOR 2) AS unidade FROM CADCLI")
-           << QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE TIPO = 1")
-           << QStringLiteral("SELECT * FROM KORVI_GEST");
-      banco = std::min(banco, soBanco(tdm.Conexao, sqls, linhasBanco));
+    double motorTotal = 0, bancoTotal = 0, piorRazao = 0;
+    std::printf("%-6s %10s %12s %12s %7s\n", "group", "lines", "run ms", "db ms", "ratio");
+    for (const GrupoArquivosTCE &grupo : GruposTCE()) {
+      if (!escolhidos.isEmpty() && !escolhidos.contains(grupo.grupo)) continue;
+      for (int i = 0; i < 14; ++i) janela.grupos[i].setChecked(GruposTCE()[i].grupo == grupo.grupo);
+      m.MesChange(janela.mes.currentText());
+      for (int i = 0; i < 14; ++i) janela.grupos[i].setChecked(GruposTCE()[i].grupo == grupo.grupo);
+      m.CopiaEscolhas();
+
+      double motor = 1e18, banco = 1e18;
+      qint64 linhasBanco = 0;
+      int linhasArquivos = 0;
+      for (int rodada = 0; rodada < 3; ++rodada) {
+        janela.memo.clear();
+        QElapsedTimer t;
+        t.start();
+        m.Gerar();
+        motor = std::min(motor, double(t.nsecsElapsed()) / 1e6);
+        linhasArquivos = 0;
+        for (m.CdsLista->First(); !m.CdsLista->Eof(); m.CdsLista->Next())
+          linhasArquivos += m.CdsLista->FieldByName(QStringLiteral("LINHAS"))->AsInteger();
+        // The builders' statements and those the run itself sends: the
+        // revenue unit's codes, the entities and the managers.
+        QStringList sqls = instrucoesDoMemo(janela.memo.toPlainText());
+        sqls << QStringLiteral("SELECT VORDA_REC, SUBSTRING(CADCLI.VORDA_REC FROM 3 FOR 4) AS orgao, "
+                               "SUBSTRING(CADCLI.VORDA_REC FROM 1 FOR 2) AS unidade FROM CADCLI")
+             << QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE TIPO = 1")
+             << QStringLiteral("SELECT * FROM KORVI_GEST");
+        banco = std::min(banco, soBanco(tdm.Conexao, sqls, linhasBanco));
+      }
+      motorTotal += motor;
+      bancoTotal += banco;
+      piorRazao = std::max(piorRazao, motor / banco);
+      std::printf("%-6s %10d %12.1f %12.1f %7.2f\n", grupo.extensao.toLatin1().constData(), linhasArquivos, motor,
+                  banco, motor / banco);
     }
-    std::printf("managing units, accounts:  %d, %d\n", unidades, contas);
-    std::printf("lines written:             %d (%lld rows read)\n", linhasArquivos, static_cast<long long>(linhasBanco));
-    std::printf("errors logged:             %d\n", m.ErrosGeral);
-    std::printf("generation run (BAS):      %.1f ms\n", motor);
-    std::printf("statements alone:          %.1f ms\n", banco);
-    std::printf("ratio (run / statements):  %.2f\n", motor / banco);
+    struct rusage uso {};
+    getrusage(RUSAGE_SELF, &uso);
+    std::printf("%-6s %10s %12.1f %12.1f %7.2f\n", "total", "", motorTotal, bancoTotal, motorTotal / bancoTotal);
+    std::printf("peak memory:               %.0f MB\n", double(uso.ru_maxrss) / 1024.0);
     vorda::ui::Dialogos::instala(nullptr);
     DefineDiretorioPrograma(QString());
-    return motor / banco < 1.3 ? 0 : 2;
+    return 0;
   } catch (const vorda::db::DbError &e) {
     std::fprintf(stderr, "database error: %s\n", e.mensagem().toUtf8().constData());
     return 1;

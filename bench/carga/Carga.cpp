@@ -1,0 +1,23 @@
+#include "bench/carga/Carga.h"
+
+#include "platform/db/Schema.h"
+#include "platform/db/Statement.h"
+
+namespace bench {
+
+void Bloco(vorda::db::Connection &c, const QString &corpo) {
+  vorda::db::executeAndCommit(c, QStringLiteral("EXECUTE BLOCK AS ") + corpo);
+}
+
+const std::vector<GrupoDeCarga> &GruposDeCarga() {
+  static const std::vector<GrupoDeCarga> grupos{
+      {GrupoTCE::BAS, PreencheBAS}, {GrupoTCE::ORC, PreencheORC}, {GrupoTCE::DCR, PreencheDCR},
+      {GrupoTCE::DCD, PreencheDCD}, {GrupoTCE::BAL, PreencheBAL}, {GrupoTCE::LCO, PreencheLCO},
+      {GrupoTCE::CRD, PreencheCRD}, {GrupoTCE::OUT, PreencheOUT}, {GrupoTCE::OSE, PreencheOSE},
+      {GrupoTCE::CPF, PreencheCPF}, {GrupoTCE::RPP, PreencheRPP}, {GrupoTCE::PAT, PreenchePAT},
+      {GrupoTCE::CTR, PreencheCTR},
+  };
+  return grupos;
+}
+
+}  // namespace bench
