@@ -19,13 +19,17 @@ QString s(ClientDataSet *c, const char *campo) { return c->FieldByName(QString::
 }  // namespace
 
 void TDM_GerarArquivos::RegistraOficio(int ordem, const QString &obs, double valor) {
+  RegistraOficio(ordem, obs, valor, posParcial_);
+}
+
+void TDM_GerarArquivos::RegistraOficio(int ordem, const QString &obs, double valor, int linhas) {
   cdsOficio->Append();
   cdsOficio->FieldByName(QStringLiteral("CODIGO"))->setAsString(CodARQ);
   cdsOficio->FieldByName(QStringLiteral("ORDEM"))->setAsInteger(ordem);
   cdsOficio->FieldByName(QStringLiteral("TIPO"))->setAsString(NomeARQ.right(3));
   cdsOficio->FieldByName(QStringLiteral("ARQUIVO"))->setAsString(NomeARQ);
   cdsOficio->FieldByName(QStringLiteral("DESCRICAO"))->setAsString(DescrARQ);
-  cdsOficio->FieldByName(QStringLiteral("LINHAS"))->setAsInteger(posParcial_);
+  cdsOficio->FieldByName(QStringLiteral("LINHAS"))->setAsInteger(linhas);
   cdsOficio->FieldByName(QStringLiteral("VALOR"))->setAsFloat(valor);
   cdsOficio->FieldByName(QStringLiteral("OBS"))->setAsString(obs);
   cdsOficio->Post();

@@ -131,6 +131,9 @@ class TDM_GerarArquivos : public QObject {
   void RegistraErro(int seq, const QString &id, const QString &solucao, const QString &corrigir, const QString &erro);
   void VerificaTamanhoMinimo(int seq, const QString &id, const QString &solucao, const QString &valor);
   void RegistraOficio(int ordem, const QString &obs, double valor);
+  // The same with the file's line count given: a builder that skips rows
+  // sends the lines it wrote (LinhasGravadas) rather than the rows it read.
+  void RegistraOficio(int ordem, const QString &obs, double valor, int linhas);
   void RegistraEntidade(const QString &codigo, const QString &nome);
   // The run's entity numbers for an IN condition ("NULL" when there is none,
   // so the condition matches nothing).
@@ -139,6 +142,8 @@ class TDM_GerarArquivos : public QObject {
   void ArquivoObrigatorioSemRegistro(const QString &solucao, const QString &erro);
   // Records written to the current file (the partial progress).
   int LinhasDoArquivo() const { return posParcial_; }
+  // Lines written to the current file so far.
+  int LinhasGravadas() const { return linhasGravadas_; }
 
   // The builders of one step of the run; a test or a later group replaces
   // or adds entries. Indexed by court code.

@@ -30,6 +30,10 @@ CREATE TABLE TABEMPRESA (
   PODER          VARCHAR(2),
   CODAUDESP      INTEGER,
   ADM            CHAR(1),
+  CODIGO_ORG     VARCHAR(10),
+  CPF_AUTORID    VARCHAR(18),  -- the entity's authority
+  CPF_ORDENA     VARCHAR(18),  -- and its ordering officer
+  NOME_ORDENA    VARCHAR(60),
   CONSTRAINT PK_TABEMPRESA PRIMARY KEY (EMPRESA)
 );
 
