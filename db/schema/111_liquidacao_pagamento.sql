@@ -1,8 +1,8 @@
 -- Liquidations, invoices, payments and their splits over bank accounts, as
 -- the expenditure files read them. Negative amounts are reversals.
 
--- Liquidations of a commitment, numbered by NUMSUB within it; NUMSUBA is the
--- liquidation a reversal refers to.
+-- Liquidations of a commitment, numbered by NUMSUB within it; a reversed
+-- liquidation keeps in NUMSUBA the number of its reversal.
 CREATE TABLE DESLIQ (
   PKEMP            INTEGER NOT NULL,
   NUMSUB           INTEGER NOT NULL,

@@ -206,4 +206,286 @@ TEST(DCD, ChequesEDocumentos) {
   EXPECT_EQ(NumeroSemZeros(QString()), QStringLiteral("0"));
 }
 
+// --- NF 602 and IF 603 ------------------------------------------------------------
+
+TEST(DCD, NotasFiscaisEItensDeUmaLiquidacaoPagaEmDoisCheques) {
+  const char *nota = "INSERT INTO NOTA (ID, PKEMP, NUMSUB, NOTA, CONTROLE, MODELO_NF, CHAVE_NOTA, NFE_AUTORIZACAO, DTLAN, "
+                     "VALOR, VLR_BRUTO, VLR_DESCONTO, ISS_DESTACADO) VALUES ";
+  Geracao g(comBase({
+      empenho(100, 10, 123, "2022-03-01", "1000"),
+      "INSERT INTO DESLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (100, 1, '2022-03-05 10:00', 1000)",
+      "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DTPAG, VADEM) VALUES (100, 1, 1, '2022-03-20', 1000)",
+      "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, NEMPG, ORDPG, CONTA, CHEQN, DTLAN, VALOR) "
+      "VALUES (1, 100, 1, 123, '77', 'C1', '1234', '2022-03-20', 600)",
+      "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, NEMPG, ORDPG, CONTA, CHEQN, DTLAN, VALOR) "
+      "VALUES (2, 100, 1, 123, '77', 'C1', '1235', '2022-03-20', 400)",
+      QString::fromLatin1(nota) +
+          "(1, 100, 1, '000000004567', 'S', 'NF-e (ICMS)', '3522 0312 3456 7800 0195 5500 1000 0045 6710 0000 4567', "
+          "'0000135220000123456', '2022-03-06', 1000, 1100, 100, 50)",
+      // A kind the court does not know and a key one digit short.
+      QString::fromLatin1(nota) +
+          "(2, 100, 1, '000000004568', 'Z', 'NF-e (ICMS)', '3522031234567800019555001000004567100000456', NULL, "
+          "'2022-03-06', 10, NULL, NULL, NULL)",
+      // No kind: "V"; a paper invoice: model 2 without authorization or key.
+      QString::fromLatin1(nota) + "(3, 100, 1, '4569', NULL, 'NF (Modelo 1)', '123', '99', '2022-03-31', 20, 20, 0, 0)",
+      // Not sent: no number, no value, another month.
+      QString::fromLatin1(nota) + "(4, 100, 1, '000000000000', 'S', NULL, NULL, NULL, '2022-03-06', 5, 5, 0, 0)",
+      QString::fromLatin1(nota) + "(5, 100, 1, '4570', 'S', NULL, NULL, NULL, '2022-03-06', 0, 0, 0, 0)",
+      QString::fromLatin1(nota) + "(6, 100, 1, '4571', 'S', NULL, NULL, NULL, '2022-04-01', 5, 5, 0, 0)",
+      "INSERT INTO DESLIQ_ITEM (PKEMP, NUMLIQ, ITEM, DESCR, UND, QTD, CADPRO, VLUNIT, VLTOTAL) "
+      "VALUES (100, 1, 1, 'Cimento Portland CP-II 50kg', 'Saco de 50 quilos', 10, '25232910-extra', 1.5, 15)",
+      "INSERT INTO DESLIQ_ITEM (PKEMP, NUMLIQ, ITEM, DESCR, UND, QTD, CADPRO, VLUNIT, VLTOTAL) "
+      "VALUES (100, 1, 2, 'Item sem quantidade', 'UN', 0, '1', 1, 0)",
+  }));
+  g.soArquivos({602, 603});
+  g.escolhe(PR, QStringLiteral("1"), M, 3);
+  EXPECT_FALSE(g.gera());
+  const std::string linha2 =
+      R"("602","123",202200,"01","02",20220306,"00000123",20220305,"Z",000000004568,202203,"","","",)"
+      R"("000000004568",20220305,1234567890,"QZ",20220306,10.00,0.00,10.00,0.00,10.00,1,0,)"
+      R"(3522031234567800019555001000004567100000456,"","12345678000195")";
+  EXPECT_EQ(g.arquivo(602),
+            linhas({R"("602","123",202200,"01","02",20220306,"00000123",20220305,"S",000000004567,202203,"","","",)"
+                    R"("000000004567",20220305,1234567890,"QZ",20220306,1000.00,100.00,1000.00,50.00,1000.00,1,)"
+                    R"(135220000123456,35220312345678000195550010000045671000004567,"","12345678000195")",
+                    linha2,
+                    R"("602","123",202200,"01","02",20220331,"00000123",20220305,"V",4569,202203,"","","","4569",)"
+                    R"(20220305,1234567890,"QZ",20220331,20.00,0.00,20.00,0.00,20.00,2,0,0,"","12345678000195")"}));
+  const QString id = QStringLiteral("EMPENHO: 123 - ENTIDADE: 1");
+  EXPECT_EQ(g.erros(),
+            QStringList({"9|" + id + "|O TIPO DA NF ESTA INCORRETA.|INFORME NO MODULO \"CONTAS\" > LIQUIDAÇÃO O TIPO "
+                                     "CERTO PARA A NF DESTE EMPENHO.|Z",
+                         "27|" + id + "|O NUMERO DA CHAVE DE ACESSO DA NFE ESTA INCORRETA. ESTE CAMPO DEVE CONTER 44 "
+                                      "DIGITOS.|INFORME NO MODULO \"CONTAS\" A CHAVE DE ACESSO CERTA PARA A NF DESTE "
+                                      "EMPENHO.|3522031234567800019555001000004567100000456"}));
+  EXPECT_EQ(g.linhasDosErros(), QStringList(2, QString::fromStdString(linha2)));
+
+  // The liquidation's items under each of its invoices.
+  const std::string item = R"("0001","CIMENTO PORTLAND CPII 50KG","SACO DE 50",10.00,1.500000,15.00,"25232910")";
+  EXPECT_EQ(g.arquivo(603),
+            linhas({R"("603","123",202200,"01","02",20220301,"00000123",20220305,"S","000000004567",)" + item,
+                    R"("603","123",202200,"01","02",20220301,"00000123",20220305,"Z","000000004568",)" + item,
+                    R"("603","123",202200,"01","02",20220301,"00000123",20220305,"A","4569",)" + item}));
+  EXPECT_EQ(oficio(g), QStringList({"602|1|3|1030.00|", "603|1|3|0.00|"}));
+  EXPECT_EQ(g.lista(), QStringList({"NF202203.DCD 0", "IF202203.DCD 1"}));
+}
+
+// --- AE 606 ---------------------------------------------------------------------
+
+TEST(DCD, AnulacoesParcialETotal) {
+  Geracao g(comBase({
+      empenho(100, 10, 123, "2022-02-01", "100"),
+      empenho(101, 10, 124, "2022-01-15", "500"),
+      "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, SATUA, PKEMPA, PRODU) "
+      "VALUES (200, 10, 900, '2022-03-10', -100, 700, 100, 'Anulação total por desistência do fornecedor')",
+      "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, SATUA, PKEMPA, PRODU) "
+      "VALUES (201, 10, 901, '2022-03-11', -40.10, 740.10, 101, 'Erro')",
+  }));
+  g.soArquivos({606});
+  g.escolhe(PR, QStringLiteral("1"), E, 3);
+  EXPECT_FALSE(g.gera());
+  EXPECT_EQ(g.arquivo(606),
+            linhas({R"("606","123",202200,"01","02",20220201,"00000123","00000900",202203,20220310,"T",)"
+                    R"("ANULACAO TOTAL POR DESISTENCIA DO FORNECEDOR",600.00,-100.00,700.00)",
+                    R"("606","123",202200,"01","02",20220115,"00000124","00000901",202203,20220311,"P","ERRO",)"
+                    R"(700.00,-40.10,740.10)"}));
+  EXPECT_EQ(g.erros(), QStringList{QStringLiteral("12|HISTORICO DA ANULAÇÃO DA NOTA DE EMPENHO|CONTEÚDO DO CAMPO ESTA "
+                                                  "MENOR QUE O TAMANHO MÍNIMO (5 CARACTER).||CAMPO COM TAMANHO "
+                                                  "INVÁLIDO. VALOR DO CAMPO: \"Erro\"")});
+}
+
+// --- NP 604 and CP 605 --------------------------------------------------------------
+
+// Payments of March of the town hall (units U1 and U2) and of the health
+// fund, whose organ code is "99"; their payment orders and cheque splits.
+QStringList pagamentos() {
+  return comBase({
+      "UPDATE TABEMPRESA SET CODAUDESP = 99 WHERE EMPRESA = 3",
+      "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, CODLO) VALUES (13, 3, '01', '05', '01', 'N', 'U1')",
+      "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, ORGAOCC) VALUES ('C1', 1, '001', '1234-5', '12345-6', '02')",
+      "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, ORGAOCC) VALUES ('C2', 1, '   ', NULL, NULL, NULL)",
+      "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, ORGAOCC) VALUES ('C0', 1, '000', '1', '1', '02')",
+      empenho(100, 10, 123, "2022-03-01", "1000"),
+      empenho(101, 11, 124, "2022-03-02", "250.25"),
+      empenho(102, 13, 125, "2022-03-03", "99"),
+      // 100 was paid 100 in February and 400 in March, 200 of it annulled in
+      // March: 300 still to pay at the end of the month, whatever April holds.
+      "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, PKEMPA, CODIF) VALUES (300, 10, 900, '2022-03-20', -200, 100, 1)",
+      "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DTPAG, VADEM) VALUES (100, 1, 1, '2022-03-10', 400)",
+      "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DTPAG, VADEM) VALUES (100, 2, 1, '2022-02-10', 100)",
+      "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DTPAG, VADEM) VALUES (100, 3, 1, '2022-04-02', 50)",
+      "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DTPAG, VADEM) VALUES (101, 1, 1, '2022-03-15', 250.25)",
+      "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DTPAG, VADEM) VALUES (102, 1, 1, '2022-03-12', 99)",
+      "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (100, 1, 'OP-0001/22')",
+      "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (100, 2, 'OP-0000/22')",
+      "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (100, 3, 'OP-0009/22')",
+      "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (101, 1, 'OP-0002/22')",
+      "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (102, 1, 'OP-0003/22')",
+      "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, NEMPG, ORDPG, ORDPGSEQ, CONTA, CHEQN, DTLAN, VALOR) "
+      "VALUES (1, 100, 1, 123, 'OP-0001/22', '3', 'C1', '001234', '2022-03-10 09:00', 400)",
+      "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, NEMPG, ORDPG, ORDPGSEQ, CONTA, CHEQN, DTLAN, VALOR) "
+      "VALUES (2, 101, 1, 124, 'OP-0002/22', '1', 'C2', NULL, '2022-03-15', 250.25)",
+      "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, NEMPG, ORDPG, ORDPGSEQ, CONTA, CHEQN, DTLAN, VALOR) "
+      "VALUES (3, 102, 1, 125, 'OP-0003/22', '1', 'C1', NULL, '2022-03-12', 99)",
+      "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, NEMPG, ORDPG, ORDPGSEQ, CONTA, CHEQN, DTLAN, VALOR) "
+      "VALUES (4, 100, 1, 123, 'OP-0001/22', '4', 'C0', NULL, '2022-03-10', 1)",
+  });
+}
+
+TEST(DCD, NotasDePagamentoEChequesSemOOrgao99) {
+  Geracao g(pagamentos());
+  g.soArquivos({604, 605});
+  g.escolhe(PR, QStringLiteral("1"), M, 3, true);
+  EXPECT_FALSE(g.gera());
+  EXPECT_EQ(g.arquivo(604),
+            linhas({R"("604","123",202200,"01","02",20220301,"00000123","001","000122",202203,"100",20220310,)"
+                    R"(400.00,300.00,"20481635998","HELENA DUARTE PRADO DE ALBUQUERQUE MAGAL")",
+                    R"("604","123",202200,"01","03",20220302,"00000124","001","000222",202203,"101",20220315,)"
+                    R"(250.25,0.00,)" + brancos(11) + "," + brancos(40)}));
+  // The account without organ first: the statement orders by it.
+  EXPECT_EQ(g.arquivo(605),
+            linhas({R"("605","123",202200,"01","00",20220302,"00000124","001","00000222","0000","000000",)"
+                    R"("0000000000","00000000000000000001",202203,20220315,250.25,2)",
+                    R"("605","123",202200,"01","02",20220301,"00000123","001","00000122","0001","012345",)"
+                    R"("0000123456","00000000000000000003",202203,20220310,400.00,2)"}));
+  const QString id = QStringLiteral("EMPENHO: 124 - ENTIDADE: 1");
+  const QString manutencao = QStringLiteral(" DESTE EMPENHO NO MODULO \"CONTAS\" > CONTA CORRENTE > 1-MANUTENÇÃO.");
+  EXPECT_EQ(g.erros(),
+            QStringList({"6|CÓDIGO DA UNIDADE ORÇAMENTÁRIA|O CÓDIGO DA UNIDADE ORÇAMENTÁRIA PRECISA SER PARAMETRIZADO|"
+                         "INFORME NO MENU RELACIONAMENTOS > CONTA BANCARIA|CAMPO VAZIO",
+                         "10|" + id + "|O NUMERO DO BANCO NÃO INFORMADO|INFORME O BANCO" + manutencao + "|",
+                         "11|" + id + "|O NUMERO DA AGENCIA NÃO INFORMADO|INFORME A AGENCIA" + manutencao + "|CAMPO VAZIO",
+                         "12|" + id + "|O NUMERO DA CONTA CORRENTE NÃO INFORMADO|INFORME O NUMERO DA CONTA" + manutencao +
+                             "|CAMPO VAZIO"}));
+  for (const QString &l : g.linhasDosErros()) EXPECT_TRUE(l.contains(QStringLiteral("\"00000124\""))) << l.toStdString();
+  // Two lines written of three rows read.
+  EXPECT_EQ(oficio(g), QStringList({"604|1|2|0.00|", "605|1|2|0.00|"}));
+
+  // Only the fund's rows: nothing is written, both files go and no
+  // cover-letter row is added.
+  g.escolhe(UG, QStringLiteral("3"), M, 3);
+  EXPECT_FALSE(g.gera());
+  EXPECT_EQ(g.lista(), QStringList({"NP202203.DCD 3", "CP202203.DCD 3"}));
+  EXPECT_FALSE(g.existe(604));
+  EXPECT_FALSE(g.existe(605));
+  EXPECT_TRUE(oficio(g).isEmpty());
+  EXPECT_TRUE(g.erros().isEmpty());
+
+  // A month without cheques: the cheque file is mandatory.
+  g.escolhe(PR, QStringLiteral("1"), M, 5);
+  EXPECT_FALSE(g.gera());
+  EXPECT_EQ(g.erros(), QStringList{QStringLiteral(
+                           "6|TABELA 605 - CHEQUES DAS NOTAS DE PAGAMENTOS|ESTA TABELA PRECISA SER PREENCHIDA|FAÇA O "
+                           "RATEIO NO MENU DO SISTEMA CONTAS > CONTA CORRENTE > 6-ORDEM DE PAGAMENTO > 8-EFETUAR RATEIO "
+                           "DOS CHEQUES|TABELA VAZIA")});
+  EXPECT_EQ(g.lista(), QStringList({"NP202205.DCD 3", "CP202205.DCD 0"}));
+  EXPECT_TRUE(g.existe(605));
+  EXPECT_EQ(g.arquivo(605), QByteArray());
+  EXPECT_TRUE(oficio(g).isEmpty());
+}
+
+// --- LQ 612, EL 610, EG 611, PF 613 and DP 609 ----------------------------------------
+
+// Liquidations of March: a payroll one of kind AN (partly reversed), an
+// ordinary one, one of an unknown payroll kind in the unit without manager;
+// the payroll one paid with two deductions, and a payment reversal.
+QStringList liquidacoes() {
+  return comBase({
+      "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE) VALUES ('01', '09', '01', 'SEM CODIGO', 'U9', 'ABC')",
+      "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, ORGAOCC) VALUES ('C1', 1, '001', '1234-5', '12345-6', '02')",
+      "INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO_TCE) VALUES (30, 1, 'S', 1, '218810104')",
+      "INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO_TCE) VALUES (31, 1, 'S', 2, '218899001')",
+      "INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA) VALUES (32, 1, 'N')",
+      "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, DTPAG, VADEM, CODIF, CATEC, KORVI_TIPOFOLHA) "
+      "VALUES (100, 10, 123, '2022-03-01', '2022-03-31', 1000, 1, '3.1.90.11.00', 'AN')",
+      empenho(101, 10, 124, "2022-03-02", "500"),
+      "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, KORVI_TIPOFOLHA) "
+      "VALUES (102, 11, 125, '2022-03-03', 250.10, 1, '3.1.90.11.00', 'XX')",
+      "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, PKEMPA, CODIF) VALUES (300, 10, 900, '2022-03-20', -200, 101, 1)",
+      "INSERT INTO DESLIQ (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, KORVI_TIPOFOLHA) "
+      "VALUES (100, 1, 2, '2022-03-31 18:00', 1000, 'AN')",
+      "INSERT INTO DESLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (100, 2, '2022-03-31 20:00', -100)",
+      "INSERT INTO DESLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (101, 1, '2022-03-10', 500)",
+      "INSERT INTO DESLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (101, 2, '2022-04-01', 7)",
+      "INSERT INTO DESLIQ (PKEMP, NUMSUB, DATAE, VADEM, KORVI_TIPOFOLHA) VALUES (102, 1, '2022-03-12', 250.10, 'XX')",
+      "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DTPAG, VADEM) VALUES (100, 1, 1, '2022-03-31', 900)",
+      "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DTPAG, VADEM) VALUES (100, 2, 1, '2022-03-31', 10)",
+      "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DTPAG, VADEM) VALUES (101, 1, 1, '2022-03-11', 500)",
+      "INSERT INTO DESSUB (PKEMP, NUMSUB, DTPAG, VADEM) VALUES (300, 1, '2022-03-25', -150)",
+      "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (100, 1, 'OP-0004/22')",
+      "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (100, 2, 'OP-0006/22')",
+      "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (101, 1, 'OP-0007/22')",
+      "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (300, 1, 'OP-0005/22')",
+      // Deductions of the first payment only: the second pays without any.
+      "INSERT INTO DESCSUB (ID, PKEMP, NUMSUB, CONTA, FICHA, VALOR) VALUES (1, 100, 1, 'C1', 30, 45.50)",
+      "INSERT INTO DESCSUB (ID, PKEMP, NUMSUB, CONTA, FICHA, VALOR) VALUES (2, 100, 1, 'C1', 31, 10)",
+      "INSERT INTO DESCSUB (ID, PKEMP, NUMSUB, CONTA, FICHA, VALOR) VALUES (3, 100, 1, 'C1', 32, 1)",
+  });
+}
+
+const char *const kHelena = R"("20481635998","HELENA DUARTE PRADO DE ALBUQUERQUE MAGAL")";
+
+TEST(DCD, LiquidacoesComTotaisDaFolha) {
+  Geracao g(liquidacoes());
+  g.soArquivos({612});
+  g.escolhe(PR, QStringLiteral("1"), M, 3);
+  EXPECT_FALSE(g.gera());
+  EXPECT_EQ(g.arquivo(612),
+            linhas({std::string(R"("612","123",202200,"01","02",20220301,"00000123",20220331,202203,)") + kHelena +
+                        R"(,"001",1000.00,202203,"AN",20220331,1000.00)",
+                    std::string(R"("612","123",202200,"01","02",20220302,"00000124",20220310,202203,)") + kHelena +
+                        R"(,"001",500.00,0,"",0,0.00)",
+                    R"("612","123",202200,"01","03",20220303,"00000125",20220312,202203,)" + brancos(11) + "," +
+                        brancos(40) + R"(,"001",250.10,202203,"XX",20220312,250.10)"}));
+  EXPECT_EQ(g.erros(), QStringList{QStringLiteral("10|VAZIO|GESTOR NÃO CADASTRADO PARA A UNIDADE U2||VAZIO")});
+  EXPECT_TRUE(g.linhasDosErros().value(0).contains(QStringLiteral("\"00000125\"")));
+  EXPECT_EQ(oficio(g), QStringList({"612|2|3|1750.10|Total", "612|3|3|1250.10|Folha"}));
+  TDM_GerarArquivos &m = g.modulo();
+  EXPECT_TRUE(m.Gerou612);
+  EXPECT_EQ(m.ValorCampo17Arq612, 1250.10);
+  EXPECT_EQ(m.ValorCampo17Arq612_AN, 1000.0);
+  for (double outro : {m.ValorCampo17Arq612_AC, m.ValorCampo17Arq612_AD, m.ValorCampo17Arq612_IN,
+                       m.ValorCampo17Arq612_IC, m.ValorCampo17Arq612_ID, m.ValorCampo17Arq612_PN,
+                       m.ValorCampo17Arq612_PC, m.ValorCampo17Arq612_PD})
+    EXPECT_EQ(outro, 0.0);
+
+  // A month without liquidations: built, totals zero, no file.
+  g.escolhe(PR, QStringLiteral("1"), M, 5);
+  EXPECT_FALSE(g.gera());
+  EXPECT_EQ(g.lista(), QStringList{QStringLiteral("LQ202205.DCD 3")});
+  EXPECT_TRUE(m.Gerou612);
+  EXPECT_EQ(m.ValorCampo17Arq612, 0.0);
+  EXPECT_EQ(m.ValorCampo17Arq612_AN, 0.0);
+
+  // Not built in this run: FP 958 is told so.
+  g.soArquivos({601});
+  g.escolhe(PR, QStringLiteral("1"), M, 3);
+  EXPECT_FALSE(g.gera());
+  EXPECT_FALSE(m.Gerou612);
+  EXPECT_EQ(m.ValorCampo17Arq612, 0.0);
+}
+
+TEST(DCD, EstornosDeducoesEPagamentosDasFolhas) {
+  Geracao g(liquidacoes());
+  g.soArquivos({609, 610, 611, 613});
+  g.escolhe(PR, QStringLiteral("1"), X, 3);
+  EXPECT_FALSE(g.gera()) << "a unit code that is no number does not stop the deductions";
+  EXPECT_EQ(g.arquivo(609),
+            linhas({R"("609","123",202200,"01","02",20220331,"00000123","001","000422",100070000,202203,45.50,"E")",
+                    R"("609","123",202200,"01","02",20220331,"00000123","001","000422",218899001,202203,10.00,"E")"}));
+  EXPECT_EQ(g.arquivo(610), linhas({std::string(R"("610","123",202200,"01","02",20220301,"00000123",20220331,)"
+                                                R"(20220331,202203,"HELENA DUARTE PRADO DE ALBUQUERQUE MAGAL",)"
+                                                R"("ESTORNO DE LIQUIDACAO")")}));
+  EXPECT_EQ(g.arquivo(611), linhas({std::string(R"("611","123",202200,"01","02",20220320,"00000900","001","000522",)"
+                                                R"(20220325,202203,"HELENA DUARTE PRADO DE ALBUQUERQUE MAGAL",)"
+                                                R"("ESTORNO DO PAGAMENTO")")}));
+  EXPECT_EQ(g.arquivo(613),
+            linhas({R"("613","123",202200,"01","02",20220301,"00000123","001","000422",202203,"AN",20220331,202203,)"
+                    R"(900.00)",
+                    R"("613","123",202200,"01","02",20220301,"00000123","002","000622",202203,"AN",20220331,202203,)"
+                    R"(10.00)"}));
+  EXPECT_TRUE(g.erros().isEmpty());
+  EXPECT_EQ(oficio(g), QStringList({"609|1|2|0.00|", "610|1|1|0.00|", "611|1|1|0.00|", "613|1|2|0.00|"}));
+}
+
 }  // namespace
