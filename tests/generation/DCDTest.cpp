@@ -488,4 +488,93 @@ TEST(DCD, EstornosDeducoesEPagamentosDasFolhas) {
   EXPECT_EQ(oficio(g), QStringList({"609|1|2|0.00|", "610|1|1|0.00|", "611|1|1|0.00|", "613|1|2|0.00|"}));
 }
 
+// --- EF 607 ---------------------------------------------------------------------
+
+TEST(DCD, TransferenciasNumeradasPorDiaNasDuasOrigens) {
+  const char *transf = "INSERT INTO TRANSFERENCIA (NTRANSF, DTLAN, CONTAORIGEM, CONTADESTINO, CHEQN, VALOR, NOME) VALUES ";
+  const char *entre = "INSERT INTO TRANSFENTIDADE (TRANSFENTIDADE, DTLAN, CONTAORIGEM, CONTADESTINO, CHEQUE, VALOR, HISTO) "
+                      "VALUES ";
+  Geracao g(comBase({
+      "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC) VALUES ('C1', 1, '001', '1234-5', '12345-6')",
+      "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC) VALUES ('C3', 1, '104', '0456', '98765-0')",
+      "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC) VALUES ('CX', 1, '000', '0', '0')",
+      "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC) VALUES ('C2E', 2, '001', '2345-6', '11002-3')",
+      QString::fromLatin1(transf) +
+          "(1, '2022-03-05 09:00', 'C1', 'C3', '000123', 1000, 'Transferência para conta do FUNDEB, ofício nº 12')",
+      QString::fromLatin1(transf) + "(2, '2022-03-05 15:00', 'C3', 'C1', '0', 50.5, 'Devolução')",
+      QString::fromLatin1(transf) + "(3, '2022-03-07 08:00', 'C1', 'C3', '12-A', 10, 'Ajuste')",
+      QString::fromLatin1(transf) + "(4, '2022-03-05 10:00', 'CX', 'C1', NULL, 5, 'Do caixa')",
+      QString::fromLatin1(transf) + "(5, '2022-04-01 00:00', 'C1', 'C3', NULL, 5, 'Abril')",
+      QString::fromLatin1(entre) + "(1, '2022-03-05 11:00', 'C1', 'C2E', '4567', 35000, 'Repasse do duodécimo')",
+      QString::fromLatin1(entre) + "(2, '2022-03-07 09:00', 'C1', 'C2E', NULL, 100, 'Dev')",
+  }));
+  g.soArquivos({607});
+  g.escolhe(PR, QStringLiteral("1"), E, 3);
+  EXPECT_FALSE(g.gera());
+  const std::string c1 = R"("0001","012345","0000123456")", c3 = R"("0104","000456","0000987650")",
+                    c2e = R"("0001","023456","0000110023")";
+  EXPECT_EQ(g.arquivo(607),
+            linhas({R"("607","123",20220305,1,"T",)" + c1 + R"(,"00000000000000001236",)" + c3 +
+                        R"(,1000.00,"TRANSFERENCIA PARA CONTA DO FUNDEB OFICIO N 12",1,202203)",
+                    R"("607","123",20220305,2,"T",)" + c3 + R"(,"00000000000000000002",)" + c1 +
+                        R"(,50.50,"DEVOLUCAO",2,202203)",
+                    R"("607","123",20220305,3,"T",)" + c1 + R"(,"00000000000000045675",)" + c2e +
+                        R"(,35000.00,"REPASSE DO DUODECIMO",1,202203)",
+                    R"("607","123",20220307,1,"T",)" + c1 + R"(,"00000000000000000003",)" + c3 +
+                        R"(,10.00,"AJUSTE",2,202203)",
+                    R"("607","123",20220307,2,"T",)" + c1 + R"(,"00000000000000000002",)" + c2e +
+                        R"(,100.00,"DEV",2,202203)"}));
+  EXPECT_EQ(g.erros(), QStringList{QStringLiteral(
+                           "14|DESCRIÇÃO DO MOTIVO P/ O ESTORNO OU TRANSFERENCIA FINANCEIRA|CONTEÚDO DO CAMPO ESTA MENOR "
+                           "QUE O TAMANHO MÍNIMO (5 CARACTER).||CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"Dev\"")});
+}
+
+// --- XD 614 and XE 615 --------------------------------------------------------------
+
+TEST(DCD, DespesasExtraOrcamentariasEEstornos) {
+  const char *rateio = "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, NEMPG, ORDPG, ORDPGSEQ, CONTA, CHEQN, DTLAN, VALOR) "
+                       "VALUES ";
+  Geracao g(comBase({
+      "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO) VALUES ('C1', 1, '001', '1234-5', '12345-6', "
+      "'111110201')",
+      "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO) VALUES ('CX1', 1, '000', '0', '0', '311110101')",
+      // A remaining payable of 2019 without court code of its own.
+      "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, ORGAO, FICHA_EXTRA, BALCO, CODLO) "
+      "VALUES (21, 1, 'S', '02', 5, '321100000', 'U1')",
+      "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF) VALUES (400, 20, 50, '2022-03-01', 1000, 1)",
+      "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, ANO_RESTO) "
+      "VALUES (401, 21, 51, '2022-03-02', 320, 1, 2019)",
+      "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, PKEMPA, PRODU) VALUES (402, 20, 52, "
+      "'2022-03-15', -80, 1, 400, 'Estorno do pagamento em duplicidade da consignação')",
+      // One payment order: a cheque and two equal discounts.
+      QString::fromLatin1(rateio) + "(10, 400, 1, 50, 'OP-10', '1', 'C1', '000123', '2022-03-10', 1000)",
+      QString::fromLatin1(rateio) + "(11, 400, 1, 50, 'OP-10', '2', 'C1', 'DESCONTO', '2022-03-10', 25)",
+      QString::fromLatin1(rateio) + "(12, 400, 1, 50, 'OP-10', '3', 'C1', 'desconto', '2022-03-10', 25)",
+      // From the cash: without cheque, and with the cheque 0.
+      QString::fromLatin1(rateio) + "(13, 401, 1, 51, 'OP-11', '1', 'CX1', NULL, '2022-03-12', 300)",
+      QString::fromLatin1(rateio) + "(14, 401, 2, 51, 'OP-12', '1', 'CX1', '0', '2022-03-12', 20)",
+      QString::fromLatin1(rateio) + "(15, 402, 1, 52, 'OP-13', '1', 'C1', '98765', '2022-03-15', -80)",
+      QString::fromLatin1(rateio) + "(16, 400, 2, 50, 'OP-14', '1', 'C1', '5', '2022-04-01', 1)",
+  }));
+  g.soArquivos({614, 615});
+  g.escolhe(PR, QStringLiteral("1"), X, 3);
+  EXPECT_FALSE(g.gera());
+  const std::string credor = R"("CONSTRUTORA AGUIA DOURADA ENGENHARIA E COMERCIO DE MATERIAIS",202203)";
+  const std::string c1 = R"("0001","012345","0000123456")", caixa = R"("9999","999999","9999999999")";
+  EXPECT_EQ(g.arquivo(614),
+            linhas({R"("614","123",202200,"01","02",100070000,)" + c1 + R"(,"00000000000000001236",202203,"10",)"
+                        R"(20220310,1000.00,50.00,1,)" + credor + ",1000.00,1000.00",
+                    R"("614","123",202200,"01","02",100002019,)" + caixa + R"(,"00000000000000000013",202203,"13",)"
+                        R"(20220312,300.00,0.00,9,)" + credor + ",300.00,300.00",
+                    R"("614","123",202200,"01","02",100002019,)" + caixa + R"(,"00000000000000000000",202203,"14",)"
+                        R"(20220312,20.00,0.00,1,)" + credor + ",20.00,20.00",
+                    R"("614","123",202200,"01","02",100070000,)" + c1 + R"(,"00000000000000987654",202203,"15",)"
+                        R"(20220315,-80.00,0.00,1,)" + credor + ",-80.00,-80.00"}));
+  EXPECT_EQ(g.arquivo(615),
+            linhas({R"("615","123",202200,"01","02",100070000,)" + c1 + R"(,"00000000000000987654",20220315,202203,)"
+                    R"("HELENA DUARTE PRADO DE ALBUQUERQUE MAGAL","ESTORNO DO PAGAMENTO EM DUPLICIDADE DA CONSIGNACAO")"}));
+  EXPECT_TRUE(g.erros().isEmpty());
+  EXPECT_EQ(oficio(g), QStringList({"614|1|4|1240.00|", "615|1|1|0.00|"}));
+}
+
 }  // namespace
