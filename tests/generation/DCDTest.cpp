@@ -577,4 +577,87 @@ TEST(DCD, DespesasExtraOrcamentariasEEstornos) {
   EXPECT_EQ(oficio(g), QStringList({"614|1|4|1240.00|", "615|1|1|0.00|"}));
 }
 
+// --- the gate and the demo ------------------------------------------------------------
+
+TEST(DCD, PortaoDoGrupo) {
+  struct Caso {
+    Responsavel responsavel;
+    TipoEnvio envio;
+    const char *entidade;
+    QStringList construidos;
+  };
+  const QStringList mensais{"NE", "NF", "IF", "NP", "CP", "DP", "LQ", "PF", "XD"};
+  const Caso casos[] = {
+      {PR, M, "1", mensais},
+      {CA, E, "2", {"AE", "EF", "EL", "EG", "XE"}},
+      {UG, A, "3", {"NE"}},
+      {PR, O, "1", {}},
+      {UG, X, "3", {"NE", "NF", "IF", "NP", "CP", "AE", "EF", "DP", "EL", "EG", "LQ", "PF", "XD", "XE"}},
+  };
+  Geracao g(comBase({}));
+  g.soArquivos({601, 602, 603, 604, 605, 606, 607, 609, 610, 611, 612, 613, 614, 615});
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(std::string(c.entidade) + " " + std::to_string(c.envio));
+    g.escolhe(c.responsavel, QString::fromLatin1(c.entidade), c.envio, 3);
+    g.gera();
+    QStringList listados;
+    for (const QString &l : g.lista()) listados << l.left(2);
+    EXPECT_EQ(listados, c.construidos);
+  }
+}
+
+TEST(DCD, MunicipioDeDemonstracao) {
+  // The town hall's expenditure of March: every file of the group for the
+  // monthly and the extra sendings, with the demo's one fault.
+  Geracao g({}, true);
+  g.soArquivos({601, 602, 603, 604, 605, 606, 607, 609, 610, 611, 612, 613, 614, 615});
+  g.escolhe(PR, QStringLiteral("1"), M, 3);
+  EXPECT_FALSE(g.gera());
+  EXPECT_EQ(g.lista(), QStringList({"NE202203.DCD 0", "NF202203.DCD 1", "IF202203.DCD 1", "NP202203.DCD 1",
+                                    "CP202203.DCD 1", "DP202203.DCD 1", "LQ202203.DCD 1", "PF202203.DCD 1",
+                                    "XD202203.DCD 1"}));
+  const QStringList erros = g.erros();
+  ASSERT_EQ(erros.size(), 4);
+  EXPECT_TRUE(erros[0].startsWith(QStringLiteral(
+      "30|EMPENHO: 1704 - ENTID.: 1|ENDEREÇO DO FORNECEDOR NÃO INFORMADO. NOME FORN.:José Carlos Pereira|")));
+  EXPECT_EQ(g.arquivo(604),
+            linhas({R"("604","123",202200,"01","02",20220302,"00001701","001","17032022",202203,"1701",20220325,)"
+                    R"(18000.00,30000.00,"20481635998","HELENA DUARTE PRADO")",
+                    R"("604","123",202200,"01","02",20220308,"00001702","001","17012022",202203,"1702",20220318,)"
+                    R"(1000.00,0.00,"20481635998","HELENA DUARTE PRADO")",
+                    R"("604","123",202200,"01","03",20220301,"00001703","001","17022022",202203,"1703",20220331,)"
+                    R"(85000.00,0.00,"31820477525","MARCOS VINICIUS TELES")"}));
+  EXPECT_EQ(g.arquivo(612),
+            linhas({R"("612","123",202200,"01","02",20220302,"00001701",20220320,202203,"20481635998",)"
+                    R"("HELENA DUARTE PRADO","001",20000.00,0,"",0,0.00)",
+                    R"("612","123",202200,"01","02",20220308,"00001702",20220309,202203,"20481635998",)"
+                    R"("HELENA DUARTE PRADO","001",1000.00,0,"",0,0.00)",
+                    R"("612","123",202200,"01","03",20220301,"00001703",20220325,202203,"31820477525",)"
+                    R"("MARCOS VINICIUS TELES","001",85000.00,202203,"AN",20220325,85000.00)",
+                    R"("612","123",202200,"01","04",20220315,"00001704",20220316,202203,"53670214844",)"
+                    R"("SERGIO LIMA BASTOS","001",3200.00,0,"",0,0.00)"}));
+  EXPECT_EQ(g.modulo().ValorCampo17Arq612_AN, 85000.0);
+  EXPECT_EQ(g.arquivo(614),
+            linhas({R"("614","123",202200,"01","02",100070000,"0001","012345","0000123456","00000000000000045403",)"
+                    R"(202203,"1705",20220320,1850.00,18.50,1,"SECRETARIA DA RECEITA FEDERAL DO BRASIL",202203,)"
+                    R"(1850.00,1850.00)",
+                    R"("614","123",202200,"01","02",100070000,"0001","012345","0000123456","00000000000000001707",)"
+                    R"(202203,"1707",20220325,-150.00,0.00,2,"SECRETARIA DA RECEITA FEDERAL DO BRASIL",202203,)"
+                    R"(-150.00,-150.00)"}));
+
+  g.escolhe(PR, QStringLiteral("1"), E, 3);
+  EXPECT_FALSE(g.gera());
+  EXPECT_EQ(g.lista(), QStringList({"AE202203.DCD 1", "EF202203.DCD 1", "EL202203.DCD 1", "EG202203.DCD 1",
+                                    "XE202203.DCD 1"}));
+  EXPECT_TRUE(g.erros().isEmpty());
+  EXPECT_EQ(g.arquivo(607),
+            linhas({R"("607","123",20220304,1,"T","0001","012345","0000123456","00000000000000045101","0104",)"
+                    R"("000456","0000987650",25000.00,"APORTE DE RECURSOS PROPRIOS NA CONTA DO FUNDEB",1,202203)",
+                    R"("607","123",20220304,2,"T","0104","000456","0000987650","00000000000000001702","0001",)"
+                    R"("012345","0000123456",1200.00,"DEVOLUCAO DE SALDO NAO UTILIZADO",2,202203)",
+                    R"("607","123",20220310,1,"T","0001","012345","0000123456","00000000000000045152","0001",)"
+                    R"("023456","0000110023",35000.00,"REPASSE DO DUODECIMO DE MARCO A CAMARA MUNICIPAL",1,202203)"}));
+  EXPECT_EQ(g.arquivo(610), linhas({R"("610","123",202200,"01","02",20220302,"00001701",20220320,20220330,202203,)"
+                                    R"("HELENA DUARTE PRADO","ESTORNO DE LIQUIDACAO")"}));
+}
 }  // namespace
