@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QFileInfo>
+#include <exception>
 #include <QRandomGenerator>
 
 #include "core/BaseDados.h"
@@ -307,9 +308,16 @@ void TDM_GerarArquivos::Gerar() {
 
 void TDM_GerarArquivos::Finaliza() {
   // Always, however the run ended.
+  // A run ended by a failure drops the file it was writing, and no file is
+  // left listed as being filled.
+  const bool falhou = std::uncaught_exceptions() > 0;
   try {
-    fechaSaida();
+    fechaSaida(!falhou);
   } catch (...) {
+  }
+  if (falhou) {
+    for (CdsLista->First(); !CdsLista->Eof();)
+      if (CdsLista->FieldByName(QStringLiteral("STATUS"))->AsInteger() == 2) CdsLista->Delete(); else CdsLista->Next();
   }
   emExecucao_ = false;
   QtdProc = 0;

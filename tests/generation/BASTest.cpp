@@ -56,7 +56,8 @@ TEST(BAS, GestorSemCodigoDeUnidadeNemNomeacaoParaOGrupo) {
                                           "ORDENADORES|CAMPO VAZIO")}));
     EXPECT_EQ(g.linhasDosErros(), QStringList(2, QString::fromLatin1(linha)));
     EXPECT_EQ(g.mensagens(), QStringList{kParada});
-    EXPECT_EQ(g.lista().value(2), QStringLiteral("GE202201.BAS 0"));
+    // The unticked bodies and units are not left listed as being filled.
+    EXPECT_EQ(g.lista(), QStringList{QStringLiteral("GE202201.BAS 0")});
     for (const char *seguinte : {"CB", "XC", "UG", "OD"}) EXPECT_FALSE(g.existe(QString::fromLatin1(seguinte))) << seguinte;
     EXPECT_EQ(g.modulo().VarUG, QString());
     EXPECT_TRUE(g.modulo().GerouUG);
