@@ -218,3 +218,41 @@ CREATE TABLE KORVI_FOLHA (
   TIPO_FOLHA  VARCHAR(2) NOT NULL,
   CONSTRAINT PK_KORVI_FOLHA PRIMARY KEY (CATEC, TIPO, TIPO_FOLHA)
 );
+
+-- What the payroll comparison reads of the accounting suite: the economic
+-- categories, the creditors, the commitments with their payroll kind and
+-- the liquidations.
+CREATE TABLE TABCATEC (
+  CATEC  VARCHAR(12) NOT NULL,
+  NOME   VARCHAR(60),
+  CONSTRAINT PK_TABCATEC PRIMARY KEY (CATEC)
+);
+
+CREATE TABLE DESFOR (
+  CODIF  INTEGER NOT NULL,
+  NOME   VARCHAR(60),
+  INSMF  VARCHAR(18),
+  CONSTRAINT PK_DESFOR PRIMARY KEY (CODIF)
+);
+
+CREATE TABLE DESPES (
+  PKEMP            INTEGER NOT NULL,
+  FICHA            INTEGER,
+  CODIF            INTEGER,
+  CATEC            VARCHAR(12),
+  DATAE            DATE,
+  NEMPG            INTEGER,
+  VADEM            NUMERIC(15,2),
+  KORVI_TIPOFOLHA  VARCHAR(2),
+  CONSTRAINT PK_DESPES PRIMARY KEY (PKEMP)
+);
+
+-- The liquidations of a commitment (a view of the suite; rows here).
+CREATE TABLE VIEWLIQ (
+  PKEMP   INTEGER NOT NULL,
+  NUMSUB  INTEGER NOT NULL,
+  DATAE   DATE,
+  VADEM   NUMERIC(15,2),
+  CONSTRAINT PK_VIEWLIQ PRIMARY KEY (PKEMP, NUMSUB)
+);
+CREATE INDEX IX_VIEWLIQ_DATAE ON VIEWLIQ (DATAE);

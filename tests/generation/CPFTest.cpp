@@ -3,10 +3,13 @@
 // they give.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "platform/data/ClientDataSet.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/LayoutFolha.h"
 #include "tests/generation/Geracao.h"
+#include "tests/support/DbFixture.h"
 #include "tests/support/Printers.h"
 
 using namespace vorda::test;
@@ -315,6 +318,39 @@ TEST(CPF, PortaoDoGrupoPorResponsavelETipoDeEnvio) {
     for (const QString &l : g.lista()) listados << l.left(2);
     EXPECT_EQ(listados, c.construidos);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The demo municipality's payroll of March 2022 gives back the files the
+// payroll import reads it from (db/demo/folha), with its one fault: the
+// pensioners' payroll 50.00 above their liquidations.
+TEST(CPF, MunicipioDeDemonstracao) {
+  Geracao g({}, true);
+  Liquidacoes(g, [](TDM_GerarArquivos &m) {
+    // What LQ 612 sums from the demo's payroll liquidations of March.
+    m.ValorCampo17Arq612_AN = 48750.00;
+    m.ValorCampo17Arq612_IN = 9200.00;
+    m.ValorCampo17Arq612_PN = 6150.00;
+    m.ValorCampo17Arq612 = 64100.00;
+  });
+  g.soArquivos({612, 951, 952, 953, 954, 955, 956, 957, 958, 959});
+  g.escolhe(PR, QStringLiteral("1"), X, 3);
+  EXPECT_FALSE(g.gera());
+  for (const vorda::text::LayoutFolha &l : vorda::text::LayoutsFolha()) {
+    QFile f(pastaDb() + QStringLiteral("/demo/folha/") + l.nomeArquivo(QStringLiteral("202203")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+    EXPECT_EQ(g.arquivo(l.codigo), f.readAll()) << l.sigla;
+  }
+  const QStringList erros = g.erros();
+  ASSERT_EQ(erros.size(), 2);
+  EXPECT_TRUE(erros[0].startsWith(QStringLiteral("10|SOMA DOS ITENS REMUNERATÓRIOS DO TIPO \"PN\"|")));
+  EXPECT_TRUE(erros[0].endsWith(QStringLiteral("VALOR REG. 958: \"6.200,00\" - VALOR REG. 612: \"6.150,00\" = "
+                                               "Diferença: \"-50,00\"")));
+  EXPECT_TRUE(erros[1].endsWith(QStringLiteral("VALOR REG. 958: \"64.150,00\" - VALOR REG. 612: \"64.100,00\" = "
+                                               "Diferença: \"-50,00\"")));
 }
 
 }  // namespace
