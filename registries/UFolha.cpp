@@ -58,6 +58,7 @@ TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
   edCATEC = new QLineEdit(grupo);
   edCATEC->setObjectName(QStringLiteral("edCATEC"));
   PreparaMascaraCategoria(edCATEC);
+  edCATEC->setMinimumWidth(130);
   btnEntidade = new QPushButton(QStringLiteral("..."), grupo);
   btnEntidade->setObjectName(QStringLiteral("btnEntidade"));
   btnEntidade->setFixedWidth(32);
