@@ -21,8 +21,8 @@ CREATE TABLE TABEMPRESA (
   TIPO_TCE       VARCHAR(2),
   CODMUNTCE      INTEGER,
   CGC            VARCHAR(18),
-  ENDERECO       VARCHAR(80),
-  BAIRRO         VARCHAR(40),
+  ENDERECO       VARCHAR(255),
+  BAIRRO         VARCHAR(60),
   CEP            VARCHAR(9),
   FONE           VARCHAR(20),
   FAX            VARCHAR(20),
@@ -30,7 +30,7 @@ CREATE TABLE TABEMPRESA (
   PODER          VARCHAR(2),
   CODAUDESP      INTEGER,
   ADM            CHAR(1),
-  CODIGO_ORG     VARCHAR(10),
+  CODIGO_ORG     VARCHAR(2),
   CPF_AUTORID    VARCHAR(18),  -- the entity's authority
   CPF_ORDENA     VARCHAR(18),  -- and its ordering officer
   NOME_ORDENA    VARCHAR(60),

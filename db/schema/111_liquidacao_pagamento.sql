@@ -1,24 +1,9 @@
 -- Liquidations, invoices, payments and their splits over bank accounts, as
 -- the expenditure files read them. Negative amounts are reversals.
 
--- Liquidations of a commitment, numbered by NUMSUB within it; a reversed
--- liquidation keeps in NUMSUBA the number of its reversal.
-CREATE TABLE DESLIQ (
-  PKEMP            INTEGER NOT NULL,
-  NUMSUB           INTEGER NOT NULL,
-  NUMSUBA          INTEGER,
-  DATAE            TIMESTAMP,
-  VADEM            NUMERIC(15,2),
-  KORVI_TIPOFOLHA  VARCHAR(2),   -- payroll kind of a payroll liquidation
-  CONSTRAINT PK_DESLIQ PRIMARY KEY (PKEMP, NUMSUB)
-);
-CREATE INDEX IX_DESLIQ_DATAE ON DESLIQ (DATAE);
-
-CREATE VIEW VIEWLIQ (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, KORVI_TIPOFOLHA) AS
-  SELECT PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, KORVI_TIPOFOLHA FROM DESLIQ;
-
--- Items of a liquidation (NUMLIQ); CADPRO is the item's product code.
-CREATE TABLE DESLIQ_ITEM (
+-- Liquidations (VIEWLIQ) are in 080. The items of a liquidation (NUMLIQ), a
+-- view of the suite kept as rows; CADPRO is the item's product code.
+CREATE TABLE VIEWLIQ_ITEM (
   PKEMP    INTEGER NOT NULL,
   NUMLIQ   INTEGER NOT NULL,
   ITEM     INTEGER NOT NULL,
@@ -28,11 +13,8 @@ CREATE TABLE DESLIQ_ITEM (
   CADPRO   VARCHAR(20),
   VLUNIT   NUMERIC(18,6),
   VLTOTAL  NUMERIC(15,2),
-  CONSTRAINT PK_DESLIQ_ITEM PRIMARY KEY (PKEMP, NUMLIQ, ITEM)
+  CONSTRAINT PK_VIEWLIQ_ITEM PRIMARY KEY (PKEMP, NUMLIQ, ITEM)
 );
-
-CREATE VIEW VIEWLIQ_ITEM (PKEMP, NUMLIQ, ITEM, DESCR, UND, QTD, CADPRO, VLUNIT, VLTOTAL) AS
-  SELECT PKEMP, NUMLIQ, ITEM, DESCR, UND, QTD, CADPRO, VLUNIT, VLTOTAL FROM DESLIQ_ITEM;
 
 -- Invoices of a liquidation (PKEMP, NUMSUB). CONTROLE holds the invoice kind
 -- in its first character.
@@ -126,7 +108,7 @@ BEGIN
   FOR SELECT E.PKEMP,
              COALESCE(E.VADEM, 0) +
                COALESCE((SELECT SUM(N.VADEM) FROM DESPES N WHERE N.PKEMPA = E.PKEMP AND N.DATAE < :FIM), 0),
-             COALESCE((SELECT SUM(L.VADEM) FROM DESLIQ L WHERE L.PKEMP = E.PKEMP AND L.DATAE < :FIM), 0),
+             COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L WHERE L.PKEMP = E.PKEMP AND L.DATAE < :FIM), 0),
              COALESCE((SELECT SUM(P.VADEM) FROM DESSUB P WHERE P.PKEMP = E.PKEMP AND P.DTPAG <= :DATA), 0)
       FROM DESPES E
       WHERE E.DATAE < :FIM

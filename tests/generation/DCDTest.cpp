@@ -91,9 +91,8 @@ TEST(DCD, NotasDeEmpenhoComLicitacaoContratoEObra) {
       "VALUES (70, '2022', '0015', '2022-01-20', 3, 2022, 1)",
       "INSERT INTO CADLICITACAO (NLICITACAO, NUMLIC) VALUES (7, 70)",
       "INSERT INTO CADOBRA (SEQUENCIAL, DATAINI) VALUES (5, '2021-11-03')",
-      // The last minute of the month counts.
       "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, SATUA, TPEM, PRODU, CATEC, CODIF, CONTRATO, NUMLIC, "
-      "LICIT, CODOBRA) VALUES (100, 10, 123, '2022-03-31 23:59', 1500.50, 8499.50, 'GL', "
+      "LICIT, CODOBRA) VALUES (100, 10, 123, '2022-03-31', 1500.50, 8499.50, 'GL', "
       "'Aquisição de material de construção para a reforma da escola', '3.3.90.30.00', 1, '012/2022-A', 7, "
       "'Dispensa', 5)",
       // An unknown type after a global one is sent blank; a history of four
@@ -103,7 +102,7 @@ TEST(DCD, NotasDeEmpenhoComLicitacaoContratoEObra) {
       // Not sent: an annulment, another month, the council, an extra-budget record.
       empenho(102, 10, 125, "2022-03-10", "-50"),
       empenho(103, 10, 126, "2022-04-01", "10"),
-      empenho(104, 10, 127, "2022-02-28 23:59", "10"),
+      empenho(104, 10, 127, "2022-02-28", "10"),
       empenho(105, 12, 128, "2022-03-10", "10"),
       empenho(106, 20, 129, "2022-03-10", "10"),
   }));
@@ -213,7 +212,7 @@ TEST(DCD, NotasFiscaisEItensDeUmaLiquidacaoPagaEmDoisCheques) {
                      "VALOR, VLR_BRUTO, VLR_DESCONTO, ISS_DESTACADO) VALUES ";
   Geracao g(comBase({
       empenho(100, 10, 123, "2022-03-01", "1000"),
-      "INSERT INTO DESLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (100, 1, '2022-03-05 10:00', 1000)",
+      "INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (100, 1, '2022-03-05', 1000)",
       "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DTPAG, VADEM) VALUES (100, 1, 1, '2022-03-20', 1000)",
       "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, NEMPG, ORDPG, CONTA, CHEQN, DTLAN, VALOR) "
       "VALUES (1, 100, 1, 123, '77', 'C1', '1234', '2022-03-20', 600)",
@@ -232,9 +231,9 @@ TEST(DCD, NotasFiscaisEItensDeUmaLiquidacaoPagaEmDoisCheques) {
       QString::fromLatin1(nota) + "(4, 100, 1, '000000000000', 'S', NULL, NULL, NULL, '2022-03-06', 5, 5, 0, 0)",
       QString::fromLatin1(nota) + "(5, 100, 1, '4570', 'S', NULL, NULL, NULL, '2022-03-06', 0, 0, 0, 0)",
       QString::fromLatin1(nota) + "(6, 100, 1, '4571', 'S', NULL, NULL, NULL, '2022-04-01', 5, 5, 0, 0)",
-      "INSERT INTO DESLIQ_ITEM (PKEMP, NUMLIQ, ITEM, DESCR, UND, QTD, CADPRO, VLUNIT, VLTOTAL) "
+      "INSERT INTO VIEWLIQ_ITEM (PKEMP, NUMLIQ, ITEM, DESCR, UND, QTD, CADPRO, VLUNIT, VLTOTAL) "
       "VALUES (100, 1, 1, 'Cimento Portland CP-II 50kg', 'Saco de 50 quilos', 10, '25232910-extra', 1.5, 15)",
-      "INSERT INTO DESLIQ_ITEM (PKEMP, NUMLIQ, ITEM, DESCR, UND, QTD, CADPRO, VLUNIT, VLTOTAL) "
+      "INSERT INTO VIEWLIQ_ITEM (PKEMP, NUMLIQ, ITEM, DESCR, UND, QTD, CADPRO, VLUNIT, VLTOTAL) "
       "VALUES (100, 1, 2, 'Item sem quantidade', 'UN', 0, '1', 1, 0)",
   }));
   g.soArquivos({602, 603});
@@ -402,12 +401,11 @@ QStringList liquidacoes() {
       "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, KORVI_TIPOFOLHA) "
       "VALUES (102, 11, 125, '2022-03-03', 250.10, 1, '3.1.90.11.00', 'XX')",
       "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, PKEMPA, CODIF) VALUES (300, 10, 900, '2022-03-20', -200, 101, 1)",
-      "INSERT INTO DESLIQ (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM, KORVI_TIPOFOLHA) "
-      "VALUES (100, 1, 2, '2022-03-31 18:00', 1000, 'AN')",
-      "INSERT INTO DESLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (100, 2, '2022-03-31 20:00', -100)",
-      "INSERT INTO DESLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (101, 1, '2022-03-10', 500)",
-      "INSERT INTO DESLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (101, 2, '2022-04-01', 7)",
-      "INSERT INTO DESLIQ (PKEMP, NUMSUB, DATAE, VADEM, KORVI_TIPOFOLHA) VALUES (102, 1, '2022-03-12', 250.10, 'XX')",
+      "INSERT INTO VIEWLIQ (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM) VALUES (100, 1, 2, '2022-03-31', 1000)",
+      "INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (100, 2, '2022-03-31', -100)",
+      "INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (101, 1, '2022-03-10', 500)",
+      "INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (101, 2, '2022-04-01', 7)",
+      "INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (102, 1, '2022-03-12', 250.10)",
       "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DTPAG, VADEM) VALUES (100, 1, 1, '2022-03-31', 900)",
       "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DTPAG, VADEM) VALUES (100, 2, 1, '2022-03-31', 10)",
       "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DTPAG, VADEM) VALUES (101, 1, 1, '2022-03-11', 500)",
@@ -553,7 +551,7 @@ TEST(DCD, DespesasExtraOrcamentariasEEstornos) {
       // From the cash: without cheque, and with the cheque 0.
       QString::fromLatin1(rateio) + "(13, 401, 1, 51, 'OP-11', '1', 'CX1', NULL, '2022-03-12', 300)",
       QString::fromLatin1(rateio) + "(14, 401, 2, 51, 'OP-12', '1', 'CX1', '0', '2022-03-12', 20)",
-      QString::fromLatin1(rateio) + "(15, 402, 1, 52, 'OP-13', '1', 'C1', '98765', '2022-03-15', -80)",
+      QString::fromLatin1(rateio) + "(15, 402, 1, 52, 'OP-13', '1', 'C1', '98765', '2022-03-31 23:30', -80)",
       QString::fromLatin1(rateio) + "(16, 400, 2, 50, 'OP-14', '1', 'C1', '5', '2022-04-01', 1)",
   }));
   g.soArquivos({614, 615});
@@ -569,9 +567,9 @@ TEST(DCD, DespesasExtraOrcamentariasEEstornos) {
                     R"("614","123",202200,"01","02",100002019,)" + caixa + R"(,"00000000000000000000",202203,"14",)"
                         R"(20220312,20.00,0.00,1,)" + credor + ",20.00,20.00",
                     R"("614","123",202200,"01","02",100070000,)" + c1 + R"(,"00000000000000987654",202203,"15",)"
-                        R"(20220315,-80.00,0.00,1,)" + credor + ",-80.00,-80.00"}));
+                        R"(20220331,-80.00,0.00,1,)" + credor + ",-80.00,-80.00"}));
   EXPECT_EQ(g.arquivo(615),
-            linhas({R"("615","123",202200,"01","02",100070000,)" + c1 + R"(,"00000000000000987654",20220315,202203,)"
+            linhas({R"("615","123",202200,"01","02",100070000,)" + c1 + R"(,"00000000000000987654",20220331,202203,)"
                     R"("HELENA DUARTE PRADO DE ALBUQUERQUE MAGAL","ESTORNO DO PAGAMENTO EM DUPLICIDADE DA CONSIGNACAO")"}));
   EXPECT_TRUE(g.erros().isEmpty());
   EXPECT_EQ(oficio(g), QStringList({"614|1|4|1240.00|", "615|1|1|0.00|"}));
@@ -625,18 +623,33 @@ TEST(DCD, MunicipioDeDemonstracao) {
                     R"(18000.00,30000.00,"20481635998","HELENA DUARTE PRADO")",
                     R"("604","123",202200,"01","02",20220308,"00001702","001","17012022",202203,"1702",20220318,)"
                     R"(1000.00,0.00,"20481635998","HELENA DUARTE PRADO")",
-                    R"("604","123",202200,"01","03",20220301,"00001703","001","17022022",202203,"1703",20220331,)"
-                    R"(85000.00,0.00,"31820477525","MARCOS VINICIUS TELES")"}));
+                    R"("604","123",202200,"01","03",20220301,"00002101","001","17022022",202203,"2101",20220331,)"
+                    R"(30000.00,0.00,"31820477525","MARCOS VINICIUS TELES")"}));
+  // The payroll data's liquidations are among them: their kind totals are
+  // the ones the payroll file is compared with.
+  const std::string marcos = R"(202203,"31820477525","MARCOS VINICIUS TELES","001",)";
+  const std::string sergio = R"(202203,"53670214844","SERGIO LIMA BASTOS","001",)";
   EXPECT_EQ(g.arquivo(612),
             linhas({R"("612","123",202200,"01","02",20220302,"00001701",20220320,202203,"20481635998",)"
                     R"("HELENA DUARTE PRADO","001",20000.00,0,"",0,0.00)",
                     R"("612","123",202200,"01","02",20220308,"00001702",20220309,202203,"20481635998",)"
                     R"("HELENA DUARTE PRADO","001",1000.00,0,"",0,0.00)",
-                    R"("612","123",202200,"01","03",20220301,"00001703",20220325,202203,"31820477525",)"
-                    R"("MARCOS VINICIUS TELES","001",85000.00,202203,"AN",20220325,85000.00)",
-                    R"("612","123",202200,"01","04",20220315,"00001704",20220316,202203,"53670214844",)"
-                    R"("SERGIO LIMA BASTOS","001",3200.00,0,"",0,0.00)"}));
-  EXPECT_EQ(g.modulo().ValorCampo17Arq612_AN, 85000.0);
+                    R"("612","123",202200,"01","03",20220301,"00002101",20220331,)" + marcos +
+                        R"(30000.00,202203,"AN",20220331,30000.00)",
+                    R"("612","123",202200,"01","03",20220301,"00002103",20220331,)" + marcos +
+                        R"(9200.00,202203,"IN",20220331,9200.00)",
+                    R"("612","123",202200,"01","03",20220301,"00002104",20220331,)" + marcos +
+                        R"(6150.00,202203,"PN",20220331,6150.00)",
+                    R"("612","123",202200,"01","03",20220301,"00002105",20220315,)" + marcos +
+                        R"(1200.00,0,"",0,0.00)",
+                    R"("612","123",202200,"01","04",20220315,"00001704",20220316,)" + sergio +
+                        R"(3200.00,0,"",0,0.00)",
+                    R"("612","123",202200,"01","04",20220301,"00002102",20220331,)" + sergio +
+                        R"(18750.00,202203,"AN",20220331,18750.00)"}));
+  EXPECT_EQ(g.modulo().ValorCampo17Arq612_AN, 48750.0);
+  EXPECT_EQ(g.modulo().ValorCampo17Arq612, 64100.0);
+  EXPECT_EQ(g.arquivo(613), linhas({R"("613","123",202200,"01","03",20220301,"00002101","001","17022022",202203,)"
+                                    R"("AN",20220331,202203,30000.00)"}));
   EXPECT_EQ(g.arquivo(614),
             linhas({R"("614","123",202200,"01","02",100070000,"0001","012345","0000123456","00000000000000045403",)"
                     R"(202203,"1705",20220320,1850.00,18.50,1,"SECRETARIA DA RECEITA FEDERAL DO BRASIL",202203,)"
