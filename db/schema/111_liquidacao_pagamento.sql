@@ -58,7 +58,7 @@ CREATE VIEW VIEWVAPAG (PKEMP, NUMSUB, NUMLIQ, DTPAG, VAPAG) AS
 CREATE TABLE SUBORD (
   PKEMP   INTEGER NOT NULL,
   NUMSUB  INTEGER NOT NULL,
-  ORDPG   VARCHAR(12),
+  ORDPG   VARCHAR(20),
   CONSTRAINT PK_SUBORD PRIMARY KEY (PKEMP, NUMSUB)
 );
 
@@ -70,7 +70,7 @@ CREATE TABLE RATEIO_PAGAMENTO (
   PKEMP     INTEGER NOT NULL,
   NUMSUB    INTEGER,
   NEMPG     INTEGER,
-  ORDPG     VARCHAR(12),
+  ORDPG     VARCHAR(20),
   ORDPGSEQ  VARCHAR(20),
   CONTA     VARCHAR(12),
   CHEQN     VARCHAR(30),
@@ -96,7 +96,10 @@ CREATE INDEX IX_DESCSUB_PAGAMENTO ON DESCSUB (PKEMP, NUMSUB);
 
 -- The situation of every commitment made up to a day (the whole day
 -- counts): its value net of annulments, what was liquidated and paid, and
--- what is still to pay.
+-- what is still to pay. A commitment's own annulments, liquidations and
+-- payments are found by its key; their dates are compared row by row
+-- ("+ 0" keeps the date indexes out), since a range of a date index read
+-- for every commitment would cost the whole year each time.
 SET TERM ^ ;
 CREATE PROCEDURE SITUACAO (DATA DATE)
 RETURNS (PKEMP INTEGER, EMPENHADO NUMERIC(15,2), LIQUIDADO NUMERIC(15,2), PAGO NUMERIC(15,2),
@@ -107,9 +110,9 @@ BEGIN
   FIM = DATEADD(1 DAY TO CAST(:DATA AS TIMESTAMP));
   FOR SELECT E.PKEMP,
              COALESCE(E.VADEM, 0) +
-               COALESCE((SELECT SUM(N.VADEM) FROM DESPES N WHERE N.PKEMPA = E.PKEMP AND N.DATAE < :FIM), 0),
-             COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L WHERE L.PKEMP = E.PKEMP AND L.DATAE < :FIM), 0),
-             COALESCE((SELECT SUM(P.VADEM) FROM DESSUB P WHERE P.PKEMP = E.PKEMP AND P.DTPAG <= :DATA), 0)
+               COALESCE((SELECT SUM(N.VADEM) FROM DESPES N WHERE N.PKEMPA = E.PKEMP AND N.DATAE + 0 < :FIM), 0),
+             COALESCE((SELECT SUM(L.VADEM) FROM VIEWLIQ L WHERE L.PKEMP = E.PKEMP AND L.DATAE + 0 < :FIM), 0),
+             COALESCE((SELECT SUM(P.VADEM) FROM DESSUB P WHERE P.PKEMP = E.PKEMP AND P.DTPAG + 0 <= :DATA), 0)
       FROM DESPES E
       WHERE E.DATAE < :FIM
       INTO :PKEMP, :EMPENHADO, :LIQUIDADO, :PAGO

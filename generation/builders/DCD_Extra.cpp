@@ -94,7 +94,9 @@ void XD614(TDM_GerarArquivos &g) {
   // payment order beside it. A discount split is tied to the first paid split
   // of its order (its cheque and ID); its own ID (RATEIO) keeps two equal
   // discounts apart until they are summed. A split without cheque column is
-  // a paid one.
+  // a paid one. The splits of one order are few and sorted ("+ 0"): read in
+  // the order of the split key, the first of them would be sought past every
+  // split before it.
   const QString sql = Sql(g, R"(
 WITH RECURSIVE PAGAMENTO AS (
 SELECT DISTINCT COALESCE(Z.CODAUDESP, Z.EMPRESA) AS ORGAO, B.ORGAO AS UNIDADE, A.NEMPG, Z.CODIGO_ORG, Z.EMPRESA,
@@ -114,10 +116,10 @@ SELECT DISTINCT COALESCE(Z.CODAUDESP, Z.EMPRESA), B.ORGAO, A.NEMPG, Z.CODIGO_ORG
        D.BANCO, D.AGENCIA, D.CONTAC, COALESCE(B.BALCO_TCE, B.BALCO),
        (SELECT FIRST 1 W.CHEQN FROM RATEIO_PAGAMENTO W
          WHERE W.ORDPG = R.ORDPG AND W.PKEMP = R.PKEMP AND W.NEMPG = R.NEMPG AND W.NUMSUB = R.NUMSUB
-           AND (UPPER(COALESCE(W.CHEQN, '')) <> 'DESCONTO') ORDER BY W.ID),
+           AND (UPPER(COALESCE(W.CHEQN, '')) <> 'DESCONTO') ORDER BY W.ID + 0),
        (SELECT FIRST 1 W.ID FROM RATEIO_PAGAMENTO W
          WHERE W.ORDPG = R.ORDPG AND W.PKEMP = R.PKEMP AND W.NEMPG = R.NEMPG AND W.NUMSUB = R.NUMSUB
-           AND (UPPER(COALESCE(W.CHEQN, '')) <> 'DESCONTO') ORDER BY W.ID),
+           AND (UPPER(COALESCE(W.CHEQN, '')) <> 'DESCONTO') ORDER BY W.ID + 0),
        R.ID, EXTRACT(YEAR FROM A.DATAE), EXTRACT(MONTH FROM A.DATAE), R.DTLAN, D.BALCO,
        F.NOME, A.ANO_RESTO, R.VALOR, CAST(0 AS NUMERIC(15,2))
 FROM DESPES A
