@@ -1,0 +1,39 @@
+-- Dotation changes of the accounting suite and what the additional-credit
+-- files read with them: decrees with their laws and funding-source groups.
+
+-- Decrees that open credits or move dotations, with the authorising law.
+CREATE TABLE CADDECRETO (
+  DECRETO  INTEGER NOT NULL,
+  DTDEC    DATE,
+  LEI      VARCHAR(10),
+  DTLEI    DATE,
+  CONSTRAINT PK_CADDECRETO PRIMARY KEY (DECRETO)
+);
+
+-- Funding-source groups; FONGRUPOTCE is the court code the funding-source
+-- link window fills, FONTIPO 1 for ordinary resources.
+CREATE TABLE FONGRUPO (
+  FONGRUPO      VARCHAR(3) NOT NULL,
+  FONGRUPOTCE   VARCHAR(3),
+  FONGRUPODESC  VARCHAR(70),
+  FONTIPO       INTEGER,
+  CONSTRAINT PK_FONGRUPO PRIMARY KEY (FONGRUPO)
+);
+
+-- Changes to the dotations. IE is the kind of change and of the resource
+-- behind it (1 annulled dotations, 2 revenue excess, 3 and 5 surplus, 4 credit
+-- operations, 7 change of funding source, 8 and 9 reallocations and
+-- transfers); VALOR is signed: negative takes from the dotation, positive
+-- gives to it.
+CREATE TABLE DESALD (
+  LANCAMENTO  INTEGER NOT NULL,
+  FICHA       INTEGER NOT NULL,
+  DECRETO     INTEGER,
+  DTLAN       DATE,
+  IE          INTEGER,
+  VALOR       NUMERIC(15,2),
+  CONSTRAINT PK_DESALD PRIMARY KEY (LANCAMENTO)
+);
+CREATE INDEX IX_DESALD_DTLAN ON DESALD (DTLAN);
+CREATE INDEX IX_DESALD_DECRETO ON DESALD (DECRETO);
+CREATE INDEX IX_DESALD_FICHA ON DESALD (FICHA);
