@@ -322,7 +322,8 @@ ORDER BY 1, 2, 11, 14)",
 
 // One line per commitment of each contract published in the month, each
 // with the manager of its commitment's budget unit.
-const char *const kContratos = R"(FROM CONTRATOS
+const char *const kContratos = R"(SELECT {COLUNAS}
+FROM CONTRATOS
 INNER JOIN DESPES ON DESPES.CONTRATO = CONTRATOS.CODIGO
 INNER JOIN DESDIS ON DESDIS.FICHA = DESPES.FICHA
 {FORNECEDOR}INNER JOIN TABEMPRESA ON TABEMPRESA.EMPRESA = CONTRATOS.EMPRESA
@@ -331,11 +332,11 @@ WHERE {PERIODO:CONTRATOS.DTPUBL} AND (TABEMPRESA.EMPRESA IN ({ENTIDADES}))
 ORDER BY CONTRATOS.CODIGO, DESPES.PKEMP)";
 
 void CO511(TDM_GerarArquivos &g) {
-  const QString sql =
-      Sql(g, R"(SELECT CONTRATOS.CODIGO, CONTRATOS.DTASSI, CONTRATOS.TIPOCO, CONTRATOS.VIGENI, CONTRATOS.VIGENF,
-  CONTRATOS.CONTRATONUM, CONTRATOS.OBJETO, CONTRATOS.VALCON, CONTRATOS.NUMOBRA, CADOBRA.DATAINI, CADOBRA.DATACON,
-  DESDIS.CODLO
-)") + Sql(g, kContratos, {{"FORNECEDOR", QString()}});
+  const QString sql = Sql(g, kContratos, {{"COLUNAS", QStringLiteral(
+      "CONTRATOS.CODIGO, CONTRATOS.DTASSI, CONTRATOS.TIPOCO, CONTRATOS.VIGENI, CONTRATOS.VIGENF, "
+      "CONTRATOS.CONTRATONUM, CONTRATOS.OBJETO, CONTRATOS.VALCON, CONTRATOS.NUMOBRA, CADOBRA.DATAINI, "
+      "CADOBRA.DATACON, DESDIS.CODLO")},
+                                           {"FORNECEDOR", QString()}});
 
   GeraArquivo(g, {.codigo = 511, .sql = sql, .porLinha = [&g](Linha &l) {
     g.LocalizaGestor(l.texto("CODLO"));
@@ -364,10 +365,10 @@ void CO511(TDM_GerarArquivos &g) {
 }
 
 void CT513(TDM_GerarArquivos &g) {
-  const QString sql =
-      Sql(g, R"(SELECT CONTRATOS.CODIGO, CONTRATOS.DTASSI, DESFOR.TIPO_EMPRESA, CONTRATOS.CONTRATONUM, DESFOR.INSMF,
-  DESFOR.NOME, DESFOR.ENDER, DESFOR.TELEF, DESFOR.CEP, DESFOR.CEPCI, DESFOR.UF, DESDIS.CODLO
-)") + Sql(g, kContratos, {{"FORNECEDOR", QStringLiteral("INNER JOIN DESFOR ON DESFOR.CODIF = CONTRATOS.CODIF\n")}});
+  const QString sql = Sql(g, kContratos, {{"COLUNAS", QStringLiteral(
+      "CONTRATOS.CODIGO, CONTRATOS.DTASSI, DESFOR.TIPO_EMPRESA, CONTRATOS.CONTRATONUM, DESFOR.INSMF, "
+      "DESFOR.NOME, DESFOR.ENDER, DESFOR.TELEF, DESFOR.CEP, DESFOR.CEPCI, DESFOR.UF, DESDIS.CODLO")},
+                                           {"FORNECEDOR", QStringLiteral("INNER JOIN DESFOR ON DESFOR.CODIF = CONTRATOS.CODIF\n")}});
 
   GeraArquivo(g, {.codigo = 513, .sql = sql, .porLinha = [&g](Linha &l) {
     g.LocalizaGestor(l.texto("CODLO"));

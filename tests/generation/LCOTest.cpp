@@ -58,7 +58,7 @@ QStringList Compras() {
                      "VALUES (1, '2022-01-05', 'Portaria 012/2022-GAB-PREF', 'P', '2022-01-05', '2022-12-31')"),
       QStringLiteral("INSERT INTO COMISSAO (CODCOMISS, DATA, PORTARIA, TIPO) VALUES (2, '2022-02-01', '45/2022', 'E')"),
       QStringLiteral("INSERT INTO MEMBROS (CODCOMISS, CPF, NOME, ENDERECO, TELEFONE, CARGO) VALUES "
-                     "(1, '111.444.777-35', 'Ana Lúcia Prates', 'Rua das Flores, 10', '(11) 3333-1000', "
+                     "(1, '111.444.777-35', 'Ana Lúcia Prates de Albuquerque Cavalcanti Vasconcelos Figueiredo', 'Rua das Flores, 10', '(11) 3333-1000', "
                      "'Presidente da Comissão')"),
       QStringLiteral("INSERT INTO MEMBROS (CODCOMISS, CPF, NOME, ENDERECO, TELEFONE, CARGO) VALUES "
                      "(1, '222.555.888-46', 'João Batista', 'Av. Central, 200', '11999998888', 'Membro')"),
@@ -73,14 +73,14 @@ QStringList Compras() {
       QStringLiteral("INSERT INTO LICITCOMISS (NUMLIC, CODCOMISS) VALUES (3, 2)"),
       QStringLiteral("INSERT INTO LICITCOMISS (NUMLIC, CODCOMISS) VALUES (4, 2)"),
       QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF, CODTIP, TIPO_EMPRESA, ENDER, TELEF, CEP, CEPCI, UF) VALUES "
-                     "(10, 'COMERCIAL ALIMENTOS SERENA LTDA', '12.345.678/0001-95', '1', '1', 'Rua do Comércio, 55', "
+                     "(10, 'COMERCIAL DE ALIMENTOS E GÊNEROS ALIMENTÍCIOS SERENA DO NORTE LTDA', '12.345.678/0001-95', '1', '1', 'Rua do Comércio, 55', "
                      "'(11) 3333-4444', '12345-000', 'Vila Serena do Norte de São Paulo', 'SP')"),
       QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF, CODTIP, TIPO_EMPRESA, ENDER, TELEF, CEP, CEPCI, UF) VALUES "
                      "(11, 'JOSÉ DA SILVA', '123.456.789-09', '2', '2', 'Rua', NULL, NULL, 'Serena', 'SP')"),
       QStringLiteral("INSERT INTO PROLIC (NUMLIC, CODIF, NOME) VALUES (1, 11, 'José da Silva')"),
-      QStringLiteral("INSERT INTO PROLIC (NUMLIC, CODIF, NOME) VALUES (1, 10, 'Comercial Alimentos Serena Ltda')"),
-      QStringLiteral("INSERT INTO PROLIC (NUMLIC, CODIF, NOME) VALUES (5, 10, 'Comercial Alimentos Serena Ltda')"),
-      QStringLiteral("INSERT INTO PROLIC (NUMLIC, CODIF, NOME) VALUES (4, 10, 'Comercial Alimentos Serena Ltda')"),
+      QStringLiteral("INSERT INTO PROLIC (NUMLIC, CODIF, NOME) VALUES (1, 10, 'Comercial de Alimentos e Gêneros Alimentícios Serena do Norte Ltda')"),
+      QStringLiteral("INSERT INTO PROLIC (NUMLIC, CODIF, NOME) VALUES (5, 10, 'Comercial de Alimentos e Gêneros Alimentícios Serena do Norte Ltda')"),
+      QStringLiteral("INSERT INTO PROLIC (NUMLIC, CODIF, NOME) VALUES (4, 10, 'Comercial de Alimentos e Gêneros Alimentícios Serena do Norte Ltda')"),
       QStringLiteral("INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('P001', 'Arroz tipo 1, pacote de 5 kg', 'PCT')"),
       QStringLiteral("INSERT INTO CADEST (CADPRO, DISC1, UNID1) VALUES ('P002', 'Sal', 'QUILOGRAMAS')"),
       QStringLiteral("INSERT INTO TABPROJATIV (PROJATIV, NOME) VALUES ('2001', 'MANUTENÇÃO DO GABINETE')"),
@@ -194,7 +194,7 @@ TEST(LCO, ComissoesEMembrosEmTodoMes) {
   // Roles in full words, inside a longer title, in lower case, one letter
   // and none.
   EXPECT_EQ(g.arquivo(504),
-            Linhas({R"("504","123","11144477735",20220105,"01","11144477735","ANA LUCIA PRATES","RUA DAS FLORES 10",)"
+            Linhas({R"("504","123","11144477735",20220105,"01","11144477735","ANA LUCIA PRATES DE ALBUQUERQUE CAVALCANTI VASCONCELOS FIGUE","RUA DAS FLORES 10",)"
                     R"("(11) 333310","1",20220105,20221231,202204)",
                     R"("504","123","22255588846",20220105,"01","22255588846","JOAO BATISTA","AV. CENTRAL 200",)"
                     R"("11999998888","2",20220105,20221231,202204)",
@@ -216,11 +216,11 @@ TEST(LCO, LicitantesItensEDotacoes) {
   EXPECT_FALSE(m.g.gera());
   // Process 5 was never awarded but is homologated: its bidders are sent.
   EXPECT_EQ(m.g.arquivo(505),
-            Linhas({R"("505","123",20220210,"20227PP","1","12345678000195","COMERCIAL ALIMENTOS SERENA LTDA",)"
+            Linhas({R"("505","123",20220210,"20227PP","1","12345678000195","COMERCIAL DE ALIMENTOS E GENEROS ALIMENTICIOS SERENA DO NORT",)"
                     R"("RUA DO COMERCIO 55","(11) 333344","12345000","VILA SERENA DO NORTE DE SAO PA","SP",202203)",
                     R"("505","123",20220210,"20227PP","2","12345678909","JOSE DA SILVA","RUA","           ",)"
                     R"("        ","SERENA","SP",202203)",
-                    R"("505","123",20220220,"202211","1","12345678000195","COMERCIAL ALIMENTOS SERENA LTDA",)"
+                    R"("505","123",20220220,"202211","1","12345678000195","COMERCIAL DE ALIMENTOS E GENEROS ALIMENTICIOS SERENA DO NORT",)"
                     R"("RUA DO COMERCIO 55","(11) 333344","12345000","VILA SERENA DO NORTE DE SAO PA","SP",202203)"}));
   // Only the items won; the unit price with six decimals.
   EXPECT_EQ(m.g.arquivo(506),
@@ -267,9 +267,9 @@ TEST(LCO, ContratosEContratadosPorEmpenho) {
                     R"("511","123","20481635998","132022",20220320,"O","OR","20481635998","00132022",20220320,0,0,)"
                     R"("PAO",1200.50,0,"O","0000",0,202203)"}));
   EXPECT_EQ(m.g.arquivo(513),
-            Linhas({R"("513","123","20481635998","122022",20220304,"1","12345678000195","COMERCIAL ALIMENTOS SERENA LTDA",)"
+            Linhas({R"("513","123","20481635998","122022",20220304,"1","12345678000195","COMERCIAL DE ALIMENTOS E GENEROS ALIMENTICIOS SERENA DO NORT",)"
                     R"("RUA DO COMERCIO 55","1133334444","12345000","VILA SERENA DO NORTE DE SAO PA","SP",202203)",
-                    R"("513","123","00000000000","122022",20220304,"1","12345678000195","COMERCIAL ALIMENTOS SERENA LTDA",)"
+                    R"("513","123","00000000000","122022",20220304,"1","12345678000195","COMERCIAL DE ALIMENTOS E GENEROS ALIMENTICIOS SERENA DO NORT",)"
                     R"("RUA DO COMERCIO 55","1133334444","12345000","VILA SERENA DO NORTE DE SAO PA","SP",202203)",
                     R"("513","123","20481635998","132022",20220320,"2","12345678909","JOSE DA SILVA","RUA",)"
                     R"("           ","        ","SERENA","SP",202203)"}));
