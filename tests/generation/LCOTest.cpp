@@ -320,3 +320,38 @@ TEST(LCO, PortaoDosGruposDeCompraObraECredito) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo municipality's procurement, credits and works of March: every file
+// made, with the faults left in the demo on purpose (a member without address,
+// a work without engineer).
+TEST(LCO, MunicipioDeDemonstracao) {
+  Geracao g({}, true);
+  g.grupos({GrupoTCE::LCO, GrupoTCE::OSE, GrupoTCE::CRD});
+  g.escolhe(PR, QStringLiteral("1"), X, 3);
+  EXPECT_FALSE(g.gera());
+  EXPECT_EQ(g.lista(), QStringList({"LI202203.LCO 1", "PE202203.LCO 1", "CL202203.LCO 1", "MC202203.LCO 0",
+                                    "LT202203.LCO 1", "TL202203.LCO 1", "DL202203.LCO 1", "CO202203.LCO 1",
+                                    "CT202203.LCO 1", "CA202203.CRD 1", "FA202203.CRD 1", "RT202203.CRD 1",
+                                    "DT202203.CRD 1", "MF202203.CRD 1", "OS202203.OSE 0", "MO202203.OSE 1",
+                                    "SO202203.OSE 3"}));
+  const QString curto = QStringLiteral("CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER).||"
+                                       "CAMPO COM TAMANHO INVÁLIDO");
+  EXPECT_EQ(g.erros(), QStringList({QStringLiteral("8|ENDEREÇO DO MEMBRO DA COMISSÃO DE LICITAÇÃO|") + curto,
+                                    QStringLiteral("15|NOME DO ENGENHEIRO RESPONSAVEL PELA OBRA|") + curto}));
+  // The files that join several tables of the demo.
+  EXPECT_EQ(g.arquivo(507), Linhas({R"("507","123",20220302,"202215PP",202200,"01","04","12","306","0004","2","190",)"
+                                    R"("0019","339030","2","200001",16680.00,202203)"}));
+  EXPECT_EQ(g.arquivo(513),
+            Linhas({R"("513","123","53670214844","0192022",20220311,"1","22333444000155",)"
+                    R"("DISTRIBUIDORA DE ALIMENTOS SERENA LTDA","RUA DO COMERCIO 310  CENTRO","1133337788","12345040",)"
+                    R"("VILA SERENA DO NORTE","SP",202203)",
+                    R"("513","123","53670214844","0192022",20220311,"1","22333444000155",)"
+                    R"("DISTRIBUIDORA DE ALIMENTOS SERENA LTDA","RUA DO COMERCIO 310  CENTRO","1133337788","12345040",)"
+                    R"("VILA SERENA DO NORTE","SP",202203)"}));
+  EXPECT_EQ(g.arquivo(705), Linhas({R"("705","123",202200,20220322,1,"1","01","04","12","306","0004","2","190","0019",)"
+                                    R"("339030","2","200001","0","1",3000.00,202203)"}));
+}
+
+}  // namespace
