@@ -52,7 +52,11 @@ LEFT JOIN MODLIC Y ON Y.CODMOD = Z.CODMOD
 WHERE (A.DTADJ IS NOT NULL) AND {PERIODO:A.DTHOM}
 ORDER BY A.NUMLIC, M.CODCOMISS, B.CPF)");
 
-  GeraArquivo(g, {.codigo = 501, .sql = sql, .porLinha = [&g](Linha &l) {
+  // Fields 20 to 25 are the same on every line: no amount, four blank texts
+  // and the reference.
+  const QString fim = QStringLiteral("0.00,") + CampoTexto(QString(), 510) + g.Barra + CampoTexto(QString(), 510) +
+                      g.Barra + CampoTexto(QString(), 255) + g.Barra + CampoTexto(QString(), 255) + g.Barra + g.DataDOC;
+  GeraArquivo(g, {.codigo = 501, .sql = sql, .porLinha = [&g, &fim](Linha &l) {
     const QString modalidade = Codigo(l.texto("MODLIC"), {{"CCO2", "1"}, {"CCO5", "1"}, {"TOM3", "2"}, {"TOM6", "2"},
                                                           {"CON4", "3"}, {"CON7", "3"}, {"PP01", "6"}, {"PE01", "6"}});
     const QString criterio = Codigo(l.texto("DISCR7"), {{"Menor Preco Unitario", "1"}, {"Menor Preco Global", "1"},
@@ -80,12 +84,7 @@ ORDER BY A.NUMLIC, M.CODCOMISS, B.CPF)");
         .data(l["DATAE"])
         .texto(modalidade, 1)
         .texto(criterio, 1)
-        .valor(0.0)
-        .texto(QString(), 510)
-        .texto(QString(), 510)
-        .texto(QString(), 255)
-        .texto(QString(), 255)
-        .plano(g.DataDOC)
+        .plano(fim)
         .grava();
     g.VerificaTamanhoMinimo(6, QStringLiteral("Descrição do Objeto do Processo Admin."), QString(), l.texto("DISCR"));
     g.VerificaTamanhoMinimo(9, QStringLiteral("Nome do Responsável pelo Parecer Jurídico"), QString(), g.VarNOME);
