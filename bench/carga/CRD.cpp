@@ -23,7 +23,7 @@ void PreencheCRD(vorda::db::Connection &c, const Tamanho &t) {
       "  INSERT INTO CADDECRETO (DECRETO, DTDEC, LEI, DTLEI) VALUES (1900000000 + :I / 10, :D, :I / 10, "
       "  DATE '2021-12-01'); "
       "K = MOD(:I, 10); "
-      "INSERT INTO DESALD (LANCAMENTO, FICHA, DECRETO, DTLAN, IE, VALOR) VALUES (1900000000 + :I, "
+      "INSERT INTO DESALD (ID, FICHA, DECRETO, DTLAN, IE, VALOR) VALUES (1900000000 + :I, "
       "1900000000 + MOD(:I, %2), 1900000000 + :I / 10, :D, "
       "DECODE(:K, 0, 1, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 7, 7, 7, 8, 8, 9), "
       "DECODE(:K, 0, -100 - :I, 6, -50 - :I, 8, -20 - :I, 10 + :I)); "

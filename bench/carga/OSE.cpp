@@ -1,6 +1,7 @@
 // The OSE group's share of the benchmark year: one work per managing unit,
 // reported month after month, and one commitment in ten tied to a work.
-// Keys start at 1900000000 (works) and 1950000000 (commitments).
+// Keys start at 1900000000 (works) and 1950000000 (commitments); the
+// commitments use the LCO group's dotations.
 #include <algorithm>
 
 #include "bench/carga/Carga.h"
@@ -25,10 +26,10 @@ void PreencheOSE(vorda::db::Connection &c, const Tamanho &t) {
       "I = I + 1; END "
       "I = 0; "
       "WHILE (I < %2) DO BEGIN "
-      "INSERT INTO DESPES (PKEMP, EMPRESA, FICHA, NEMPG, DATAE, VADEM, CODOBRA) VALUES (1950000000 + :I, 1, NULL, "
+      "INSERT INTO DESPES (PKEMP, EMPRESA, FICHA, NEMPG, DATAE, VADEM, CODOBRA) VALUES (1950000000 + :I, 1, 1900000000 + MOD(:I, %3), "
       ":I, DATEADD(MOD(:I, 12) MONTH TO DATEADD(MOD(:I, 28) DAY TO DATE '2022-01-01')), 1000, "
       "1900000000 + MOD(:I, %1)); "
-      "I = I + 1; END END").arg(obras).arg(empenhos));
+      "I = I + 1; END END").arg(obras).arg(empenhos).arg(std::max(1, t.dotacoes / 5)));
 }
 
 }  // namespace bench

@@ -4,8 +4,8 @@
 -- Deliberate fault: the commission's alternate member has no address, so the
 -- members file (MC 504) logs the address as too short.
 
-UPDATE OR INSERT INTO MODLIC (CODMOD, DESCMOD, SIGLAMOD) VALUES ('PP01', 'PREGÃO PRESENCIAL', 'PP') MATCHING (CODMOD);
-UPDATE OR INSERT INTO MODLICANO (CODMOD, ANOMOD, EMPRESA) VALUES ('PP01', 2022, 1) MATCHING (CODMOD, ANOMOD, EMPRESA);
+UPDATE OR INSERT INTO MODLIC (CODMOD, DESCMOD, SIGLAMOD) VALUES (1901, 'PREGÃO PRESENCIAL', 'PP') MATCHING (CODMOD);
+UPDATE OR INSERT INTO MODLICANO (CODMOD, ANOMOD, EMPRESA) VALUES (1901, 2022, 1) MATCHING (CODMOD, ANOMOD, EMPRESA);
 
 -- The manager who signs the legal opinion and the homologation of processes.
 INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO, INGRESSO, VINCULO, NOMEACAO, NUMEXP, DT_INICIO, CARGO)
@@ -22,7 +22,7 @@ INSERT INTO MEMBROS (CODCOMISS, CPF, NOME, ENDERECO, TELEFONE, CARGO)
 
 INSERT INTO CADLIC (NUMLIC, ANO, NUMERO, EMPRESA, CODMOD, ANOMOD, MODLIC, CARONA, DISCR, DISCR7, VALOR, NUMPRO, DATAE, HORABE,
                     DTENV, DTPUB, NROPUBL, TIPOPUBL, NOMPUBL, DTADJ, DTHOM)
-  VALUES (1901, 2022, 15, 1, 'PP01', 2022, 'PP01', 'N', 'Aquisição de gêneros alimentícios para a merenda escolar da rede municipal',
+  VALUES (1901, 2022, 15, 1, 1901, 2022, 'PP01', 'N', 'Aquisição de gêneros alimentícios para a merenda escolar da rede municipal',
           'Menor Preco Unitario', 48500.00, '0345/2022', '2022-03-02', '09:00', '2022-02-15', '2022-02-16', '0112',
           'Diário Oficial do Município', 'Diário Oficial de Vila Serena do Norte', '2022-03-10', '2022-03-14');
 INSERT INTO LICITCOMISS (NUMLIC, CODCOMISS) VALUES (1901, 1901);

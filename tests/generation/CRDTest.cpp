@@ -18,9 +18,9 @@ QString Dotacao(int ficha, int empresa, const char *resto) {
       .arg(QString::fromUtf8(resto));
 }
 
-QString Movimento(int lancamento, int ficha, int decreto, const char *data, int ie, const char *valor) {
-  return QStringLiteral("INSERT INTO DESALD (LANCAMENTO, FICHA, DECRETO, DTLAN, IE, VALOR) VALUES (%1, %2, %3, '%4', %5, %6)")
-      .arg(lancamento)
+QString Movimento(int id, int ficha, int decreto, const char *data, int ie, const char *valor) {
+  return QStringLiteral("INSERT INTO DESALD (ID, FICHA, DECRETO, DTLAN, IE, VALOR) VALUES (%1, %2, %3, '%4', %5, %6)")
+      .arg(id)
       .arg(ficha)
       .arg(decreto)
       .arg(QString::fromLatin1(data))

@@ -27,27 +27,27 @@ QStringList Compras() {
                      "VALUES (1, '030110', '987.654.321-00', 'Beatriz Homologadora de Albuquerque Vasconcelos', '1')"),
       QStringLiteral("INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO) "
                      "VALUES (2, '0102001', '204.816.359-98', 'Helena Duarte Prado', '1')"),
-      QStringLiteral("INSERT INTO MODLIC (CODMOD, DESCMOD, SIGLAMOD) VALUES ('PP01', 'PREGÃO PRESENCIAL', 'PP')"),
-      QStringLiteral("INSERT INTO MODLIC (CODMOD, DESCMOD, SIGLAMOD) VALUES ('LEI1', 'LEILÃO', 'LE')"),
-      QStringLiteral("INSERT INTO MODLICANO (CODMOD, ANOMOD, EMPRESA) VALUES ('PP01', 2022, 1)"),
-      QStringLiteral("INSERT INTO MODLICANO (CODMOD, ANOMOD, EMPRESA) VALUES ('LEI1', 2022, 1)"),
+      QStringLiteral("INSERT INTO MODLIC (CODMOD, DESCMOD, SIGLAMOD) VALUES (1, 'PREGÃO PRESENCIAL', 'PP')"),
+      QStringLiteral("INSERT INTO MODLIC (CODMOD, DESCMOD, SIGLAMOD) VALUES (2, 'LEILÃO', 'LE')"),
+      QStringLiteral("INSERT INTO MODLICANO (CODMOD, ANOMOD, EMPRESA) VALUES (1, 2022, 1)"),
+      QStringLiteral("INSERT INTO MODLICANO (CODMOD, ANOMOD, EMPRESA) VALUES (2, 2022, 1)"),
       // 1: a listed modality, criterion and vehicle; 2: none of the three
       // listed, a joined purchase, no hour; 3: no modality row for its year;
       // 4: homologated in April; 5: not awarded.
       QStringLiteral(
           "INSERT INTO CADLIC (NUMLIC, ANO, NUMERO, EMPRESA, CODMOD, ANOMOD, MODLIC, CARONA, DISCR, DISCR7, VALOR, "
-          "DATAE, HORABE, DTENV, DTPUB, TIPOPUBL, NOMPUBL, DTADJ, DTHOM) VALUES (1, 2022, 7, 1, 'PP01', 2022, 'PP01', "
+          "DATAE, HORABE, DTENV, DTPUB, TIPOPUBL, NOMPUBL, DTADJ, DTHOM) VALUES (1, 2022, 7, 1, 1, 2022, 'PP01', "
           "'N', 'Aquisição de merenda escolar', 'Menor Preco Global', 15432.1, '2022-02-10', '09:05', '2022-02-01', "
           "'2022-02-03', 'Diário Oficial do Município', 'Diário Oficial de Vila Serena - edição 12', '2022-03-01', "
           "'2022-03-10')"),
       QStringLiteral(
           "INSERT INTO CADLIC (NUMLIC, ANO, NUMERO, EMPRESA, CODMOD, ANOMOD, MODLIC, CARONA, DISCR, DISCR7, VALOR, "
-          "DATAE, HORABE, DTENV, DTPUB, TIPOPUBL, NOMPUBL, DTADJ, DTHOM) VALUES (2, 2022, 8, 1, 'LEI1', 2022, 'LEI1', "
+          "DATAE, HORABE, DTENV, DTPUB, TIPOPUBL, NOMPUBL, DTADJ, DTHOM) VALUES (2, 2022, 8, 1, 2, 2022, 'LEI1', "
           "'S', 'Obra', 'Maior Lance', 0, '2022-02-11', NULL, NULL, NULL, 'Jornal Local', 'Gazeta Serena', "
           "'2022-03-01', '2022-03-31')"),
       QStringLiteral(
           "INSERT INTO CADLIC (NUMLIC, ANO, NUMERO, EMPRESA, CODMOD, ANOMOD, MODLIC, CARONA, DISCR, DISCR7, VALOR, "
-          "DATAE, HORABE, DTENV, DTPUB, TIPOPUBL, NOMPUBL, DTADJ, DTHOM) VALUES (3, 2022, 9, 1, 'PP01', 2021, 'CCO2', "
+          "DATAE, HORABE, DTENV, DTPUB, TIPOPUBL, NOMPUBL, DTADJ, DTHOM) VALUES (3, 2022, 9, 1, 1, 2021, 'CCO2', "
           "'N', 'Material de limpeza', 'Tecnica e Preco', 980, '2022-03-02', '14:30', '2022-03-01', '2022-03-01', "
           "'Diário Oficial da União', 'DOU', '2022-03-05', '2022-03-15')"),
       QStringLiteral("INSERT INTO CADLIC (NUMLIC, ANO, NUMERO, EMPRESA, MODLIC, DISCR, DATAE, DTADJ, DTHOM) "
