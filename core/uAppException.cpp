@@ -67,6 +67,9 @@ void reconecta() {
     dm->Conexao.forgetGlobal();
     dm->Conexao.close();
     dm->Conexao.open();
+  } catch (const BaseNaoEncontrada &) {
+    // The year's database is gone: the user was told the program ends.
+    TerminaAplicacao();
   } catch (const std::exception &e) {
     vorda::ui::caixa(QStringLiteral("O seguinte erro ocorreu...\rErro:") + QString::fromUtf8(e.what()),
                      kTituloAtencao, Icone::Informacao);
@@ -291,6 +294,9 @@ void AppException(std::exception_ptr e) {
     } else {
       TrataErroIB(erro);
     }
+  } catch (const BaseNaoEncontrada &) {
+    // The year's database cannot be opened: the user was told the program ends.
+    TerminaAplicacao();
   } catch (const vorda::data::Abort &) {
     // A silent stop: nothing to show.
   } catch (const vorda::data::DataSetError &erro) {
