@@ -1,7 +1,7 @@
 -- Procurement and contract tables of the accounting suite, as far as the
 -- procurement files read them: processes and their modalities, commissions
--- and members, bidders, items, suppliers, contracts, works and the
--- commitments that point to a contract or a work.
+-- and members, bidders, items, contracts and works. The suppliers (DESFOR)
+-- and the commitments (DESPES) that point to a contract or a work are in 080.
 
 -- Modalities of procurement and their yearly numbering per entity.
 CREATE TABLE MODLIC (
@@ -77,22 +77,6 @@ CREATE TABLE LICITCOMISS (
   CONSTRAINT PK_LICITCOMISS PRIMARY KEY (NUMLIC, CODCOMISS)
 );
 
--- Suppliers. CODTIP and TIPO_EMPRESA tell a company from a person; INSMF
--- is the CNPJ or CPF as typed.
-CREATE TABLE DESFOR (
-  CODIF         INTEGER NOT NULL,
-  NOME          VARCHAR(100),
-  INSMF         VARCHAR(30),
-  CODTIP        VARCHAR(2),
-  TIPO_EMPRESA  VARCHAR(1),
-  ENDER         VARCHAR(300),
-  TELEF         VARCHAR(30),
-  CEP           VARCHAR(10),
-  CEPCI         VARCHAR(60),
-  UF            VARCHAR(2),
-  CONSTRAINT PK_DESFOR PRIMARY KEY (CODIF)
-);
-
 -- Bidders of each process.
 CREATE TABLE PROLIC (
   NUMLIC  INTEGER NOT NULL,
@@ -157,23 +141,3 @@ CREATE TABLE CONTRATOS (
   CONSTRAINT PK_CONTRATOS PRIMARY KEY (CODIGO)
 );
 CREATE INDEX IX_CONTRATOS_DTPUBL ON CONTRATOS (DTPUBL);
-
--- Commitments (budget and extra-budget). CONTRATO and CODOBRA tie one to a
--- contract and to a work of the module's registry.
-CREATE TABLE DESPES (
-  PKEMP     INTEGER NOT NULL,
-  EMPRESA   INTEGER,
-  FICHA     INTEGER NOT NULL,
-  NEMPG     INTEGER,
-  DATAE     TIMESTAMP,
-  CODIF     INTEGER,
-  VADEM     NUMERIC(15,2),
-  CATEC     VARCHAR(20),
-  CONTRATO  VARCHAR(20),
-  CODOBRA   INTEGER,
-  NUMLIC    INTEGER,
-  CONSTRAINT PK_DESPES PRIMARY KEY (PKEMP)
-);
-CREATE INDEX IX_DESPES_CONTRATO ON DESPES (CONTRATO);
-CREATE INDEX IX_DESPES_CODOBRA ON DESPES (CODOBRA);
-CREATE INDEX IX_DESPES_DATAE ON DESPES (DATAE);
