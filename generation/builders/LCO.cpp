@@ -54,7 +54,7 @@ ORDER BY A.NUMLIC, M.CODCOMISS, B.CPF)");
 
   // Fields 20 to 25 are the same on every line: no amount, four blank texts
   // and the reference.
-  const QString fim = QStringLiteral("0.00,") + CampoTexto(QString(), 510) + g.Barra + CampoTexto(QString(), 510) +
+  const QString fim = FormataValor(0, 2) + g.Barra + CampoTexto(QString(), 510) + g.Barra + CampoTexto(QString(), 510) +
                       g.Barra + CampoTexto(QString(), 255) + g.Barra + CampoTexto(QString(), 255) + g.Barra + g.DataDOC;
   GeraArquivo(g, {.codigo = 501, .sql = sql, .porLinha = [&g, &fim](Linha &l) {
     const QString modalidade = Codigo(l.texto("MODLIC"), {{"CCO2", "1"}, {"CCO5", "1"}, {"TOM3", "2"}, {"TOM6", "2"},
