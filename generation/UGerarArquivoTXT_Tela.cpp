@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "components/CabeNaLargura.h"
 #include "generation/Tela.h"
 #include "generation/ArquivosTCE.h"
 #include "generation/ImagensStatus.h"
@@ -268,6 +269,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
 
   // File list and the legend of its images.
   GridList = nomeado(new TDBGrid(pagina), "GridList");
+  vorda::comp::CabeNaLargura(GridList);
   GridList->setSelectionBehavior(QAbstractItemView::SelectRows);
   GridList->setSelectionMode(QAbstractItemView::SingleSelection);
   GridList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -430,6 +432,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaErros() {
 
   auto *divisao = new QSplitter(Qt::Vertical, pagina);
   DBGrid1 = nomeado(new TDBGrid(divisao), "DBGrid1");
+  vorda::comp::CabeNaLargura(DBGrid1);
   DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
   DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
   DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
