@@ -29,6 +29,10 @@
 #include "platform/db/Statement.h"
 #include "platform/ui/Dialogos.h"
 #include "registries/ListaManual.h"
+#include "registries/SIMRelacionamentos.h"
+#include "registries/UCadObras.h"
+#include "registries/UOrgaoSIM.h"
+#include "registries/UUnidadeReceita.h"
 #include "registries/LocalizaEmpresa.h"
 #include "registries/UCaminhoNotas.h"
 #include "registries/UOpenDiretorio.h"
@@ -158,6 +162,14 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   connect(AcGerar, &QAction::triggered, this, &TFrmPrincipalVORDA::AcGerarExecute);
   AcUtilEditor->setEnabled(true);
   connect(AcUtilEditor, &QAction::triggered, this, &TFrmPrincipalVORDA::AcUtilEditorExecute);
+  // The registry windows opened modally over a backdrop.
+  AbreModal<TfrmOrgaoSIM>(AcCadDadosOrgaos);
+  AbreModal<TFRMCCorrente>(AcRelConta);
+  AbreModal<TFrmUnidadeReceita>(AcRelUnidOrcRec);
+  AbreModal<TFSIMPoder>(AcRelOrgaos);
+  AbreModal<TFSIMUnidade>(AcRelUnidGestora);
+  AbreModal<TFSIMUOrcamentaria>(AcRelUnidOrc);
+  AbreModal<TFrmCadObras>(AcCadObras);
 
   montaMenu();
   montaBarraStatus();
@@ -188,8 +200,7 @@ void TFrmPrincipalVORDA::montaMenu() {
   espelho(cad, QStringLiteral("Responsáveis pela Geração e Envio (RC.CTR - 999)"), AcCadResponsavel);
   espelho(cad, QStringLiteral("Diárias (DA.OUT - 805)"), AcCadDiarias);
   espelho(cad, QStringLiteral("RPPS Manual"), AcCadRPPS);
-  MnuObras = cad->addAction(QStringLiteral("Obras Municipais/Serviços de Engenharia (OS.OSE - 901)"));
-  MnuObras->setEnabled(false);
+  MnuObras = espelho(cad, QStringLiteral("Obras Municipais/Serviços de Engenharia (OS.OSE - 901)"), AcCadObras);
 
   QMenu *rel = menuBar()->addMenu(QStringLiteral("Relacionamento"));
   espelho(rel, QStringLiteral("Contas Extra-Orçamentárias"), AcRelExtra);
