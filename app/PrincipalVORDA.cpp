@@ -31,6 +31,8 @@
 #include "registries/ListaManual.h"
 #include "registries/SIMRelacionamentos.h"
 #include "registries/UCadObras.h"
+#include "registries/URelacionaExtra.h"
+#include "registries/URelacionaFonteRecurso.h"
 #include "registries/UOrgaoSIM.h"
 #include "registries/UUnidadeReceita.h"
 #include "registries/LocalizaEmpresa.h"
@@ -170,6 +172,7 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   AbreModal<TFSIMUnidade>(AcRelUnidGestora);
   AbreModal<TFSIMUOrcamentaria>(AcRelUnidOrc);
   AbreModal<TFrmCadObras>(AcCadObras);
+  AbreModal<TFrmRelacionaExtra>(AcRelExtra);
 
   montaMenu();
   montaBarraStatus();
@@ -204,7 +207,9 @@ void TFrmPrincipalVORDA::montaMenu() {
 
   QMenu *rel = menuBar()->addMenu(QStringLiteral("Relacionamento"));
   espelho(rel, QStringLiteral("Contas Extra-Orçamentárias"), AcRelExtra);
-  espelho(rel, QStringLiteral("Fontes de Recurso"), AcRelFonteRecurso);
+  // The funding-source links are reached from the menu; their side-bar button stays disabled.
+  MnuFonteRecurso = rel->addAction(QStringLiteral("Fontes de Recurso"));
+  AbreModal<TFrmRelacionaFonteRecurso>(MnuFonteRecurso);
   espelho(rel, QStringLiteral("Contas Bancárias com Unidades Orçamentárias"), AcRelConta);
   espelho(rel, QStringLiteral("Definir Unidade Orçamentária padrão para as  Receitas"), AcRelUnidOrcRec);
   espelho(rel, QStringLiteral("Configuração dos Tipos de Folha de Pagamento / Diárias"), AcRelFolha);

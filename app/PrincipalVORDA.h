@@ -65,7 +65,7 @@ class TFrmPrincipalVORDA : public QMainWindow {
       *AcRelUnidGestora, *AcRelUnidOrc;
   QAction *AcUtilEditor;
   // Menu items with windows of their own.
-  QAction *MnuObras, *MnuImportaFolha, *MnuComparaFolha, *MnuCaminhoNotas, *MnuAcertaDuplicados;
+  QAction *MnuObras, *MnuFonteRecurso, *MnuImportaFolha, *MnuComparaFolha, *MnuCaminhoNotas, *MnuAcertaDuplicados;
 
   QLabel *LabANO1, *LabANO2;
   QToolButton *SpeedButton1;

@@ -50,7 +50,7 @@ class DelegateGradeCodigos : public QStyledItemDelegate {
 
   QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
     QWidget *w = QStyledItemDelegate::createEditor(parent, option, index);
-    const auto *modelo = static_cast<const ModeloGradeCodigos *>(index.model());
+    const auto *modelo = static_cast<const vorda::data::DataSetModel *>(index.model());
     if (auto *edit = qobject_cast<QLineEdit *>(w))
       if (const vorda::data::Field *f = modelo->fieldAt(index.column()))
         if (isTextType(f->DataType()) && f->Size() > 0) edit->setMaxLength(f->Size());
@@ -64,17 +64,20 @@ class DelegateGradeCodigos : public QStyledItemDelegate {
 
 }  // namespace
 
-ModeloGradeCodigos::ModeloGradeCodigos(TDM_GradeCodigos *modulo, QObject *parent)
-    : vorda::data::DataSetModel(modulo->Cds(), parent), modulo_(modulo) {}
+ModeloEditavel::ModeloEditavel(vorda::data::DataSet *dataSet, QObject *parent)
+    : vorda::data::DataSetModel(dataSet, parent) {}
 
-Qt::ItemFlags ModeloGradeCodigos::flags(const QModelIndex &index) const {
+ModeloGradeCodigos::ModeloGradeCodigos(TDM_GradeCodigos *modulo, QObject *parent)
+    : ModeloEditavel(modulo->Cds(), parent), modulo_(modulo) {}
+
+Qt::ItemFlags ModeloEditavel::flags(const QModelIndex &index) const {
   Qt::ItemFlags f = vorda::data::DataSetModel::flags(index);
   const vorda::data::Field *campo = fieldAt(index.column());
   if (campo && !campo->ReadOnly()) f |= Qt::ItemIsEditable;
   return f;
 }
 
-bool ModeloGradeCodigos::setData(const QModelIndex &index, const QVariant &value, int role) {
+bool ModeloEditavel::setData(const QModelIndex &index, const QVariant &value, int role) {
   vorda::data::Field *campo = fieldAt(index.column());
   if (role != Qt::EditRole || !campo || campo->ReadOnly()) return false;
   vorda::data::DataSet *ds = dataSet();

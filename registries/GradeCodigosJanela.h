@@ -25,15 +25,23 @@ namespace vorda::comp {
 class TPLUVDBGrid;
 }
 
-// The grid's model: the variant's editable fields take what the user types
-// (the row is put in edit mode; moving to another row posts it), and the
-// code columns' titles are bold, underlined and white.
-class ModeloGradeCodigos : public vorda::data::DataSetModel {
+// An editable grid's model: the fields that are not read-only take what the
+// user types (the row is put in edit mode; moving to another row posts it).
+// A value the field refuses is reported by the application-wide handler.
+class ModeloEditavel : public vorda::data::DataSetModel {
+  Q_OBJECT
+ public:
+  ModeloEditavel(vorda::data::DataSet *dataSet, QObject *parent);
+  Qt::ItemFlags flags(const QModelIndex &index) const override;
+  bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+};
+
+// The link grid's model: editable, and the code columns' titles are bold,
+// underlined and white.
+class ModeloGradeCodigos : public ModeloEditavel {
   Q_OBJECT
  public:
   ModeloGradeCodigos(TDM_GradeCodigos *modulo, QObject *parent);
-  Qt::ItemFlags flags(const QModelIndex &index) const override;
-  bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
  private:
