@@ -1,5 +1,7 @@
 #include "registries/GradeCodigosDM.h"
 
+#include <algorithm>
+
 #include "core/BaseDados.h"
 #include "core/Transacao.h"
 #include "core/funcoes.h"
@@ -14,7 +16,15 @@ using vorda::data::DataSetState;
 TDM_GradeCodigos::TDM_GradeCodigos(vorda::cad::VarianteGrade variante, QObject *dono)
     : QObject(dono), variante_(std::move(variante)), cds_(new ClientDataSet(dm->Conexao, this)) {
   cds_->setObjectName(QStringLiteral("cdsGrade"));
-  for (const vorda::cad::CampoGrade &c : variante_.campos) {
+  // The grid shows the fields in their order: the columns' first, then the hidden ones.
+  std::vector<const vorda::cad::CampoGrade *> ordem;
+  for (const vorda::cad::ColunaGrade &col : variante_.colunas)
+    for (const vorda::cad::CampoGrade &c : variante_.campos)
+      if (c.def.name.compare(col.campo, Qt::CaseInsensitive) == 0) ordem.push_back(&c);
+  for (const vorda::cad::CampoGrade &c : variante_.campos)
+    if (std::find(ordem.begin(), ordem.end(), &c) == ordem.end()) ordem.push_back(&c);
+  for (const vorda::cad::CampoGrade *campo : ordem) {
+    const vorda::cad::CampoGrade &c = *campo;
     vorda::data::Field *f = cds_->AddField(c.def);
     f->setReadOnly(!c.editavel);
     f->setVisible(false);

@@ -127,6 +127,7 @@ TFrmGradeCodigos::TFrmGradeCodigos(vorda::cad::VarianteGrade variante, QWidget *
   layout->addWidget(CriaPainelTitulo(v.cabecalho, this, &lblCabecalho));
   lblInstrucao = new QLabel(v.instrucao, this);
   lblInstrucao->setObjectName(QStringLiteral("lblInstrucao"));
+  lblInstrucao->setVisible(!v.instrucao.isEmpty());
   layout->addWidget(lblInstrucao);
 
   Grade = new vorda::comp::TPLUVDBGrid(this);

@@ -345,6 +345,9 @@ void TFrmCadObras::AbreLista(const QString &condicao, const QVariantList &parame
   CdsVIS->setParams(parametros);
   CdsVIS->Open();
   GridLista->resizeColumnsToContents();
+  // A long description leaves room for the engineer.
+  const int descricao = 2;
+  if (GridLista->columnWidth(descricao) > 380) GridLista->setColumnWidth(descricao, 380);
   pnMsg->setText(QStringLiteral(".: ") + QString::number(CdsVIS->RecordCount()) +
                  QStringLiteral(" Registros encontrados."));
 }
@@ -361,6 +364,7 @@ void TFrmCadObras::showEvent(QShowEvent *e) {
   DesabilitaEdicao(this);
   PagMan->setCurrentIndex(0);
   PagDados->setCurrentIndex(0);
+  MostraOrgao();
 }
 
 void TFrmCadObras::closeEvent(QCloseEvent *e) {
@@ -483,6 +487,20 @@ void TFrmCadObras::GridListaDblClick() {
     MostraMensagem(QStringLiteral("Registro não encontrado!"), mtWarning);
     return;
   }
-  lblOrgao->clear();
+  MostraOrgao();
   PagMan->setCurrentIndex(0);
+}
+
+void TFrmCadObras::MostraOrgao() {
+  const QString codigo =
+      CdsObras->IsEmpty() ? QString() : CdsObras->FieldByName(QStringLiteral("ORGAO_OBR"))->AsString().trimmed();
+  QString nome;
+  if (!codigo.isEmpty()) {
+    vorda::db::Leitura q(dm->Conexao,
+                         QStringLiteral("SELECT O.NOME FROM TABORGAO O INNER JOIN TABPODER P ON P.PODER = O.PODER "
+                                        "WHERE (P.CODTCE||O.CODTCE) = ? ORDER BY O.PODER, O.ORGAO"),
+                         {codigo});
+    if (q.linhas().next()) nome = q.linhas().getString(0);
+  }
+  lblOrgao->setText(nome);
 }

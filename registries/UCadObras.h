@@ -75,6 +75,8 @@ class TFrmCadObras : public QDialog {
   // user's value) and shows its count.
   void AbreLista(const QString &condicao = {}, const QVariantList &parametros = {});
   void ReabreObras();
+  // The name of the organ whose court codes the current work holds.
+  void MostraOrgao();
   bool EmEdicao() const;
   QWidget *cadastro_ = nullptr;
 };

@@ -143,6 +143,13 @@ TEST_F(GradeCodigos, CadaVarianteListaEditaPintaGravaERecusaOQueOutroMudou) {
     abre(c.cria());
     EXPECT_EQ(coluna(c.colunaChave, 0), c.chaves);
     EXPECT_EQ(editaveis(), c.editaveis);
+    if (std::string(c.nome) == "contas") {
+      QStringList titulos;
+      for (int col = 0; col < janela->dsGrade->columnCount(); ++col)
+        titulos << janela->dsGrade->headerData(col, Qt::Horizontal).toString();
+      EXPECT_EQ(titulos.join(QLatin1Char(',')),
+                QStringLiteral("OR,UO,COD. TCE,BANCO,AGENCIA,CONTA,DTLAN,SALDOINICIAL,BALCO,DESCRICAO,EMP,ENTIDADE"));
+    }
     const int cod = coluna(c.colunaCodigo);
     EXPECT_EQ(janela->CorCelula(0, cod, false), kVerde);
     EXPECT_EQ(janela->CorCelula(1, cod, false), kVermelho);
