@@ -37,6 +37,9 @@
 #include "registries/UUnidadeReceita.h"
 #include "registries/LocalizaEmpresa.h"
 #include "registries/UCaminhoNotas.h"
+#include "registries/UComparaFolha.h"
+#include "registries/UFolha.h"
+#include "registries/UImportaFolha.h"
 #include "registries/UOpenDiretorio.h"
 
 namespace {
@@ -162,6 +165,11 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
 
   AcGerar->setEnabled(true);
   connect(AcGerar, &QAction::triggered, this, &TFrmPrincipalVORDA::AcGerarExecute);
+  AcRelFolha->setEnabled(true);
+  connect(AcRelFolha, &QAction::triggered, this, [] {
+    TFrmFolha janela;
+    MostraModalComFundo(&janela);
+  });
   AcUtilEditor->setEnabled(true);
   connect(AcUtilEditor, &QAction::triggered, this, &TFrmPrincipalVORDA::AcUtilEditorExecute);
   // The registry windows opened modally over a backdrop.
@@ -221,7 +229,14 @@ void TFrmPrincipalVORDA::montaMenu() {
   MnuImportaFolha = util->addAction(QStringLiteral("Importação dos Arquivos da Folha de Pagto (.CPF)"));
   MnuComparaFolha = util->addAction(QStringLiteral("Comparar Arquivo Externo da Folha de Pagamento"));
   MnuCaminhoNotas = util->addAction(QStringLiteral("Caminho do Editor de Texto (Bloco de Notas)"));
-  for (QAction *a : {MnuImportaFolha, MnuComparaFolha}) a->setEnabled(false);
+  connect(MnuImportaFolha, &QAction::triggered, this, [] {
+    TfrmImportaFolha janela;
+    MostraModalComFundo(&janela);
+  });
+  connect(MnuComparaFolha, &QAction::triggered, this, [] {
+    TfrmComparaFolha janela;
+    MostraModalComFundo(&janela);
+  });
   connect(MnuCaminhoNotas, &QAction::triggered, this, &TFrmPrincipalVORDA::MnuCaminhoNotasClick);
   MnuAcertaDuplicados = util->addAction(QStringLiteral("Acerta Cadastros Duplicados  (Fornecedores)"));
   connect(MnuAcertaDuplicados, &QAction::triggered, this, &TFrmPrincipalVORDA::AcertaCadastrosDuplicadosClick);
