@@ -20,7 +20,13 @@
 #include "generation/uDM_GerarArquivos.h"
 #include "registries/LocalizaEmpresa.h"
 #include "registries/UCaminhoNotas.h"
+#include "registries/SIMRelacionamentos.h"
+#include "registries/UCadObras.h"
 #include "registries/UOpenDiretorio.h"
+#include "registries/UOrgaoSIM.h"
+#include "registries/URelacionaExtra.h"
+#include "registries/URelacionaFonteRecurso.h"
+#include "registries/UUnidadeReceita.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ProgramaFixture.h"
@@ -149,6 +155,38 @@ TEST_F(GeracaoPrincipal, CaminhoDoEditorPelaBarraEPeloMenu) {
     a->trigger();
     EXPECT_TRUE(aberta) << a->text().toStdString();
   }
+}
+
+// Each registry action opens its window over a backdrop; the funding-source
+// links open from the menu while their side-bar button stays disabled.
+TEST_F(GeracaoPrincipal, CadastrosERelacionamentosAbremSuasJanelas) {
+  const auto abre = [](QAction *acao, const auto &espera) {
+    ASSERT_TRUE(acao->isEnabled()) << acao->text().toStdString();
+    bool aberta = false;
+    espera(aberta);
+    acao->trigger();
+    EXPECT_TRUE(aberta) << acao->text().toStdString();
+  };
+  const auto fecha = [](auto tipo) {
+    return [](bool &aberta) {
+      QuandoModal<std::remove_pointer_t<decltype(tipo)>>([&aberta](auto *janela) {
+        aberta = true;
+        janela->reject();
+      });
+    };
+  };
+  abre(principal->AcCadDadosOrgaos, fecha(static_cast<TfrmOrgaoSIM *>(nullptr)));
+  abre(principal->AcCadObras, fecha(static_cast<TFrmCadObras *>(nullptr)));
+  abre(principal->MnuObras, fecha(static_cast<TFrmCadObras *>(nullptr)));
+  abre(principal->AcRelConta, fecha(static_cast<TFRMCCorrente *>(nullptr)));
+  abre(principal->AcRelUnidOrcRec, fecha(static_cast<TFrmUnidadeReceita *>(nullptr)));
+  abre(principal->AcRelOrgaos, fecha(static_cast<TFSIMPoder *>(nullptr)));
+  abre(principal->AcRelUnidGestora, fecha(static_cast<TFSIMUnidade *>(nullptr)));
+  abre(principal->AcRelUnidOrc, fecha(static_cast<TFSIMUOrcamentaria *>(nullptr)));
+  abre(principal->AcRelExtra, fecha(static_cast<TFrmRelacionaExtra *>(nullptr)));
+  abre(principal->MnuFonteRecurso, fecha(static_cast<TFrmRelacionaFonteRecurso *>(nullptr)));
+  EXPECT_FALSE(principal->AcRelFonteRecurso->isEnabled());
+  EXPECT_TRUE(dialogos.pedidos.isEmpty());
 }
 
 }  // namespace
