@@ -157,34 +157,32 @@ TEST_F(GeracaoPrincipal, CaminhoDoEditorPelaBarraEPeloMenu) {
   }
 }
 
+// Triggers `acao` and expects a modal T, which it closes.
+template <class T>
+void AbreEFecha(QAction *acao) {
+  ASSERT_TRUE(acao->isEnabled()) << acao->text().toStdString();
+  bool aberta = false;
+  QuandoModal<T>([&aberta](T *janela) {
+    aberta = true;
+    janela->reject();
+  });
+  acao->trigger();
+  EXPECT_TRUE(aberta) << acao->text().toStdString();
+}
+
 // Each registry action opens its window over a backdrop; the funding-source
 // links open from the menu while their side-bar button stays disabled.
 TEST_F(GeracaoPrincipal, CadastrosERelacionamentosAbremSuasJanelas) {
-  const auto abre = [](QAction *acao, const auto &espera) {
-    ASSERT_TRUE(acao->isEnabled()) << acao->text().toStdString();
-    bool aberta = false;
-    espera(aberta);
-    acao->trigger();
-    EXPECT_TRUE(aberta) << acao->text().toStdString();
-  };
-  const auto fecha = [](auto tipo) {
-    return [](bool &aberta) {
-      QuandoModal<std::remove_pointer_t<decltype(tipo)>>([&aberta](auto *janela) {
-        aberta = true;
-        janela->reject();
-      });
-    };
-  };
-  abre(principal->AcCadDadosOrgaos, fecha(static_cast<TfrmOrgaoSIM *>(nullptr)));
-  abre(principal->AcCadObras, fecha(static_cast<TFrmCadObras *>(nullptr)));
-  abre(principal->MnuObras, fecha(static_cast<TFrmCadObras *>(nullptr)));
-  abre(principal->AcRelConta, fecha(static_cast<TFRMCCorrente *>(nullptr)));
-  abre(principal->AcRelUnidOrcRec, fecha(static_cast<TFrmUnidadeReceita *>(nullptr)));
-  abre(principal->AcRelOrgaos, fecha(static_cast<TFSIMPoder *>(nullptr)));
-  abre(principal->AcRelUnidGestora, fecha(static_cast<TFSIMUnidade *>(nullptr)));
-  abre(principal->AcRelUnidOrc, fecha(static_cast<TFSIMUOrcamentaria *>(nullptr)));
-  abre(principal->AcRelExtra, fecha(static_cast<TFrmRelacionaExtra *>(nullptr)));
-  abre(principal->MnuFonteRecurso, fecha(static_cast<TFrmRelacionaFonteRecurso *>(nullptr)));
+  AbreEFecha<TfrmOrgaoSIM>(principal->AcCadDadosOrgaos);
+  AbreEFecha<TFrmCadObras>(principal->AcCadObras);
+  AbreEFecha<TFrmCadObras>(principal->MnuObras);
+  AbreEFecha<TFRMCCorrente>(principal->AcRelConta);
+  AbreEFecha<TFrmUnidadeReceita>(principal->AcRelUnidOrcRec);
+  AbreEFecha<TFSIMPoder>(principal->AcRelOrgaos);
+  AbreEFecha<TFSIMUnidade>(principal->AcRelUnidGestora);
+  AbreEFecha<TFSIMUOrcamentaria>(principal->AcRelUnidOrc);
+  AbreEFecha<TFrmRelacionaExtra>(principal->AcRelExtra);
+  AbreEFecha<TFrmRelacionaFonteRecurso>(principal->MnuFonteRecurso);
   EXPECT_FALSE(principal->AcRelFonteRecurso->isEnabled());
   EXPECT_TRUE(dialogos.pedidos.isEmpty());
 }
