@@ -31,7 +31,7 @@ CREATE TABLE DESDIS (
   CATEC      VARCHAR(20),  -- economic category as typed ("3.3.90.30")
   FONGRUPO   VARCHAR(3),
   FONRO      VARCHAR(10),  -- funding-source specification: group digit, then detail
-  CODLO      VARCHAR(10),  -- managing unit of the dotation
+  CODLO      VARCHAR(10),  -- the managing unit's key (TABUNIDADE.CODLO)
   DOTAC      NUMERIC(15,2),
   CREDITO    VARCHAR(2),   -- 'EX' for a dotation opened by an extraordinary credit
   CONSTRAINT PK_DESDIS PRIMARY KEY (FICHA)

@@ -1,5 +1,5 @@
--- Dotation changes of the accounting suite and what the additional-credit
--- files read with them: decrees with their laws and funding-source groups.
+-- Dotation changes of the accounting suite and the decrees, with their laws,
+-- that make them. The funding-source groups they move between are in 160.
 
 -- Decrees that open credits or move dotations, with the authorising law.
 CREATE TABLE CADDECRETO (
@@ -8,16 +8,6 @@ CREATE TABLE CADDECRETO (
   LEI      VARCHAR(10),
   DTLEI    DATE,
   CONSTRAINT PK_CADDECRETO PRIMARY KEY (DECRETO)
-);
-
--- Funding-source groups; FONGRUPOTCE is the court code the funding-source
--- link window fills, FONTIPO 1 for ordinary resources.
-CREATE TABLE FONGRUPO (
-  FONGRUPO      VARCHAR(3) NOT NULL,
-  FONGRUPOTCE   VARCHAR(3),
-  FONGRUPODESC  VARCHAR(70),
-  FONTIPO       INTEGER,
-  CONSTRAINT PK_FONGRUPO PRIMARY KEY (FONGRUPO)
 );
 
 -- Changes to the dotations. IE is the kind of change and of the resource
