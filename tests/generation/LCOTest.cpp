@@ -338,8 +338,15 @@ TEST(LCO, MunicipioDeDemonstracao) {
                                     "SO202203.OSE 3"}));
   const QString curto = QStringLiteral("CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER).||"
                                        "CAMPO COM TAMANHO INVÁLIDO");
-  EXPECT_EQ(g.erros(), QStringList({QStringLiteral("8|ENDEREÇO DO MEMBRO DA COMISSÃO DE LICITAÇÃO|") + curto,
-                                    QStringLiteral("15|NOME DO ENGENHEIRO RESPONSAVEL PELA OBRA|") + curto}));
+  // The works registry's own demo adds a survey reported in March with
+  // nothing but its description (2202), between the two works of this demo.
+  const QString engenheiro = QStringLiteral("15|NOME DO ENGENHEIRO RESPONSAVEL PELA OBRA|") + curto;
+  EXPECT_EQ(g.erros(), QStringList({QStringLiteral("8|ENDEREÇO DO MEMBRO DA COMISSÃO DE LICITAÇÃO|") + curto, engenheiro,
+                                    engenheiro, QStringLiteral("19|NOME DA EMPRESA DE ENGENHARIA|") + curto,
+                                    QStringLiteral("22|ENDEREÇO DA EMPRESA DE ENGENHARIA|") + curto,
+                                    QStringLiteral("24|NOME DO MUNICIPIO EM QUE ESTA A EMPRESA DE ENGENHARIA|") + curto}));
+  EXPECT_TRUE(g.linhasDosErros().value(1).contains(QStringLiteral("\"1902\"")));
+  EXPECT_TRUE(g.linhasDosErros().value(2).contains(QStringLiteral("\"2202\"")));
   // The files that join several tables of the demo.
   EXPECT_EQ(g.arquivo(507), Linhas({R"("507","123",20220302,"202215PP",202200,"01","04","12","306","0004","2","190",)"
                                     R"("0019","339030","2","200001",16680.00,202203)"}));
