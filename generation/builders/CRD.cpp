@@ -82,8 +82,8 @@ void CA701(TDM_GerarArquivos &g) {
   Sequencia sequencia;
   double total = 0, suplementar = 0, anulacao = 0;
   GeraArquivo(g, {.codigo = 701, .sql = sql, .porLinha = [&](Linha &l) {
-    // Credit kind: special when the dotation had no budget, extraordinary
-    // when the dotation says so.
+    // Credit kind: supplementary for a budgeted dotation, special for one
+    // without budget, extraordinary when the dotation says so.
     QString tipo = l["DOTAC"].AsFloat() != 0 ? QStringLiteral("S") : QStringLiteral("E");
     if (l.texto("CREDITO") == QLatin1String("EX")) tipo = QStringLiteral("X");
     // The resource behind the credit and the one amount field it fills (22
@@ -114,8 +114,7 @@ void CA701(TDM_GerarArquivos &g) {
         .valor(valores[3])
         .grava();
   },
-  // "Crédito total" carries the credit operations only, as the court's
-  // cover letter has always shown it.
+  // "Crédito total" sums the credit operations (kind 4) only.
   .oficio = [&] {
     g.RegistraOficio(2, QStringLiteral("Crédito total"), total);
     g.RegistraOficio(3, QStringLiteral("Suplementar"), suplementar);
