@@ -23,15 +23,18 @@ CREATE TABLE DESDIS (
   UNIDADE  VARCHAR(2),
   EXTRA    CHAR(1) DEFAULT 'N',
   FICHA_EXTRA INTEGER,  -- the extra-budget account of a record with EXTRA 'S'
-  FUNCAO      VARCHAR(2),
-  SUBFUNCAO   VARCHAR(3),
-  PROGRAMA    VARCHAR(4),
-  PROJATIV    VARCHAR(4),   -- kind (1 character) and number (3) of the project or activity
-  ACAO        VARCHAR(4),
-  FONGRUPO    INTEGER,
-  FONRO       VARCHAR(20),  -- funding-source specification: group, specification, detail
-  CODLO       VARCHAR(10),  -- the managing unit (TABUNIDADE.CODLO)
-  BALCO       VARCHAR(20),  -- the account code of an extra-budget record
-  BALCO_TCE   VARCHAR(20),  -- its court code
+  FUNCAO     VARCHAR(2),
+  SUBFUNCAO  VARCHAR(3),
+  PROGRAMA   VARCHAR(4),
+  PROJATIV   VARCHAR(4),   -- kind (1 character) and number of the project or activity
+  ACAO       VARCHAR(4),
+  CATEC      VARCHAR(20),  -- economic category as typed ("3.3.90.30")
+  FONGRUPO   VARCHAR(3),
+  FONRO      VARCHAR(10),  -- funding-source specification: group digit, then detail
+  CODLO      VARCHAR(10),  -- the managing unit's key (TABUNIDADE.CODLO)
+  DOTAC      NUMERIC(15,2),
+  CREDITO    VARCHAR(2),   -- 'EX' for a dotation opened by an extraordinary credit
+  BALCO      VARCHAR(20),  -- the account code of an extra-budget record
+  BALCO_TCE  VARCHAR(20),  -- its court code
   CONSTRAINT PK_DESDIS PRIMARY KEY (FICHA)
 );

@@ -38,6 +38,7 @@ CREATE TABLE RECDIS (
   EMPRESA     INTEGER NOT NULL,
   EXTRA       CHAR(1) DEFAULT 'N' NOT NULL,
   FICHA_EXTRA INTEGER,
+  CODRE       VARCHAR(13),
   BALCO_TCE   VARCHAR(20),  -- court code of an extra-budget record
   CONSTRAINT PK_RECDIS PRIMARY KEY (FICHA)
 );
@@ -83,6 +84,8 @@ CREATE TABLE DESCON (
   BALCO                  VARCHAR(20),
   RECUR                  VARCHAR(255),
   COD_RELACIONAMENTO_TCE INTEGER,
+  ORGAO_TCE              VARCHAR(3),
+  UNIDADE_TCE            VARCHAR(2),
   VINGRUPO               INTEGER,
   VINCODIGO              INTEGER,
   PODERCC                VARCHAR(2),

@@ -228,46 +228,54 @@ CREATE TABLE TABCATEC (
   CONSTRAINT PK_TABCATEC PRIMARY KEY (CATEC)
 );
 
+-- Suppliers. CODTIP and TIPO_EMPRESA tell a company from a person; INSMF
+-- is the CNPJ or CPF as typed.
 CREATE TABLE DESFOR (
   CODIF         INTEGER NOT NULL,
   NOME          VARCHAR(100),
-  INSMF         VARCHAR(18),   -- CNPJ or CPF
-  TIPO_EMPRESA  VARCHAR(2),
-  INEST         VARCHAR(20),   -- state registration
+  INSMF         VARCHAR(30),
+  CODTIP        VARCHAR(2),
+  TIPO_EMPRESA  VARCHAR(1),
   ENDER         VARCHAR(300),
-  TELEF         VARCHAR(20),
-  CEP           VARCHAR(9),
-  CEPCI         VARCHAR(40),   -- city of the address
+  TELEF         VARCHAR(30),
+  CEP           VARCHAR(10),
+  CEPCI         VARCHAR(60),
+  INEST         VARCHAR(20),   -- state registration
   UF            VARCHAR(2),
   CONSTRAINT PK_DESFOR PRIMARY KEY (CODIF)
 );
 
--- An annulment is a commitment of its own with a negative VADEM whose
--- PKEMPA is the annulled commitment; SATUA is the dotation's balance after
--- the commitment.
+-- Commitments. CONTRATO and CODOBRA tie one to a contract and to a work of
+-- the module's registry. An annulment is a commitment of its own with a
+-- negative VADEM whose PKEMPA is the annulled commitment; SATUA is the
+-- dotation's balance after the commitment.
 CREATE TABLE DESPES (
   PKEMP            INTEGER NOT NULL,
+  EMPRESA          INTEGER,
   FICHA            INTEGER,
   CODIF            INTEGER,
-  CATEC            VARCHAR(12),    -- economic category, "3.3.90.39.00"
-  DATAE            DATE,
+  CATEC            VARCHAR(20),
+  DATAE            TIMESTAMP,
   NEMPG            INTEGER,
   VADEM            NUMERIC(15,2),
-  KORVI_TIPOFOLHA  VARCHAR(2),     -- payroll kind of a payroll commitment
+  KORVI_TIPOFOLHA  VARCHAR(2),
+  CONTRATO         VARCHAR(20),
+  CODOBRA          INTEGER,
+  NUMLIC           INTEGER,
   DTPAG            DATE,
   SATUA            NUMERIC(15,2),
   TPEM             VARCHAR(2),     -- OR ordinary, GL global, ES estimated
   PRODU            VARCHAR(2000),  -- the commitment's text
   CATEGORIA        VARCHAR(2),
   GRUPO            VARCHAR(2),
-  CONTRATO         VARCHAR(20),
-  NUMLIC           INTEGER,
   LICIT            VARCHAR(20),    -- bidding mode; D waived, I not required
-  CODOBRA          INTEGER,
   PKEMPA           INTEGER,
   ANO_RESTO        INTEGER,        -- year of origin of a remaining payable
   CONSTRAINT PK_DESPES PRIMARY KEY (PKEMP)
 );
+CREATE INDEX IX_DESPES_CONTRATO ON DESPES (CONTRATO);
+CREATE INDEX IX_DESPES_CODOBRA ON DESPES (CODOBRA);
+CREATE INDEX IX_DESPES_DATAE ON DESPES (DATAE);
 
 -- The liquidations of a commitment (a view of the suite; rows here). A
 -- reversed liquidation keeps in NUMSUBA the number of its reversal; the

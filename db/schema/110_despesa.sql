@@ -1,53 +1,15 @@
--- Expenditure of the accounting suite as the expenditure files read it:
--- what a commitment refers to (contract, procurement process, public work).
+-- Expenditure of the accounting suite as the expenditure files read it.
+-- Commitments (DESPES) and creditors (DESFOR) are in 080, contracts,
+-- procurement processes and public works in 130.
 
--- Commitments (DESPES) and creditors (DESFOR) are in 080: looked up by
--- dotation, date and annulled commitment.
+-- Commitments looked up by dotation and by annulled commitment.
 CREATE INDEX IX_DESPES_FICHA ON DESPES (FICHA);
-CREATE INDEX IX_DESPES_DATAE ON DESPES (DATAE);
 CREATE INDEX IX_DESPES_PKEMPA ON DESPES (PKEMPA);
 
-CREATE TABLE CONTRATOS (
-  CODIGO  VARCHAR(20) NOT NULL,
-  DTASSI  DATE,
-  CONSTRAINT PK_CONTRATOS PRIMARY KEY (CODIGO)
-);
-
--- Procurement processes, their modalities by year and entity, and the link
--- from a commitment's process number to the process.
-CREATE TABLE MODLIC (
-  CODMOD    INTEGER NOT NULL,
-  SIGLAMOD  VARCHAR(10),
-  CONSTRAINT PK_MODLIC PRIMARY KEY (CODMOD)
-);
-
-CREATE TABLE MODLICANO (
-  CODMOD   INTEGER NOT NULL,
-  ANOMOD   INTEGER NOT NULL,
-  EMPRESA  INTEGER NOT NULL,
-  CONSTRAINT PK_MODLICANO PRIMARY KEY (CODMOD, ANOMOD, EMPRESA)
-);
-
-CREATE TABLE CADLIC (
-  NUMLIC   INTEGER NOT NULL,
-  ANO      VARCHAR(4),
-  NUMERO   VARCHAR(10),
-  DATAE    DATE,
-  CODMOD   INTEGER,
-  ANOMOD   INTEGER,
-  EMPRESA  INTEGER,
-  CONSTRAINT PK_CADLIC PRIMARY KEY (NUMLIC)
-);
-
+-- The link from a commitment's process number (DESPES.NUMLIC) to the
+-- procurement process (CADLIC).
 CREATE TABLE CADLICITACAO (
   NLICITACAO  INTEGER NOT NULL,
   NUMLIC      INTEGER,
   CONSTRAINT PK_CADLICITACAO PRIMARY KEY (NLICITACAO)
-);
-
--- Public works.
-CREATE TABLE CADOBRA (
-  SEQUENCIAL  INTEGER NOT NULL,
-  DATAINI     DATE,
-  CONSTRAINT PK_CADOBRA PRIMARY KEY (SEQUENCIAL)
 );

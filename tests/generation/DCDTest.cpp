@@ -615,7 +615,7 @@ TEST(DCD, MunicipioDeDemonstracao) {
                                     "CP202203.DCD 1", "DP202203.DCD 1", "LQ202203.DCD 1", "PF202203.DCD 1",
                                     "XD202203.DCD 1"}));
   const QStringList erros = g.erros();
-  ASSERT_EQ(erros.size(), 4);
+  ASSERT_EQ(erros.size(), 4) << erros.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(erros[0].startsWith(QStringLiteral(
       "30|EMPENHO: 1704 - ENTID.: 1|ENDEREÇO DO FORNECEDOR NÃO INFORMADO. NOME FORN.:José Carlos Pereira|")));
   EXPECT_EQ(g.arquivo(604),
