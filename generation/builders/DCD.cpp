@@ -173,7 +173,7 @@ ORDER BY 1, 2, 11, A.PKEMP)");
       Falha(g, 28, id, kSolucaoFornecedor, kCampoVazio,
             QStringLiteral("CNPJ/CPF DO FORNECEDOR NÃO INFORMADO. NOME FORN.:") + nome);
     r.grava();
-    g.CacheVALOR += l["VADEM"].AsFloat();
+    SomaEmCentavos(g.CacheVALOR, l["VADEM"].AsFloat());
 
     if (Vazio(ender))
       Falha(g, 30, id, kSolucaoFornecedor, kCampoVazio,
@@ -257,7 +257,7 @@ ORDER BY 1, 2, 5, 7, A.ID)");
       Falha(g, 9, id, QStringLiteral("INFORME NO MODULO \"CONTAS\" > LIQUIDAÇÃO O TIPO CERTO PARA A NF DESTE EMPENHO."),
             controle, QStringLiteral("O TIPO DA NF ESTA INCORRETA."));
     r.grava();
-    g.CacheVALOR += l["VALOR"].AsFloat();
+    SomaEmCentavos(g.CacheVALOR, l["VALOR"].AsFloat());
 
     if (eletronica && chave.size() < 44)
       Falha(g, 27, id,
