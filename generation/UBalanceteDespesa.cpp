@@ -193,7 +193,8 @@ void defineCampos(ClientDataSet &cds) {
 void TBalanceteDespesa::GeraQuadro(ClientDataSet &CDS, const QString &EMPRESA,
                                    const std::function<void(const QString &)> &registraSql) {
   auto aguarde = std::make_unique<Tfrmaguarde>();
-  aguarde->pST->setText(QStringLiteral("Aguarde...\r Processando o Balancete da Despesa"));
+  // The line break of the message: a label here breaks on a line feed only.
+  aguarde->pST->setText(QStringLiteral("Aguarde...\n Processando o Balancete da Despesa"));
   aguarde->show();
   aguarde->repaint();
 

@@ -4,8 +4,11 @@
 // field by field.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
 #include <QMap>
 
+#include "core/aguarde.h"
 #include "core/funcoes.h"
 #include "generation/UBalanceteDespesa.h"
 #include "platform/data/ClientDataSet.h"
@@ -233,8 +236,19 @@ TEST(BalanceteDespesa, IgualAoMetodoPorDotacaoEmPoucasInstrucoes) {
   DataInicialBalancete = QStringLiteral("'01.03.2022'");
   DataFinalBalancete = QStringLiteral("'31.03.2022'");
   QStringList registradas;
-  TBalanceteDespesa::GeraQuadro(conjunto, QStringLiteral("1,2, 3"),
-                                [&registradas](const QString &sql) { registradas << sql; });
+  QStringList aguarde;  // the wait windows shown while the statement is handed over
+  const auto janelasDeEspera = [] {
+    QStringList textos;
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *j = qobject_cast<Tfrmaguarde *>(w); j && j->isVisible()) textos << j->pST->text();
+    return textos;
+  };
+  TBalanceteDespesa::GeraQuadro(conjunto, QStringLiteral("1,2, 3"), [&](const QString &sql) {
+    registradas << sql;
+    aguarde = janelasDeEspera();
+  });
+  EXPECT_EQ(aguarde, QStringList{QStringLiteral("Aguarde...\n Processando o Balancete da Despesa")});
+  EXPECT_TRUE(janelasDeEspera().isEmpty()) << "the wait window is gone once the table is built";
   EXPECT_EQ(TBalanceteDespesa::Instrucoes(), 5);
   ASSERT_EQ(registradas.size(), 1);
   EXPECT_TRUE(registradas[0].contains(QStringLiteral("D.EMPRESA IN (1,2,3)"))) << registradas[0].toStdString();
