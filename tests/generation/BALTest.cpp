@@ -42,14 +42,14 @@ TEST(BAL, ReceitaOrcamentariaComAnulacaoEFaltas) {
       // March and one of April (after the period); organ wider than its field.
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, ORGAOREC, UNIDADEREC, FONRO, ORCADA) "
                      "VALUES (1, 1, 'N', '1.1.1.8.01.1.1', '102', '1', '1500000000', 1000)"),
-      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, VAREC, DTLAN) VALUES (1, 1, 100.00, '2022-01-10')"),
-      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, VAREC, DTLAN) VALUES (2, 1, 250.50, '2022-03-02')"),
-      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, VAREC, DTLAN) VALUES (3, 1, -30.25, '2022-03-20')"),
-      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, VAREC, DTLAN) VALUES (4, 1, 999.00, '2022-04-01')"),
+      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, VAREC, DTLAN) VALUES (1, 1, 1, 100.00, '2022-01-10')"),
+      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, VAREC, DTLAN) VALUES (2, 2, 1, 250.50, '2022-03-02')"),
+      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, VAREC, DTLAN) VALUES (3, 3, 1, -30.25, '2022-03-20')"),
+      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, VAREC, DTLAN) VALUES (4, 4, 1, 999.00, '2022-04-01')"),
       // No organ and no funding source; a receipt on the last day.
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, ORGAOREC, UNIDADEREC, FONRO, ORCADA) "
                      "VALUES (2, 1, 'N', '4.1.2', NULL, '01', '  ', 50.50)"),
-      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, VAREC, DTLAN) VALUES (5, 2, 10.00, '2022-03-31')"),
+      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, VAREC, DTLAN) VALUES (5, 5, 2, 10.00, '2022-03-31')"),
       // Another entity's and an extra-budget record stay out.
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, ORGAOREC, UNIDADEREC, FONRO, ORCADA) "
                      "VALUES (3, 2, 'N', '4.1.2', '01', '01', '1500000000', 70)"),
@@ -171,12 +171,12 @@ TEST(BAL, ReceitaEDespesaExtraOrcamentarias) {
                      "VALUES (21, 1, 'S', '9.1', '218810104', NULL)"),
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, BALCO, BALCO_TCE) "
                      "VALUES (22, 1, 'S', '9.1', '323700000', '323700000')"),
-      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (1, 20, '100', 100, '2022-02-10')"),
-      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (2, 20, '100', 50.50, '2022-03-10')"),
-      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (3, 21, '100', 10.10, '2022-03-31')"),
-      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (4, 21, '100', 99, '2022-04-01')"),
-      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (5, 21, '100', -5, '2022-03-10')"),
-      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (6, 22, '100', 70, '2022-03-10')"),
+      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (1, 1, 20, '100', 100, '2022-02-10')"),
+      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (2, 2, 20, '100', 50.50, '2022-03-10')"),
+      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (3, 3, 21, '100', 10.10, '2022-03-31')"),
+      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (4, 4, 21, '100', 99, '2022-04-01')"),
+      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (5, 5, 21, '100', -5, '2022-03-10')"),
+      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (6, 6, 22, '100', 70, '2022-03-10')"),
       // A remaining-payables commitment of 2020 paid in three splits, two of
       // them alike but for their id, and one split after the period.
       QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, EXTRA, BALCO, BALCO_TCE) "
