@@ -43,7 +43,7 @@ void PreencheDotacoes(vorda::db::Connection &c, int dotacoes, int movimentos) {
       "INSERT INTO DESALD (ID, FICHA, VALOR, DTLAN, IE) VALUES (30000000 + :I, :F, :S * (10 + MOD(:I, 500)), :D, MOD(:I, 10)); "
       "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF) "
       "VALUES (30000000 + :I, :F, :I, :D, :S * (100 + MOD(:I, 900) * 0.5), NULL); "
-      "INSERT INTO DESLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (30000000 + :I, 1, :D, :S * (50 + MOD(:I, 300))); "
+      "INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (30000000 + :I, 1, :D, :S * (50 + MOD(:I, 300))); "
       "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DTPAG, VADEM) "
       "VALUES (30000000 + :I, 1, 1, DATEADD(3 DAY TO :D), :S * (40 + MOD(:I, 200))); "
       "I = I + 1; END END").arg(std::max(1, movimentos / 4)).arg(std::max(1, dotacoes)));

@@ -62,8 +62,8 @@ QStringList fixture() {
           "    IIF(MOD(:I, 23) = :K, NULL, MOD(:I + :K, 10))); "
           "  INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM) VALUES (4 * :I + :K, :I + 1, :D, "
           "    IIF(MOD(:I + :K, 4) = 1, -1, 1) * (100 + :K + MOD(:I, 9) * 0.01)); "
-          "  INSERT INTO DESLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (4 * :I + :K, 1, :D, 50 + :K); "
-          "  INSERT INTO DESLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (4 * :I + :K, 2, "
+          "  INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (4 * :I + :K, 1, :D, 50 + :K); "
+          "  INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (4 * :I + :K, 2, "
           "    DATEADD(MOD(:I, 3) DAY TO :D), IIF(MOD(:I, 2) = 0, -5.5, 7.25)); "
           "  INSERT INTO DESSUB (PKEMP, NUMSUB, DTPAG, VADEM) VALUES (4 * :I + :K, 1, :D, 40 + :K); "
           "  INSERT INTO DESSUB (PKEMP, NUMSUB, DTPAG, VADEM) VALUES (4 * :I + :K, 2, "
@@ -76,7 +76,7 @@ QStringList fixture() {
                      "FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, CATEC, FONGRUPO, FONRO, 999 FROM DESDIS WHERE FICHA = 1"),
       QStringLiteral("INSERT INTO DESALD (ID, FICHA, VALOR, DTLAN, IE) VALUES (5001, 1001, 77, '2022-03-10', 1)"),
       QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM) VALUES (5001, 1001, '2022-03-10', 66)"),
-      QStringLiteral("INSERT INTO DESLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (5001, 1, '2022-03-10', 55)"),
+      QStringLiteral("INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (5001, 1, '2022-03-10', 55)"),
       QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DTPAG, VADEM) VALUES (5001, 1, '2022-03-10', 44)"),
       // Twins that differ only in the kind of their funding-source group;
       // the movements are on one of them.
