@@ -15,13 +15,13 @@ void PreencheDotacoes(vorda::db::Connection &c, int dotacoes, int movimentos) {
       "UPDATE OR INSERT INTO TABCATEC (CATEC, NOME) VALUES ('3.1.90.11.00', 'PESSOAL') MATCHING (CATEC); "
       "UPDATE OR INSERT INTO TABCATEC (CATEC, NOME) VALUES ('4.4.90.51.00', 'OBRAS') MATCHING (CATEC); "
       "UPDATE OR INSERT INTO TABCATEC (CATEC, NOME) VALUES ('3.3.90.30.00', 'MATERIAL') MATCHING (CATEC); "
-      "UPDATE OR INSERT INTO FONGRUPOTIPO (FONTIPO, NOME) VALUES ('1', 'ORDINÁRIOS') MATCHING (FONTIPO); "
-      "UPDATE OR INSERT INTO FONGRUPOTIPO (FONTIPO, NOME) VALUES ('2', 'VINCULADOS') MATCHING (FONTIPO); "
+      "UPDATE OR INSERT INTO FONGRUPOTIPO (FONTIPO, NOME) VALUES (1, 'ORDINÁRIOS') MATCHING (FONTIPO); "
+      "UPDATE OR INSERT INTO FONGRUPOTIPO (FONTIPO, NOME) VALUES (2, 'VINCULADOS') MATCHING (FONTIPO); "
       "WHILE (I < 500) DO BEGIN "
       "  UPDATE OR INSERT INTO TABPROJATIV (PROJATIV, NOME) VALUES ('2' || LPAD(:I, 3, '0'), 'ATIVIDADE ' || :I) "
       "  MATCHING (PROJATIV); "
-      "  IF (I < 10) THEN INSERT INTO FONGRUPO (FONGRUPO, NOME, FONTIPO) "
-      "    VALUES (30000000 + :I, 'GRUPO ' || :I, IIF(MOD(:I, 2) = 0, '1', '2')); "
+      "  IF (I < 10) THEN UPDATE OR INSERT INTO FONGRUPO (FONGRUPO, FONGRUPODESC, FONTIPO) "
+      "    VALUES ('B' || :I, 'GRUPO ' || :I, IIF(MOD(:I, 2) = 0, 1, 2)) MATCHING (FONGRUPO); "
       "  I = I + 1; END END"));
   Bloco(c, QStringLiteral(
       "DECLARE I INTEGER = 0; BEGIN "
@@ -31,7 +31,7 @@ void PreencheDotacoes(vorda::db::Connection &c, int dotacoes, int movimentos) {
       "LPAD(MOD(TRUNC(:I / 50), 20), 2, '0'), 'N', LPAD(MOD(:I, 28), 2, '0'), LPAD(MOD(:I, 300), 3, '0'), "
       "LPAD(MOD(:I, 97), 4, '0'), '2' || LPAD(MOD(:I, 500), 3, '0'), LPAD(MOD(:I, 1000), 4, '0'), "
       "DECODE(MOD(:I, 4), 0, '3.3.90.39.00', 1, '3.1.90.11.00', 2, '4.4.90.51.00', '3.3.90.30.00'), "
-      "30000000 + MOD(:I, 10), NULL, '15' || LPAD(MOD(:I, 40), 8, '0'), 1000 + MOD(:I, 977) * 10.25, 'U' || MOD(:I, 20)); "
+      "'B' || MOD(:I, 10), NULL, '15' || LPAD(MOD(:I, 40), 8, '0'), 1000 + MOD(:I, 977) * 10.25, 'U' || MOD(:I, 20)); "
       "I = I + 1; END END").arg(dotacoes));
   // A quarter of the movements of each kind, spread over the year and the
   // dotations; about one in seven is an annulment or reversal.
@@ -61,7 +61,7 @@ void PreencheBAL(vorda::db::Connection &c, const Tamanho &t) {
       "INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, CODRE, ORGAOREC, UNIDADEREC, CODLOREC, FONGRUPO, "
       "FONCODIGO, FONRO, ORCADA, BALCO, BALCO_TCE) VALUES (30000000 + :I, 1, IIF(MOD(:I, 10) = 9, 'S', 'N'), "
       "IIF(MOD(:I, 10) = 9, 0, NULL), '1.1.1.8.' || LPAD(:I, 2, '0') || '.1.1', '02', '01', 'U' || MOD(:I, 20), "
-      "30000000 + MOD(:I, 10), NULL, '15' || LPAD(MOD(:I, 40), 8, '0'), 10000 + :I * 3.5, "
+      "'B' || MOD(:I, 10), NULL, '15' || LPAD(MOD(:I, 40), 8, '0'), 10000 + :I * 3.5, "
       "IIF(MOD(:I, 20) = 9, '321100000', '218810104'), NULL); "
       "I = I + 1; END END").arg(receitas));
   // Receipts, entries of the court chart on revenue and expenditure

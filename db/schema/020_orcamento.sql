@@ -23,14 +23,14 @@ CREATE TABLE DESDIS (
   UNIDADE  VARCHAR(2),
   EXTRA    CHAR(1) DEFAULT 'N',
   FICHA_EXTRA INTEGER,  -- the extra-budget account of a record with EXTRA 'S'
-  CODLO     VARCHAR(10),  -- the managing unit (TABUNIDADE.CODLO)
+  CODLO     VARCHAR(10),  -- the managing unit's key (TABUNIDADE.CODLO)
   FUNCAO    VARCHAR(2),
   SUBFUNCAO VARCHAR(3),
   PROGRAMA  VARCHAR(4),
   PROJATIV  VARCHAR(4),   -- kind (1 character) and number (3) of the project or activity
   ACAO      VARCHAR(4),
   CATEC     VARCHAR(20),  -- economic category, with its dots
-  FONGRUPO  INTEGER,
+  FONGRUPO  VARCHAR(3),
   FONCODIGO INTEGER,
   FONRO     VARCHAR(10),  -- funding-source specification
   DOTAC     NUMERIC(15,2),  -- the budgeted amount

@@ -42,7 +42,7 @@ CREATE TABLE RECDIS (
   ORGAOREC    VARCHAR(3),   -- organ and unit of the revenue
   UNIDADEREC  VARCHAR(3),
   CODLOREC    VARCHAR(10),  -- the managing unit (TABUNIDADE.CODLO)
-  FONGRUPO    INTEGER,
+  FONGRUPO    VARCHAR(4),
   FONCODIGO   INTEGER,
   FONRO       VARCHAR(10),  -- funding-source specification
   ORCADA      NUMERIC(15,2),  -- initial forecast
@@ -92,6 +92,8 @@ CREATE TABLE DESCON (
   BALCO                  VARCHAR(20),
   RECUR                  VARCHAR(255),
   COD_RELACIONAMENTO_TCE INTEGER,
+  ORGAO_TCE              VARCHAR(3),
+  UNIDADE_TCE            VARCHAR(2),
   VINGRUPO               INTEGER,
   VINCODIGO              INTEGER,
   PODERCC                VARCHAR(2),

@@ -33,20 +33,12 @@ CREATE TABLE TABPROJATIV (
   CONSTRAINT PK_TABPROJATIV PRIMARY KEY (PROJATIV)
 );
 
--- Funding sources: kinds of group ('1' ordinary resources), groups (with the
--- court's code kept by the registry) and codes.
+-- Funding sources: kinds of group (1 ordinary resources; the groups are
+-- FONGRUPO) and codes.
 CREATE TABLE FONGRUPOTIPO (
-  FONTIPO  VARCHAR(1) NOT NULL,
+  FONTIPO  INTEGER NOT NULL,
   NOME     VARCHAR(60),
   CONSTRAINT PK_FONGRUPOTIPO PRIMARY KEY (FONTIPO)
-);
-
-CREATE TABLE FONGRUPO (
-  FONGRUPO     INTEGER NOT NULL,
-  NOME         VARCHAR(60),
-  FONTIPO      VARCHAR(1),
-  FONGRUPOTCE  VARCHAR(10),
-  CONSTRAINT PK_FONGRUPO PRIMARY KEY (FONGRUPO)
 );
 
 CREATE TABLE FONCODIGO (

@@ -95,11 +95,11 @@ QStringList umaDotacao() {
   return comBase({
       QStringLiteral("INSERT INTO TABCATEC (CATEC) VALUES ('3.3.90.39.00')"),
       QStringLiteral("INSERT INTO TABPROJATIV (PROJATIV) VALUES ('2001')"),
-      QStringLiteral("INSERT INTO FONGRUPOTIPO (FONTIPO) VALUES ('1')"),
-      QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONTIPO) VALUES (1, '1')"),
+      QStringLiteral("INSERT INTO FONGRUPOTIPO (FONTIPO) VALUES (1)"),
+      QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONTIPO) VALUES ('1', 1)"),
       QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, FUNCAO, SUBFUNCAO, PROGRAMA, "
                      "PROJATIV, ACAO, CATEC, FONGRUPO, FONRO, DOTAC) VALUES (10, 1, '01', '002', '01', 'N', '04', '122', "
-                     "'0002', '2001', '0001', '3.3.90.39.00', 1, '1500000000', 10000)"),
+                     "'0002', '2001', '0001', '3.3.90.39.00', '1', '1500000000', 10000)"),
       // Supplements (kind 1), annulments, reductions (8) and increases (9).
       QStringLiteral("INSERT INTO DESALD (ID, FICHA, VALOR, DTLAN, IE) VALUES (1, 10, 500, '2022-02-10', 1)"),
       QStringLiteral("INSERT INTO DESALD (ID, FICHA, VALOR, DTLAN, IE) VALUES (2, 10, 200, '2022-03-01', 1)"),
@@ -215,9 +215,9 @@ QStringList planoDeContas() {
                      "VALUES ('01', '02', '01', 'GABINETE', 'U1', '0012')"),
       QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, CODLO, FUNCAO, SUBFUNCAO, "
                      "PROGRAMA, PROJATIV, ACAO, CATEC, FONGRUPO, FONCODIGO, FONRO) VALUES (50, 1, '01', '02', '01', "
-                     "'N', 'U1', '04', '122', '0002', '2001', '0001', '3.3.90.39.00', 1, 1, '1500000000')"),
+                     "'N', 'U1', '04', '122', '0002', '2001', '0001', '3.3.90.39.00', '1', 1, '1500000000')"),
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, CODLOREC, FONGRUPO, FONCODIGO, FONRO) "
-                     "VALUES (60, 1, 'N', '1.1.1.8', 'U1', 1, 1, '1500123400')"),
+                     "VALUES (60, 1, 'N', '1.1.1.8', 'U1', '1', 1, '1500123400')"),
       QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO_TCE) "
                      "VALUES ('100', 1, '001', '1234-5', '12345-6', '111110206')"),
       QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, D_C) VALUES ('111110206', 'D')"),

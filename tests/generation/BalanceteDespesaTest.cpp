@@ -37,12 +37,12 @@ QStringList fixture() {
       QStringLiteral("INSERT INTO TABCATEC (CATEC) VALUES ('4.4.90.51.00')"),
       QStringLiteral("INSERT INTO TABPROJATIV (PROJATIV) VALUES ('2001')"),
       QStringLiteral("INSERT INTO TABPROJATIV (PROJATIV) VALUES ('1002')"),
-      QStringLiteral("INSERT INTO FONGRUPOTIPO (FONTIPO) VALUES ('1')"),
-      QStringLiteral("INSERT INTO FONGRUPOTIPO (FONTIPO) VALUES ('2')"),
-      QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONTIPO) VALUES (1, '1')"),
-      QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONTIPO) VALUES (2, '2')"),
-      QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONTIPO) VALUES (3, NULL)"),
-      QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONTIPO) VALUES (4, '1')"),
+      QStringLiteral("INSERT INTO FONGRUPOTIPO (FONTIPO) VALUES (1)"),
+      QStringLiteral("INSERT INTO FONGRUPOTIPO (FONTIPO) VALUES (2)"),
+      QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONTIPO) VALUES ('1', 1)"),
+      QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONTIPO) VALUES ('2', 2)"),
+      QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONTIPO) VALUES ('3', NULL)"),
+      QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONTIPO) VALUES ('4', 1)"),
       QStringLiteral(
           "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE K INTEGER; DECLARE D DATE; BEGIN "
           "WHILE (I < 300) DO BEGIN "
@@ -51,7 +51,7 @@ QStringList fixture() {
           "LPAD(MOD(TRUNC(:I / 7), 3), 2, '0'), 'N', IIF(MOD(:I, 11) = 3, NULL, LPAD(MOD(:I, 2) + 4, 2, '0')), '122', "
           "IIF(MOD(:I, 13) = 4, NULL, '0002'), IIF(MOD(:I, 2) = 0, '2001', '1002'), "
           "IIF(MOD(:I, 17) = 6, NULL, LPAD(MOD(:I, 3), 4, '0')), IIF(MOD(:I, 5) < 3, '3.3.90.39.00', '4.4.90.51.00'), "
-          "IIF(MOD(:I, 19) = 0, NULL, MOD(:I, 4) + 1), IIF(MOD(:I, 7) = 2, NULL, '15' || LPAD(MOD(:I, 2), 8, '0')), "
+          "IIF(MOD(:I, 19) = 0, NULL, CAST(MOD(:I, 4) + 1 AS VARCHAR(3))), IIF(MOD(:I, 7) = 2, NULL, '15' || LPAD(MOD(:I, 2), 8, '0')), "
           "100 * :I + 0.25); "
           "K = 0; "
           "WHILE (K < 4) DO BEGIN "
@@ -82,10 +82,10 @@ QStringList fixture() {
       // the movements are on one of them.
       QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, FUNCAO, SUBFUNCAO, PROGRAMA, "
                      "PROJATIV, ACAO, CATEC, FONGRUPO, FONRO, DOTAC) VALUES (1002, 2, '01', '07', '01', 'N', '04', '122', "
-                     "'0002', '2001', '9999', '3.3.90.39.00', 1, '1500000000', 12.5)"),
+                     "'0002', '2001', '9999', '3.3.90.39.00', '1', '1500000000', 12.5)"),
       QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, FUNCAO, SUBFUNCAO, PROGRAMA, "
                      "PROJATIV, ACAO, CATEC, FONGRUPO, FONRO, DOTAC) VALUES (1003, 2, '01', '07', '01', 'N', '04', '122', "
-                     "'0002', '2001', '9999', '3.3.90.39.00', 2, '1500000000', 7.5)"),
+                     "'0002', '2001', '9999', '3.3.90.39.00', '2', '1500000000', 7.5)"),
       QStringLiteral("INSERT INTO DESALD (ID, FICHA, VALOR, DTLAN, IE) VALUES (5002, 1002, 33, '2022-03-31', 1)"),
       QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM) VALUES (5002, 1002, '2022-03-02', 22)"),
   };
