@@ -26,13 +26,6 @@ CREATE TABLE RECEIT (
 );
 CREATE INDEX IX_RECEIT_FICHA ON RECEIT (FICHA, DTLAN);
 
--- Projects and activities of the budget classification.
-CREATE TABLE TABPROJATIV (
-  PROJATIV  VARCHAR(4) NOT NULL,
-  NOME      VARCHAR(120),
-  CONSTRAINT PK_TABPROJATIV PRIMARY KEY (PROJATIV)
-);
-
 -- Funding sources: kinds of group (1 ordinary resources; the groups are
 -- FONGRUPO) and codes.
 CREATE TABLE FONGRUPOTIPO (
@@ -46,18 +39,6 @@ CREATE TABLE FONCODIGO (
   NOME       VARCHAR(60),
   CONSTRAINT PK_FONCODIGO PRIMARY KEY (FONCODIGO)
 );
-
--- Changes of a dotation: IE is the kind (8 and 9 reductions and increases,
--- the others supplements and annulments); VALOR is signed.
-CREATE TABLE DESALD (
-  ID     INTEGER NOT NULL,
-  FICHA  INTEGER NOT NULL,
-  VALOR  NUMERIC(15,2),
-  DTLAN  DATE,
-  IE     INTEGER,
-  CONSTRAINT PK_DESALD PRIMARY KEY (ID)
-);
-CREATE INDEX IX_DESALD_FICHA ON DESALD (FICHA);
 
 -- Commitments (DESPES) by dotation.
 CREATE INDEX IX_DESPES_FICHA ON DESPES (FICHA);
