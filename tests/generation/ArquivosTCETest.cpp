@@ -245,12 +245,8 @@ TEST(ConstrutoresTCE, CodigosDaTabelaSemConstrutor) {
       601, 602, 603, 604, 605, 606, 607, 609, 610, 611,  // DCD
       612, 613, 614, 615,                                //
       701, 702, 703, 704, 705,                           // CRD
-      805, 807,                                          // OUT
       901, 902,                                          // OSE
       951, 952, 953, 954, 955, 956, 957, 958, 959,       // CPF
-      965, 966, 967, 968, 969, 970, 971, 972,            // RPP
-      980, 981, 982, 983, 984,                           // PAT
-      999,                                               // CTR
   };
   QList<int> esperado = aindaPorFazer;
   std::sort(esperado.begin(), esperado.end());
