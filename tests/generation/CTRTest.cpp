@@ -118,3 +118,41 @@ TEST(CTR, PortaoDosQuatroGrupos) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo municipality's March: every file of the four groups with data,
+// each group's deliberate fault in the log (the pension-regime group checks
+// no field: its member of a missing council is simply not sent).
+TEST(CTR, MunicipioDeDemonstracaoEmMarco) {
+  Geracao g({}, true);
+  g.grupos({GrupoTCE::OUT, GrupoTCE::PAT, GrupoTCE::RPP, GrupoTCE::CTR});
+  g.escolhe(PR, QStringLiteral("1"), X, 3);
+  EXPECT_FALSE(g.gera());
+  EXPECT_EQ(g.lista(), QStringList({"DA202203.OUT 0", "TF202203.OUT 1", "BP202203.PAT 0", "BO202203.PAT 1",
+                                    "RB202203.PAT 1", "BN202203.PAT 1", "RP202203.PAT 1", "CI202203.RPP 1",
+                                    "MI202203.RPP 1", "IN202203.RPP 1", "CN202203.RPP 1", "ME202203.RPP 1",
+                                    "LR202203.RPP 1", "AR202203.RPP 1", "PR202203.RPP 1", "BS202203.RPP 3",
+                                    "PN202203.RPP 3", "RC202203.CTR 0"}));
+  EXPECT_EQ(g.erros(),
+            QStringList({QStringLiteral("7|EMPENHO: 2002 - ENTIDADE: 1|Numero da Portaria da Diária não foi Informado.|"
+                                        "Verifique a Diária no Sistema de Contas > Liquidação ou no Menu Cadastro > "
+                                        "Diárias deste Sistema.|"),
+                         QStringLiteral("6|DESCRIÇÃO DO BEM|") + kMinimo +
+                             QStringLiteral("||CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"Mesa\""),
+                         QStringLiteral("13|NOME DA EMPRESA DE INFORMÁTICA RESPONSÁVEL PELA GERAÇÃO DOS|") + kMinimo +
+                             QStringLiteral("||CAMPO COM TAMANHO INVÁLIDO")}));
+  // The plot of land bought in March, with its address and position.
+  EXPECT_TRUE(g.arquivo(980).contains(
+      R"("980","123","00000000000000002005",202203,20220322,"TERRENO URBANO PARA A FUTURA SEDE DA SECRETARIA DE )"
+      R"(ADMINISTRACAO",4,1,202200,"01","03","31820477525","N","E","          ",96000.00,0.00,96000.00,"00",)"
+      R"("RUA DAS ACACIAS 310 BA CENTRO CD/UF VILA SERENA DO NORTE/XX CEP ","CENTRO","-5.124","-39.98",)"
+      R"("R12.901","  ","VILA SERENA DO NORTE","450 M2")" "\r\n"));
+  const std::string responsaveis =
+      R"("999","20481635998","HELENA DUARTE PRADO","01","42761509307","XX012345 O8","JOANA MARTINS RIBEIRO",)"
+      R"("56789012000134","RIBEIRO & MARTINS CONTABILIDADE PUBLICA LTDA.","64519832764","RAFAEL SOUZA LIMA",)"
+      R"("67890123000145",)" + brancos(60);
+  EXPECT_EQ(g.arquivo(999), Linhas({responsaveis.c_str()}));
+}
+
+}  // namespace
