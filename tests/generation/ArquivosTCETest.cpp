@@ -246,7 +246,6 @@ TEST(ConstrutoresTCE, CodigosDaTabelaSemConstrutor) {
       612, 613, 614, 615,                                //
       701, 702, 703, 704, 705,                           // CRD
       901, 902,                                          // OSE
-      951, 952, 953, 954, 955, 956, 957, 958, 959,       // CPF
   };
   QList<int> esperado = aindaPorFazer;
   std::sort(esperado.begin(), esperado.end());
