@@ -18,7 +18,7 @@ void PreencheOUT(vorda::db::Connection &c, const Tamanho &t) {
       "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, ELEMENTO) "
       "VALUES (:PK, 4 * MOD(:I, %2), :PK, DATEADD(:DIA DAY TO DATE '2022-01-01'), 150 * (1 + MOD(:I, 5)), '14'); "
       "INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) "
-      "VALUES (:PK, 1, DATEADD(:DIA DAY TO TIMESTAMP '2022-01-02 14:30:00'), 150 * (1 + MOD(:I, 5))); "
+      "VALUES (:PK, 1, DATEADD(:DIA + 1 DAY TO DATE '2022-01-01'), 150 * (1 + MOD(:I, 5))); "
       "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VADEM, DATAE, DTPAG, ORDPG) "
       "VALUES (:PK, 2, 1, 150 * (1 + MOD(:I, 5)), DATEADD(:DIA + 2 DAY TO DATE '2022-01-01'), "
       "DATEADD(:DIA + 2 DAY TO DATE '2022-01-01'), :I); "

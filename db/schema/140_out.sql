@@ -1,29 +1,10 @@
--- Commitments, liquidations and payments as the per-diem file reads them,
+-- Payments of commitments as the per-diem file reads them,
 -- the revenue receipts of the transfers file and the bodies the entities
 -- report to.
 
--- Commitments (notas de empenho); FICHA is the DESDIS dotation.
-CREATE TABLE DESPES (
-  PKEMP     INTEGER NOT NULL,
-  FICHA     INTEGER,
-  NEMPG     INTEGER,
-  DATAE     DATE,
-  VADEM     NUMERIC(15,2),
-  CODIF     INTEGER,
-  ELEMENTO  VARCHAR(10),
-  CONSTRAINT PK_DESPES PRIMARY KEY (PKEMP)
-);
+-- The commitments (DESPES) and liquidations (VIEWLIQ) are those of the
+-- payroll tables (080); the per-diems find commitments by dotation.
 CREATE INDEX IX_DESPES_FICHA ON DESPES (FICHA);
-
--- Liquidations of a commitment, numbered by NUMSUB.
-CREATE TABLE VIEWLIQ (
-  PKEMP   INTEGER NOT NULL,
-  NUMSUB  INTEGER NOT NULL,
-  DATAE   TIMESTAMP,
-  VADEM   NUMERIC(15,2),
-  CONSTRAINT PK_VIEWLIQ PRIMARY KEY (PKEMP, NUMSUB)
-);
-CREATE INDEX IX_VIEWLIQ_DATAE ON VIEWLIQ (DATAE);
 
 -- Payments of a commitment, numbered by NUMSUB; NUMLIQ is the liquidation
 -- paid and ORDPG its payment order.

@@ -1,6 +1,6 @@
 -- The asset register of the accounting suite: destinations (budget units),
--- sectors, assets and their movements, with the streets, districts and
--- suppliers' cities of real estate.
+-- sectors, assets and their movements, with the streets and districts of
+-- real estate (its registry office's city is a supplier's, DESFOR of 080).
 
 -- Destinations: the budget unit an asset serves (PODER||ORGAO||UNIDADE is
 -- the unit's CODLO).
@@ -30,16 +30,6 @@ CREATE TABLE CADBAIRRO (
   CODIGO     INTEGER NOT NULL,
   DESCRICAO  VARCHAR(80),
   CONSTRAINT PK_CADBAIRRO PRIMARY KEY (CODIGO)
-);
-
--- Suppliers and creditors; CEPCI is the city of the address.
-CREATE TABLE DESFOR (
-  CODIF   INTEGER NOT NULL,
-  NOME    VARCHAR(80),
-  INSMF   VARCHAR(18),
-  CODTIP  VARCHAR(2),
-  CEPCI   VARCHAR(40),
-  CONSTRAINT PK_DESFOR PRIMARY KEY (CODIF)
 );
 
 -- Assets. The sector is the current one; DTLAN_PAT the registration day;

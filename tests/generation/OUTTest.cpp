@@ -22,7 +22,7 @@ QStringList comBase(const QStringList &linhas) {
 const QString kMinimo = QStringLiteral("CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER).");
 
 // A per-diem of a commitment of entity 1's dotation 1: the liquidation's
-// moment, the payment's day and order, the per-diem's own columns.
+// day, the payment's day and order, the per-diem's own columns.
 QStringList diaria(int pkemp, int nempg, const char *liquidacao, const char *pagamento, const char *portaria,
                    const char *motivo, const char *qtd) {
   const QString pk = QString::number(pkemp);
@@ -45,15 +45,15 @@ TEST(OUT, DiariasDoMesComSuasPortariasEDias) {
   QStringList linhas = comBase({
       QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N')"),
   });
-  // Fractional days, liquidated on the last afternoon of the month.
-  linhas += diaria(10, 123, "2022-03-31 15:30:00", "2022-03-31", "'012/2022-A'",
+  // Fractional days, liquidated and paid on the last day of the month.
+  linhas += diaria(10, 123, "2022-03-31", "2022-03-31", "'012/2022-A'",
                    "Reunião na Secretaria d''Estado - Educação: prestação de contas do convênio nº 12", "2.5");
   // Whole days and no ordinance; a reason too short.
-  linhas += diaria(11, 124, "2022-03-05 08:00:00", "2022-03-07", "NULL", "Aula", "3");
+  linhas += diaria(11, 124, "2022-03-05", "2022-03-07", "NULL", "Aula", "3");
   // Liquidated in April, paid in March: not sent.
-  linhas += diaria(12, 125, "2022-04-01 00:00:00", "2022-03-30", "'9/2022'", "Congresso estadual", "1");
+  linhas += diaria(12, 125, "2022-04-01", "2022-03-30", "'9/2022'", "Congresso estadual", "1");
   // Liquidated in March, paid only in April: not sent.
-  linhas += diaria(13, 126, "2022-03-20 00:00:00", "2022-04-02", "'10/2022'", "Congresso estadual", "1");
+  linhas += diaria(13, 126, "2022-03-20", "2022-04-02", "'10/2022'", "Congresso estadual", "1");
   Geracao g(linhas);
   g.escolhe(PR, QStringLiteral("1"), X, 3);
   g.soArquivos({805});
@@ -85,7 +85,7 @@ TEST(OUT, DiariaDaCamaraSoNoEnvioDaCamara) {
   QStringList linhas = comBase({
       QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 2, '02', '01', '01', 'N')"),
   });
-  linhas += diaria(20, 300, "2022-03-10 10:00:00", "2022-03-10", "'1/2022'", "Visita técnica", "1");
+  linhas += diaria(20, 300, "2022-03-10", "2022-03-10", "'1/2022'", "Visita técnica", "1");
   Geracao g(linhas);
   g.escolhe(CA, QStringLiteral("2"), X, 3);
   g.soArquivos({805});
