@@ -89,9 +89,7 @@ void TF807(TDM_GerarArquivos &g) {
   GeraArquivo(g, {.codigo = 807, .sql = sql, .porLinha = [&g](Linha &l) {
     const QString codre = l.texto("CODRE");
     const QString origem = codre.left(4) == QLatin1String("1721") ? QStringLiteral("FED") : QStringLiteral("EST");
-    Registro(g, Registro::SemCamposComuns)
-        .texto(g.CodARQ, 3)
-        .texto(g.CodMunicipio, 3)
+    Registro(g, Registro::SemCampoAno)
         .texto(origem + CompletaZeros(l.texto("NLANC") + AnoExercicio + g.VarMes, 12), 15)
         .plano(l.texto("ANO") + CompletaZeros(l.texto("MES"), 2))
         .texto(SoNumeros(codre) + QStringLiteral("000"), 15)

@@ -67,13 +67,6 @@ QString SqlBens(const TDM_GerarArquivos &g, const QString &colunas, const QStrin
 
 const QString kIncorporacoes = QStringLiteral("(M.TIPO_MOV = 'A')");
 
-// Fields 1 and 2 of the asset files, which do not start with the year.
-Registro Bens(TDM_GerarArquivos &g) {
-  Registro r(g, Registro::SemCamposComuns);
-  r.texto(g.CodARQ, 3).texto(g.CodMunicipio, 3);
-  return r;
-}
-
 // The manager of the asset's budget unit: CPF (digits), entry, bond and
 // appointment; blank fields when the unit has none.
 Registro &Gestor(TDM_GerarArquivos &g, Registro &r) {
@@ -110,7 +103,7 @@ void BP980(TDM_GerarArquivos &g) {
     const QString endereco = l.texto("ENDERECO") + l.texto("NUMERO") + QStringLiteral(", BA ") + bairro +
                              QStringLiteral(", CD/UF ") + l.texto("CIDADE") + QLatin1Char('/') + l.texto("ESTADO") +
                              QStringLiteral(", CEP ") + l.texto("CEP");
-    Registro r = Bens(g);
+    Registro r(g, Registro::SemCampoAno);
     r.codigo(l["CODIGO_PAT_MOV"], 20)
         .plano(AnoMes(l))
         .data(l["DATA_MOV"])
@@ -147,7 +140,7 @@ void BO981(TDM_GerarArquivos &g) {
 
   GeraArquivo(g, {.codigo = 981, .sql = sql, .porLinha = [&g](Linha &l) {
     g.LocalizaGestor(l.texto("CODLO"));
-    Registro r = Bens(g);
+    Registro r(g, Registro::SemCampoAno);
     r.codigo(l["CODIGO_PAT_MOV"], 20)
         .data(l["DATA_MOV"])
         .plano(AnoMes(l))
@@ -176,7 +169,7 @@ void RB982(TDM_GerarArquivos &g) {
     const QString especie = tipo == QLatin1String("R") ? QStringLiteral("1")
                             : tipo == QLatin1String("B") ? QStringLiteral("2")
                                                          : QString();
-    Registro r = Bens(g);
+    Registro r(g, Registro::SemCampoAno);
     r.codigo(l["CODIGO_PAT_MOV"], 20)
         .data(l["DATA_MOV"])
         .plano(AnoMes(l))
@@ -204,7 +197,7 @@ void BN983(TDM_GerarArquivos &g) {
                               QStringLiteral("1, 2, 3, 4, P.NEMPG_PAT"), false);
 
   GeraArquivo(g, {.codigo = 983, .sql = sql, .porLinha = [&g](Linha &l) {
-    Bens(g)
+    Registro(g, Registro::SemCampoAno)
         .codigo(l["CODIGO_PAT_MOV"], 20)
         .plano(AnoZeroZero())
         .codigo(l["ORGAO"], 2)
@@ -229,7 +222,7 @@ void RP984(TDM_GerarArquivos &g) {
 
   GeraArquivo(g, {.codigo = 984, .sql = sql, .porLinha = [&g](Linha &l) {
     g.LocalizaGestor(l.texto("CODLO"));
-    Registro r = Bens(g);
+    Registro r(g, Registro::SemCampoAno);
     r.codigo(l["CODIGO_PAT_MOV"], 20)
         .data(l["DATA_MOV"])
         .plano(QStringLiteral("1"))

@@ -16,13 +16,6 @@
 
 namespace {
 
-// Files whose third field is not the year.
-Registro SemAno(TDM_GerarArquivos &g) {
-  Registro r(g, Registro::SemCamposComuns);
-  r.texto(g.CodARQ, 3).texto(g.CodMunicipio, 3);
-  return r;
-}
-
 // Year + "00", then the revenue unit's organ and unit codes.
 Registro ComUnidadeReceita(TDM_GerarArquivos &g) {
   Registro r(g);
@@ -49,7 +42,7 @@ void CI965(TDM_GerarArquivos &g) {
     ORDER BY C.COD_COMITE)");
 
   GeraArquivo(g, {.codigo = 965, .sql = sql, .porLinha = [&g](Linha &l) {
-    SemAno(g)
+    Registro(g, Registro::SemCampoAno)
         .digitos(l["CPF_GESTOR"], 11)
         .data(l["DATA_CRIACAO"])
         .plano(Codigo2(l, "COD_COMITE"))
@@ -78,7 +71,7 @@ void MI966(TDM_GerarArquivos &g) {
     ORDER BY CM.COD_COMITE, CM.COD_MEMBRO)");
 
   GeraArquivo(g, {.codigo = 966, .sql = sql, .porLinha = [&g](Linha &l) {
-    SemAno(g)
+    Registro(g, Registro::SemCampoAno)
         .digitos(l["CPF_GESTOR"], 11)
         .data(l["DATA_CRIACAO"])
         .plano(Codigo2(l, "COD_COMITE"))
@@ -140,7 +133,7 @@ void CN968(TDM_GerarArquivos &g) {
     ORDER BY C.COD_CONSELHO)");
 
   GeraArquivo(g, {.codigo = 968, .sql = sql, .porLinha = [&g](Linha &l) {
-    SemAno(g)
+    Registro(g, Registro::SemCampoAno)
         .digitos(l["CPF_GESTOR"], 11)
         .data(l["DATA_CRIACAO"])
         .plano(Codigo2(l, "COD_CONSELHO"))
@@ -169,7 +162,7 @@ void ME969(TDM_GerarArquivos &g) {
     ORDER BY CM.COD_CONSELHO, CM.COD_MEMBROS)");
 
   GeraArquivo(g, {.codigo = 969, .sql = sql, .porLinha = [&g](Linha &l) {
-    SemAno(g)
+    Registro(g, Registro::SemCampoAno)
         .digitos(l["CPF_GESTOR"], 11)
         .data(l["DATA_CRIACAO"])
         .plano(Codigo2(l, "COD_CONSELHO"))
