@@ -241,11 +241,8 @@ TEST(ConstrutoresTCE, CodigosDaTabelaSemConstrutor) {
       200, 201, 202, 203, 204, 205,                      // ORC
       301, 302, 303, 304, 305, 306, 307, 308,            // BAL
       401, 402, 403, 404,                                // DCR
-      501, 502, 503, 504, 505, 506, 507, 511, 513,       // LCO
       601, 602, 603, 604, 605, 606, 607, 609, 610, 611,  // DCD
       612, 613, 614, 615,                                //
-      701, 702, 703, 704, 705,                           // CRD
-      901, 902,                                          // OSE
   };
   QList<int> esperado = aindaPorFazer;
   std::sort(esperado.begin(), esperado.end());
