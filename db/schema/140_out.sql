@@ -3,21 +3,13 @@
 -- report to.
 
 -- The commitments (DESPES) and liquidations (VIEWLIQ) are those of the
--- payroll tables (080); the per-diems find commitments by dotation.
-CREATE INDEX IX_DESPES_FICHA ON DESPES (FICHA);
+-- payroll tables (080); the per-diems find commitments by dotation (the
+-- index is the balance files', 120).
 
 -- Payments of a commitment, numbered by NUMSUB; NUMLIQ is the liquidation
 -- paid and ORDPG its payment order.
-CREATE TABLE DESSUB (
-  PKEMP   INTEGER NOT NULL,
-  NUMSUB  INTEGER NOT NULL,
-  NUMLIQ  INTEGER,
-  VADEM   NUMERIC(15,2),
-  DATAE   DATE,
-  DTPAG   DATE,
-  ORDPG   INTEGER,
-  CONSTRAINT PK_DESSUB PRIMARY KEY (PKEMP, NUMSUB)
-);
+-- The payments (DESSUB) are the balance files' table (120), with the
+-- payment order ORDPG and the day DATAE added there.
 CREATE INDEX IX_DESSUB_LIQ ON DESSUB (PKEMP, NUMLIQ);
 CREATE INDEX IX_DESSUB_DTPAG ON DESSUB (DTPAG);
 
@@ -36,17 +28,8 @@ SET TERM ; ^
 
 -- Revenue receipts; FICHA is the RECDIS record, CONTA the DESCON account
 -- the money entered.
-CREATE TABLE RECEIT (
-  NLANC  INTEGER NOT NULL,
-  FICHA  INTEGER,
-  CONTA  VARCHAR(12),
-  DTLAN  DATE,
-  DTREC  DATE,
-  HISTO  VARCHAR(255),
-  VAREC  NUMERIC(15,2)
-);
+-- RECEIT is the balance files' table (120).
 CREATE INDEX IX_RECEIT_DTLAN ON RECEIT (DTLAN);
-CREATE INDEX IX_RECEIT_FICHA ON RECEIT (FICHA);
 
 -- Bodies the entities render their accounts to (TABEMPRESA.CODIGO_ORG).
 CREATE TABLE ORGAO_PRESTACAO (
