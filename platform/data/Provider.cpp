@@ -228,6 +228,8 @@ int Provider::apply(RecordStore &store, std::vector<ResolveField> fields, const 
       r->updateError.clear();
       continue;
     } catch (const db::DbError &e) {
+      // Not a fault of the row: every later row would fail the same way.
+      if (e.conexaoPerdida()) throw;
       error.message = e.mensagem();
       error.codes = e.codigos();
     } catch (const DataSetError &e) {

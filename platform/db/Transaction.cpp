@@ -46,7 +46,9 @@ void Transaction::ended(bool committed) {
 
 void Transaction::forget() {
   if (!handle_) return;
+  ITransaction *h = handle_;
   handle_ = nullptr;
+  h->release();
   ended(false);
 }
 
@@ -78,6 +80,9 @@ void Transaction::rollback() {
     DbError e = st.error();
     h->release();
     ended(false);
+    // The server discards the work of an attachment it lost: the rollback
+    // has happened there, and the lost connection shows at the next call.
+    if (e.conexaoPerdida()) return;
     throw e;
   }
   ended(false);
