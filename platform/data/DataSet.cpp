@@ -293,6 +293,7 @@ void DataSet::checkRequired() const {
 }
 
 void DataSet::checkKeys(const Record *, const std::vector<QVariant> &) const {}
+void DataSet::checkValues(const std::vector<QVariant> &) const {}
 
 void DataSet::Post() {
   checkActive();
@@ -316,6 +317,7 @@ void DataSet::Post() {
 
 void DataSet::postInternal() {
   checkRequired();
+  checkValues(buffer_);
   checkKeys(editing_, buffer_);
   Record *r = editing_;
   const int before = cur_;

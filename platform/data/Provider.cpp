@@ -145,12 +145,15 @@ Provider::LoadResult Provider::load(const std::vector<const Field *> &persistent
         const size_t fieldCount = mapa.campos;
         out.origins.assign(fieldCount, QString());
         out.inUpdateTable.assign(fieldCount, false);
+        out.columnBytes.assign(fieldCount, 0);
         for (size_t j = 0; j < n; ++j) {
           const int t = mapa.destino[j];
           if (t < 0) continue;
           const db::Column &c = st.column(static_cast<int>(j));
           out.origins[static_cast<size_t>(t)] = c.field;
           out.inUpdateTable[static_cast<size_t>(t)] = !c.relation.isEmpty() && c.relation == out.updateTable;
+          if (c.type == db::ColumnType::Integer || c.type == db::ColumnType::BigInt || c.type == db::ColumnType::Numeric)
+            out.columnBytes[static_cast<size_t>(t)] = c.size;
         }
       },
       [&](const db::Statement &st) {

@@ -57,6 +57,7 @@ class Provider {
     std::vector<FieldDef> defs;      // one per column, for a dataset without persistent fields
     std::vector<QString> origins;    // per field: the table column it comes from
     std::vector<bool> inUpdateTable; // per field
+    std::vector<int> columnBytes;    // per field: the integer bytes of a number column, else 0
   };
   // Runs the command text in a short read-only read-committed transaction
   // of its own and loads every row into `store`. Persistent fields must each

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "platform/db/Connection.h"
 #include "platform/db/FbStatus.h"
@@ -41,6 +42,18 @@ ColumnType kindOf(unsigned type, int scale, int subType) {
     case SQL_BOOLEAN: return ColumnType::Boolean;
     default: return ColumnType::Text;
   }
+}
+
+// The engine's "arithmetic exception, numeric overflow" status, given to a
+// value refused before it reaches the engine.
+constexpr qint64 kNumericOutOfRange = 335544321;
+// "Cannot transliterate character between character sets".
+constexpr qint64 kTransliteracao = 335544565;
+
+QString foraDaFaixa(unsigned parametro, double valor) {
+  return QStringLiteral("O valor %1 do parâmetro %2 não cabe no campo de destino.")
+      .arg(QString::number(valor, 'g', 17))
+      .arg(parametro + 1);
 }
 
 qint64 pow10(int n) {
@@ -156,6 +169,9 @@ void Statement::execute() {
   if (n > 0) {
     IMetadataBuilder *b = inMeta_->getBuilder(&st);
     st.check();
+    // Released however the building ends (a refused value raises midway).
+    const auto solta = [](IMetadataBuilder *x) { x->release(); };
+    std::unique_ptr<IMetadataBuilder, decltype(solta)> guarda(b, solta);
     std::vector<QByteArray> data(n);
     std::vector<ISC_QUAD> blobs(n);
     for (unsigned i = 0; i < n; ++i) {
@@ -174,6 +190,17 @@ void Statement::execute() {
         continue;
       }
       const int mt = v.metaType().id();
+      if (mt == QMetaType::QString) {
+        // The database keeps Windows-1252: a character it cannot hold would
+        // be stored (and searched for) as "?".
+        const QString fora = text::foraDoCp1252(v.toString());
+        if (!fora.isEmpty())
+          throw DbError(QStringLiteral("O texto do parâmetro %1 contém o caractere \"%2\", que a Base de Dados não "
+                                       "aceita.")
+                            .arg(i + 1)
+                            .arg(fora),
+                        {kTransliteracao});
+      }
       if (declared == SQL_BLOB &&
           (mt == QMetaType::QString || mt == QMetaType::QByteArray)) {
         const QByteArray raw = mt == QMetaType::QString ? text::paraCp1252(v.toString()) : v.toByteArray();
@@ -206,8 +233,14 @@ void Statement::execute() {
         scale = 0;
       } else if (mt == QMetaType::Double || mt == QMetaType::Float) {
         const double d = v.toDouble();
+        if (!std::isfinite(d)) throw DbError(foraDaFaixa(i, d), {kNumericOutOfRange});
         if ((declared == SQL_SHORT || declared == SQL_LONG || declared == SQL_INT64) && declaredScale < 0) {
-          const ISC_INT64 x = std::llround(d * double(pow10(-declaredScale)));
+          // Scaled in a wider type, so that a value beyond 64 bits is refused
+          // instead of wrapping round; the engine checks the column's own size.
+          const long double escalado = std::roundl(static_cast<long double>(d) * pow10(-declaredScale));
+          if (!(escalado >= -9223372036854775808.0L && escalado < 9223372036854775808.0L))
+            throw DbError(foraDaFaixa(i, d), {kNumericOutOfRange});
+          const ISC_INT64 x = static_cast<ISC_INT64>(escalado);
           put(&x, 8);
           type = SQL_INT64;
         } else {
@@ -247,7 +280,6 @@ void Statement::execute() {
       st.check();
     }
     meta = b->getMetadata(&st);
-    b->release();
     st.check();
     in.fill('\0', static_cast<qsizetype>(meta->getMessageLength(&st)));
     for (unsigned i = 0; i < n; ++i) {
