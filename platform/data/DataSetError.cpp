@@ -93,6 +93,11 @@ QString PacketBadValue(const QString &field, const QString &value) {
 QString PacketBadRowState(const QString &state) {
   return QStringLiteral("invalid row state '%1'").arg(state);
 }
+QString PacketTooLarge() { return QStringLiteral("the rows would take far more memory than the file's size"); }
+QString PacketBadCharacter(const QString &field, const QString &character) {
+  return QStringLiteral("field '%1' holds the character %2, which the file cannot carry").arg(field, character);
+}
+QString PacketWriteFailed() { return QStringLiteral("the packet could not be written"); }
 }  // namespace Texts
 
 }  // namespace vorda::data

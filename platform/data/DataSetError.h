@@ -70,6 +70,9 @@ QString PacketNoFields();
 QString PacketUnknownType(const QString &field, const QString &type);
 QString PacketBadValue(const QString &field, const QString &value);
 QString PacketBadRowState(const QString &state);
+QString PacketTooLarge();
+QString PacketBadCharacter(const QString &field, const QString &character);
+QString PacketWriteFailed();
 }  // namespace Texts
 
 }  // namespace vorda::data
