@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "components/CabeNaLargura.h"
 #include "generation/Tela.h"
 #include "generation/ArquivosTCE.h"
 #include "generation/ImagensStatus.h"
@@ -63,14 +64,16 @@ L *comEspaco(L *layout) {
 class ColunasDeCaixas : public QObject {
  public:
   ColunasDeCaixas(QScrollArea *area, QGridLayout *grade, const QList<TCheckBox *> &caixas)
-      : QObject(area), area_(area), grade_(grade), caixas_(caixas) {
-    area->viewport()->installEventFilter(this);
+      : QObject(area), area_(area), visivel_(area->viewport()), grade_(grade), caixas_(caixas) {
+    visivel_->installEventFilter(this);
     dispoe();
   }
 
  protected:
+  // Compares with the pointer kept: the area may be half destroyed when its
+  // last events arrive.
   bool eventFilter(QObject *objeto, QEvent *evento) override {
-    if (objeto == area_->viewport() && evento->type() == QEvent::Resize) dispoe();
+    if (objeto == visivel_ && evento->type() == QEvent::Resize) dispoe();
     return false;
   }
 
@@ -91,6 +94,7 @@ class ColunasDeCaixas : public QObject {
   }
 
   QScrollArea *area_;
+  QObject *visivel_;
   QGridLayout *grade_;
   QList<TCheckBox *> caixas_;
   int colunas_ = 0;
@@ -268,6 +272,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
 
   // File list and the legend of its images.
   GridList = nomeado(new TDBGrid(pagina), "GridList");
+  vorda::comp::CabeNaLargura(GridList);
   GridList->setSelectionBehavior(QAbstractItemView::SelectRows);
   GridList->setSelectionMode(QAbstractItemView::SingleSelection);
   GridList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -430,6 +435,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaErros() {
 
   auto *divisao = new QSplitter(Qt::Vertical, pagina);
   DBGrid1 = nomeado(new TDBGrid(divisao), "DBGrid1");
+  vorda::comp::CabeNaLargura(DBGrid1);
   DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
   DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
   DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
