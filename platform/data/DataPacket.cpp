@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <cstdio>
 #include <QXmlStreamReader>
@@ -12,6 +13,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetError.h"
 #include "platform/data/MapaColunas.h"
+#include "platform/db/ValorExato.h"
 
 namespace vorda::data {
 
@@ -116,8 +118,13 @@ QString valueText(const FieldDef &d, const QVariant &v) {
     case FieldType::Integer:
     case FieldType::LargeInt: return QString::number(v.toLongLong());
     case FieldType::Float: return QString::number(v.toDouble(), 'g', 17);
-    case FieldType::Money:
+    case FieldType::Money: {
+      // The scaled integer the field keeps, written exactly.
+      db::Escalado e;
+      if (v.typeId() == qMetaTypeId<db::Escalado>() && v.value<db::Escalado>().comEscala(d.size > 0 ? d.size : kDefaultMoneyScale, e))
+        return e.texto();
       return d.size > 0 ? QString::number(v.toDouble(), 'f', d.size) : QString::number(v.toDouble(), 'g', 17);
+    }
     case FieldType::Date: return v.toDate().toString(QStringLiteral("yyyyMMdd"));
     case FieldType::DateTime: return v.toDateTime().toString(kDateTime);
     case FieldType::Time: return v.toTime().toString(kTime);
@@ -135,8 +142,20 @@ QVariant parseValue(const FieldDef &d, const QString &t) {
     case FieldType::Memo: return t;
     case FieldType::Integer:
     case FieldType::LargeInt: out = t.toLongLong(&ok); break;
-    case FieldType::Float:
-    case FieldType::Money: out = QLocale::c().toDouble(t, &ok); break;
+    case FieldType::Float: out = QLocale::c().toDouble(t, &ok); break;
+    case FieldType::Money: {
+      // A plain decimal is read exactly; any other number through a double.
+      static const QRegularExpression decimal(QStringLiteral("^(-?)([0-9]{1,18})(?:\\.([0-9]{0,18}))?$"));
+      const auto m = decimal.match(t);
+      if (m.hasMatch() && m.captured(2).size() + m.captured(3).size() <= 18) {
+        const QString fracao = m.captured(3);
+        const qint64 valor = (m.captured(2) + fracao).toLongLong(&ok);
+        out = QVariant::fromValue(db::Escalado{m.captured(1).isEmpty() ? valor : -valor, int(fracao.size())});
+      } else {
+        out = QLocale::c().toDouble(t, &ok);
+      }
+      break;
+    }
     case FieldType::Date: {
       const QDate x = QDate::fromString(t, QStringLiteral("yyyyMMdd"));
       ok = x.isValid();
@@ -445,7 +464,8 @@ void DataPacket::fill(ClientDataSet &dataSet, Packet packet) {
     for (size_t j = 0; j < from.size(); ++j) {
       const int t = mapa.destino[j];
       if (t < 0) continue;
-      to[static_cast<size_t>(t)] = mapa.converte[j] ? mapa.converte[j]->convert(from[j]) : std::move(from[j]);
+      // Into the form the field keeps (exact numbers and times).
+      to[static_cast<size_t>(t)] = dataSet.fields_[static_cast<size_t>(t)]->convert(from[j]);
     }
     return to;
   };

@@ -7,6 +7,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSetError.h"
 #include "platform/data/DisplayFormat.h"
+#include "platform/db/ValorExato.h"
 
 namespace vorda::data {
 
@@ -73,7 +74,9 @@ QTime parseTime(const QString &t) {
 }  // namespace
 
 Field::Field(vorda::data::DataSet &dataSet, int index, const FieldDef &def)
-    : dataSet_(dataSet), index_(index), def_(def) {}
+    : dataSet_(dataSet), index_(index), def_(def) {
+  db::registraValoresExatos();
+}
 
 int Field::Scale() const { return def_.size > 0 ? def_.size : kDefaultMoneyScale; }
 
@@ -93,9 +96,9 @@ void Field::checkRange(long double scaled, const QString &shown) const {
   throw DataSetError(Texts::FieldRangeError(shown, def_.name, scaledText(low, scale), scaledText(high, scale)));
 }
 
-QVariant Field::Value() const { return dataSet_.fieldValue(index_); }
+QVariant Field::Value() const { return db::valorPublico(dataSet_.fieldValue(index_)); }
 void Field::setValue(const QVariant &v) { dataSet_.setFieldValue(index_, v); }
-QVariant Field::OldValue() const { return dataSet_.fieldOldValue(index_); }
+QVariant Field::OldValue() const { return db::valorPublico(dataSet_.fieldOldValue(index_)); }
 bool Field::IsNull() const { return dataSet_.fieldValue(index_).isNull(); }
 
 QString Field::AsString() const {
@@ -258,6 +261,25 @@ QVariant Field::parseText(const QString &text) const {
 QVariant Field::convert(const QVariant &v) const {
   if (!v.isValid() || v.isNull()) return {};
   const int mt = v.metaType().id();
+  // The engine's exact values stay exact in the field that keeps them.
+  if (mt == qMetaTypeId<db::Escalado>()) {
+    const db::Escalado e = v.value<db::Escalado>();
+    if (def_.type == FieldType::Money) {
+      db::Escalado r;
+      if (!e.comEscala(Scale(), r)) checkRange(static_cast<long double>(e.toDouble()) * std::pow(10.0L, Scale()), e.texto());
+      checkRange(static_cast<long double>(r.valor), e.texto());
+      return QVariant::fromValue(r);
+    }
+    return convert(e.toDouble());
+  }
+  if (mt == qMetaTypeId<db::HoraExata>()) {
+    if (def_.type == FieldType::Time) return v;
+    return convert(v.value<db::HoraExata>().toQTime());
+  }
+  if (mt == qMetaTypeId<db::DataHoraExata>()) {
+    if (def_.type == FieldType::DateTime) return v;
+    return convert(v.value<db::DataHoraExata>().toQDateTime());
+  }
   switch (def_.type) {
     case FieldType::String:
     case FieldType::Memo: {
@@ -309,12 +331,12 @@ QVariant Field::convert(const QVariant &v) const {
       } else throw DataSetError(Texts::InvalidFloat(v.toString()));
       if (!std::isfinite(d)) checkRange(static_cast<long double>(d), floatText(d));
       if (def_.type == FieldType::Money) {
-        checkRange(std::roundl(static_cast<long double>(d) * std::pow(10.0L, Scale())), floatText(d));
         // Half away from zero on the decimal value typed: 2.675 (held as
-        // 2.67499999...) becomes 2.68.
-        const double p = std::pow(10.0, Scale());
-        const double scaled = std::round(d * p * 1e4) / 1e4;
-        d = std::round(scaled) / p;
+        // 2.67499999...) becomes 2.68. Kept as the scaled integer.
+        const long double p = std::pow(10.0L, Scale());
+        const long double scaled = std::roundl(std::roundl(static_cast<long double>(d) * p * 1e4L) / 1e4L);
+        checkRange(scaled, floatText(d));
+        return QVariant::fromValue(db::Escalado{static_cast<qint64>(scaled), Scale()});
       }
       return d;
     }
@@ -323,16 +345,28 @@ QVariant Field::convert(const QVariant &v) const {
       if (mt == QMetaType::QDateTime) return v.toDateTime().date();
       if (mt == QMetaType::QString) return parseText(v.toString());
       throw DataSetError(Texts::InvalidDate(v.toString()));
-    case FieldType::DateTime:
-      if (mt == QMetaType::QDateTime) return v.toDateTime();
-      if (mt == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
-      if (mt == QMetaType::QString) return parseText(v.toString());
-      throw DataSetError(Texts::InvalidDateTime(v.toString()));
-    case FieldType::Time:
-      if (mt == QMetaType::QTime) return v.toTime();
-      if (mt == QMetaType::QDateTime) return v.toDateTime().time();
-      if (mt == QMetaType::QString) return parseText(v.toString());
-      throw DataSetError(Texts::InvalidTime(v.toString()));
+    case FieldType::DateTime: {
+      QDateTime dt;
+      if (mt == QMetaType::QDateTime) dt = v.toDateTime();
+      else if (mt == QMetaType::QDate) dt = QDateTime(v.toDate(), QTime(0, 0));
+      else if (mt == QMetaType::QString) {
+        const QVariant p = parseText(v.toString());
+        if (p.isNull()) return {};
+        dt = p.toDateTime();
+      } else throw DataSetError(Texts::InvalidDateTime(v.toString()));
+      return QVariant::fromValue(db::DataHoraExata::de(dt));
+    }
+    case FieldType::Time: {
+      QTime t;
+      if (mt == QMetaType::QTime) t = v.toTime();
+      else if (mt == QMetaType::QDateTime) t = v.toDateTime().time();
+      else if (mt == QMetaType::QString) {
+        const QVariant p = parseText(v.toString());
+        if (p.isNull()) return {};
+        t = p.toTime();
+      } else throw DataSetError(Texts::InvalidTime(v.toString()));
+      return QVariant::fromValue(db::HoraExata::de(t));
+    }
     case FieldType::Boolean:
       if (mt == QMetaType::Bool) return v.toBool();
       if (isIntegral(mt) || isFloating(mt)) return v.toDouble() != 0.0;

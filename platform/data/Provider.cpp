@@ -162,7 +162,7 @@ Provider::LoadResult Provider::load(const std::vector<const Field *> &persistent
         for (size_t j = 0; j < n; ++j) {
           const int t = mapa.destino[j];
           if (t < 0) continue;
-          QVariant v = st.get(static_cast<int>(j), textos);
+          QVariant v = st.getExato(static_cast<int>(j), textos);
           values[static_cast<size_t>(t)] = mapa.converte[j] ? mapa.converte[j]->convert(v) : std::move(v);
         }
         store.load(std::move(values));

@@ -9,6 +9,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/FbStatus.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/ValorExato.h"
 #include "platform/text/BlocoTextos.h"
 #include "platform/text/Cp1252.h"
 
@@ -78,6 +79,7 @@ QDate decodeDate(ISC_DATE v) { return QDate::fromJulianDay(qint64(v) + kDiaJulia
 
 Statement::Statement(Connection &connection, Transaction &transaction, const QString &sql)
     : connection_(connection), transaction_(transaction), sql_(sql) {
+  registraValoresExatos();
   IAttachment *att = connection.attachment();
   FbStatus st(connection.library());
   statement_ = att->prepare(&st, transaction.handle(), 0, text::paraCp1252(sql).constData(),
@@ -248,6 +250,23 @@ void Statement::execute() {
           type = SQL_DOUBLE;
           scale = 0;
         }
+      } else if (mt == qMetaTypeId<Escalado>()) {
+        const Escalado e = v.value<Escalado>();
+        const ISC_INT64 x = e.valor;
+        put(&x, 8);
+        type = SQL_INT64;
+        scale = -e.escala;
+      } else if (mt == qMetaTypeId<HoraExata>()) {
+        const ISC_TIME x = v.value<HoraExata>().fracoes;
+        put(&x, 4);
+        type = SQL_TYPE_TIME;
+      } else if (mt == qMetaTypeId<DataHoraExata>()) {
+        const DataHoraExata e = v.value<DataHoraExata>();
+        ISC_TIMESTAMP x;
+        x.timestamp_date = encodeDate(util, e.data);
+        x.timestamp_time = e.hora.fracoes;
+        put(&x, 8);
+        type = SQL_TIMESTAMP;
       } else if (mt == QMetaType::QDate) {
         const ISC_DATE x = encodeDate(util, v.toDate());
         put(&x, 4);
@@ -353,11 +372,13 @@ QVariant Statement::get(int index) const { return value(index, nullptr); }
 
 QVariant Statement::get(int index, text::BlocoTextos &textos) const { return value(index, &textos); }
 
-QVariant Statement::value(int index, text::BlocoTextos *textos) const {
+QVariant Statement::getExato(int index, text::BlocoTextos &textos) const { return value(index, &textos, true); }
+
+QVariant Statement::value(int index, text::BlocoTextos *textos, bool exato) const {
   if (index < 0 || index >= columnCount())
     throw DbError(QStringLiteral("Coluna inexistente: %1").arg(index));
   if (!hasRow_ || isNull(index)) return QVariant();
-  return readColumn(index, textos);
+  return readColumn(index, textos, exato);
 }
 
 QVariant Statement::get(const QString &name) const {
@@ -370,14 +391,15 @@ QString Statement::getString(int index) const { return get(index).toString(); }
 qint64 Statement::getInt(int index) const { return get(index).toLongLong(); }
 double Statement::getDouble(int index) const { return get(index).toDouble(); }
 
-QVariant Statement::readColumn(int index, text::BlocoTextos *textos) const {
+QVariant Statement::readColumn(int index, text::BlocoTextos *textos, bool exato) const {
   const auto i = static_cast<size_t>(index);
   const char *p = outBuffer_.constData() + outOffsets_[i];
   const Column &c = columns_[i];
   const auto texto = [textos](const char *bytes, qsizetype n) -> QVariant {
     return textos ? textos->deCp1252(bytes, n) : text::deCp1252(bytes, n);
   };
-  const auto scaled = [&c](qint64 raw) -> QVariant {
+  const auto scaled = [&c, exato](qint64 raw) -> QVariant {
+    if (c.scale > 0 && exato) return QVariant::fromValue(Escalado{raw, c.scale});
     if (c.scale > 0) return double(raw) / double(pow10(c.scale));
     return raw;
   };
@@ -396,10 +418,16 @@ QVariant Statement::readColumn(int index, text::BlocoTextos *textos) const {
     case SQL_DOUBLE: case SQL_D_FLOAT: { double x; std::memcpy(&x, p, 8); return x; }
     case SQL_BOOLEAN: return *p != 0;
     case SQL_TYPE_DATE: { ISC_DATE x; std::memcpy(&x, p, 4); return decodeDate(x); }
-    case SQL_TYPE_TIME: { ISC_TIME x; std::memcpy(&x, p, 4); return decodeTime(x); }
+    case SQL_TYPE_TIME: {
+      ISC_TIME x;
+      std::memcpy(&x, p, 4);
+      if (exato) return QVariant::fromValue(HoraExata{x});
+      return decodeTime(x);
+    }
     case SQL_TIMESTAMP: {
       ISC_TIMESTAMP x;
       std::memcpy(&x, p, 8);
+      if (exato) return QVariant::fromValue(DataHoraExata{decodeDate(x.timestamp_date), HoraExata{x.timestamp_time}});
       return QDateTime(decodeDate(x.timestamp_date), decodeTime(x.timestamp_time));
     }
     case SQL_BLOB: {

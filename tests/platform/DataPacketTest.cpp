@@ -9,6 +9,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacket.h"
 #include "platform/data/DataSetError.h"
+#include "platform/db/ValorExato.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/Printers.h"
 
@@ -132,7 +133,10 @@ TEST(DataPacket, AHandWrittenPacketWithEveryFieldTypeReads) {
   EXPECT_TRUE(p.fields[2].fixedChar);
   ASSERT_EQ(p.rows.size(), 2u);
   const std::vector<QVariant> esperado{QStringLiteral("Olá"), QStringLiteral("uni"), QStringLiteral("ab "), -2LL,
-                                       40000LL, 5000000000LL, 0.25, 12.3456, 99.5, QDate(2022, 3, 31),
+                                       40000LL, 5000000000LL, 0.25,
+                                       // money is read exactly, as its scaled integer
+                                       QVariant::fromValue(vorda::db::Escalado{123456, 4}),
+                                       QVariant::fromValue(vorda::db::Escalado{995, 1}), QDate(2022, 3, 31),
                                        QDateTime(QDate(2022, 3, 31), QTime(8, 30, 15)), QTime(17, 45), false,
                                        QStringLiteral("a\r\nb"), QByteArray("\x00\x01\xff", 3)};
   EXPECT_EQ(p.rows[0].values, esperado);

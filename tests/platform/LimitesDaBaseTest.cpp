@@ -175,3 +175,62 @@ TEST(LimitesDaBase, TextoCortadoNaLarguraNaoPartePar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LimitesDaBase, ValoresExatosAchamASuaLinhaNaGravacaoENaExclusao) {
+  // Values a double or a millisecond would read back inexactly: a save or a
+  // delete that compares every original value must still find the row.
+  DbFixture db({QStringLiteral("CREATE TABLE EXATO (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(10), H TIME, "
+                               "TS TIMESTAMP, N NUMERIC(18,4))"),
+                QStringLiteral("INSERT INTO EXATO VALUES (1, 'a', TIME '12:34:56.7891', NULL, NULL)"),
+                QStringLiteral("INSERT INTO EXATO VALUES (2, 'b', NULL, TIMESTAMP '2022-03-31 23:59:59.9999', NULL)"),
+                QStringLiteral("INSERT INTO EXATO VALUES (3, 'c', NULL, NULL, 900719925474.0993)"),
+                QStringLiteral("INSERT INTO EXATO VALUES (4, 'd', NULL, NULL, 922337203685477.5807)"),
+                QStringLiteral("INSERT INTO EXATO VALUES (5, 'e', NULL, NULL, -922337203685477.5808)"),
+                QStringLiteral("INSERT INTO EXATO VALUES (6, 'f', TIME '00:00:00.0001', TIMESTAMP '1900-01-01 00:00:00.0001', 0.0001)")});
+  const auto texto = [&db] {
+    return db.scalar(QStringLiteral("SELECT LIST(ID || ':' || NOME || ':' || COALESCE(CAST(H AS VARCHAR(20)), '') || ':' || "
+                                    "COALESCE(CAST(TS AS VARCHAR(30)), '') || ':' || COALESCE(CAST(N AS VARCHAR(30)), ''), ' ') "
+                                    "FROM (SELECT * FROM EXATO ORDER BY ID)"))
+        .toString();
+  };
+  const QString antes = texto();
+  ClientDataSet cds(db.connection());
+  cds.setCommandText(QStringLiteral("SELECT * FROM EXATO ORDER BY ID"));
+  cds.UpdateOptions().updateMode = UpdateMode::WhereAll;
+  cds.Open();
+  for (cds.First(); !cds.Eof(); cds.Next()) {
+    cds.Edit();
+    cds.FieldByName(QStringLiteral("NOME"))->setValue(cds.FieldByName(QStringLiteral("NOME"))->AsString().toUpper());
+    cds.Post();
+  }
+  EXPECT_EQ(cds.ApplyUpdates(0), 0) << (cds.UpdateErrors().empty() ? "" : cds.UpdateErrors()[0].message.toStdString());
+  QString depois = antes;
+  for (const char *n : {"a", "b", "c", "d", "e", "f"})
+    depois.replace(QStringLiteral(":%1:").arg(QLatin1String(n)), QStringLiteral(":%1:").arg(QLatin1String(n).toString().toUpper()));
+  EXPECT_EQ(texto(), depois) << "every value but the name kept exactly";
+  // Saved again untouched, the exact values are read back as they were sent.
+  cds.Close();
+  cds.Open();
+  while (!cds.IsEmpty()) cds.Delete();
+  EXPECT_EQ(cds.ApplyUpdates(0), 0) << (cds.UpdateErrors().empty() ? "" : cds.UpdateErrors()[0].message.toStdString());
+  EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM EXATO")).toInt(), 0);
+}
+
+TEST(LimitesDaBase, ValoresExatosLidosAindaSaoNumerosEHoras) {
+  DbFixture db({QStringLiteral("CREATE TABLE EXATO (ID INTEGER NOT NULL PRIMARY KEY, H TIME, TS TIMESTAMP, N NUMERIC(18,4))"),
+                QStringLiteral("INSERT INTO EXATO VALUES (1, TIME '12:34:56.7891', TIMESTAMP '2022-03-31 08:00:00.5', 1234.5678)")});
+  ClientDataSet cds(db.connection());
+  cds.setCommandText(QStringLiteral("SELECT * FROM EXATO"));
+  cds.Open();
+  EXPECT_EQ(cds.FieldByName(QStringLiteral("H"))->Value(), QVariant(QTime(12, 34, 56, 789)));
+  EXPECT_EQ(cds.FieldByName(QStringLiteral("TS"))->Value(), QVariant(QDateTime(QDate(2022, 3, 31), QTime(8, 0, 0, 500))));
+  EXPECT_EQ(cds.FieldByName(QStringLiteral("N"))->Value(), QVariant(1234.5678));
+  EXPECT_DOUBLE_EQ(cds.FieldByName(QStringLiteral("N"))->AsFloat(), 1234.5678);
+  EXPECT_EQ(cds.FieldByName(QStringLiteral("N"))->AsString(), QStringLiteral("1234,5678"));
+  EXPECT_EQ(cds.FieldByName(QStringLiteral("H"))->AsString(), QStringLiteral("12:34:56"));
+  EXPECT_EQ(cds.rowValue(0, cds.FieldByName(QStringLiteral("N"))->Index()), QVariant(1234.5678));
+}
+
+}  // namespace
