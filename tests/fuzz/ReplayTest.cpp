@@ -8,6 +8,10 @@
 
 #include "fuzz/alvos/Alvos.h"
 
+namespace vorda::fuzz {
+void PrintTo(const Alvo &alvo, std::ostream *os) { *os << alvo.nome; }
+}  // namespace vorda::fuzz
+
 namespace {
 
 class Reexecucao : public ::testing::TestWithParam<vorda::fuzz::Alvo> {};
