@@ -81,7 +81,7 @@ Statement::Statement(Connection &connection, Transaction &transaction, const QSt
     : connection_(connection), transaction_(transaction), sql_(sql) {
   registraValoresExatos();
   IAttachment *att = connection.attachment();
-  FbStatus st(connection.library());
+  FbStatus st(connection.library(), &connection);
   statement_ = att->prepare(&st, transaction.handle(), 0, text::paraCp1252(sql).constData(),
                             connection.params().dialect, IStatement::PREPARE_PREFETCH_METADATA);
   st.check();
@@ -118,7 +118,7 @@ Statement::Statement(Connection &connection, Transaction &transaction, const QSt
 }
 
 Statement::~Statement() {
-  FbStatus st(connection_.library());
+  FbStatus st(connection_.library(), &connection_);
   if (cursor_) {
     cursor_->close(&st);
     if (st.failed()) {
@@ -163,7 +163,7 @@ void Statement::execute() {
   hasRow_ = false;
   ClientLibrary &lib = connection_.library();
   IUtil *util = lib.util();
-  FbStatus st(lib);
+  FbStatus st(lib, &connection_);
 
   IMessageMetadata *meta = nullptr;
   QByteArray in;
@@ -344,7 +344,7 @@ bool Statement::next() {
     hasRow_ = false;
     return false;
   }
-  FbStatus st(connection_.library());
+  FbStatus st(connection_.library(), &connection_);
   const int r = cursor_->fetchNext(&st, outBuffer_.data());
   st.check();
   hasRow_ = r == IStatus::RESULT_OK;
@@ -354,7 +354,7 @@ bool Statement::next() {
 
 void Statement::closeCursor() {
   if (!cursor_) return;
-  FbStatus st(connection_.library());
+  FbStatus st(connection_.library(), &connection_);
   cursor_->close(&st);
   if (st.failed()) {
     st.error();
@@ -433,7 +433,7 @@ QVariant Statement::readColumn(int index, text::BlocoTextos *textos, bool exato)
     case SQL_BLOB: {
       ISC_QUAD id;
       std::memcpy(&id, p, 8);
-      FbStatus st(connection_.library());
+      FbStatus st(connection_.library(), &connection_);
       IBlob *blob = connection_.attachment()->openBlob(&st, transaction_.handle(), &id, 0, nullptr);
       st.check();
       QByteArray all;
@@ -463,7 +463,7 @@ QVariant Statement::readColumn(int index, text::BlocoTextos *textos, bool exato)
 }
 
 qint64 Statement::affectedRows() const {
-  FbStatus st(connection_.library());
+  FbStatus st(connection_.library(), &connection_);
   const auto n = static_cast<qint64>(statement_->getAffectedRecords(&st));
   st.check();
   return n;

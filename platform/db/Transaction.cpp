@@ -9,9 +9,10 @@ namespace vorda::db {
 
 Transaction::Transaction(Connection &connection, Mode mode, Isolation isolation)
     : connection_(connection) {
+  connection.reabreSePerdida();
   IAttachment *att = connection.attachment();
   ClientLibrary &lib = connection.library();
-  FbStatus st(lib);
+  FbStatus st(lib, &connection);
   IXpbBuilder *tpb = lib.util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
   st.check();
   tpb->insertTag(&st, mode == Mode::ReadOnly ? isc_tpb_read : isc_tpb_write);
@@ -54,7 +55,7 @@ void Transaction::forget() {
 
 void Transaction::commit() {
   if (!handle_) return;
-  FbStatus st(connection_.library());
+  FbStatus st(connection_.library(), &connection_);
   handle_->commit(&st);
   if (st.failed()) {
     DbError e = st.error();
@@ -72,7 +73,7 @@ void Transaction::commit() {
 
 void Transaction::rollback() {
   if (!handle_) return;
-  FbStatus st(connection_.library());
+  FbStatus st(connection_.library(), &connection_);
   ITransaction *h = handle_;
   handle_ = nullptr;
   h->rollback(&st);

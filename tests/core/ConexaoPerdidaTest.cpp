@@ -82,8 +82,19 @@ class ComServidor : public ::testing::Test {
 
 TEST_F(ComServidor, ServidorQueCaiDuranteAGravacaoReconectaEAProximaGravacaoFunciona) {
   enum class Momento { AntesDeAplicar, EntreAplicarEConfirmar };
-  for (Momento momento : {Momento::AntesDeAplicar, Momento::EntreAplicarEConfirmar}) {
-    SCOPED_TRACE(momento == Momento::AntesDeAplicar ? "server lost before the apply" : "server lost before the commit");
+  struct Caso {
+    Momento momento;
+    bool tratador;  // the error reaches the failure handler (a registry may only say it did not save)
+    const char *nome;
+  };
+  const Caso casos[] = {
+      {Momento::AntesDeAplicar, true, "server lost before the apply"},
+      {Momento::EntreAplicarEConfirmar, true, "server lost before the commit"},
+      {Momento::EntreAplicarEConfirmar, false, "server lost before the commit, error kept by the registry"},
+  };
+  for (const Caso &caso : casos) {
+    const Momento momento = caso.momento;
+    SCOPED_TRACE(caso.nome);
     dialogos.pedidos.clear();
     Tdm modulo;
     ClientDataSet cds(modulo.Conexao);
@@ -115,12 +126,15 @@ TEST_F(ComServidor, ServidorQueCaiDuranteAGravacaoReconectaEAProximaGravacaoFunc
       falhou = true;
       EXPECT_TRUE(e.conexaoPerdida()) << e.mensagem().toStdString() << " codes " << ::testing::PrintToString(e.codigos());
       Transacao(QStringLiteral("ROLLBACK"));
-      AppException(std::current_exception());
+      if (caso.tratador) AppException(std::current_exception());
     }
     ASSERT_TRUE(falhou);
-    ASSERT_EQ(dialogos.pedidos.size(), 1);
-    EXPECT_TRUE(dialogos.pedidos[0].texto.startsWith(kFalha)) << dialogos.pedidos[0].texto.toStdString();
-    EXPECT_TRUE(modulo.Conexao.connected());
+    const int caixas = caso.tratador ? 1 : 0;
+    ASSERT_EQ(dialogos.pedidos.size(), caixas);
+    if (caso.tratador) {
+      EXPECT_TRUE(dialogos.pedidos[0].texto.startsWith(kFalha)) << dialogos.pedidos[0].texto.toStdString();
+      EXPECT_TRUE(modulo.Conexao.connected());
+    }
     EXPECT_EQ(modulo.Conexao.globalTransaction(), nullptr);
     EXPECT_EQ(terminou, 0);
     EXPECT_EQ(cds.ChangeCount(), 1) << "the user's change is still pending";
@@ -133,7 +147,7 @@ TEST_F(ComServidor, ServidorQueCaiDuranteAGravacaoReconectaEAProximaGravacaoFunc
     EXPECT_EQ(cds.ChangeCount(), 0);
     EXPECT_EQ(linhas(modulo), 1);
     vorda::db::executeAndCommit(modulo.Conexao, QStringLiteral("DELETE FROM TABEMPRESA WHERE EMPRESA = 77"));
-    EXPECT_EQ(dialogos.pedidos.size(), 1);
+    EXPECT_EQ(dialogos.pedidos.size(), caixas);
   }
 }
 
