@@ -22,6 +22,8 @@ CREATE TABLE DESORC (
   EMPRESA     INTEGER NOT NULL,
   PODER       VARCHAR(2),
   ORGAO       VARCHAR(3),
+  UNIDADE     VARCHAR(2),
+  FUNCAO      VARCHAR(2),
   CONSTRAINT PK_DESORC PRIMARY KEY (FICHA)
 );
 CREATE INDEX IX_DESORC_EMPRESA ON DESORC (EMPRESA);
@@ -38,8 +40,17 @@ CREATE TABLE RECDIS (
   EMPRESA     INTEGER NOT NULL,
   EXTRA       CHAR(1) DEFAULT 'N' NOT NULL,
   FICHA_EXTRA INTEGER,
-  CODRE       VARCHAR(13),
-  BALCO_TCE   VARCHAR(20),  -- court code of an extra-budget record
+  CODRE       VARCHAR(20),  -- revenue code, with its dots (RECTAB)
+  ORGAOREC    VARCHAR(3),   -- organ and unit of the revenue
+  UNIDADEREC  VARCHAR(3),
+  CODLOREC    VARCHAR(10),  -- the managing unit (TABUNIDADE.CODLO)
+  FONGRUPO    VARCHAR(4),
+  FONCODIGO   INTEGER,
+  FONRO       VARCHAR(10),  -- funding-source specification
+  ORCADA      NUMERIC(15,2),  -- initial forecast
+  BALCO       VARCHAR(20),
+  BALCO_TCE   VARCHAR(20),
+  TOTOR       NUMERIC(15,2),  -- revenue total of the budget
   CONSTRAINT PK_RECDIS PRIMARY KEY (FICHA)
 );
 CREATE INDEX IX_RECDIS_EMPRESA ON RECDIS (EMPRESA, FICHA_EXTRA);
@@ -90,6 +101,7 @@ CREATE TABLE DESCON (
   VINCODIGO              INTEGER,
   PODERCC                VARCHAR(2),
   ORGAOCC                VARCHAR(3),
+  BALCO_TCE              VARCHAR(20),  -- the account's own court account
   CONSTRAINT PK_DESCON PRIMARY KEY (CONTA)
 );
 CREATE INDEX IX_DESCON_EMPRESA ON DESCON (EMPRESA, DTLAN);

@@ -259,9 +259,11 @@ CREATE TABLE DESPES (
   NEMPG            INTEGER,
   VADEM            NUMERIC(15,2),
   KORVI_TIPOFOLHA  VARCHAR(2),
+  ANO_RESTO        INTEGER,        -- year of origin of a remaining payable
   CONTRATO         VARCHAR(20),
   CODOBRA          INTEGER,
   NUMLIC           INTEGER,
+  ELEMENTO         VARCHAR(10),
   DTPAG            DATE,
   SATUA            NUMERIC(15,2),
   TPEM             VARCHAR(2),     -- OR ordinary, GL global, ES estimated
@@ -270,7 +272,6 @@ CREATE TABLE DESPES (
   GRUPO            VARCHAR(2),
   LICIT            VARCHAR(20),    -- bidding mode; D waived, I not required
   PKEMPA           INTEGER,
-  ANO_RESTO        INTEGER,        -- year of origin of a remaining payable
   CONSTRAINT PK_DESPES PRIMARY KEY (PKEMP)
 );
 CREATE INDEX IX_DESPES_CONTRATO ON DESPES (CONTRATO);

@@ -239,12 +239,7 @@ TEST(ConstrutoresTCE, CodigosDaTabelaSemConstrutor) {
     if (!g.modulo().Construtores.count(a.numero)) semConstrutor << a.numero;
   const QList<int> aindaPorFazer{
       200, 201, 202, 203, 204, 205,                      // ORC
-      301, 302, 303, 304, 305, 306, 307, 308,            // BAL
       401, 402, 403, 404,                                // DCR
-      805, 807,                                          // OUT
-      965, 966, 967, 968, 969, 970, 971, 972,            // RPP
-      980, 981, 982, 983, 984,                           // PAT
-      999,                                               // CTR
   };
   QList<int> esperado = aindaPorFazer;
   std::sort(esperado.begin(), esperado.end());

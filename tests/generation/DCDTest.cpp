@@ -321,7 +321,7 @@ QStringList pagamentos() {
       "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (101, 1, 'OP-0002/22')",
       "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (102, 1, 'OP-0003/22')",
       "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, NEMPG, ORDPG, ORDPGSEQ, CONTA, CHEQN, DTLAN, VALOR) "
-      "VALUES (1, 100, 1, 123, 'OP-0001/22', '3', 'C1', '001234', '2022-03-10 09:00', 400)",
+      "VALUES (1, 100, 1, 123, 'OP-0001/22', '3', 'C1', '001234', '2022-03-10', 400)",
       "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, NEMPG, ORDPG, ORDPGSEQ, CONTA, CHEQN, DTLAN, VALOR) "
       "VALUES (2, 101, 1, 124, 'OP-0002/22', '1', 'C2', NULL, '2022-03-15', 250.25)",
       "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, NEMPG, ORDPG, ORDPGSEQ, CONTA, CHEQN, DTLAN, VALOR) "
@@ -504,7 +504,8 @@ TEST(DCD, TransferenciasNumeradasPorDiaNasDuasOrigens) {
       QString::fromLatin1(transf) + "(4, '2022-03-05 10:00', 'CX', 'C1', NULL, 5, 'Do caixa')",
       QString::fromLatin1(transf) + "(5, '2022-04-01 00:00', 'C1', 'C3', NULL, 5, 'Abril')",
       QString::fromLatin1(entre) + "(1, '2022-03-05 11:00', 'C1', 'C2E', '4567', 35000, 'Repasse do duodécimo')",
-      QString::fromLatin1(entre) + "(2, '2022-03-07 09:00', 'C1', 'C2E', NULL, 100, 'Dev')",
+      // The last day counts to its last minute.
+      QString::fromLatin1(entre) + "(2, '2022-03-31 23:30', 'C1', 'C2E', NULL, 100, 'Dev')",
   }));
   g.soArquivos({607});
   g.escolhe(PR, QStringLiteral("1"), E, 3);
@@ -520,7 +521,7 @@ TEST(DCD, TransferenciasNumeradasPorDiaNasDuasOrigens) {
                         R"(,35000.00,"REPASSE DO DUODECIMO",1,202203)",
                     R"("607","123",20220307,1,"T",)" + c1 + R"(,"00000000000000000003",)" + c3 +
                         R"(,10.00,"AJUSTE",2,202203)",
-                    R"("607","123",20220307,2,"T",)" + c1 + R"(,"00000000000000000002",)" + c2e +
+                    R"("607","123",20220331,1,"T",)" + c1 + R"(,"00000000000000000002",)" + c2e +
                         R"(,100.00,"DEV",2,202203)"}));
   EXPECT_EQ(g.erros(), QStringList{QStringLiteral(
                            "14|DESCRIÇÃO DO MOTIVO P/ O ESTORNO OU TRANSFERENCIA FINANCEIRA|CONTEÚDO DO CAMPO ESTA MENOR "
@@ -551,7 +552,7 @@ TEST(DCD, DespesasExtraOrcamentariasEEstornos) {
       // From the cash: without cheque, and with the cheque 0.
       QString::fromLatin1(rateio) + "(13, 401, 1, 51, 'OP-11', '1', 'CX1', NULL, '2022-03-12', 300)",
       QString::fromLatin1(rateio) + "(14, 401, 2, 51, 'OP-12', '1', 'CX1', '0', '2022-03-12', 20)",
-      QString::fromLatin1(rateio) + "(15, 402, 1, 52, 'OP-13', '1', 'C1', '98765', '2022-03-31 23:30', -80)",
+      QString::fromLatin1(rateio) + "(15, 402, 1, 52, 'OP-13', '1', 'C1', '98765', '2022-03-31', -80)",
       QString::fromLatin1(rateio) + "(16, 400, 2, 50, 'OP-14', '1', 'C1', '5', '2022-04-01', 1)",
   }));
   g.soArquivos({614, 615});
@@ -634,6 +635,8 @@ TEST(DCD, MunicipioDeDemonstracao) {
                     R"("HELENA DUARTE PRADO","001",20000.00,0,"",0,0.00)",
                     R"("612","123",202200,"01","02",20220308,"00001702",20220309,202203,"20481635998",)"
                     R"("HELENA DUARTE PRADO","001",1000.00,0,"",0,0.00)",
+                    R"("612","123",202200,"01","02",20220203,"00001801",20220315,202203,"20481635998",)"
+                    R"("HELENA DUARTE PRADO","002",20000.00,0,"",0,0.00)",
                     R"("612","123",202200,"01","03",20220301,"00002101",20220331,)" + marcos +
                         R"(30000.00,202203,"AN",20220331,30000.00)",
                     R"("612","123",202200,"01","03",20220301,"00002103",20220331,)" + marcos +
@@ -644,6 +647,8 @@ TEST(DCD, MunicipioDeDemonstracao) {
                         R"(1200.00,0,"",0,0.00)",
                     R"("612","123",202200,"01","04",20220315,"00001704",20220316,)" + sergio +
                         R"(3200.00,0,"",0,0.00)",
+                    R"("612","123",202200,"01","04",20220309,"00001803",20220330,)" + sergio +
+                        R"(120000.00,0,"",0,0.00)",
                     R"("612","123",202200,"01","04",20220301,"00002102",20220331,)" + sergio +
                         R"(18750.00,202203,"AN",20220331,18750.00)"}));
   EXPECT_EQ(g.modulo().ValorCampo17Arq612_AN, 48750.0);
@@ -651,7 +656,11 @@ TEST(DCD, MunicipioDeDemonstracao) {
   EXPECT_EQ(g.arquivo(613), linhas({R"("613","123",202200,"01","03",20220301,"00002101","001","17022022",202203,)"
                                     R"("AN",20220331,202203,30000.00)"}));
   EXPECT_EQ(g.arquivo(614),
-            linhas({R"("614","123",202200,"01","02",100070000,"0001","012345","0000123456","00000000000000045403",)"
+            linhas({R"("614","123",202200,"01","02",100070000,"0001","012345","0000123456","00000000000000001801",)"
+                    R"(202203,"1801",20220310,2000.00,0.00,2,"RECEITA FEDERAL DO BRASIL",202203,2000.00,2000.00)",
+                    R"("614","123",202200,"01","02",100070000,"0104","000456","0000987650","00000000000000001802",)"
+                    R"(202203,"1802",20220310,1120.40,0.00,2,"RECEITA FEDERAL DO BRASIL",202203,1120.40,1120.40)",
+                    R"("614","123",202200,"01","02",100070000,"0001","012345","0000123456","00000000000000045403",)"
                     R"(202203,"1705",20220320,1850.00,18.50,1,"SECRETARIA DA RECEITA FEDERAL DO BRASIL",202203,)"
                     R"(1850.00,1850.00)",
                     R"("614","123",202200,"01","02",100070000,"0001","012345","0000123456","00000000000000001707",)"
@@ -671,6 +680,8 @@ TEST(DCD, MunicipioDeDemonstracao) {
                     R"("607","123",20220310,1,"T","0001","012345","0000123456","00000000000000045152","0001",)"
                     R"("023456","0000110023",35000.00,"REPASSE DO DUODECIMO DE MARCO A CAMARA MUNICIPAL",1,202203)"}));
   EXPECT_EQ(g.arquivo(610), linhas({R"("610","123",202200,"01","02",20220302,"00001701",20220320,20220330,202203,)"
+                                    R"("HELENA DUARTE PRADO","ESTORNO DE LIQUIDACAO")",
+                                    R"("610","123",202200,"01","02",20220203,"00001801",20220315,20220318,202203,)"
                                     R"("HELENA DUARTE PRADO","ESTORNO DE LIQUIDACAO")"}));
 }
 }  // namespace
