@@ -3,6 +3,7 @@
 #include "core/BaseDados.h"
 #include "core/Transacao.h"
 #include "core/funcoes.h"
+#include "core/uAppException.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 
@@ -67,10 +68,10 @@ void TDM_CadastroLista::Excluir() {
   ComandoTela(QStringLiteral("BOTAO"), QStringLiteral("CLICK"), r, {}, Tela[QStringLiteral("BitOk")]);
 }
 
-bool TDM_CadastroLista::FalhaGravacao() {
+bool TDM_CadastroLista::FalhaGravacao(const QString &erro) {
   Transacao(QStringLiteral("ROLLBACK"));
   RetomaEdicao();
-  MostraMensagem(QStringLiteral("Erro ao Gravar o Registro!"), mtWarning);
+  TrataErroBanco(erro);
   return false;
 }
 
@@ -79,10 +80,10 @@ bool TDM_CadastroLista::Gravar() {
     if (EmEdicao()) Cds()->Post();
     Transacao(QStringLiteral("BEGIN"));
     const int erros = Cds()->ChangeCount() > 0 ? Cds()->ApplyUpdates(-1) : 0;
-    if (erros != 0) return FalhaGravacao();
+    if (erros != 0) return FalhaGravacao(Cds()->UpdateErrors().empty() ? QString() : Cds()->UpdateErrors().front().message);
     Transacao(QStringLiteral("COMMIT"));
-  } catch (const std::exception &) {
-    return FalhaGravacao();
+  } catch (const std::exception &e) {
+    return FalhaGravacao(QString::fromUtf8(e.what()));
   }
   AbreLista({}, {});
   return true;

@@ -22,9 +22,9 @@ class TDM_CadastroLista : public TDM_Cadastro {
   // Deletes the detail's record and presses "BitOk", which saves.
   void Excluir();
   // Posts, then Transacao "BEGIN", apply without error limit, "COMMIT" and
-  // the list reopened. Any refusal rolls back and shows "Erro ao Gravar o
-  // Registro!": a refused change stays in edit state with the user's values,
-  // a refused delete brings the row back. True when saved.
+  // the list reopened. Any refusal rolls back and shows the database's reason
+  // (TrataErroBanco): a refused change stays in edit state with the user's
+  // values, a refused delete brings the row back. True when saved.
   bool Gravar();
   // Discards the edit and every pending change, and rolls back.
   void Cancelar();
@@ -37,5 +37,5 @@ class TDM_CadastroLista : public TDM_Cadastro {
  private:
   void AbreLista(const QString &condicao, const QVariantList &parametros);
   void AbreDetalhe(const QVariantList &chaves);
-  bool FalhaGravacao();
+  bool FalhaGravacao(const QString &erro);
 };
