@@ -6,6 +6,8 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "registries/CadastroDM.h"
+#include "registries/RPPSCorpos.h"
+#include "registries/RPPSRecursos.h"
 #include "registries/uDM_RPPSLegislacao.h"
 #include "tests/registries/BaseRegistro.h"
 #include "tests/support/Printers.h"
@@ -23,6 +25,13 @@ struct Registro {
 
 const Registro kRegistros[] = {
     {"RPPSLegislacao", DescricaoRPPSLegislacao},
+    {"RPPSComite", DescricaoRPPSComite},
+    {"RPPSConselho", DescricaoRPPSConselho},
+    {"RPPSComiteMembro", DescricaoRPPSComiteMembro},
+    {"RPPSConselhoMembro", DescricaoRPPSConselhoMembro},
+    {"RPPSInvestimento", DescricaoRPPSInvestimento},
+    {"RPPSParcelamento", DescricaoRPPSParcelamento},
+    {"RPPSAlocacaoRecursos", DescricaoRPPSAlocacaoRecursos},
 };
 
 class Descricoes : public BaseRegistro {};
