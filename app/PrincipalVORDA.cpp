@@ -29,8 +29,17 @@
 #include "platform/db/Statement.h"
 #include "platform/ui/Dialogos.h"
 #include "registries/ListaManual.h"
+#include "registries/SIMRelacionamentos.h"
+#include "registries/UCadObras.h"
+#include "registries/URelacionaExtra.h"
+#include "registries/URelacionaFonteRecurso.h"
+#include "registries/UOrgaoSIM.h"
+#include "registries/UUnidadeReceita.h"
 #include "registries/LocalizaEmpresa.h"
 #include "registries/UCaminhoNotas.h"
+#include "registries/UComparaFolha.h"
+#include "registries/UFolha.h"
+#include "registries/UImportaFolha.h"
 #include "registries/UOpenDiretorio.h"
 
 namespace {
@@ -156,8 +165,22 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
 
   AcGerar->setEnabled(true);
   connect(AcGerar, &QAction::triggered, this, &TFrmPrincipalVORDA::AcGerarExecute);
+  AcRelFolha->setEnabled(true);
+  connect(AcRelFolha, &QAction::triggered, this, [] {
+    TFrmFolha janela;
+    MostraModalComFundo(&janela);
+  });
   AcUtilEditor->setEnabled(true);
   connect(AcUtilEditor, &QAction::triggered, this, &TFrmPrincipalVORDA::AcUtilEditorExecute);
+  // The registry windows opened modally over a backdrop.
+  AbreModal<TfrmOrgaoSIM>(AcCadDadosOrgaos);
+  AbreModal<TFRMCCorrente>(AcRelConta);
+  AbreModal<TFrmUnidadeReceita>(AcRelUnidOrcRec);
+  AbreModal<TFSIMPoder>(AcRelOrgaos);
+  AbreModal<TFSIMUnidade>(AcRelUnidGestora);
+  AbreModal<TFSIMUOrcamentaria>(AcRelUnidOrc);
+  AbreModal<TFrmCadObras>(AcCadObras);
+  AbreModal<TFrmRelacionaExtra>(AcRelExtra);
 
   montaMenu();
   montaBarraStatus();
@@ -182,18 +205,25 @@ QAction *TFrmPrincipalVORDA::criaAcao(const char *nome, const QString &legenda, 
 }
 
 void TFrmPrincipalVORDA::montaMenu() {
+  // The menus' own colours: white menus, the selection in teal (BGR 10460928).
+  menuBar()->setStyleSheet(QStringLiteral(
+      "QMenuBar::item:selected, QMenuBar::item:pressed { background: rgb(0, 159, 159); color: white; }"
+      "QMenu { background: white; }"
+      "QMenu::item:selected { background: rgb(0, 159, 159); color: white; }"
+      "QMenu::item:disabled { color: gray; }"));
   QMenu *cad = menuBar()->addMenu(QStringLiteral("   Cadastros"));
   espelho(cad, QStringLiteral("Orgãos (OR.BAS - 103)"), AcCadDadosOrgaos);
   espelho(cad, QStringLiteral("Gestores/Ordenadores (GE.BAS  - 101)"), AcCadGestores);
   espelho(cad, QStringLiteral("Responsáveis pela Geração e Envio (RC.CTR - 999)"), AcCadResponsavel);
   espelho(cad, QStringLiteral("Diárias (DA.OUT - 805)"), AcCadDiarias);
   espelho(cad, QStringLiteral("RPPS Manual"), AcCadRPPS);
-  MnuObras = cad->addAction(QStringLiteral("Obras Municipais/Serviços de Engenharia (OS.OSE - 901)"));
-  MnuObras->setEnabled(false);
+  MnuObras = espelho(cad, QStringLiteral("Obras Municipais/Serviços de Engenharia (OS.OSE - 901)"), AcCadObras);
 
   QMenu *rel = menuBar()->addMenu(QStringLiteral("Relacionamento"));
   espelho(rel, QStringLiteral("Contas Extra-Orçamentárias"), AcRelExtra);
-  espelho(rel, QStringLiteral("Fontes de Recurso"), AcRelFonteRecurso);
+  // The funding-source links are reached from the menu; their side-bar button stays disabled.
+  MnuFonteRecurso = rel->addAction(QStringLiteral("Fontes de Recurso"));
+  AbreModal<TFrmRelacionaFonteRecurso>(MnuFonteRecurso);
   espelho(rel, QStringLiteral("Contas Bancárias com Unidades Orçamentárias"), AcRelConta);
   espelho(rel, QStringLiteral("Definir Unidade Orçamentária padrão para as  Receitas"), AcRelUnidOrcRec);
   espelho(rel, QStringLiteral("Configuração dos Tipos de Folha de Pagamento / Diárias"), AcRelFolha);
@@ -205,7 +235,14 @@ void TFrmPrincipalVORDA::montaMenu() {
   MnuImportaFolha = util->addAction(QStringLiteral("Importação dos Arquivos da Folha de Pagto (.CPF)"));
   MnuComparaFolha = util->addAction(QStringLiteral("Comparar Arquivo Externo da Folha de Pagamento"));
   MnuCaminhoNotas = util->addAction(QStringLiteral("Caminho do Editor de Texto (Bloco de Notas)"));
-  for (QAction *a : {MnuImportaFolha, MnuComparaFolha}) a->setEnabled(false);
+  connect(MnuImportaFolha, &QAction::triggered, this, [] {
+    TfrmImportaFolha janela;
+    MostraModalComFundo(&janela);
+  });
+  connect(MnuComparaFolha, &QAction::triggered, this, [] {
+    TfrmComparaFolha janela;
+    MostraModalComFundo(&janela);
+  });
   connect(MnuCaminhoNotas, &QAction::triggered, this, &TFrmPrincipalVORDA::MnuCaminhoNotasClick);
   MnuAcertaDuplicados = util->addAction(QStringLiteral("Acerta Cadastros Duplicados  (Fornecedores)"));
   connect(MnuAcertaDuplicados, &QAction::triggered, this, &TFrmPrincipalVORDA::AcertaCadastrosDuplicadosClick);

@@ -103,6 +103,13 @@ Registro &Registro::armazenado(const QString &valor) {
   linha_ += QLatin1Char('"');
   return *this;
 }
+Registro &Registro::comoGravado(const QString &valor) { return campo(valor); }
+Registro &Registro::comoGravadoEntreAspas(const QString &valor) {
+  separador().linha_ += QLatin1Char('"');
+  linha_ += valor;
+  linha_ += QLatin1Char('"');
+  return *this;
+}
 
 Registro &Registro::texto(const Field &c, int largura) { return texto(c.AsString(), largura); }
 Registro &Registro::codigo(const Field &c, int largura) { return codigo(c.AsString(), largura); }
@@ -112,6 +119,8 @@ Registro &Registro::valor(const Field &c, int decimais) { return valor(c.AsFloat
 Registro &Registro::data(const Field &c) { return data(c.Value()); }
 Registro &Registro::bruto(const Field &c) { return bruto(c.AsString()); }
 Registro &Registro::armazenado(const Field &c) { return armazenado(c.AsString()); }
+Registro &Registro::comoGravado(const Field &c) { return comoGravado(c.AsString()); }
+Registro &Registro::comoGravadoEntreAspas(const Field &c) { return comoGravadoEntreAspas(c.AsString()); }
 
 Registro &Registro::atual() {
   g_.LinhaATUAL = linha_;
