@@ -12,6 +12,8 @@ class ValidadorCampo : public QValidator {
 
   ValidadorCampo(bool maiusculas, Tipo tipo, QObject *parent)
       : QValidator(parent), maiusculas_(maiusculas), tipo_(tipo) {}
+  ValidadorCampo(bool maiusculas, bool inteiro, QObject *parent)
+      : ValidadorCampo(maiusculas, inteiro ? Tipo::Inteiro : Tipo::Texto, parent) {}
 
   State validate(QString &texto, int &) const override {
     if (maiusculas_) texto = texto.toUpper();
