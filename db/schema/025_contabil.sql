@@ -38,7 +38,16 @@ CREATE TABLE RECDIS (
   EMPRESA     INTEGER NOT NULL,
   EXTRA       CHAR(1) DEFAULT 'N' NOT NULL,
   FICHA_EXTRA INTEGER,
-  CODRE       VARCHAR(13),
+  CODRE       VARCHAR(20),  -- revenue code, with its dots (RECTAB)
+  ORGAOREC    VARCHAR(3),   -- organ and unit of the revenue
+  UNIDADEREC  VARCHAR(3),
+  CODLOREC    VARCHAR(10),  -- the managing unit (TABUNIDADE.CODLO)
+  FONGRUPO    VARCHAR(4),
+  FONCODIGO   INTEGER,
+  FONRO       VARCHAR(10),  -- funding-source specification
+  ORCADA      NUMERIC(15,2),  -- initial forecast
+  BALCO       VARCHAR(20),
+  BALCO_TCE   VARCHAR(20),
   CONSTRAINT PK_RECDIS PRIMARY KEY (FICHA)
 );
 CREATE INDEX IX_RECDIS_EMPRESA ON RECDIS (EMPRESA, FICHA_EXTRA);
@@ -89,6 +98,7 @@ CREATE TABLE DESCON (
   VINCODIGO              INTEGER,
   PODERCC                VARCHAR(2),
   ORGAOCC                VARCHAR(3),
+  BALCO_TCE              VARCHAR(20),  -- the account's own court account
   CONSTRAINT PK_DESCON PRIMARY KEY (CONTA)
 );
 CREATE INDEX IX_DESCON_EMPRESA ON DESCON (EMPRESA, DTLAN);
