@@ -1,6 +1,7 @@
 #include "registries/CadastroDM.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/BaseDados.h"
 #include "core/Transacao.h"
@@ -109,24 +110,35 @@ void TDM_Cadastro::FocaPrimeiro() {
   if (c) FocaControle(*c);
 }
 
-std::optional<QVariantList> TDM_Cadastro::Parametros(const QStringList &controles, bool inteiros, bool *vazio) {
+std::optional<QVariant> TDM_Cadastro::Parametro(const Controle &c, const QString &texto) const {
+  const vorda::data::Field *f = cds_->FindField(c.campo);
+  const bool inteiro = f && (f->DataType() == vorda::data::FieldType::Integer ||
+                             f->DataType() == vorda::data::FieldType::LargeInt);
+  if (!inteiro) return QVariant(texto.trimmed());
+  bool ok = false;
+  const qlonglong n = texto.trimmed().toLongLong(&ok);
+  // A text that is no integer of the column's range finds nothing.
+  if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+  return QVariant(int(n));
+}
+
+std::optional<QVariantList> TDM_Cadastro::Parametros(const QStringList &controles, const QString &proprio,
+                                                     const QString &textoProprio, bool *vazio) {
   QVariantList valores;
   *vazio = false;
+  bool achavel = true;
   for (const QString &nome : controles) {
-    const QString texto = LeControle(*descricao_.controle(nome)).trimmed();
+    const Controle &c = *descricao_.controle(nome);
+    const QString texto = nome == proprio ? textoProprio : LeControle(c);
     if (Vazio(texto)) {
       *vazio = true;
       return std::nullopt;
     }
-    if (!inteiros) {
-      valores << texto;
-      continue;
-    }
-    bool ok = false;
-    const int n = texto.toInt(&ok);
-    if (!ok) return std::nullopt;
-    valores << n;
+    const std::optional<QVariant> p = Parametro(c, texto);
+    if (!p) achavel = false;
+    else valores << *p;
   }
+  if (!achavel) return std::nullopt;
   return valores;
 }
 
@@ -135,8 +147,8 @@ bool TDM_Cadastro::Passa(const vorda::cad::Checagem &ch) {
   if (!ch.quando.isEmpty() && Vazio(LeControle(*descricao_.controle(ch.quando)))) return true;
   if (!ch.sqlExiste.isEmpty()) {
     bool vazio = false;
-    const std::optional<QVariantList> p = Parametros(ch.parametros.isEmpty() ? QStringList{ch.controle} : ch.parametros,
-                                                     false, &vazio);
+    const std::optional<QVariantList> p =
+        Parametros(ch.parametros.isEmpty() ? QStringList{ch.controle} : ch.parametros, {}, {}, &vazio);
     return p && Consulta(ch.sqlExiste, *p).has_value();
   }
   const QString texto = LeControle(c);
@@ -307,18 +319,10 @@ bool TDM_Cadastro::ValidaSaida(const QString &controle, const QString &texto) {
   const auto rotulo = [&](const QString &t) {
     if (!s.rotulo.isEmpty()) ComandoTela(QStringLiteral("LABEL"), QStringLiteral("ATRIBUIR"), r, t, Tela[s.rotulo]);
   };
-  // The edit's own text is its first parameter, as the window read it.
-  bool vazio = Vazio(texto);
-  std::optional<QVariantList> parametros;
-  if (!vazio) {
-    if (s.parametros.isEmpty()) {
-      bool inteiro = true;
-      const QVariant p = s.parametroInteiro ? QVariant(texto.trimmed().toInt(&inteiro)) : QVariant(texto.trimmed());
-      if (inteiro) parametros = QVariantList{p};
-    } else {
-      parametros = Parametros(s.parametros, s.parametroInteiro, &vazio);
-    }
-  }
+  // The edit's own text as the window read it; the others through the screen.
+  bool vazio = false;
+  const std::optional<QVariantList> parametros =
+      Parametros(s.parametros.isEmpty() ? QStringList{controle} : s.parametros, controle, texto, &vazio);
   if (vazio) {
     rotulo(QString());
     if (s.mensagemVazio.isEmpty()) return true;

@@ -86,9 +86,14 @@ class TDM_Cadastro : public QObject {
   // What a failed check does: its message, the field cleared where it says
   // so, the focus on its control.
   void Falhou(const vorda::cad::Checagem &checagem, bool naSaida);
-  // The trimmed texts of the controls named, as query parameters (integers
-  // when asked); nothing when one is blank or, for an integer, no integer.
-  std::optional<QVariantList> Parametros(const QStringList &controles, bool inteiros, bool *vazio);
+  // The trimmed text of a control as a query parameter: an integer for an
+  // integer field; nothing when it is no integer.
+  std::optional<QVariant> Parametro(const vorda::cad::Controle &controle, const QString &texto) const;
+  // The parameters from the controls named (`proprio` reads as
+  // `textoProprio`); nothing when one is blank (`vazio` set) or cannot be
+  // found in its column.
+  std::optional<QVariantList> Parametros(const QStringList &controles, const QString &proprio,
+                                         const QString &textoProprio, bool *vazio);
   // Puts the record that failed to save back into edit state.
   void RetomaEdicao();
   void ReabreTabela();

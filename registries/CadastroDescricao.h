@@ -75,14 +75,13 @@ struct Pesquisa {
 };
 
 // A code checked when the user leaves its edit. The query's "?" parameters
-// take the trimmed texts of `parametros` (the edit itself when empty). A
-// blank parameter passes without a query, unless `mensagemVazio` is set.
+// take the trimmed texts of `parametros` (the edit itself when empty), as
+// integers where the control shows an integer field (a text that is no
+// integer is then not found, without asking the database). A blank
+// parameter passes without a query, unless `mensagemVazio` is set.
 struct ChecagemSaida {
   QString sql;
   QStringList parametros;
-  // The columns compared are integers: a text that is no integer is not
-  // found, without asking the database.
-  bool parametroInteiro = false;
   // A blank parameter shows this message (no query, no lookup).
   QString mensagemVazio;
   // Found: these fields are filled from the row; not found: they go null.
@@ -160,6 +159,7 @@ struct Coluna {
   QString titulo;
   bool centralizada = false;  // text centred in the column
   int largura = 0;            // pixels; 0 follows the data
+  QString formato;            // a list column's display format
 };
 
 struct Campo {
@@ -204,6 +204,10 @@ struct Lista {
   QString legendaSair = QStringLiteral("&Voltar");
   // Control focused by insert and alter; empty: the first one.
   QString focoInicial;
+  // The select that gives a new record its key (one value) when the record
+  // is saved with the key 0 of `valoresNovos`, so that the detail keeps the
+  // key the database holds; empty: the database assigns it unseen.
+  QString sqlNovaChave;
   // The help topic of the button "Abrir Arquivo de Ajuda"; empty: no button.
   QString topicoAjuda;
 };

@@ -112,6 +112,9 @@ TFrmCadastroLista::TFrmCadastroLista(TDM_CadastroLista *modulo, QWidget *parent)
   modulo_->Tela.Define(QStringLiteral("pnMsg"), pnMsg);
   modulo_->Tela.Define(QStringLiteral("PG"), PG);
   modulo_->Tela.Define(QStringLiteral("EdPesquisar"), EdPesquisar);
+  // Every list the module opens shows its columns as wide as their data.
+  modulo_->cdsLista->AfterOpen = [this](vorda::data::DataSet &) { GridLista->resizeColumnsToContents(); };
+  GridLista->resizeColumnsToContents();
   // The count of the list opened by the module's creation handler.
   pnMsg->setText(QStringLiteral(".: ") + QString::number(modulo_->cdsLista->RecordCount()) +
                  QStringLiteral(" Registros encontrados."));

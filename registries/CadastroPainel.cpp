@@ -151,7 +151,7 @@ TCadastroPainel::TCadastroPainel(TDM_Cadastro &modulo, QWidget *parent) : QWidge
         if (g.tipo == TipoGrupo::Aba) {
           if (!abas) {
             abas = new QTabWidget(this);
-            abas->setObjectName(QStringLiteral("PaginasPainel"));
+            abas->setObjectName(vorda::cad::kPaginasDoPainel);
             porNome_.insert(abas->objectName(), abas);
             principal.AdicionaLinhaInteira(abas);
           }
@@ -270,12 +270,16 @@ QWidget *TCadastroPainel::CriaControle(const vorda::cad::Controle &c, vorda::dat
       const bool formatado = numero && descrito && !descrito->formato.isEmpty();
       TDBEdit *e = formatado ? new TCadastroEditValor(descrito->formato, this) : new TDBEdit(this);
       const int maximo = c.maximo > 0 ? c.maximo : (inteiro ? 11 : numero ? 20 : tamanho);
-      if (maximo > 0) e->setMaxLength(maximo);
+      // A limit below the field's size limits typing only: a longer value
+      // already stored is shown whole.
+      const bool soDigitando = c.maximo > 0 && tamanho > c.maximo && !inteiro && !numero;
+      if (maximo > 0) e->setMaxLength(soDigitando ? tamanho : maximo);
       const ValidadorCampo::Tipo tipo = c.soDigitos ? ValidadorCampo::Tipo::Digitos
                                         : inteiro   ? ValidadorCampo::Tipo::Inteiro
                                         : numero    ? ValidadorCampo::Tipo::Numero
                                                     : ValidadorCampo::Tipo::Texto;
-      if (c.maiusculas || tipo != ValidadorCampo::Tipo::Texto) e->setValidator(new ValidadorCampo(c.maiusculas, tipo, e));
+      if (c.maiusculas || tipo != ValidadorCampo::Tipo::Texto || soDigitando)
+        e->setValidator(new ValidadorCampo(c.maiusculas, tipo, e, soDigitando ? maximo : 0));
       new vorda::data::DataLink(e, dataSet, c.campo, formatado ? QByteArrayLiteral("Valor") : QByteArray());
       if (c.somenteLeitura) {
         e->setReadOnly(true);

@@ -23,6 +23,11 @@
 
 #include "registries/CadastroDescricao.h"
 
+namespace vorda::cad {
+// The object name of the panel's tab pages (the groups of the kind Aba).
+inline const QString kPaginasDoPainel = QStringLiteral("PaginasPainel");
+}  // namespace vorda::cad
+
 class TTela;
 class TDM_Cadastro;
 class QGridLayout;

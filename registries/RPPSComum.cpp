@@ -17,7 +17,6 @@ Controle EditEntidade(bool limpaDesconhecida) {
           .maiusculas = true,
           .dica = u"Informe o Código da Entidade"_s,
           .saida = ChecagemSaida{.sql = u"select empresa, nome from TABEMPRESA where empresa = ?"_s,
-                                 .parametroInteiro = true,
                                  .limpaCampo = limpaDesconhecida},
           .pesquisa = Pesquisa{.botao = LocEmpresa,
                                .titulo = u"Pesquisar Entidades"_s,
@@ -62,7 +61,6 @@ Pesquisa PesquisaFornecedor(Fornecedor tipo, const QString &campo) {
 
 ChecagemSaida SaidaInstrumento() {
   return {.sql = u"select NUM_INSTR_LEGAL from RPPS_LEGISLACAO where NUM_INSTR_LEGAL = ?"_s,
-          .parametroInteiro = true,
           .limpaCampo = true};
 }
 

@@ -135,8 +135,7 @@ DescricaoCadastro DescricaoMembros(bool conselho) {
                      .saida = ChecagemSaida{.sql = conselho
                                                        ? u"select COD_CONSELHO from RPPS_CONSELHO where COD_CONSELHO = ?"_s
                                                        : u"select COD_COMITE from RPPS_COMITE where COD_COMITE = ?"_s,
-                                            .parametroInteiro = true,
-                                            .limpaCampo = !conselho}};
+                                                       .limpaCampo = !conselho}};
   if (conselho)
     codigoPai.pesquisa = Pesquisa{.botao = LocConselho,
                                   .titulo = u"Pesquisar Conselhos"_s,

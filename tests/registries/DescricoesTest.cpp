@@ -5,10 +5,13 @@
 #include <functional>
 
 #include "platform/data/ClientDataSet.h"
-#include "registries/CadastroDM.h"
+#include "registries/CadastroListaDM.h"
 #include "registries/RPPSCorpos.h"
 #include "registries/RPPSRecursos.h"
+#include "registries/uDM_CadDiarias.h"
+#include "registries/uDM_Gestores.h"
 #include "registries/uDM_RPPSLegislacao.h"
+#include "registries/uDM_Responsaveis.h"
 #include "tests/registries/BaseRegistro.h"
 #include "tests/support/Printers.h"
 
@@ -32,6 +35,9 @@ const Registro kRegistros[] = {
     {"RPPSInvestimento", DescricaoRPPSInvestimento},
     {"RPPSParcelamento", DescricaoRPPSParcelamento},
     {"RPPSAlocacaoRecursos", DescricaoRPPSAlocacaoRecursos},
+    {"Gestores", DescricaoGestores},
+    {"Responsaveis", DescricaoResponsaveis},
+    {"CadDiarias", DescricaoCadDiarias},
 };
 
 class Descricoes : public BaseRegistro {};
@@ -44,8 +50,13 @@ TEST_F(Descricoes, TodasCarregamEAbremSuaTabela) {
     const DescricaoCadastro d = r.descricao();
     EXPECT_NO_THROW(d.Verifica());
     try {
-      TDM_Cadastro modulo(d);
-      EXPECT_TRUE(modulo.Cds()->Active());
+      if (d.lista) {
+        TDM_CadastroLista modulo(d);
+        EXPECT_TRUE(modulo.cdsLista->Active());
+      } else {
+        TDM_Cadastro modulo(d);
+        EXPECT_TRUE(modulo.Cds()->Active());
+      }
     } catch (const std::exception &e) {
       ADD_FAILURE() << e.what();
     }

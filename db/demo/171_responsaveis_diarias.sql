@@ -1,0 +1,29 @@
+-- Demo municipality, the persons responsible for sending the accounts and
+-- the per-diem payments of March 2022 (keys 2300-2399): two per-diem
+-- commitments of the town hall (expenditure element 14) with their
+-- liquidations, a third liquidation still without its per-diem record, and
+-- the agents among the suppliers.
+-- One fault is left on purpose: the per-diem of commitment 2302 has no act
+-- number (PORTARIA), which the per-diem file reports as "Numero da Portaria
+-- da Diária não foi Informado.".
+
+INSERT INTO KORVI_RESP (CODIGO, GESTOR_CPF, GESTOR_NOME, GESTOR_CARGO, CONT_CPF, CONT_NOME, CONT_CRC, EMP_CNPJ, EMP_NOME, INF_CPF, INF_NOME, INF_CNPJ, INF_EMPRESA)
+  VALUES (1, '20481635998', 'Helena Duarte Prado', '00', '31820477525', 'Marcos Vinícius Teles', 'SP123456', '45678901000130', 'Contábil Serena Assessoria Ltda', '42761509307', 'Regina Alves Costa', '56789012000140', 'Serena Informática Pública Ltda');
+
+INSERT INTO DESFOR (CODIF, NOME, INSMF, CODTIP) VALUES (2303, 'JOÃO PEDRO ALMEIDA', '536.702.148-44', '01');
+INSERT INTO DESFOR (CODIF, NOME, INSMF, CODTIP) VALUES (2304, 'ANA CLARA SOUSA', '645.198.327-64', '01');
+
+INSERT INTO DESPES (PKEMP, EMPRESA, FICHA, CODIF, CATEC, DATAE, NEMPG, VADEM, ELEMENTO)
+  VALUES (2301, 1, 2, 2303, '3.3.90.14.00', '2022-03-07', 2301, 1200.00, '14');
+INSERT INTO DESPES (PKEMP, EMPRESA, FICHA, CODIF, CATEC, DATAE, NEMPG, VADEM, ELEMENTO)
+  VALUES (2302, 1, 2, 2304, '3.3.90.14.00', '2022-03-14', 2302, 450.00, '14');
+INSERT INTO DESPES (PKEMP, EMPRESA, FICHA, CODIF, CATEC, DATAE, NEMPG, VADEM, ELEMENTO)
+  VALUES (2303, 1, 2, 2303, '3.3.90.14.00', '2022-03-21', 2303, 600.00, '14');
+INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (2301, 1, '2022-03-10', 1200.00);
+INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (2302, 1, '2022-03-16', 450.00);
+INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (2303, 1, '2022-03-23', 600.00);
+
+INSERT INTO KORVI_DIARIA (PKEMP, NUMSUB, PORTARIA, DT_PORTARIA, MOTIVO, CIDADE, UF, DT_SAIDA, DT_CHEGADA, MATRICULA, NOME, CPF, HORA_SAIDA, HORA_CHEGADA, QTD, VLR_UNI, VLR_TOTAL, DT_EMISSAO)
+  VALUES (2301, 1, '045/2022', '2022-03-04', 'Participação no seminário estadual de gestão previdenciária', 'São Paulo', 'SP', '2022-03-08', '2022-03-10', '2301', 'JOÃO PEDRO ALMEIDA', '53670214844', '06:00:00', '21:30:00', 3, 400.00, 1200.00, '2022-03-07');
+INSERT INTO KORVI_DIARIA (PKEMP, NUMSUB, PORTARIA, DT_PORTARIA, MOTIVO, CIDADE, UF, DT_SAIDA, DT_CHEGADA, MATRICULA, NOME, CPF, HORA_SAIDA, HORA_CHEGADA, QTD, VLR_UNI, VLR_TOTAL, DT_EMISSAO)
+  VALUES (2302, 1, NULL, NULL, 'Entrega de documentos no tribunal de contas', 'Campinas', 'SP', '2022-03-15', '2022-03-15', '2302', 'ANA CLARA SOUSA', '64519832764', '07:00:00', '18:00:00', 1.5, 300.00, 450.00, '2022-03-14');
