@@ -23,6 +23,7 @@
 #include "platform/ui/Widgets.h"
 #include "registries/CadastroCombo.h"
 #include "registries/CadastroDM.h"
+#include "registries/CadastroEdit.h"
 #include "registries/CadastroEditValor.h"
 #include "registries/CadastroMemo.h"
 #include "registries/CadastroTela.h"
@@ -268,19 +269,23 @@ QWidget *TCadastroPainel::CriaControle(const vorda::cad::Controle &c, vorda::dat
     }
     case TipoControle::Edit: {
       const bool formatado = numero && descrito && !descrito->formato.isEmpty();
-      TDBEdit *e = formatado ? new TCadastroEditValor(descrito->formato, this) : new TDBEdit(this);
       const int maximo = c.maximo > 0 ? c.maximo : (inteiro ? 11 : numero ? 20 : tamanho);
-      // A limit below the field's size limits typing only: a longer value
+      // A limit below a text field's size limits typing only: a longer value
       // already stored is shown whole.
       const bool soDigitando = c.maximo > 0 && tamanho > c.maximo && !inteiro && !numero;
-      if (maximo > 0) e->setMaxLength(soDigitando ? tamanho : maximo);
+      TDBEdit *e = formatado     ? new TCadastroEditValor(descrito->formato, this)
+                   : soDigitando ? new TCadastroEdit(maximo, this)
+                                 : new TDBEdit(this);
+      if (maximo > 0 && !soDigitando) e->setMaxLength(maximo);
       const ValidadorCampo::Tipo tipo = c.soDigitos ? ValidadorCampo::Tipo::Digitos
                                         : inteiro   ? ValidadorCampo::Tipo::Inteiro
                                         : numero    ? ValidadorCampo::Tipo::Numero
                                                     : ValidadorCampo::Tipo::Texto;
-      if (c.maiusculas || tipo != ValidadorCampo::Tipo::Texto || soDigitando)
-        e->setValidator(new ValidadorCampo(c.maiusculas, tipo, e, soDigitando ? maximo : 0));
-      new vorda::data::DataLink(e, dataSet, c.campo, formatado ? QByteArrayLiteral("Valor") : QByteArray());
+      if (c.maiusculas || tipo != ValidadorCampo::Tipo::Texto) e->setValidator(new ValidadorCampo(c.maiusculas, tipo, e));
+      new vorda::data::DataLink(e, dataSet, c.campo,
+                                formatado     ? QByteArrayLiteral("Valor")
+                                : soDigitando ? QByteArrayLiteral("Texto")
+                                              : QByteArray());
       if (c.somenteLeitura) {
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);

@@ -4,26 +4,19 @@
 // integer), a number with a decimal comma and thousands points (a number),
 // or only the digits 0 to 9.
 #include <QRegularExpression>
-#include <QLineEdit>
 #include <QValidator>
 
 class ValidadorCampo : public QValidator {
  public:
   enum class Tipo { Texto, Inteiro, Numero, Digitos };
 
-  // `maximo` > 0: a text that grows past it is refused (a longer text set
-  // by the program is left alone until it grows).
-  ValidadorCampo(bool maiusculas, Tipo tipo, QObject *parent, int maximo = 0)
-      : QValidator(parent), maiusculas_(maiusculas), tipo_(tipo), maximo_(maximo) {}
+  ValidadorCampo(bool maiusculas, Tipo tipo, QObject *parent)
+      : QValidator(parent), maiusculas_(maiusculas), tipo_(tipo) {}
   ValidadorCampo(bool maiusculas, bool inteiro, QObject *parent)
       : ValidadorCampo(maiusculas, inteiro ? Tipo::Inteiro : Tipo::Texto, parent) {}
 
   State validate(QString &texto, int &) const override {
     if (maiusculas_) texto = texto.toUpper();
-    if (maximo_ > 0 && texto.size() > maximo_) {
-      const auto *edit = qobject_cast<const QLineEdit *>(parent());
-      if (!edit || texto.size() > edit->text().size()) return Invalid;
-    }
     static const QRegularExpression inteiro(QStringLiteral("^[-+]?[0-9]*$"));
     static const QRegularExpression numero(QStringLiteral("^-?[0-9.]*(,[0-9]*)?$"));
     static const QRegularExpression digitos(QStringLiteral("^[0-9]*$"));
@@ -39,5 +32,4 @@ class ValidadorCampo : public QValidator {
  private:
   bool maiusculas_;
   Tipo tipo_;
-  int maximo_;
 };
