@@ -1,10 +1,13 @@
 #pragma once
-// The validator of the registry edits: upper-cases what is typed and lets
-// through, by the field it edits, only an optional sign and digits (an
-// integer), a number with a decimal comma and thousands points (a number),
-// or only the digits 0 to 9.
+// The validator of the registry edits: refuses characters beyond
+// Windows-1252, upper-cases what is typed and lets through, by the field it
+// edits, only an optional sign and digits (an integer), a number with a
+// decimal comma and thousands points (a number), or only the digits 0 to 9.
 #include <QRegularExpression>
+#include <QApplication>
 #include <QValidator>
+
+#include "platform/text/Cp1252.h"
 
 class ValidadorCampo : public QValidator {
  public:
@@ -16,6 +19,11 @@ class ValidadorCampo : public QValidator {
       : ValidadorCampo(maiusculas, inteiro ? Tipo::Inteiro : Tipo::Texto, parent) {}
 
   State validate(QString &texto, int &) const override {
+    // What the database's code page cannot hold is refused as it is typed or pasted.
+    if (!vorda::text::foraDoCp1252(texto).isEmpty()) {
+      QApplication::beep();
+      return Invalid;
+    }
     if (maiusculas_) texto = texto.toUpper();
     static const QRegularExpression inteiro(QStringLiteral("^[-+]?[0-9]*$"));
     static const QRegularExpression numero(QStringLiteral("^-?[0-9.]*(,[0-9]*)?$"));

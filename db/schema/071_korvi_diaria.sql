@@ -1,6 +1,5 @@
--- Per-diem payments to public agents, one per liquidation of a per-diem
--- commitment (VIEWLIQ's PKEMP and NUMSUB), kept by the module's per-diem
--- registry and read by the per-diem file.
+-- Per-diem payments kept by the module, one row per liquidation of a
+-- per-diem commitment (PKEMP, NUMSUB of VIEWLIQ).
 CREATE TABLE KORVI_DIARIA (
   PKEMP         INTEGER NOT NULL,
   NUMSUB        INTEGER NOT NULL,

@@ -1,6 +1,5 @@
--- The persons responsible for generating and sending the accounts: the one
--- row with CODIGO 1, kept by the module's registry and read by the control
--- file.
+-- Persons responsible for generating and sending the monthly accounts: a
+-- single row, CODIGO 1.
 CREATE TABLE KORVI_RESP (
   CODIGO        INTEGER NOT NULL,
   GESTOR_CPF    VARCHAR(18),

@@ -1,14 +1,10 @@
--- Demo municipality, the persons responsible for sending the accounts and
--- the per-diem payments of March 2022 (keys 2300-2399): two per-diem
--- commitments of the town hall (expenditure element 14) with their
+-- Demo municipality, per-diem payments of March 2022 (keys 2300-2399): two
+-- per-diem commitments of the town hall (expenditure element 14) with their
 -- liquidations, a third liquidation still without its per-diem record, and
 -- the agents among the suppliers.
 -- One fault is left on purpose: the per-diem of commitment 2302 has no act
 -- number (PORTARIA), which the per-diem file reports as "Numero da Portaria
 -- da Diária não foi Informado.".
-
-INSERT INTO KORVI_RESP (CODIGO, GESTOR_CPF, GESTOR_NOME, GESTOR_CARGO, CONT_CPF, CONT_NOME, CONT_CRC, EMP_CNPJ, EMP_NOME, INF_CPF, INF_NOME, INF_CNPJ, INF_EMPRESA)
-  VALUES (1, '20481635998', 'Helena Duarte Prado', '00', '31820477525', 'Marcos Vinícius Teles', 'SP123456', '45678901000130', 'Contábil Serena Assessoria Ltda', '42761509307', 'Regina Alves Costa', '56789012000140', 'Serena Informática Pública Ltda');
 
 INSERT INTO DESFOR (CODIF, NOME, INSMF, CODTIP) VALUES (2303, 'JOÃO PEDRO ALMEIDA', '536.702.148-44', '01');
 INSERT INTO DESFOR (CODIF, NOME, INSMF, CODTIP) VALUES (2304, 'ANA CLARA SOUSA', '645.198.327-64', '01');
