@@ -23,5 +23,6 @@ CREATE TABLE DESDIS (
   UNIDADE  VARCHAR(2),
   EXTRA    CHAR(1) DEFAULT 'N',
   FICHA_EXTRA INTEGER,  -- the extra-budget account of a record with EXTRA 'S'
+  PROGRAMA VARCHAR(5),  -- the government programme of a budget record
   CONSTRAINT PK_DESDIS PRIMARY KEY (FICHA)
 );

@@ -238,9 +238,7 @@ TEST(ConstrutoresTCE, CodigosDaTabelaSemConstrutor) {
   for (const ArquivoTCE &a : ArquivosTCE())
     if (!g.modulo().Construtores.count(a.numero)) semConstrutor << a.numero;
   const QList<int> aindaPorFazer{
-      200, 201, 202, 203, 204, 205,                      // ORC
       301, 302, 303, 304, 305, 306, 307, 308,            // BAL
-      401, 402, 403, 404,                                // DCR
       501, 502, 503, 504, 505, 506, 507, 511, 513,       // LCO
       601, 602, 603, 604, 605, 606, 607, 609, 610, 611,  // DCD
       612, 613, 614, 615,                                //
