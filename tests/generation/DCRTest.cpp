@@ -285,3 +285,50 @@ TEST(DCR, PortaoDosGruposDeOrcamentoEDeReceitas) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo municipality's receipts of March, with the fault left in the demo
+// on purpose.
+TEST(DCR, MunicipioDeDemonstracao) {
+  Geracao g({}, true);
+  g.grupos({GrupoTCE::DCR});
+  g.escolhe(PR, QStringLiteral("1"), X, 3);
+  EXPECT_FALSE(g.gera());
+  const char *iss = R"("401","123",202200,"01","02","11130500000","1","001000000","1602",20220304,202201,3480.75,"ISS",)"
+                    R"("1","11222333000181","COMERCIAL BOA VISTA LTDA","9999","0000","0000000000",)"
+                    R"("00000000000000045128",20220304,1,"0000")";
+  EXPECT_EQ(g.arquivo(401),
+            Linhas({R"("401","123",202200,"01","02","11120200000","1","001000000","1601",20220302,202201,1250.00,)"
+                    R"("ARRECADACAO DE IPTU COTA UNICA","2","52998224725","ANTONIO CARLOS RIBEIRO","0001","12345",)"
+                    R"("0000123456","00000000000000001601",20220302,2,"0000")",
+                    iss,
+                    R"("401","123",202200,"01","02","17210102000","1","001000000","1603",20220310,202201,185000.00,)"
+                    R"("COTAPARTE DO FPM 1 DECENDIO DE MARCO","7","LANCMENTO 1603","DIVERSOS CONTRIBUINTES","0001",)"
+                    R"("12345","0000123456","00000000000000001603",20220310,2,"0000")",
+                    R"("401","123",202200,"01","02","11120200000","1","001000000","1605",20220325,202201,-150.00,)"
+                    R"("ESTORNO DE IPTU PAGO EM DUPLICIDADE","2","52998224725","ANTONIO CARLOS RIBEIRO","0001",)"
+                    R"("12345","0000123456","00000000000000001605",20220325,2,"0000")",
+                    R"("401","123",202200,"01","04","17240100000","1","101000000","1604",20220320,202201,96500.40,)"
+                    R"("TRANSFERENCIA DO FUNDEB","7","LANCMENTO 1604","DIVERSOS CONTRIBUINTES","0104","0456",)"
+                    R"("0000987650","00000000000000001604",20220321,2,"0000")"}));
+  EXPECT_EQ(g.arquivo(402),
+            Linhas({R"("402","123",202200,"02","01","11120200000","1","001000000","1605",20220325,20220325,202201,)"
+                    R"("T",150.00,"ESTORNO DE IPTU PAGO EM DUPLICIDADE","0000")"}));
+  EXPECT_EQ(g.arquivo(403),
+            Linhas({R"("403","123",202200,"01","02",100070000,"1606",20220305,202201,18450.32,)"
+                    R"("RETENCAO DE IRRF SOBRE A FOLHA DE FEVEREIRO","2","52998224725","ANTONIO CARLOS RIBEIRO",)"
+                    R"("0001","12345","0000123456","1606",20220305,2)",
+                    R"("403","123",202200,"01","02",100060000,"1607",20220315,202201,640.00,)"
+                    R"("RETENCAO DE ISS DE SERVICOS","6","LANCAMENTO 1607","OFICINA SAO JORGE","9999","0000",)"
+                    R"("0000000000","1607",20220315,9)"}));
+  EXPECT_EQ(g.arquivo(404), Linhas({R"("404","123",202200,"02","01",100070000,"1608",20220328,20220328,202201,"T",)"
+                                    R"(45.10,"ESTORNO DE RETENCAO DE IRRF")"}));
+  EXPECT_EQ(g.erros(), QStringList{QStringLiteral(
+                           "11|HISTORICO DA RECEITA ORÇAMENTÁRIA|CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO "
+                           "(5 CARACTER).||CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"ISS\"")});
+  EXPECT_EQ(g.linhasDosErros(), QStringList{QString::fromLatin1(iss)});
+  EXPECT_EQ(g.lista(), QStringList({"TR202203.DCR 0", "AT202203.DCR 1", "TX202203.DCR 1", "AX202203.DCR 1"}));
+}
+
+}  // namespace

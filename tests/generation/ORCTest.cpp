@@ -193,3 +193,57 @@ TEST(ORC, DespesaPorElementoProjetoEPrograma) {
 }
 
 }  // namespace
+
+namespace {
+
+// The demo municipality's budget, with the fault left in the demo on purpose.
+TEST(ORC, MunicipioDeDemonstracao) {
+  Geracao g({}, true);
+  g.grupos({GrupoTCE::ORC});
+  g.escolhe(PR, QStringLiteral("1"), O, 0);
+  EXPECT_FALSE(g.gera());
+  EXPECT_EQ(g.arquivo(200), Linhas({R"("200","123",202200,"2.145/2021",7440000.50,20.00,8928000.60,20211215,20211215,0)"}));
+  EXPECT_EQ(g.arquivo(201),
+            Linhas({R"("201","123",202200,"02","01","11120200000","1","001000000",)"
+                    R"("IMPOSTO SOBRE A PROPRIEDADE PREDIAL E TERRITORIAL URBANA",1850000.00)",
+                    R"("201","123",202200,"02","01","11130500000","1","001000000",)"
+                    R"("IMPOSTO SOBRE SERVICOS DE QUALQUER NATUREZA",960000.00)",
+                    R"("201","123",202200,"02","01","17210102000","1","001000000",)"
+                    R"("COTAPARTE DO FUNDO DE PARTICIPACAO DOS MUNICIPIOS",4200000.00)",
+                    R"("201","123",202200,"04","01","17240100000","1","101000000","TRANSFERENCIAS DO FUNDEB",2350000.00)"}));
+  EXPECT_EQ(g.arquivo(202),
+            Linhas({R"("202","123",202200,"01","02","31901100","VENCIMENTOS E VANTAGENS FIXAS  PESSOAL CIVIL",850000.00)",
+                    R"("202","123",202200,"01","02","33903000","MATERIAL DE CONSUMO",120000.00)",
+                    R"("202","123",202200,"01","03","31901100","VENCIMENTOS E VANTAGENS FIXAS  PESSOAL CIVIL",1200000.00)",
+                    R"("202","123",202200,"01","03","33903900","OUTROS SERVICOS DE TERCEIROS  PESSOA JURIDICA",340000.50)",
+                    R"("202","123",202200,"01","04","31901100","VENCIMENTOS E VANTAGENS FIXAS  PESSOAL CIVIL",2500000.00)",
+                    R"("202","123",202200,"01","04","44905200","EQUIPAMENTOS E MATERIAL PERMANENTE",780000.00)",
+                    R"("202","123",202200,"01","99","99999999","RESERVA DE CONTINGENCIA",150000.00)"}));
+  EXPECT_EQ(g.arquivo(203),
+            Linhas({R"("203","123",202200,"01","02","04","122","0001","2","001","2001","F",)"
+                    R"("MANUTENCAO DO GABINETE DO PREFEITO","MANUTENCAO DO GABINETE DO PREFEITO",970000.00)",
+                    R"("203","123",202200,"01","03","04","122","0001","2","002","2002","F",)"
+                    R"("MANUTENCAO DA ADMINISTRACAO GERAL","MANUTENCAO DA ADMINISTRACAO GERAL",1540000.50)",
+                    R"("203","123",202200,"01","04","12","361","0002","1","001","1001","F",)"
+                    R"("CONSTRUCAO DE ESCOLAS","CONSTRUCAO DE ESCOLAS",780000.00)",
+                    R"("203","123",202200,"01","04","12","361","0002","2","003","2003","F",)"
+                    R"("MANUTENCAO DO ENSINO FUNDAMENTAL","MANUTENCAO DO ENSINO FUNDAMENTAL",2500000.00)",
+                    R"("203","123",202200,"01","99","99","999","9999","9","999","9999","F",)"
+                    R"("RESERVA DE CONTINGENCIA","RESERVA DE CONTINGENCIA",150000.00)"}));
+  EXPECT_EQ(g.arquivo(204),
+            Linhas({R"("204","123",202200,"01","02","04","122","0001","2","001","2001","31901100","1","001000000",850000.00)",
+                    R"("204","123",202200,"01","02","04","122","0001","2","001","2001","33903000","1","001000000",120000.00)",
+                    R"("204","123",202200,"01","03","04","122","0001","2","002","2002","31901100","1","001000000",1200000.00)",
+                    R"("204","123",202200,"01","03","04","122","0001","2","002","2002","33903900","1","001000000",340000.50)",
+                    R"("204","123",202200,"01","04","12","361","0002","1","001","1001","44905200","1","101000000",780000.00)",
+                    R"("204","123",202200,"01","04","12","361","0002","2","003","2003","31901100","1","101000000",2500000.00)",
+                    R"("204","123",202200,"01","99","99","999","9999","9","999","9999","99999999","1","001000000",150000.00)"}));
+  EXPECT_EQ(g.arquivo(205), Linhas({R"("205","123",202200,"0001","GESTAO ADMINISTRATIVA")",
+                                    R"("205","123",202200,"0002","EDUCACAO DE QUALIDADE")"}));
+  EXPECT_EQ(g.erros(), QStringList{QStringLiteral("10|DATA DA PUBLICAÇÃO|DATA DA PUBLICAÇÃO NÃO PREENCHIDA|%1|CAMPO VAZIO")
+                                       .arg(QString::fromUtf8(kSolucaoParametros))});
+  EXPECT_EQ(g.lista(), QStringList({"DO202201.ORC 0", "RE202201.ORC 1", "DE202201.ORC 1", "PA202201.ORC 1",
+                                    "EP202201.ORC 1", "PG202201.ORC 1"}));
+}
+
+}  // namespace
