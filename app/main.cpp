@@ -1,14 +1,19 @@
 #include "app/Inicio.h"
 #include "app/PrincipalVORDA.h"
+#include "app/Termino.h"
 #include "platform/ui/Aplicacao.h"
+#include "platform/ui/PedidosDeTermino.h"
 
 int main(int argc, char **argv) {
+  // Before any thread is made: terminate requests are read by the event loop.
+  vorda::ui::PedidosDeTermino::BloqueiaNoProcesso();
   vorda::ui::Aplicacao app(argc, argv);
   vorda::ui::Aplicacao::setApplicationName(QString::fromLatin1(kTituloAplicacao));
   vorda::ui::Aplicacao::setApplicationDisplayName(QString::fromLatin1(kTituloAplicacao));
   int codigo = 0;
   auto janela = IniciaPrograma(&codigo);
   if (!janela) return codigo;
+  vorda::ui::PedidosDeTermino pedidos([&janela](int) { EncerraAPedido(*janela); });
   janela->showMaximized();
   return vorda::ui::Aplicacao::exec();
 }

@@ -48,12 +48,23 @@ class SemDialogos : public vorda::ui::Dialogos {
 };
 
 // The run's statements, as the data module lists them in its SQL memo: each
-// one follows a "-- ####" header line.
+// one follows a "-- ####" header line and a blank line, and runs to the blank
+// line before the next header.
 QStringList instrucoesDoMemo(const QString &memo) {
   QStringList sqls;
   const QStringList linhas = memo.split(QLatin1Char('\n'));
-  for (int i = 0; i + 2 < linhas.size(); ++i)
-    if (linhas[i].startsWith(QStringLiteral("-- ####"))) sqls << linhas[i + 2];
+  for (int i = 0; i + 2 < linhas.size(); ++i) {
+    if (!linhas[i].startsWith(QStringLiteral("-- ####"))) continue;
+    QStringList sql;
+    int j = i + 2;
+    for (; j < linhas.size(); ++j) {
+      if (j + 1 < linhas.size() && linhas[j] == QLatin1String(" ") && linhas[j + 1].startsWith(QStringLiteral("-- ####")))
+        break;
+      sql << linhas[j];
+    }
+    sqls << sql.join(QLatin1Char('\n'));
+    i = j - 1;
+  }
   return sqls;
 }
 

@@ -38,10 +38,20 @@ void Tdm::ConexaoBeforeConnect(vorda::db::Connection &conexao) {
   const QString arquivo = QStringLiteral("PLUV") + AnoExercicio + QStringLiteral(".FDB");
   // The database tested is the one connected to: "D" is tested as "B".
   const BaseParaTeste base = BaseDoCodigo(arquivo, QStringLiteral("D"));
-  if (!TestaBancoDados(base)) {
-    vorda::ui::caixa(QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."),
-                     QStringLiteral("Erro na Base de Dados"), vorda::ui::Icone::Erro);
-    throw BaseNaoEncontrada();
+  switch (TestaEstadoBancoDados(base)) {
+    case EstadoBase::Aberta:
+      break;
+    case EstadoBase::EmUso:
+      // The file exists: saying it was not found would send the user looking
+      // for a file that is there.
+      vorda::ui::caixa(QStringLiteral("A Base de Dados do sistema está em uso por outro programa neste computador "
+                                      "!!! O Sistema será finalizado."),
+                       QStringLiteral("Erro na Base de Dados"), vorda::ui::Icone::Erro);
+      throw BaseNaoEncontrada();
+    case EstadoBase::NaoEncontrada:
+      vorda::ui::caixa(QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."),
+                       QStringLiteral("Erro na Base de Dados"), vorda::ui::Icone::Erro);
+      throw BaseNaoEncontrada();
   }
   conexao.params().clientLibrary = base.bibliotecaCliente;
   conexao.params().database = base.caminho;

@@ -1,5 +1,7 @@
 #include "core/Configuracao.h"
 
+#include "platform/db/DbError.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -115,16 +117,23 @@ BaseParaTeste BaseDoCodigo(const QString &arquivo, const QString &codigo) {
   return base;
 }
 
-bool TestaBancoDados(const BaseParaTeste &base) {
+bool TestaBancoDados(const BaseParaTeste &base) { return TestaEstadoBancoDados(base) == EstadoBase::Aberta; }
+
+EstadoBase TestaEstadoBancoDados(const BaseParaTeste &base) {
   try {
     vorda::db::Connection teste;
     teste.params().clientLibrary = base.bibliotecaCliente;
     teste.params().database = base.caminho;
     teste.open();
     teste.close();
-    return true;
+    return EstadoBase::Aberta;
+  } catch (const vorda::db::DbError &e) {
+    // The engine refuses to lock a file another program's engine holds.
+    const bool bloqueio = e.mensagem().contains(QStringLiteral("\"lock\" operation")) ||
+                          e.mensagem().contains(QStringLiteral("already opened"), Qt::CaseInsensitive);
+    return bloqueio ? EstadoBase::EmUso : EstadoBase::NaoEncontrada;
   } catch (...) {
-    return false;
+    return EstadoBase::NaoEncontrada;
   }
 }
 

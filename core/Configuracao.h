@@ -32,6 +32,14 @@ BaseParaTeste BaseDoCodigo(const QString &arquivo, const QString &codigo);
 // Whether that database opens, for a caller that also connects to it.
 bool TestaBancoDados(const BaseParaTeste &base);
 
+// What opening the year's database gave.
+enum class EstadoBase {
+  Aberta,       // it opens
+  EmUso,        // the file is there, but another program holds it (the local engine opens a file for one program)
+  NaoEncontrada,  // anything else: missing, unreadable, no engine
+};
+EstadoBase TestaEstadoBancoDados(const BaseParaTeste &base);
+
 // An environment variable's value; empty when it is not set.
 QString LeVariavelAmbiente(const QString &nome);
 

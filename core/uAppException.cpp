@@ -67,6 +67,9 @@ void reconecta() {
     dm->Conexao.forgetGlobal();
     dm->Conexao.close();
     dm->Conexao.open();
+  } catch (const BaseNaoEncontrada &) {
+    // The year's database is gone: the user was told the program ends.
+    TerminaAplicacao();
   } catch (const std::exception &e) {
     vorda::ui::caixa(QStringLiteral("O seguinte erro ocorreu...\rErro:") + QString::fromUtf8(e.what()),
                      kTituloAtencao, Icone::Informacao);
@@ -291,6 +294,9 @@ void AppException(std::exception_ptr e) {
     } else {
       TrataErroIB(erro);
     }
+  } catch (const BaseNaoEncontrada &) {
+    // The year's database cannot be opened: the user was told the program ends.
+    TerminaAplicacao();
   } catch (const vorda::data::Abort &) {
     // A silent stop: nothing to show.
   } catch (const vorda::data::DataSetError &erro) {
@@ -326,7 +332,7 @@ bool TrataErroBanco(const QString &texto) {
   };
   const QString erro = QStringLiteral("Erro");
 
-  // 1. Detail-key check of payment discounts, as the suite is configured.
+  // Detail-key check of payment discounts, as the suite is configured.
   if (up.contains(QStringLiteral("UNQ1_DESCON_DETALHE")) && up.contains(QStringLiteral("_RECEIT_DESCON_DETALHE")) &&
       up.contains(QStringLiteral("_DESCSUB")) && up.contains(QStringLiteral("_SUBORD"))) {
     try {
@@ -350,7 +356,7 @@ bool TrataErroBanco(const QString &texto) {
     } catch (...) {
     }
   }
-  // 2. Deadlock: the work is rolled back and the program ends.
+  // Deadlock: the work is rolled back and the program ends.
   if (up.contains(QStringLiteral("DEADLOCK"))) {
     caixa(QStringLiteral("Ocorreram Problemas e o sistema será finalizado!\r\rTente novamente! Se persistir o problema "
                          "entre em contato com seu representante ou suporte técnico, informando o problema abaixo.\r\r"
@@ -401,7 +407,7 @@ bool TrataErroBanco(const QString &texto) {
           erro, Icone::Erro);
     tratado = true;
   }
-  // 8. Blocked database: who blocked it and why.
+  // Blocked database: who blocked it and why.
   if (texto.contains(QStringLiteral("OPERAÇÃO NÃO PERMITIDA, BANCO DE DADOS BLOQUEADO!"), Qt::CaseInsensitive) ||
       texto.contains(QStringLiteral("FALHA CATASTRÓFICA"), Qt::CaseInsensitive)) {
     try {

@@ -3,7 +3,10 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
@@ -104,24 +107,35 @@ void TDM_GerarArquivos::acrescentaLinhaNaLista(int status, int linhas, const QSt
 
 void TDM_GerarArquivos::abreArquivo() {
   fechaSaida();
-  saida_.setFileName(PathMES + NomeARQ);
-  // Always a new file: old content is never appended to. The old file is
-  // removed rather than emptied in place, which would make the file system
-  // write it out again at once when it is closed.
+  // The file is written under a temporary name beside its own and takes its
+  // name only when it is complete: a run that fails halfway leaves the
+  // month's earlier file whole, never an empty or partial one.
+  saidaFinal_ = PathMES + NomeARQ;
+  saida_.setFileName(saidaFinal_ + QStringLiteral(".tmp"));
   QFile::remove(saida_.fileName());
   // Unbuffered: GravaLinha keeps its own buffer.
   if (!saida_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-    throw std::runtime_error(("Não foi possível criar o arquivo " + saida_.fileName() + ": " + saida_.errorString())
+    throw std::runtime_error(("Não foi possível criar o arquivo " + saidaFinal_ + ": " + saida_.errorString())
                                  .toStdString());
 }
 
-void TDM_GerarArquivos::fechaSaida() {
+void TDM_GerarArquivos::fechaSaida(bool publica) {
   if (!saida_.isOpen()) return;
   const bool ok = (bufferSaida_.isEmpty() || saida_.write(bufferSaida_) == bufferSaida_.size()) && saida_.flush();
   bufferSaida_.clear();
   const QString erro = saida_.errorString();
   saida_.close();
-  if (!ok) throw std::runtime_error(("Erro ao gravar o arquivo " + saida_.fileName() + ": " + erro).toStdString());
+  if (!ok || !publica) {
+    QFile::remove(saida_.fileName());
+    if (!ok) throw std::runtime_error(("Erro ao gravar o arquivo " + saidaFinal_ + ": " + erro).toStdString());
+    return;
+  }
+  // rename() replaces the old file in one step.
+  if (std::rename(QFile::encodeName(saida_.fileName()).constData(), QFile::encodeName(saidaFinal_).constData()) != 0) {
+    const QString motivo = QString::fromLocal8Bit(std::strerror(errno));
+    QFile::remove(saida_.fileName());
+    throw std::runtime_error(("Erro ao gravar o arquivo " + saidaFinal_ + ": " + motivo).toStdString());
+  }
 }
 
 void TDM_GerarArquivos::AtualizaListaArquivos() {

@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QFileInfo>
+#include <exception>
 #include <QRandomGenerator>
 
 #include "core/BaseDados.h"
@@ -198,7 +199,7 @@ void TDM_GerarArquivos::CopiaEscolhas() {
 }
 
 void TDM_GerarArquivos::Gerar() {
-  // 1. A clean window and clean counters.
+  // A clean window and clean counters.
   comando(QStringLiteral("PAGE"), QStringLiteral("MUDA_TAB"), Tela.PgGeral, 0);
   comando(QStringLiteral("PAGE"), QStringLiteral("MOSTRA_TAB"), Tela.TabErros, false);
   comando(QStringLiteral("LABEL"), QStringLiteral("ATRIBUIR"), Tela.LabContaErros, QStringLiteral("..."));
@@ -221,12 +222,12 @@ void TDM_GerarArquivos::Gerar() {
     ~Final() { m->Finaliza(); }
   } final_{this};
 
-  ValidaEscolhas();  // 2.
+  ValidaEscolhas();
   // The period of the month chosen now, even when the list was never
   // changed by the user: the builders' statements are spliced from it.
   DefinePeriodo(CboMesSim);
 
-  // 3. Court codes of the revenue budget unit.
+  // Court codes of the revenue budget unit.
   CodOrgaoTCE.clear();
   CodUnidaTCE.clear();
   consulta(QStringLiteral("SELECT VORDA_REC, SUBSTRING(CADCLI.VORDA_REC FROM 3 FOR 4) AS orgao, "
@@ -236,9 +237,9 @@ void TDM_GerarArquivos::Gerar() {
              CodUnidaTCE = s.getString(2);
              return false;
            });
-  Lote = QString::number(QRandomGenerator::global()->bounded(1234567));  // 4.
+  Lote = QString::number(QRandomGenerator::global()->bounded(1234567));  // the delivery's batch number
 
-  // 5-6. The run's folder.
+  // The run's folder.
   QString pasta = comando(QStringLiteral("EDIT"), QStringLiteral("PEGA_TEXTO"), Tela.EdCaminho).toString().trimmed();
   if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
   PathMES = pasta + QStringLiteral("PAAAA/");
@@ -249,17 +250,17 @@ void TDM_GerarArquivos::Gerar() {
     throw GeracaoAbandonada();
   }
 
-  GravaINI();               // 7.
-  RecriaArquivosLaterais();  // 8.
+  GravaINI();
+  RecriaArquivosLaterais();
 
-  // 9.
+  // The total progress counts the ticked files; a fresh entity filter and SQL memo.
   comando(QStringLiteral("BARRA"), QStringLiteral("ATRIB_TOTAL"), Tela.ProgTotal, QtdProc);
   FILTRO_EMPRESAS.clear();
   comando(QStringLiteral("MEMO"), QStringLiteral("LIMPAR"), Tela.Memo1);
 
-  ResolveEntidades();  // 10.
+  ResolveEntidades();
 
-  // 11.
+  // Buttons off while the builders run; the dates the records share; the managers.
   for (QPushButton *b : {Tela.BtnGeraArq, Tela.BtnEtiqueta, Tela.BtnOficio, Tela.BtnVisualizar})
     comando(QStringLiteral("BOTAO"), QStringLiteral("HABILITA"), b, false);
   repinta(true);
@@ -270,10 +271,10 @@ void TDM_GerarArquivos::Gerar() {
   cdsGestor->Open();
   cdsEnt->SaveToFile(DiretorioPrograma() + QString::fromLatin1(kDocEntidade));
 
-  ExecutaEtapas();  // 12.
-  GravaEtiqueta();  // 13.
+  ExecutaEtapas();
+  GravaEtiqueta();
 
-  // 14.
+  // The progress full; the rows of unticked files dropped from the list.
   comando(QStringLiteral("BARRA"), QStringLiteral("ATRIB_PARCIAL"), Tela.ProgTotal, QtdProc);
   comando(QStringLiteral("LABEL"), QStringLiteral("ATRIBUIR"), Tela.Status, QString());
   // Rows of files whose box was unticked: registered, never built.
@@ -282,7 +283,7 @@ void TDM_GerarArquivos::Gerar() {
   repinta(true);
   ProcessaMensagens();
 
-  // 15.
+  // The closing message, and the prints the run left something for.
   if (ErrosGeral < 1 && ARQUIVOEXPORTAR) {
     avisa(QStringLiteral("Arquivos Gerados Com Sucesso!"));
     comando(QStringLiteral("BOTAO"), QStringLiteral("EXIBE"), Tela.BtnVisualizar, false);
@@ -306,10 +307,17 @@ void TDM_GerarArquivos::Gerar() {
 }
 
 void TDM_GerarArquivos::Finaliza() {
-  // 16. Always, however the run ended.
+  // Always, however the run ended.
+  // A run ended by a failure drops the file it was writing, and no file is
+  // left listed as being filled.
+  const bool falhou = std::uncaught_exceptions() > 0;
   try {
-    fechaSaida();
+    fechaSaida(!falhou);
   } catch (...) {
+  }
+  if (falhou) {
+    for (CdsLista->First(); !CdsLista->Eof();)
+      if (CdsLista->FieldByName(QStringLiteral("STATUS"))->AsInteger() == 2) CdsLista->Delete(); else CdsLista->Next();
   }
   emExecucao_ = false;
   QtdProc = 0;

@@ -157,13 +157,16 @@ class TDM_GerarArquivos : public QObject {
   void removeLinhaDaLista(const QString &nome, int statusMantido);
   void acrescentaLinhaNaLista(int status, int linhas, const QString &tamanho);
   void abreArquivo();
-  void fechaSaida();
+  // Closes the current court file; `publica` gives it its name, otherwise
+  // the partial file is dropped and the earlier file of that name stays.
+  void fechaSaida(bool publica = true);
   void atualizaParcial(bool forcar);
   void repinta(bool forcar);
   void mostraErroDeCancelamento();
   QVariant comando(const QString &tipo, const QString &acao, QObject *controle, const QVariant &valor = {});
 
   QFile saida_;
+  QString saidaFinal_;  // the name the file takes when it is complete
   QByteArray bufferSaida_;
   int posParcial_ = 0;
   int linhasGravadas_ = 0;  // lines written to the current file

@@ -1,9 +1,6 @@
 // Basic-data files: managers (GE 101), bodies (OR 103), budget units
 // (UO 104), bank accounts (CB 106), extra-budget accounts (XC 107), managing
 // units (UG 108) and ordering officers (OD 109).
-//
-// SQL is spliced only from what the run built itself: the entity numbers of
-// FiltroEmpresas() and the quoted period literals SDtIni and SDtFim.
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
 #include "generation/ContaTCE.h"
@@ -12,37 +9,35 @@
 #include "generation/builders/Vocabulario.h"
 #include "generation/funcoes_tce.h"
 #include "generation/uDM_GerarArquivos.h"
+#include "platform/data/Field.h"
 
 namespace {
 
 // --- GE 101 -----------------------------------------------------------------
 
 void GE101(TDM_GerarArquivos &g) {
-  const QString sql =
-      QStringLiteral(
-          "SELECT DISTINCT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, O.ORGAO AS UNIDADE, T.CODTCE AS UG, "
-          "G.CPF, G.INGRESSO, G.VINCULO, G.NUMEXP, G.DT_INICIO, G.DT_FIM, G.NOME, G.CARGO, G.TIPO, "
-          "EXTRACT(YEAR FROM G.DT_INICIO) AS ANO, EXTRACT(MONTH FROM G.DT_INICIO) AS MES "
-          "FROM TABUNIDADE T "
-          "INNER JOIN DESDIS D ON D.PODER = T.PODER AND D.ORGAO = T.ORGAO AND D.UNIDADE = T.UNIDADE "
-          "INNER JOIN KORVI_GEST G ON G.CODLO = T.CODLO "
-          "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
-          "INNER JOIN TABORGAO O ON O.PODER = T.PODER AND O.ORGAO = T.ORGAO "
-          "WHERE (D.EXTRA = 'N') AND (D.EMPRESA") +
-      EmEntidades(g) + QStringLiteral(") AND (G.DT_INICIO >= ") + g.SDtIni + QStringLiteral(") AND (G.DT_INICIO <= ") +
-      g.SDtFim + QStringLiteral(") ORDER BY 3");
+  const QString sql = Sql(g, R"(
+    SELECT DISTINCT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, O.ORGAO AS UNIDADE, T.CODTCE AS UG,
+           G.CPF, G.INGRESSO, G.VINCULO, G.NUMEXP, G.DT_INICIO, G.DT_FIM, G.NOME, G.CARGO, G.TIPO,
+           EXTRACT(YEAR FROM G.DT_INICIO) AS ANO, EXTRACT(MONTH FROM G.DT_INICIO) AS MES
+    FROM TABUNIDADE T
+    INNER JOIN DESDIS D ON D.PODER = T.PODER AND D.ORGAO = T.ORGAO AND D.UNIDADE = T.UNIDADE
+    INNER JOIN KORVI_GEST G ON G.CODLO = T.CODLO
+    INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA
+    INNER JOIN TABORGAO O ON O.PODER = T.PODER AND O.ORGAO = T.ORGAO
+    WHERE (D.EXTRA = 'N') AND (D.EMPRESA IN ({ENTIDADES})) AND {PERIODO:G.DT_INICIO}
+    ORDER BY 3)");
 
   GeraArquivo(g, {.codigo = 101, .sql = sql, .porLinha = [&g](Linha &l) {
     const QString ug = InteiroTCE(l.texto("UG")).value_or(QString());
     g.VarUG = ug;
     g.GerouUG = true;
-    g.VarOR = l.texto("ORGAO");
-    g.VarUO = l.texto("UNIDADE");
-    g.CACHE = l.texto("TIPO").trimmed() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0");
+    const QString orgao = l.texto("ORGAO");
+    const QString unidade = l.texto("UNIDADE");
     Registro(g)
         .plano(ug)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
+        .codigo(orgao, 2)
+        .codigo(unidade, 2)
         .digitos(l["CPF"], 11)
         .texto(l["INGRESSO"], 1)
         .texto(l["VINCULO"], 1)
@@ -52,14 +47,14 @@ void GE101(TDM_GerarArquivos &g) {
         .texto(l["NOME"], 40)
         .data(l["DT_FIM"])
         .codigo(l["CARGO"], 2)
-        .plano(g.CACHE)
+        .plano(l.texto("TIPO").trimmed() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"))
         .grava();
 
     if (ug.isEmpty()) FaltaCodigoUG(g);
-    if (Vazio(g.VarOR))
+    if (Vazio(orgao))
       Falha(g, 5, kIdOrgao, QStringLiteral("INFORME NO MENU RELACIONAMENTOS > ORGÃOS "), kCampoVazio, kErroOrgao,
             Efeito::Parar);
-    if (Vazio(g.VarUO))
+    if (Vazio(unidade))
       Falha(g, 6, kIdUnidade, QStringLiteral("INFORME NO MENU RELACIONAMENTOS > UNIDADE ORÇAMENTÁRIA "), kCampoVazio,
             kErroUnidade, Efeito::Parar);
     if (Vazio(l.texto("NUMEXP")))
@@ -79,14 +74,21 @@ void GE101(TDM_GerarArquivos &g) {
 void OR103(TDM_GerarArquivos &g) {
   // An entity without a district keeps its street: only the district part
   // falls back to empty.
-  const QString colunas = QStringLiteral(
-      "SELECT DISTINCT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, E.TIPO_TCE, E.CODMUNTCE, E.CGC, E.NOME, "
-      "CAST(E.ENDERECO || COALESCE(', ' || E.BAIRRO, '') AS VARCHAR(255)) AS ENDERECO, "
-      "E.CEP, E.FONE, E.FAX, E.EMAIL_EMPRESA FROM TABEMPRESA E ");
-  const QString sql = colunas + QStringLiteral("INNER JOIN DESORC D ON D.EMPRESA = E.EMPRESA WHERE (E.EMPRESA") +
-                      EmEntidades(g) + QStringLiteral(") UNION ") + colunas +
-                      QStringLiteral("INNER JOIN DESDIS D ON D.EMPRESA = E.EMPRESA WHERE (D.EXTRA = 'N') AND (E.EMPRESA") +
-                      EmEntidades(g) + QStringLiteral(") ORDER BY 1");
+  const QString sql = Sql(g, R"(
+    SELECT DISTINCT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, E.TIPO_TCE, E.CODMUNTCE, E.CGC, E.NOME,
+           CAST(E.ENDERECO || COALESCE(', ' || E.BAIRRO, '') AS VARCHAR(320)) AS ENDERECO,
+           E.CEP, E.FONE, E.FAX, E.EMAIL_EMPRESA
+    FROM TABEMPRESA E
+    INNER JOIN DESORC D ON D.EMPRESA = E.EMPRESA
+    WHERE (E.EMPRESA IN ({ENTIDADES}))
+    UNION
+    SELECT DISTINCT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, E.TIPO_TCE, E.CODMUNTCE, E.CGC, E.NOME,
+           CAST(E.ENDERECO || COALESCE(', ' || E.BAIRRO, '') AS VARCHAR(320)) AS ENDERECO,
+           E.CEP, E.FONE, E.FAX, E.EMAIL_EMPRESA
+    FROM TABEMPRESA E
+    INNER JOIN DESDIS D ON D.EMPRESA = E.EMPRESA
+    WHERE (D.EXTRA = 'N') AND (E.EMPRESA IN ({ENTIDADES}))
+    ORDER BY 1)");
 
   GeraArquivo(g, {.codigo = 103, .sql = sql, .porLinha = [&g](Linha &l) {
     Registro(g)
@@ -122,25 +124,29 @@ void OR103(TDM_GerarArquivos &g) {
 // --- UO 104 -----------------------------------------------------------------
 
 void UO104(TDM_GerarArquivos &g) {
-  const QString colunas = QStringLiteral(
-      "SELECT DISTINCT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, O.ORGAO AS UNIDADE, O.NOME, "
-      "CASE WHEN UPPER(O.NOME) LIKE '%GABINETE%PREFEITO%' THEN '01' "
-      "WHEN UPPER(O.NOME) LIKE '%CAMARA%' THEN '02' "
-      "WHEN UPPER(O.NOME) LIKE '%SEC%' THEN '03' "
-      "WHEN UPPER(O.NOME) LIKE '%FUNDO%' THEN '04' "
-      "WHEN UPPER(O.NOME) LIKE '%RESERVA%CONTI%' THEN '99' "
-      "ELSE '90' END AS TIPO_TCE, "
-      "COALESCE(E.ADM, 'D') AS ADM FROM TABEMPRESA E ");
-  const QString sql =
-      colunas +
-      QStringLiteral("INNER JOIN DESORC D ON D.EMPRESA = E.EMPRESA "
-                     "INNER JOIN TABORGAO O ON O.PODER = D.PODER AND O.ORGAO = D.ORGAO WHERE (E.EMPRESA") +
-      EmEntidades(g) + QStringLiteral(") UNION ") + colunas +
-      QStringLiteral("INNER JOIN DESDIS D ON D.EMPRESA = E.EMPRESA "
-                     "INNER JOIN TABUNIDADE O ON O.PODER = D.PODER AND O.ORGAO = D.ORGAO "
-                     "WHERE (D.EXTRA = 'N') AND (E.EMPRESA") +
-      EmEntidades(g) +
-      QStringLiteral(") UNION SELECT 'AA', 'AA', C.CLNT1, '00', 'D' FROM CADCLI C ORDER BY 1, 2");
+  const QString sql = Sql(g, R"(
+    SELECT DISTINCT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, O.ORGAO AS UNIDADE, O.NOME, {TIPO},
+           COALESCE(E.ADM, 'D') AS ADM
+    FROM TABEMPRESA E
+    INNER JOIN DESORC D ON D.EMPRESA = E.EMPRESA
+    INNER JOIN TABORGAO O ON O.PODER = D.PODER AND O.ORGAO = D.ORGAO
+    WHERE (E.EMPRESA IN ({ENTIDADES}))
+    UNION
+    SELECT DISTINCT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, O.ORGAO AS UNIDADE, O.NOME, {TIPO},
+           COALESCE(E.ADM, 'D') AS ADM
+    FROM TABEMPRESA E
+    INNER JOIN DESDIS D ON D.EMPRESA = E.EMPRESA
+    INNER JOIN TABUNIDADE O ON O.PODER = D.PODER AND O.ORGAO = D.ORGAO
+    WHERE (D.EXTRA = 'N') AND (E.EMPRESA IN ({ENTIDADES}))
+    UNION
+    SELECT 'AA', 'AA', C.CLNT1, '00', 'D' FROM CADCLI C
+    ORDER BY 1, 2)",
+                          {{"TIPO", QStringLiteral(R"(CASE WHEN UPPER(O.NOME) LIKE '%GABINETE%PREFEITO%' THEN '01'
+                WHEN UPPER(O.NOME) LIKE '%CAMARA%' THEN '02'
+                WHEN UPPER(O.NOME) LIKE '%SEC%' THEN '03'
+                WHEN UPPER(O.NOME) LIKE '%FUNDO%' THEN '04'
+                WHEN UPPER(O.NOME) LIKE '%RESERVA%CONTI%' THEN '99'
+                ELSE '90' END AS TIPO_TCE)")}});
 
   GeraArquivo(g, {.codigo = 104, .sql = sql, .porLinha = [&g](Linha &l) {
     Registro(g)
@@ -157,44 +163,40 @@ void UO104(TDM_GerarArquivos &g) {
 // --- CB 106 -----------------------------------------------------------------
 
 void CB106(TDM_GerarArquivos &g) {
-  const QString sql =
-      QStringLiteral(
-          "SELECT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, O.ORGAO AS UNIDADE, C.BANCO, C.AGENCIA, C.CONTA, "
-          "C.CONTAC, C.DTLAN, C.SALDOINICIAL, C.TIPO, C.BALCO, C.RECUR AS DESCRICAO, C.COD_RELACIONAMENTO_TCE "
-          "FROM DESCON C "
-          "LEFT JOIN VINGRUPO G ON G.VINGRUPO = C.VINGRUPO "
-          "LEFT JOIN VINCODIGO V ON V.VINGRUPO = C.VINGRUPO AND V.VINCODIGO = C.VINCODIGO "
-          "LEFT JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA "
-          "LEFT JOIN TABORGAO O ON O.PODER = C.PODERCC AND O.ORGAO = C.ORGAOCC "
-          "WHERE (C.SALDOINICIAL > 0) AND (C.EMPRESA") +
-      EmEntidades(g) + QStringLiteral(") AND (C.DTLAN >= ") + g.SDtIni + QStringLiteral(") AND (C.DTLAN <= ") +
-      g.SDtFim + QStringLiteral(") AND (C.BANCO <> '000') ORDER BY 3, 4, 5, 6");
+  // DTLAN is a date and time: the whole last day of the month is inside.
+  const QString sql = Sql(g, R"(
+    SELECT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, O.ORGAO AS UNIDADE, C.BANCO, C.AGENCIA, C.CONTA,
+           C.CONTAC, C.DTLAN, C.SALDOINICIAL, C.TIPO, C.BALCO, C.RECUR AS DESCRICAO, C.COD_RELACIONAMENTO_TCE
+    FROM DESCON C
+    LEFT JOIN VINGRUPO G ON G.VINGRUPO = C.VINGRUPO
+    LEFT JOIN VINCODIGO V ON V.VINGRUPO = C.VINGRUPO AND V.VINCODIGO = C.VINCODIGO
+    LEFT JOIN TABEMPRESA E ON E.EMPRESA = C.EMPRESA
+    LEFT JOIN TABORGAO O ON O.PODER = C.PODERCC AND O.ORGAO = C.ORGAOCC
+    WHERE (C.SALDOINICIAL > 0) AND (C.EMPRESA IN ({ENTIDADES})) AND {PERIODO:C.DTLAN} AND (C.BANCO <> '000')
+    ORDER BY 3, 4, 5, 6)");
 
   GeraArquivo(g, {.codigo = 106, .sql = sql, .porLinha = [&g](Linha &l) {
     // Accounts of "3121" are of kind 2 and carry no relationship or description.
     const bool tipo2 = l.texto("BALCO").startsWith(QLatin1String("3121"));
-    g.CACHE = tipo2 ? QStringLiteral("2") : QStringLiteral("1");
-    g.CACHE1 = tipo2 ? QStringLiteral("\"\"") : CampoCodigo(l.texto("COD_RELACIONAMENTO_TCE"), 2);
-    g.CACHE2 = tipo2 ? QStringLiteral("\"\"") : CampoTexto(l.texto("DESCRICAO"), 255);
-    g.VarOR = l.texto("ORGAO");
-    g.VarUO = l.texto("UNIDADE");
+    const QString orgao = l.texto("ORGAO");
+    const QString unidade = l.texto("UNIDADE");
     Registro(g)
-        .codigo(g.VarOR, 2)
-        .codigo(g.VarUO, 2)
+        .codigo(orgao, 2)
+        .codigo(unidade, 2)
         .codigo(l["BANCO"], 4)
         .codigoDigitos(l["AGENCIA"], 6)
         .codigo(l["CONTAC"], 10)
         .plano(g.PREFIXO)
         .data(l["DTLAN"])
         .valor(l["SALDOINICIAL"])
-        .plano(g.CACHE)
-        .plano(g.CACHE1)
-        .plano(g.CACHE2)
+        .plano(tipo2 ? QStringLiteral("2") : QStringLiteral("1"))
+        .plano(tipo2 ? QStringLiteral("\"\"") : CampoCodigo(l.texto("COD_RELACIONAMENTO_TCE"), 2))
+        .plano(tipo2 ? QStringLiteral("\"\"") : CampoTexto(l.texto("DESCRICAO"), 255))
         .grava();
 
     const QString solucao = QStringLiteral("INFORME NO MENU RELACIONAMENTOS > CONTA BANCARIA");
-    if (Vazio(g.VarOR)) Falha(g, 5, kIdOrgao, solucao, kCampoVazio, kErroOrgao);
-    if (Vazio(g.VarUO)) Falha(g, 6, kIdUnidade, solucao, kCampoVazio, kErroUnidade);
+    if (Vazio(orgao)) FaltaOrgao(g, 5, solucao);
+    if (Vazio(unidade)) FaltaUnidade(g, 6, solucao);
   }});
 }
 
@@ -202,11 +204,12 @@ void CB106(TDM_GerarArquivos &g) {
 
 void XC107(TDM_GerarArquivos &g) {
   // Every entity's accounts, whatever the run's entities.
-  const QString sql = QStringLiteral(
-      "SELECT DISTINCT E.BALCO, E.EXTRA, E.BALCO_TCE, E.DESCRICAO, E.SALDO_INICIAL AS SALDO FROM EXTRA E "
-      "LEFT JOIN DESDIS D ON D.FICHA_EXTRA = E.EXTRA AND D.EMPRESA = E.EMPRESA "
-      "LEFT JOIN RECDIS R ON R.FICHA_EXTRA = E.EXTRA AND R.EMPRESA = E.EMPRESA "
-      "WHERE R.EXTRA = 'S' AND D.EXTRA = 'S'");
+  const QString sql = Sql(g, R"(
+    SELECT DISTINCT E.BALCO, E.EXTRA, E.BALCO_TCE, E.DESCRICAO, E.SALDO_INICIAL AS SALDO
+    FROM EXTRA E
+    LEFT JOIN DESDIS D ON D.FICHA_EXTRA = E.EXTRA AND D.EMPRESA = E.EMPRESA
+    LEFT JOIN RECDIS R ON R.FICHA_EXTRA = E.EXTRA AND R.EMPRESA = E.EMPRESA
+    WHERE R.EXTRA = 'S' AND D.EXTRA = 'S')");
 
   GeraArquivo(g, {.codigo = 107, .sql = sql, .porLinha = [&g](Linha &l) {
     const QString conta = SomenteDigitos(ConverteConta(l.texto("BALCO_TCE"), QStringLiteral("QZ"), QString()));
@@ -228,34 +231,32 @@ void XC107(TDM_GerarArquivos &g) {
 // --- UG 108 -----------------------------------------------------------------
 
 void UG108(TDM_GerarArquivos &g) {
-  const QString sql =
-      QStringLiteral(
-          "SELECT DISTINCT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, T.ORGAO AS UNIDADE, T.CODTCE AS UG, T.NOME, "
-          "T.LEI_NUMERO, EXTRACT(YEAR FROM T.DT_LEI) AS DT_LEI "
-          "FROM TABUNIDADE T "
-          "INNER JOIN DESDIS D ON D.PODER = T.PODER AND D.ORGAO = T.ORGAO AND D.UNIDADE = T.UNIDADE "
-          "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
-          "WHERE (D.EXTRA = 'N') AND (D.EMPRESA") +
-      EmEntidades(g) + QStringLiteral(") AND (T.CODTCE IS NOT NULL AND T.CODTCE <> '') ORDER BY 3");
+  const QString sql = Sql(g, R"(
+    SELECT DISTINCT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, T.ORGAO AS UNIDADE, T.CODTCE AS UG, T.NOME,
+           T.LEI_NUMERO, EXTRACT(YEAR FROM T.DT_LEI) AS DT_LEI
+    FROM TABUNIDADE T
+    INNER JOIN DESDIS D ON D.PODER = T.PODER AND D.ORGAO = T.ORGAO AND D.UNIDADE = T.UNIDADE
+    INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA
+    WHERE (D.EXTRA = 'N') AND (D.EMPRESA IN ({ENTIDADES})) AND (T.CODTCE IS NOT NULL AND T.CODTCE <> '')
+    ORDER BY 3)");
 
   GeraArquivo(g, {.codigo = 108, .sql = sql, .porLinha = [&g](Linha &l) {
-    g.CACHE = CompletaZeros(l.texto("LEI_NUMERO"), 3) + QLatin1Char('/') + CompletaZeros(l.texto("DT_LEI"), 4);
+    const QString lei =
+        CompletaZeros(l.texto("LEI_NUMERO"), 3) + QLatin1Char('/') + CompletaZeros(l.texto("DT_LEI"), 4);
     // The council sends its single managing unit as "99".
     const bool camara = g.ComboResponsavel.left(2) == QLatin1String("CA");
     const std::optional<QString> ug = camara ? QStringLiteral("99") : InteiroTCE(l.texto("UG"));
     g.VarUG = ug.value_or(QString());
     g.GerouUG = true;
-    g.VarOR = l.texto("ORGAO");
-    g.VarUO = l.texto("UNIDADE");
     Registro(g)
         .plano(g.VarUG)
-        .codigo(g.VarOR, 2)
-        .codigo(g.VarUO, 2)
+        .codigo(l["ORGAO"], 2)
+        .codigo(l["UNIDADE"], 2)
         .plano(g.DataINC)
         .plano(g.DataREF)
         .texto(l["NOME"], 80)
         .plano(g.DataINC)
-        .texto(g.CACHE, 10)
+        .texto(lei, 10)
         .grava();
 
     if (!ug) FaltaCodigoUG(g);
@@ -266,22 +267,21 @@ void UG108(TDM_GerarArquivos &g) {
 // --- OD 109 -----------------------------------------------------------------
 
 void OD109(TDM_GerarArquivos &g) {
-  const QString sql =
-      QStringLiteral(
-          "SELECT DISTINCT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, T.ORGAO AS UNIDADE, T.CODTCE AS UG, "
-          "G.CPF, G.INGRESSO, G.VINCULO, G.NUMEXP, G.DT_INICIO, G.DT_FIM, G.NOME, G.CARGO, G.TIPO, "
-          "EXTRACT(YEAR FROM G.DT_INICIO) AS ANO, EXTRACT(MONTH FROM G.DT_INICIO) AS MES "
-          "FROM TABUNIDADE T "
-          "INNER JOIN DESDIS D ON D.PODER = T.PODER AND D.ORGAO = T.ORGAO AND D.UNIDADE = T.UNIDADE "
-          "INNER JOIN KORVI_GEST G ON G.CODLO = T.CODLO "
-          "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA "
-          "WHERE (D.EXTRA = 'N') AND (G.TIPO = '1') AND (D.EMPRESA") +
-      EmEntidades(g) + QStringLiteral(") ORDER BY 3");
+  const QString sql = Sql(g, R"(
+    SELECT DISTINCT COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, T.ORGAO AS UNIDADE, T.CODTCE AS UG,
+           G.CPF, G.INGRESSO, G.VINCULO, G.NUMEXP, G.DT_INICIO, G.DT_FIM, G.NOME, G.CARGO, G.TIPO,
+           EXTRACT(YEAR FROM G.DT_INICIO) AS ANO, EXTRACT(MONTH FROM G.DT_INICIO) AS MES
+    FROM TABUNIDADE T
+    INNER JOIN DESDIS D ON D.PODER = T.PODER AND D.ORGAO = T.ORGAO AND D.UNIDADE = T.UNIDADE
+    INNER JOIN KORVI_GEST G ON G.CODLO = T.CODLO
+    INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA
+    WHERE (D.EXTRA = 'N') AND (G.TIPO = '1') AND (D.EMPRESA IN ({ENTIDADES}))
+    ORDER BY 3)");
 
   GeraArquivo(g, {.codigo = 109, .sql = sql, .porLinha = [&g](Linha &l) {
-    // A unit without court code is sent as "0".
-    const QString codigo = l.texto("UG");
-    const std::optional<QString> ug = Vazio(codigo) ? QStringLiteral("0") : InteiroTCE(codigo);
+    // A unit without court code (NULL) is sent as "0"; an empty or
+    // non-numeric code is the blank-code fault, as in GE 101.
+    const std::optional<QString> ug = l["UG"].IsNull() ? QStringLiteral("0") : InteiroTCE(l.texto("UG"));
     Registro(g)
         .plano(ug.value_or(QString()))
         .codigo(l["ORGAO"], 2)

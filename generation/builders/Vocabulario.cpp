@@ -57,7 +57,7 @@ QString Sql(const TDM_GerarArquivos &g, const char *texto,
     }
     i = fecha + 1;
   }
-  return sql;
+  return sql.trimmed();
 }
 
 QString EmEntidades(const TDM_GerarArquivos &g) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
+#include <QFile>
+
 #include <QDialog>
 #include <QTimer>
 
@@ -166,6 +170,42 @@ TEST_F(ComPrograma, ConexaoPerdidaEReabertaComOAnoRelido) {
   EXPECT_TRUE(modulo.Conexao.connected());
   EXPECT_EQ(modulo.Conexao.globalTransaction(), nullptr);
   EXPECT_EQ(AnoExercicio, QStringLiteral("2022")) << "the before-connect handler ran again";
+}
+
+TEST_F(ComPrograma, ConexaoPerdidaComABaseRemovidaEncerraComUmaSoMensagem) {
+  Tdm modulo;
+  modulo.Conexao.open();
+  ASSERT_TRUE(QFile::remove(fx.base()));
+  AppException(std::make_exception_ptr(
+      vorda::db::DbError(QStringLiteral("Unable to complete network request to host \"srv\""), {335544721})));
+  // The lost-connection box, then the one that says the program ends; it
+  // ends, and nothing more is shown.
+  ASSERT_EQ(dialogos.pedidos.size(), 2);
+  EXPECT_EQ(dialogos.pedidos[1].texto,
+            QStringLiteral("Base de Dados do sistema não encontrada !!! O Sistema será finalizado."));
+  EXPECT_EQ(dialogos.pedidos[1].titulo, QStringLiteral("Erro na Base de Dados"));
+  EXPECT_EQ(terminou, 1);
+}
+
+TEST_F(ComPrograma, BaseAbertaPorOutroProgramaNaoEDadaComoNaoEncontrada) {
+  // Another program on this computer holds the year's database.
+  QProcess outro;
+  outro.setProgram(QStringLiteral("isql-fb"));
+  outro.setArguments({QStringLiteral("-q"), fx.base()});
+  outro.start();
+  ASSERT_TRUE(outro.waitForStarted());
+  outro.write("SELECT COUNT(*) FROM CADCLI;\n");
+  ASSERT_TRUE(outro.waitForReadyRead(20000)) << "the other program did not open the database";
+  outro.readAll();
+
+  Tdm modulo;
+  EXPECT_THROW(modulo.Conexao.open(), BaseNaoEncontrada);
+  ASSERT_EQ(dialogos.pedidos.size(), 1);
+  EXPECT_EQ(dialogos.pedidos[0].texto, QStringLiteral("A Base de Dados do sistema está em uso por outro programa neste "
+                                                      "computador !!! O Sistema será finalizado."));
+  EXPECT_EQ(dialogos.pedidos[0].titulo, QStringLiteral("Erro na Base de Dados"));
+  outro.closeWriteChannel();
+  outro.waitForFinished(10000);
 }
 
 TEST_F(ComPrograma, TrataErroBancoMostraCadaTesteQueCasaEmOrdem) {

@@ -56,7 +56,8 @@ TEST(BAS, GestorSemCodigoDeUnidadeNemNomeacaoParaOGrupo) {
                                           "ORDENADORES|CAMPO VAZIO")}));
     EXPECT_EQ(g.linhasDosErros(), QStringList(2, QString::fromLatin1(linha)));
     EXPECT_EQ(g.mensagens(), QStringList{kParada});
-    EXPECT_EQ(g.lista().value(2), QStringLiteral("GE202201.BAS 0"));
+    // The unticked bodies and units are not left listed as being filled.
+    EXPECT_EQ(g.lista(), QStringList{QStringLiteral("GE202201.BAS 0")});
     for (const char *seguinte : {"CB", "XC", "UG", "OD"}) EXPECT_FALSE(g.existe(QString::fromLatin1(seguinte))) << seguinte;
     EXPECT_EQ(g.modulo().VarUG, QString());
     EXPECT_TRUE(g.modulo().GerouUG);
@@ -80,6 +81,11 @@ TEST(BAS, CodigoDeUnidadeNoUGENoOD) {
        R"("109","123",202200,0,"01","02",20220115,"20481635998","E","L","001/2022",20220115,202201,)"
        R"("HELENA DUARTE PRADO",0,"00")",
        false},
+      // An empty code is no code: the blank-code fault, as in GE 101.
+      {"''", 109,
+       R"("109","123",202200,,"01","02",20220115,"20481635998","E","L","001/2022",20220115,202201,)"
+       R"("HELENA DUARTE PRADO",0,"00")",
+       true},
       {"' 0042 '", 109,
        R"("109","123",202200,42,"01","02",20220115,"20481635998","E","L","001/2022",20220115,202201,)"
        R"("HELENA DUARTE PRADO",0,"00")",
@@ -359,3 +365,93 @@ TEST(BAS, MunicipioDeDemonstracao) {
 }
 
 }  // namespace
+
+// Every text field of the group holds a value at least as long as its width
+// (accents and punctuation too): a width off by one, or a field cleaned the
+// wrong way, changes a line. The bank account dated on the last day at 14:30
+// is in the month; the one at midnight of the next day is not.
+TEST(BAS, CamposNoLimiteDaLargura) {
+  Geracao g({
+      QStringLiteral(
+          "INSERT INTO CADCLI (MEXER, CLNT1, CID, PRE, VORDA_REC) VALUES ('2022', 'MUNICÍPIO DE SÃO JOÃO DA BOA"
+          " VISTA DAS ÁGUAS CLARAS E DOS CAMPOS VERDES DO NORTE', 'Cidade', 'Prefeita', '0201')"),
+      QStringLiteral(
+          "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, TIPO_TCE, CGC, ENDERECO, BAIRRO, CEP, FONE, FAX, EMAIL_"
+          "EMPRESA, ADM) VALUES (1, 'PREFEITURA MUNICIPAL DE SÃO JOÃO DA BOA VISTA DAS ÁGUAS CLARAS E DOS CAMPO"
+          "S VERD', 1, '01', '12345678000195123', 'AVENIDA GOVERNADOR JOSÉ DE ALENCAR ARARIPE JÚNIOR NÚMERO 150"
+          "0 BLOCO C SALA 12 EDIFÍCIO PALÁCIO DOS TRABALHADORES E DAS ASSOCIAÇÕES COMUNITÁRIAS DO MUNICÍPIO XXX"
+          "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX', 'JARDIM DAS ORQUÍDEAS E DOS IPÊS AMARELOS DA SERRA AZUL E"
+          " VER', '123456789', '(11) 3333-1000 r 123', '(11) 3333-2000 r 456', 'secretaria.de.administracao@pre"
+          "feitura-saojoao.sp.gov.br', 'I')"),
+      QStringLiteral(
+          "INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', '02', 'GABINETE')"),
+      QStringLiteral(
+          "INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', '03', 'SECRETARIA MUNICIPAL DE EDUCAÇÃO, CUL"
+          "TURA, ESPORTE, LAZER, TURISMO E DESENVOLVIMENTO ECONÔMICO SUSTE')"),
+      QStringLiteral(
+          "INSERT INTO DESORC (FICHA, EMPRESA, PODER, ORGAO) VALUES (1, 1, '01', '03')"),
+      QStringLiteral(
+          "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE, LEI_NUMERO, DT_LEI) VALUES ('01'"
+          ", '02', '01', 'FUNDO MUNICIPAL DOS DIREITOS DA CRIANÇA E DO ADOLESCENTE E DA ASSISTÊNCIA SOCIAL INTE"
+          "GRADA DO MUNICÍ', 'U1', '0012', 123456, '1993-03-10')"),
+      QStringLiteral(
+          "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N"
+          "')"),
+      QStringLiteral(
+          "INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO, INGRESSO, VINCULO, NUMEXP, DT_INICIO, CARGO)"
+          " VALUES (1, 'U1', '204.816.359-981', 'MARIA DA CONCEIÇÃO APARECIDA DOS SANTOS GONÇALVES DE ARAÚJOZ',"
+          " '1', 'E', 'L', 'PORT123/22', '2022-01-15', '03')"),
+      QStringLiteral(
+          "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, DTLAN, SALDOINICIAL, TIPO, BALCO, RECUR,"
+          " COD_RELACIONAMENTO_TCE, PODERCC, ORGAOCC) VALUES ('A1', 1, '001', '1234-567', '123456789012345', '"
+          "2022-01-31 14:30:00', 1500.5, 'CC', '111110201', 'RECURSOS VINCULADOS DO FUNDO DE MANUTENÇÃO E DESEN"
+          "VOLVIMENTO DA EDUCAÇÃO BÁSICA E DE VALORIZAÇÃO DOS PROFISSIONAIS DA EDUCAÇÃO COMPLEMENTAÇÃO DA UNIÃO"
+          " CONVÊNIOS ESTADUAIS TRANSFERÊNCIAS FUNDO A FUNDO DA SAÚDE E ASSISTÊNCIA ROYALTIES DO PETRÓLEO E DEM"
+          "AZZZZ', 123, '01', '02')"),
+      QStringLiteral(
+          "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, DTLAN, SALDOINICIAL, TIPO, BALCO, RECUR,"
+          " COD_RELACIONAMENTO_TCE, PODERCC, ORGAOCC) VALUES ('A2', 1, '001', '1', '2', '2022-02-01 00:00:00', "
+          "10, 'CC', '111110202', 'FEVEREIRO', 1, '01', '02')"),
+      QStringLiteral(
+          "INSERT INTO EXTRA VALUES (1, 7, '218899002', '218899002', 'CONSIGNAÇÕES DE EMPRÉSTIMOS BANCÁRIOS DOS"
+          " SERVIDORES MUNICIPAIS ATIVOS E INATIVO', 10)"),
+      QStringLiteral(
+          "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (901, 1, 'S', 7)"),
+      QStringLiteral(
+          "INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (902, 1, 'S', 7)"),
+  });
+  g.soArquivos({101, 103, 104, 106, 107, 108, 109});
+  EXPECT_FALSE(g.gera());
+  EXPECT_EQ(g.erros(), QStringList());
+  EXPECT_EQ(g.arquivo(103), Linhas({
+                R"("103","123",202200,"01","01","PREFEITURA MUNICIPAL DE SAO JOAO DA BOA VISTA DAS AGUAS CLARAS E )"
+                R"(DOS CAMPOS VERD","12345678000195","AVENIDA GOVERNADOR JOSE DE ALENCAR ARARIPE JUNIOR NUMERO 150)"
+                R"(0 BLOCO C SALA 12 EDIFICIO PALACIO DOS TRABALHADORES E DAS ASSOCIACOES COMUNITARIAS DO MUNICIPI)"
+                R"(O XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX JARDIM DAS ORQUIDEAS E DOS IPES AMARELOS DA SERRA)"
+                R"( AZUL","12345678","11333310001","11333320004","SECRETARIA.DE.ADMINISTRACAO@PREFEITURASAOJOAO.SP)"
+                R"(.G")"}));
+  EXPECT_EQ(g.arquivo(101), Linhas({
+                R"("101","123",202200,12,"01","02","20481635998","E","L","PORT123/22",20220115,202201,"MARIA DA CO)"
+                R"(NCEICAO APARECIDA DOS SANTOS ",0,"03",1)"}));
+  EXPECT_EQ(g.arquivo(106), Linhas({
+                R"("106","123",202200,"01","02","0001","123456","1234567890",202201,20220131,1500.50,1,"12","RECUR)"
+                R"(SOS VINCULADOS DO FUNDO DE MANUTENCAO E DESENVOLVIMENTO DA EDUCACAO BASICA E DE VALORIZACAO DOS)"
+                R"( PROFISSIONAIS DA EDUCACAO COMPLEMENTACAO DA UNIAO CONVENIOS ESTADUAIS TRANSFERENCIAS FUNDO A F)"
+                R"(UNDO DA SAUDE E ASSISTENCIA ROYALTIES DO PETROLEO E DEMAZZZZ")"}));
+  EXPECT_EQ(g.arquivo(107), Linhas({
+                R"("107","123",202200,218899002,202201,"CONSIGNACOES DE EMPRESTIMOS BANCARIOS DOS SERVIDORES MUNIC)"
+                R"(IP",10.00)"}));
+  EXPECT_EQ(g.arquivo(108), Linhas({
+                R"("108","123",202200,12,"01","02",20220101,202201,"FUNDO MUNICIPAL DOS DIREITOS DA CRIANCA E DO A)"
+                R"(DOLESCENTE E DA ASSISTENCIA SOCIAL",20220101,"123456/199")"}));
+  EXPECT_EQ(g.arquivo(109), Linhas({
+                R"("109","123",202200,12,"01","02",20220115,"20481635998","E","L","PORT123/22",20220115,202201,"MA)"
+                R"(RIA DA CONCEICAO APARECIDA DOS SANTOS ",0,"03")"}));
+  EXPECT_EQ(g.arquivo(104), Linhas({
+                R"("104","123",202200,"01","02","04","FUNDO MUNICIPAL DOS DIREITOS DA CRIANCA E DO ADOLESCENTE E D)"
+                R"(A ASSISTENCIA SOCIAL","I")",
+                R"("104","123",202200,"01","03","03","SECRETARIA MUNICIPAL DE EDUCACAO CULTURA ESPORTE LAZER TURIS)"
+                R"(MO E DESENVOLVIMENTO","I")",
+                R"("104","123",202200,"AA","AA","00","MUNICIPIO DE SAO JOAO DA BOA VISTA DAS AGUAS CLARAS E DOS CA)"
+                R"(MPOS VERDES DO NORTE","D")"}));
+}

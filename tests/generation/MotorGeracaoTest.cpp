@@ -342,3 +342,20 @@ TEST_F(Motor, OficioEErrosImpressosEmPdf) {
 }
 
 }  // namespace
+
+TEST_F(Motor, ArquivoQueFalhaDeixaOAnteriorInteiro) {
+  m->Construtores[104] = construtor(104, QStringLiteral("SELECT NOME FROM TABEMPRESA ORDER BY EMPRESA"));
+  EXPECT_FALSE(gera());
+  const QByteArray anterior = leia(pasta() + QStringLiteral("UO202201.BAS"));
+  ASSERT_FALSE(anterior.isEmpty());
+
+  // The statement fails after the file was opened: the run ends with the
+  // failure, the earlier complete file keeps its bytes, nothing partial is
+  // left beside it and no file stays listed as being filled.
+  m->Construtores[104] = construtor(104, QStringLiteral("SELECT NOME FROM TABELA_QUE_NAO_EXISTE"));
+  EXPECT_ANY_THROW(gera());
+  EXPECT_EQ(leia(pasta() + QStringLiteral("UO202201.BAS")), anterior);
+  EXPECT_EQ(QDir(pasta()).entryList(QDir::Files), QStringList{QStringLiteral("UO202201.BAS")});
+  for (const QString &linha : lista()) EXPECT_NE(linha.section(QLatin1Char(' '), 1, 1), QStringLiteral("2")) << linha.toStdString();
+  EXPECT_FALSE(m->EmExecucao());
+}
