@@ -5,6 +5,11 @@
 #include "core/uAppException.h"
 #include "platform/ui/Aplicacao.h"
 
+void ConfiguraAplicacao() {
+  vorda::ui::Aplicacao::setApplicationName(QString::fromLatin1(kTituloAplicacao));
+  vorda::ui::Aplicacao::carregaTraducoes();
+}
+
 std::unique_ptr<TFrmPrincipalVORDA> IniciaPrograma(int *codigoSaida) {
   *codigoSaida = 0;
   AtivaTratamentoExcecao();

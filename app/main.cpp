@@ -8,8 +8,7 @@ int main(int argc, char **argv) {
   // Before any thread is made: terminate requests are read by the event loop.
   vorda::ui::PedidosDeTermino::BloqueiaNoProcesso();
   vorda::ui::Aplicacao app(argc, argv);
-  vorda::ui::Aplicacao::setApplicationName(QString::fromLatin1(kTituloAplicacao));
-  vorda::ui::Aplicacao::setApplicationDisplayName(QString::fromLatin1(kTituloAplicacao));
+  ConfiguraAplicacao();
   int codigo = 0;
   auto janela = IniciaPrograma(&codigo);
   if (!janela) return codigo;

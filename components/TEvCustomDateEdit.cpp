@@ -48,6 +48,13 @@ QString TEvCustomDateEdit::TextoPosicional() const {
 void TEvCustomDateEdit::ShowCalendar() {
   if (!PodeAbrirCalendario()) return;
   TFrmDateEdCal *cal = Calendario();
+  // The calendar belongs to the edit's window: inside a modal window it then
+  // takes clicks and keys like the window itself does.
+  if (cal->parentWidget() != window()) {
+    const bool visivel = cal->isVisible();
+    cal->setParent(window(), cal->windowFlags());
+    if (visivel) cal->show();
+  }
   const QDate data = DateEmpty() ? Regras().hoje : Data();
   cal->Prepara(this, data);
 

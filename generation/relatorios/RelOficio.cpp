@@ -37,11 +37,10 @@ void RelOficio::montaCabecalho(const QString &cidade, const QDate &data) {
   pagina.texto(QRectF(0, 0, 60, 6), QStringLiteral("1ª. VIA"), negrito);
   pagina.numeroPagina(QRectF(largura - 60, 0, 60, 6), QStringLiteral("Página %1 de %2"),
                       FonteRelatorio(8));
-  pagina.defineAltura(9);
-  defineCabecalhoPagina(pagina);
-
-  Banda titulo;
-  double y = 0;
+  // The letter's heading (city and date, addressee, greeting, paragraph and
+  // note) is part of the page header: every page of the letter carries it.
+  Banda &titulo = pagina;
+  double y = 9;
   titulo.texto(QRectF(0, y, largura, kEspacoTexto), cidade + DataPorExtenso(data), texto,
                Qt::AlignRight | Qt::AlignVCenter);
   y += kEspacoTexto * 2;
@@ -73,7 +72,7 @@ void RelOficio::montaCabecalho(const QString &cidade, const QDate &data) {
                QStringLiteral("OBS.: Envio do tipo DOCUMENTAÇÃO MENSAL ( conforme manual do DUD 2011, item 4.7)"),
                FonteRelatorio(9));
   titulo.defineAltura(y + kEspacoTexto * 2);
-  defineTitulo(titulo);
+  defineCabecalhoPagina(pagina);
 
   const QFont coluna = FonteRelatorio(8, true);
   Banda colunas;

@@ -83,8 +83,11 @@ DbError FbStatus::error() {
 // --- ClientLibrary ---------------------------------------------------------
 
 QString ClientLibrary::fileNameFor(const QString &configured) {
+  // A Windows configuration names a DLL ("gds32.dll", "fbclient.dll", or a
+  // full Windows path ending in ".dll"): on this computer that is the
+  // system's client library. A Linux path is loaded as given.
   const QString name = configured.trimmed();
-  if (name.isEmpty() || name.compare(QStringLiteral("fbclient.dll"), Qt::CaseInsensitive) == 0)
+  if (name.isEmpty() || name.endsWith(QStringLiteral(".dll"), Qt::CaseInsensitive))
     return QStringLiteral("libfbclient.so.2");
   return name;
 }

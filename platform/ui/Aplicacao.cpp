@@ -1,5 +1,9 @@
 #include "platform/ui/Aplicacao.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
 namespace vorda::ui {
 
 namespace {
@@ -30,6 +34,20 @@ void Aplicacao::trata(std::exception_ptr e) {
   } catch (...) {
     // The handler never raises; whatever it let through is dropped here.
   }
+}
+
+bool Aplicacao::carregaTraducoes() {
+  static QTranslator *traducao = nullptr;
+  if (traducao) return true;
+  auto *t = new QTranslator(QCoreApplication::instance());
+  if (!t->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete t;
+    return false;
+  }
+  QCoreApplication::installTranslator(t);
+  traducao = t;
+  return true;
 }
 
 }  // namespace vorda::ui

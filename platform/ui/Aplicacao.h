@@ -18,6 +18,11 @@ class Aplicacao : public QApplication {
   static bool temTratador();
   // Hands an exception to the handler (or rethrows when there is none).
   static void trata(std::exception_ptr e);
+
+  // Qt's own texts (standard buttons, print preview and print dialog, file
+  // dialogs) in Brazilian Portuguese, from Qt's installed translations;
+  // false when they are not installed (the texts stay in English).
+  static bool carregaTraducoes();
 };
 
 }  // namespace vorda::ui

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QFile>
@@ -191,4 +195,13 @@ TEST_F(SemBase, UmaSoMensagemESaidaComErro) {
   EXPECT_EQ(dm, nullptr) << "the main window and its data module are gone";
 }
 
+}  // namespace
+
+namespace {
+TEST(Aplicacao, TextosDoQtEmPortugues) {
+  ConfiguraAplicacao();
+  QDialogButtonBox botoes(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+  EXPECT_EQ(botoes.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
+  EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("VORDA [2022]"));
+}
 }  // namespace

@@ -13,6 +13,7 @@
 #include "components/TEvDBDateEdit.h"
 #include "components/TEvDateEdit.h"
 #include "components/TFrmDateEdCal.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/components/JanelaTeste.h"
 #include "tests/support/Printers.h"
 
@@ -297,4 +298,32 @@ TEST(Calendario, DraggingTheMonthPanelOrTheDayGridMovesTheWindow) {
     QApplication::sendEvent(area, &release);
     EXPECT_EQ(cal->pos(), antes + QPoint(12, 7));
   }
+}
+
+TEST(Calendario, DentroDeUmaJanelaModalAbreRespondeEFecha) {
+  QDialog janela;
+  auto *edit = new TEvDBDateEdit(&janela);
+  edit->CampoProprio()->Carrega(QDate(2023, 3, 15));
+  bool verificado = false;
+  vorda::test::QuandoModal<QDialog>([&](QDialog *modal) {
+    ASSERT_EQ(modal, &janela);
+    edit->ShowCalendar();
+    TFrmDateEdCal *cal = edit->CalendarioAberto();
+    ASSERT_NE(cal, nullptr);
+    EXPECT_TRUE(cal->isVisible());
+    // Part of the modal window's family, so the modal window does not block it.
+    EXPECT_EQ(cal->parentWidget(), &janela);
+    QTest::keyClick(cal->StrGrid, Qt::Key_Escape);
+    EXPECT_FALSE(cal->isVisible());
+    // Opened again and a day chosen: the edit takes it, the calendar closes.
+    edit->ShowCalendar();
+    cal->StrGrid->setCurrentCell(2, 3);
+    QTest::keyClick(cal->StrGrid, Qt::Key_Return);
+    EXPECT_FALSE(cal->isVisible());
+    EXPECT_EQ(edit->text(), QStringLiteral("08/03/2023"));
+    verificado = true;
+    janela.done(0);
+  });
+  janela.exec();
+  EXPECT_TRUE(verificado);
 }

@@ -160,7 +160,7 @@ TEST(RelOficio, TextosFixosEmOrdem) {
   }));
 }
 
-TEST(RelOficio, MuitosArquivosPaginamComTitulosDeColunaEmCadaPagina) {
+TEST(RelOficio, MuitosArquivosPaginamComCabecalhoETitulosDeColunaEmCadaPagina) {
   QList<LinhaOficio> linhas;
   const QStringList grupos = {"BAS", "DCD", "PAT"};
   for (int i = 0; i < 90; ++i)
@@ -175,7 +175,9 @@ TEST(RelOficio, MuitosArquivosPaginamComTitulosDeColunaEmCadaPagina) {
     const QStringList textos = p.textosEmOrdem();
     EXPECT_TRUE(textos.contains(QString("Página %1 de %2").arg(p.numero).arg(paginas.size())));
     EXPECT_EQ(textos.count("Arquivos por Grupo"), 1);
-    EXPECT_EQ(textos.contains("SENHOR PRESIDENTE,"), p.numero == 1);
+    // The letter's heading is in the page header: on every page.
+    EXPECT_EQ(textos.count("SENHOR PRESIDENTE,"), 1);
+    EXPECT_EQ(textos.count("A Sua Excelência o Senhor"), 1);
     for (const ItemTexto &t : p.textos) EXPECT_LE(t.retangulo.bottom(), 297 - 15 + 1e-6) << t.texto.toStdString();
   }
   const QStringList todos = todosOsTextos(paginas);

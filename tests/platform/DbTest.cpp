@@ -138,3 +138,25 @@ TEST(Database, ScriptsHonourSetTerm) {
   EXPECT_EQ(db.scalar(QStringLiteral("SELECT Y FROM P")).toInt(), 7);
   EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM A")).toInt(), 1);
 }
+
+TEST(Database, ClientLibraryOfAWindowsConfiguration) {
+  struct Caso {
+    const char *configurado, *carregado;
+  };
+  const Caso casos[] = {
+      {"", "libfbclient.so.2"},
+      {"fbclient.dll", "libfbclient.so.2"},
+      {"gds32.dll", "libfbclient.so.2"},
+      {"C:\\Program Files\\Firebird\\Firebird_3_0\\FBCLIENT.DLL", "libfbclient.so.2"},
+      {"/usr/lib/x86_64-linux-gnu/libfbclient.so.2", "/usr/lib/x86_64-linux-gnu/libfbclient.so.2"},
+  };
+  for (const Caso &c : casos)
+    EXPECT_EQ(vorda::db::ClientLibrary::fileNameFor(QString::fromLatin1(c.configurado)), QString::fromLatin1(c.carregado))
+        << c.configurado;
+  // A Windows name opens the year's database like the default does.
+  vorda::test::DbFixture fx;
+  vorda::db::Connection c;
+  c.params() = fx.params();
+  c.params().clientLibrary = QStringLiteral("gds32.dll");
+  EXPECT_NO_THROW(c.open());
+}
