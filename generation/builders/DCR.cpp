@@ -16,9 +16,6 @@ namespace {
 
 const QString kDiversos = QStringLiteral("DIVERSOS CONTRIBUINTES");
 
-// A revenue code as the layout sends it: its digits, then "000".
-QString CodigoReceita(const QString &codre) { return SomenteDigitos(codre) + QStringLiteral("000"); }
-
 // The court code of an extra-budget account: nine digits, unquoted.
 QString ContaExtra(const QString &codTce) {
   return ZerosSemPontos(SomenteDigitos(ConverteConta(codTce, QStringLiteral("QZ"), QString())), 9);
@@ -110,12 +107,9 @@ void TR401(TDM_GerarArquivos &g) {
                          : cpfCnpj.size() == 14 ? QStringLiteral("1")
                                                 : QStringLiteral("7");
     const QString fonte = l.texto("ESPECFONTE");
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .texto(CodigoReceita(l.texto("CODRE")), 15)
-        .armazenado(fonte.left(1))
-        .armazenado(fonte.mid(1, 9))
+    Registro r(g);
+    r.codigo(l["ORGAO"], 2).codigo(l["UNIDADE"], 2).texto(CodigoReceita(l.texto("CODRE")), 15);
+    FonteComoGravada(r, fonte)
         .texto(nlanc, 8)
         .data(l["DTLAN"])
         .plano(g.DataREF)
@@ -130,7 +124,7 @@ void TR401(TDM_GerarArquivos &g) {
         .texto(ZerosEsquerdaLimpo(20, p.documento).trimmed(), 20)
         .data(l["DTREC"])
         .plano(p.forma)
-        .armazenado(fonte.mid(4, 4))
+        .armazenado(DetalheDaFonte(fonte))
         .grava();
 
     g.CacheVALOR += l["VAREC"].AsFloat();
@@ -158,12 +152,9 @@ void AT402(TDM_GerarArquivos &g) {
 
   GeraArquivo(g, {.codigo = 402, .sql = sql, .porLinha = [&g](Linha &l) {
     const QString fonte = l.texto("ESPECFONTE");
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .texto(CodigoReceita(l.texto("CODRE")), 15)
-        .armazenado(fonte.left(1))
-        .armazenado(fonte.mid(1, 9))
+    Registro r(g);
+    r.codigo(l["ORGAO"], 2).codigo(l["UNIDADE"], 2).texto(CodigoReceita(l.texto("CODRE")), 15);
+    FonteComoGravada(r, fonte)
         .texto(l["NLANC"], 8)
         .data(l["DTLAN"])
         .data(l["DTREC"])
@@ -171,7 +162,7 @@ void AT402(TDM_GerarArquivos &g) {
         .texto(QStringLiteral("T"), 1)
         .valor(l["VAREC"])
         .texto(l["HISTO"], 255)
-        .armazenado(fonte.mid(4, 4))
+        .armazenado(DetalheDaFonte(fonte))
         .grava();
     VerificaHistoricoAnulacao(g, l);
   }});

@@ -16,15 +16,6 @@ namespace {
 const QString kSemOrgao = QStringLiteral("INFORME NO MENU RELACIONAMENTOS > ORGÃOS ");
 const QString kSemUnidade = QStringLiteral("INFORME NO MENU RELACIONAMENTOS > UNIDADE ORÇAMENTÁRIA ");
 
-// A revenue code as the layout sends it: its digits, then "000".
-QString CodigoReceita(const QString &codre) { return SomenteDigitos(codre) + QStringLiteral("000"); }
-
-// The funding source of a budget row: its first character is the group, the
-// next nine the specification, both sent as stored.
-Registro &Fonte(Registro &r, const QString &fonte) {
-  return r.armazenado(fonte.left(1)).armazenado(fonte.mid(1, 9));
-}
-
 // The organ, unit and source faults of a budget row, checked on its line
 // before it is written.
 void FaltasDaFicha(TDM_GerarArquivos &g, Linha &l, int seqFonte, const QString &solucaoFonte,
@@ -92,7 +83,7 @@ void RE201(TDM_GerarArquivos &g) {
   GeraArquivo(g, {.codigo = 201, .sql = sql, .porLinha = [&g](Linha &l) {
     Registro r(g);
     r.codigo(l["ORGAO"], 2).codigo(l["UNIDADE"], 2).texto(CodigoReceita(l.texto("CODRE")), 15);
-    Fonte(r, l.texto("ESPECFONTE")).texto(l["NOMRE"], 120).valor(l["TOTOR"]).atual();
+    FonteComoGravada(r, l.texto("ESPECFONTE")).texto(l["NOMRE"], 120).valor(l["TOTOR"]).atual();
 
     FaltasDaFicha(g, l, 8, QStringLiteral("ACESSE O MÓDULO NO ORÇAMENTO E VERIFIQUE A MESMA!"),
                   QStringLiteral("O CÓDIGO DA FONTE DE RECURSO (FONTE QZ) PRECISA SER PARAMETRIZADO NA FICHA DO "
@@ -186,7 +177,7 @@ void EP204(TDM_GerarArquivos &g) {
         .codigo(l["PROJATIV"], 3)
         .codigo(l["ACAO"], 4)
         .digitos(l["CATEC"], 8);
-    Fonte(r, l.texto("ESPECFONTE")).valor(l["DOTAC"]).atual();
+    FonteComoGravada(r, l.texto("ESPECFONTE")).valor(l["DOTAC"]).atual();
 
     FaltasDaFicha(g, l, 14, QStringLiteral("INFORME UMA FONTE VÁLIDA NO MÓDULO ORÇAMENTO"),
                   QStringLiteral("O CÓDIGO DA FONTE DE RECURSO (FONTE QZ) PRECISA SER PARAMETRIZADO NA DESPESA DO "

@@ -84,3 +84,11 @@ void FaltaOrgao(TDM_GerarArquivos &g, int seq, const QString &solucao) {
 void FaltaUnidade(TDM_GerarArquivos &g, int seq, const QString &solucao) {
   Falha(g, seq, kIdUnidade, solucao, kCampoVazio, kErroUnidade);
 }
+
+QString CodigoReceita(const QString &codre) { return SomenteDigitos(codre) + QStringLiteral("000"); }
+
+Registro &FonteComoGravada(Registro &r, const QString &fonte) {
+  return r.armazenado(fonte.left(1)).armazenado(fonte.mid(1, 9));
+}
+
+QString DetalheDaFonte(const QString &fonte) { return fonte.mid(4, 4); }
