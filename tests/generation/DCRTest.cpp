@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "platform/data/ClientDataSet.h"
 #include "tests/generation/Geracao.h"
 #include "tests/support/LocaleTemporario.h"
 #include "tests/support/Printers.h"
@@ -329,6 +330,17 @@ TEST(DCR, MunicipioDeDemonstracao) {
                            "(5 CARACTER).||CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"ISS\"")});
   EXPECT_EQ(g.linhasDosErros(), QStringList{QString::fromLatin1(iss)});
   EXPECT_EQ(g.lista(), QStringList({"TR202203.DCR 0", "AT202203.DCR 1", "TX202203.DCR 1", "AX202203.DCR 1"}));
+  // Only the budget receipts carry their total to the cover letter.
+  QStringList oficio;
+  auto *o = g.modulo().cdsOficio;
+  for (o->First(); !o->Eof(); o->Next())
+    oficio << o->FieldByName(QStringLiteral("ARQUIVO"))->AsString() + QLatin1Char('|') +
+                  o->FieldByName(QStringLiteral("DESCRICAO"))->AsString() + QLatin1Char('|') +
+                  QString::number(o->FieldByName(QStringLiteral("VALOR"))->AsFloat(), 'f', 2);
+  EXPECT_EQ(oficio, QStringList({"TR202203.DCR|TALÕES DE RECEITAS ORÇAMENTÁRIAS|286081.15",
+                                 "AT202203.DCR|ANULAÇÕES DE TALÕES DE RECEITAS ORÇAMENTÁRIAS|0.00",
+                                 "TX202203.DCR|TALÕES DE RECEITAS EXTRA-ORÇAMENTÁRIAS|0.00",
+                                 "AX202203.DCR|ANULAÇÕES DE TALÕES DE RECEITAS  EXTRA-ORÇAMENTÁRIAS|0.00"}));
 }
 
 }  // namespace
