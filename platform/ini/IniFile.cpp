@@ -148,13 +148,24 @@ void escreve(QStringList &lines, const QString &section, const QString &key, con
 }
 }  // namespace
 
+namespace {
+// A value is one line of the file: a line break in it would add lines (even
+// a section) of its own.
+void recusaQuebraDeLinha(const QString &key, const QString &value) {
+  if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))
+    throw std::runtime_error(("O valor de " + key + " não pode ter quebra de linha.").toStdString());
+}
+}  // namespace
+
 void IniFile::writeString(const QString &section, const QString &key, const QString &value) {
+  recusaQuebraDeLinha(key, value);
   QStringList lines = load();
   escreve(lines, section, key, value);
   save(lines);
 }
 
 void IniFile::writeStrings(const QString &section, const QList<QPair<QString, QString>> &values) {
+  for (const auto &[key, value] : values) recusaQuebraDeLinha(key, value);
   QStringList lines = load();
   for (const auto &[key, value] : values) escreve(lines, section, key, value);
   save(lines);

@@ -24,7 +24,8 @@ class IniFile {
   bool valueExists(const QString &section, const QString &key) const;
   QStringList keys(const QString &section) const;
 
-  // Throws std::runtime_error when the file cannot be written.
+  // Throws std::runtime_error when the file cannot be written, and when a
+  // value holds a line break (the file is then left as it was).
   void writeString(const QString &section, const QString &key, const QString &value);
   void writeInteger(const QString &section, const QString &key, int value);
   void writeBool(const QString &section, const QString &key, bool value);

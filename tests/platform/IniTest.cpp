@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "platform/ini/IniFile.h"
 #include "platform/text/Cp1252.h"
@@ -61,4 +62,20 @@ TEST(Cp1252, RoundTripsTheUpperHalf) {
   EXPECT_EQ(vorda::text::paraCp1252(vorda::text::deCp1252(all)), all);
   EXPECT_EQ(vorda::text::deCp1252("\x80\x93"), QString::fromUtf8("€“"));
   EXPECT_EQ(vorda::text::paraCp1252(QString::fromUtf8("ção→")), QByteArray("\xe7\xe3o?"));
+}
+
+TEST(IniFile, ValueWithALineBreakIsRefusedAndTheFileKept) {
+  QTemporaryDir dir;
+  vorda::ini::IniFile ini(dir.filePath(QStringLiteral("KORVIPARAM.ini")));
+  ini.writeString(QStringLiteral("KORVI"), QStringLiteral("EDITOR"), QStringLiteral("/usr/bin/gedit"));
+  for (const char *colado : {"/tmp/x\r\n[PLUV]\r\nano=1999", "/tmp/x\n[PLUV]", "/tmp/x\r"}) {
+    EXPECT_THROW(ini.writeString(QStringLiteral("KORVI"), QStringLiteral("EDITOR"), QString::fromLatin1(colado)),
+                 std::runtime_error);
+    EXPECT_THROW(ini.writeStrings(QStringLiteral("KORVI"), {{QStringLiteral("A"), QStringLiteral("1")},
+                                                            {QStringLiteral("EDITOR"), QString::fromLatin1(colado)}}),
+                 std::runtime_error);
+  }
+  EXPECT_EQ(ini.keys(QStringLiteral("KORVI")), QStringList{QStringLiteral("EDITOR")});
+  EXPECT_EQ(ini.readString(QStringLiteral("KORVI"), QStringLiteral("EDITOR")), QStringLiteral("/usr/bin/gedit"));
+  EXPECT_FALSE(ini.keys(QStringLiteral("PLUV")).size());
 }
