@@ -31,6 +31,9 @@
 #include "registries/ListaManual.h"
 #include "registries/LocalizaEmpresa.h"
 #include "registries/UCaminhoNotas.h"
+#include "registries/UComparaFolha.h"
+#include "registries/UFolha.h"
+#include "registries/UImportaFolha.h"
 #include "registries/UOpenDiretorio.h"
 
 namespace {
@@ -156,6 +159,11 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
 
   AcGerar->setEnabled(true);
   connect(AcGerar, &QAction::triggered, this, &TFrmPrincipalVORDA::AcGerarExecute);
+  AcRelFolha->setEnabled(true);
+  connect(AcRelFolha, &QAction::triggered, this, [] {
+    TFrmFolha janela;
+    MostraModalComFundo(&janela);
+  });
   AcUtilEditor->setEnabled(true);
   connect(AcUtilEditor, &QAction::triggered, this, &TFrmPrincipalVORDA::AcUtilEditorExecute);
 
@@ -205,7 +213,14 @@ void TFrmPrincipalVORDA::montaMenu() {
   MnuImportaFolha = util->addAction(QStringLiteral("Importação dos Arquivos da Folha de Pagto (.CPF)"));
   MnuComparaFolha = util->addAction(QStringLiteral("Comparar Arquivo Externo da Folha de Pagamento"));
   MnuCaminhoNotas = util->addAction(QStringLiteral("Caminho do Editor de Texto (Bloco de Notas)"));
-  for (QAction *a : {MnuImportaFolha, MnuComparaFolha}) a->setEnabled(false);
+  connect(MnuImportaFolha, &QAction::triggered, this, [] {
+    TfrmImportaFolha janela;
+    MostraModalComFundo(&janela);
+  });
+  connect(MnuComparaFolha, &QAction::triggered, this, [] {
+    TfrmComparaFolha janela;
+    MostraModalComFundo(&janela);
+  });
   connect(MnuCaminhoNotas, &QAction::triggered, this, &TFrmPrincipalVORDA::MnuCaminhoNotasClick);
   MnuAcertaDuplicados = util->addAction(QStringLiteral("Acerta Cadastros Duplicados  (Fornecedores)"));
   connect(MnuAcertaDuplicados, &QAction::triggered, this, &TFrmPrincipalVORDA::AcertaCadastrosDuplicadosClick);

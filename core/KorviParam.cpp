@@ -15,3 +15,15 @@ QString LeBlocoNotas() { return vorda::ini::IniFile(ArquivoKorviParam()).readStr
 void GravaBlocoNotas(const QString &programa) {
   vorda::ini::IniFile(ArquivoKorviParam()).writeString(kSecao, kBlocoNotas, programa);
 }
+
+QString LeCaminhoFolha() {
+  return vorda::ini::IniFile(ArquivoKorviParam()).readString(kSecao, QStringLiteral("CAMINHOFOLHA"));
+}
+
+void GravaCaminhoFolha(const QString &pasta) {
+  vorda::ini::IniFile(ArquivoKorviParam()).writeString(kSecao, QStringLiteral("CAMINHOFOLHA"), pasta);
+}
+
+QString LeCaminhoExportacao() {
+  return vorda::ini::IniFile(ArquivoKorviParam()).readString(kSecao, QStringLiteral("CAMINHO"));
+}

@@ -10,3 +10,11 @@ QString ArquivoKorviParam();
 QString LeBlocoNotas();
 // Throws std::runtime_error when the file cannot be written.
 void GravaBlocoNotas(const QString &programa);
+
+// [KORVI] CAMINHOFOLHA: the folder of the payroll files last imported.
+QString LeCaminhoFolha();
+// Throws std::runtime_error when the file cannot be written.
+void GravaCaminhoFolha(const QString &pasta);
+
+// [KORVI] CAMINHO: the root of the monthly export folders (read only).
+QString LeCaminhoExportacao();

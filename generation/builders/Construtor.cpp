@@ -84,22 +84,10 @@ Registro &Registro::data(const QVariant &valor) {
 Registro &Registro::plano(const QString &valor) { return campo(valor); }
 Registro &Registro::vazio() { return campo(QStringLiteral("\"\"")); }
 
-namespace {
-// Stored text as it stands but for the two characters that would break the
-// line: the quote and the separator.
-void acrescentaBruto(QString &destino, const QString &valor) {
-  for (QChar c : valor)
-    if (c != QLatin1Char('"') && c != QLatin1Char(',')) destino += c;
-}
-}  // namespace
-
-Registro &Registro::bruto(const QString &valor) {
-  acrescentaBruto(separador().linha_, valor);
-  return *this;
-}
+Registro &Registro::bruto(const QString &valor) { return campo(valor); }
 Registro &Registro::armazenado(const QString &valor) {
   separador().linha_ += QLatin1Char('"');
-  acrescentaBruto(linha_, valor);
+  linha_ += valor;
   linha_ += QLatin1Char('"');
   return *this;
 }

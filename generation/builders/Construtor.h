@@ -75,8 +75,8 @@ class Registro {
   Registro &valor(double valor, int decimais = 2);             // FormataValor, unquoted
   Registro &data(const QVariant &valor);                       // DataAAAAMMDD, "0" for no date
   Registro &plano(const QString &valor);                       // as it stands, unquoted
-  Registro &bruto(const QString &valor);                       // as stored, unquoted; only '"' and ',' dropped
-  Registro &armazenado(const QString &valor);                  // as stored between quotes; only '"' and ',' dropped
+  Registro &bruto(const QString &valor);                       // the stored text unchanged, unquoted
+  Registro &armazenado(const QString &valor);                  // the stored text unchanged between double quotes
   Registro &vazio();                                           // two double quotes
 
   Registro &texto(const vorda::data::Field &campo, int largura);

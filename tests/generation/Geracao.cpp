@@ -47,6 +47,8 @@ void Geracao::escolhe(Responsavel responsavel, const QString &entidade, TipoEnvi
   for (const GrupoArquivosTCE &g : GruposTCE()) tela_.t.grupo(g.extensao)->setChecked(grupos_.contains(g.grupo));
 }
 
+void Geracao::municipio(const QString &codigo) { tela_.t.EdMunicipio->setText(codigo); }
+
 void Geracao::grupos(std::initializer_list<GrupoTCE> grupos) {
   grupos_ = QList<GrupoTCE>(grupos);
   for (const GrupoArquivosTCE &g : GruposTCE()) tela_.t.grupo(g.extensao)->setChecked(grupos_.contains(g.grupo));

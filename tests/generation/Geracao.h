@@ -32,6 +32,8 @@ class Geracao {
   // of grupos() ticked (at first only BAS), the others not.
   void escolhe(Responsavel responsavel, const QString &entidade, TipoEnvio envio = X, int mes = 1,
                bool consolidar = false);
+  // The municipality code typed in its edit (escolhe types "123").
+  void municipio(const QString &codigo);
   // Only these group boxes ticked, from now on.
   void grupos(std::initializer_list<GrupoTCE> grupos);
   // The month list set without its change reaching the data module.
