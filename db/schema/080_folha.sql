@@ -220,18 +220,19 @@ CREATE TABLE KORVI_FOLHA (
 );
 
 -- What the payroll comparison reads of the accounting suite: the economic
--- categories, the creditors, the commitments with their payroll kind and
--- the liquidations.
+-- categories (also named by the budget files), the creditors (also the
+-- payers of the receipts: INSMF holds the CPF or CNPJ as typed), the
+-- commitments with their payroll kind and the liquidations.
 CREATE TABLE TABCATEC (
-  CATEC  VARCHAR(12) NOT NULL,
-  NOME   VARCHAR(60),
+  CATEC  VARCHAR(20) NOT NULL,
+  NOME   VARCHAR(200),
   CONSTRAINT PK_TABCATEC PRIMARY KEY (CATEC)
 );
 
 CREATE TABLE DESFOR (
   CODIF  INTEGER NOT NULL,
-  NOME   VARCHAR(60),
-  INSMF  VARCHAR(18),
+  NOME   VARCHAR(100),
+  INSMF  VARCHAR(20),
   CONSTRAINT PK_DESFOR PRIMARY KEY (CODIF)
 );
 

@@ -1,6 +1,7 @@
 -- The yearly budget as the budget files read it: the budget law's
 -- parameters, the revenue estimate and the tables that name revenues,
--- expenditure elements, projects and activities and government programmes.
+-- projects and activities and government programmes (the expenditure
+-- elements are in TABCATEC).
 
 -- Parameters of the budget law, one row per entity: law number and date,
 -- publication date and the percentage of supplementation the law allows.
@@ -33,13 +34,6 @@ CREATE TABLE RECORC (
   CONSTRAINT PK_RECORC PRIMARY KEY (FICHA)
 );
 CREATE INDEX IX_RECORC_EMPRESA ON RECORC (EMPRESA);
-
--- Expenditure elements (economic category down to the element).
-CREATE TABLE TABCATEC (
-  CATEC   VARCHAR(20) NOT NULL,
-  NOME    VARCHAR(200),
-  CONSTRAINT PK_TABCATEC PRIMARY KEY (CATEC)
-);
 
 -- Projects and activities: the first character of the code is the kind,
 -- the next three the number.

@@ -1,20 +1,5 @@
--- Revenue receipts of the year and the suppliers and commitments a receipt
--- may name.
-
--- Suppliers and payers: INSMF holds the CPF or CNPJ as typed.
-CREATE TABLE DESFOR (
-  CODIF   INTEGER NOT NULL,
-  NOME    VARCHAR(100),
-  INSMF   VARCHAR(20),
-  CONSTRAINT PK_DESFOR PRIMARY KEY (CODIF)
-);
-
--- Commitments, as far as a receipt refers to one (its creditor).
-CREATE TABLE DESPES (
-  PKEMP   INTEGER NOT NULL,
-  CODIF   INTEGER,
-  CONSTRAINT PK_DESPES PRIMARY KEY (PKEMP)
-);
+-- Revenue receipts of the year. A receipt may name its payer (DESFOR) and
+-- the commitment it withholds from (DESPES).
 
 -- Receipts: one row per amount an entry (NLANC) takes into a revenue record
 -- (FICHA) through a bank or cash account (CONTA). A negative VAREC annuls.
