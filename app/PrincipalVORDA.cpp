@@ -29,6 +29,12 @@
 #include "platform/db/Statement.h"
 #include "platform/ui/Dialogos.h"
 #include "registries/ListaManual.h"
+#include "registries/SIMRelacionamentos.h"
+#include "registries/UCadObras.h"
+#include "registries/URelacionaExtra.h"
+#include "registries/URelacionaFonteRecurso.h"
+#include "registries/UOrgaoSIM.h"
+#include "registries/UUnidadeReceita.h"
 #include "registries/LocalizaEmpresa.h"
 #include "registries/UCaminhoNotas.h"
 #include "registries/UComparaFolha.h"
@@ -166,6 +172,15 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   });
   AcUtilEditor->setEnabled(true);
   connect(AcUtilEditor, &QAction::triggered, this, &TFrmPrincipalVORDA::AcUtilEditorExecute);
+  // The registry windows opened modally over a backdrop.
+  AbreModal<TfrmOrgaoSIM>(AcCadDadosOrgaos);
+  AbreModal<TFRMCCorrente>(AcRelConta);
+  AbreModal<TFrmUnidadeReceita>(AcRelUnidOrcRec);
+  AbreModal<TFSIMPoder>(AcRelOrgaos);
+  AbreModal<TFSIMUnidade>(AcRelUnidGestora);
+  AbreModal<TFSIMUOrcamentaria>(AcRelUnidOrc);
+  AbreModal<TFrmCadObras>(AcCadObras);
+  AbreModal<TFrmRelacionaExtra>(AcRelExtra);
 
   montaMenu();
   montaBarraStatus();
@@ -196,12 +211,13 @@ void TFrmPrincipalVORDA::montaMenu() {
   espelho(cad, QStringLiteral("Responsáveis pela Geração e Envio (RC.CTR - 999)"), AcCadResponsavel);
   espelho(cad, QStringLiteral("Diárias (DA.OUT - 805)"), AcCadDiarias);
   espelho(cad, QStringLiteral("RPPS Manual"), AcCadRPPS);
-  MnuObras = cad->addAction(QStringLiteral("Obras Municipais/Serviços de Engenharia (OS.OSE - 901)"));
-  MnuObras->setEnabled(false);
+  MnuObras = espelho(cad, QStringLiteral("Obras Municipais/Serviços de Engenharia (OS.OSE - 901)"), AcCadObras);
 
   QMenu *rel = menuBar()->addMenu(QStringLiteral("Relacionamento"));
   espelho(rel, QStringLiteral("Contas Extra-Orçamentárias"), AcRelExtra);
-  espelho(rel, QStringLiteral("Fontes de Recurso"), AcRelFonteRecurso);
+  // The funding-source links are reached from the menu; their side-bar button stays disabled.
+  MnuFonteRecurso = rel->addAction(QStringLiteral("Fontes de Recurso"));
+  AbreModal<TFrmRelacionaFonteRecurso>(MnuFonteRecurso);
   espelho(rel, QStringLiteral("Contas Bancárias com Unidades Orçamentárias"), AcRelConta);
   espelho(rel, QStringLiteral("Definir Unidade Orçamentária padrão para as  Receitas"), AcRelUnidOrcRec);
   espelho(rel, QStringLiteral("Configuração dos Tipos de Folha de Pagamento / Diárias"), AcRelFolha);

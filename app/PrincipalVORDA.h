@@ -1,7 +1,10 @@
 #pragma once
+#include <QAction>
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+
+#include "core/UFundo.h"
 
 class QAction;
 class QLabel;
@@ -62,7 +65,7 @@ class TFrmPrincipalVORDA : public QMainWindow {
       *AcRelUnidGestora, *AcRelUnidOrc;
   QAction *AcUtilEditor;
   // Menu items with windows of their own.
-  QAction *MnuObras, *MnuImportaFolha, *MnuComparaFolha, *MnuCaminhoNotas, *MnuAcertaDuplicados;
+  QAction *MnuObras, *MnuFonteRecurso, *MnuImportaFolha, *MnuComparaFolha, *MnuCaminhoNotas, *MnuAcertaDuplicados;
 
   QLabel *LabANO1, *LabANO2;
   QToolButton *SpeedButton1;
@@ -79,6 +82,15 @@ class TFrmPrincipalVORDA : public QMainWindow {
   void FormShow();
   QAction *criaAcao(const char *nome, const QString &legenda, const QString &categoria);
   void montaMenu();
+  // Enables `acao` and makes it open a new T modally over a backdrop, freed when it closes.
+  template <class T>
+  void AbreModal(QAction *acao) {
+    acao->setEnabled(true);
+    connect(acao, &QAction::triggered, this, [] {
+      T janela;
+      MostraModalComFundo(&janela);
+    });
+  }
   void montaBarraStatus();
 
   Tdm *dm_;

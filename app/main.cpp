@@ -1,3 +1,6 @@
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "app/Inicio.h"
 #include "app/PrincipalVORDA.h"
 #include "app/Termino.h"
@@ -13,6 +16,9 @@ int main(int argc, char **argv) {
   auto janela = IniciaPrograma(&codigo);
   if (!janela) return codigo;
   vorda::ui::PedidosDeTermino pedidos([&janela](int) { EncerraAPedido(*janela); });
+  // The whole work area from the start: without a window manager a
+  // maximise request alone would leave the window at its own size.
+  if (const QScreen *tela = QGuiApplication::primaryScreen()) janela->setGeometry(tela->availableGeometry());
   janela->showMaximized();
   return vorda::ui::Aplicacao::exec();
 }

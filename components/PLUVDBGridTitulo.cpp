@@ -43,8 +43,12 @@ void PLUVDBGridTitulo::paintSection(QPainter *painter, const QRect &rect, int lo
   }
 
   const QString legenda = model() ? model()->headerData(logicalIndex, Qt::Horizontal).toString() : QString();
-  painter->setFont(grade_->TitleFont());
-  painter->setPen(destacada ? QColor(Qt::black) : grade_->TitleFontColor());
+  // A model may give a title its own font and colour (the code columns of the link grids).
+  const QVariant fonte = model() ? model()->headerData(logicalIndex, Qt::Horizontal, Qt::FontRole) : QVariant();
+  const QVariant cor = model() ? model()->headerData(logicalIndex, Qt::Horizontal, Qt::ForegroundRole) : QVariant();
+  const QFont fonteTitulo = fonte.isValid() ? fonte.value<QFont>() : grade_->TitleFont();
+  painter->setFont(fonteTitulo);
+  painter->setPen(destacada ? QColor(Qt::black) : cor.isValid() ? cor.value<QColor>() : grade_->TitleFontColor());
   const QVariant alinhamento = model() ? model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole)
                                        : QVariant();
   const Qt::Alignment horizontal =
@@ -52,7 +56,7 @@ void PLUVDBGridTitulo::paintSection(QPainter *painter, const QRect &rect, int lo
   painter->drawText(interno.adjusted(2, 0, -2, 0), int(horizontal | Qt::AlignVCenter), legenda);
 
   if (ordenada) {
-    const int largura = QFontMetrics(grade_->TitleFont()).horizontalAdvance(legenda);
+    const int largura = QFontMetrics(fonteTitulo).horizontalAdvance(legenda);
     const QImage seta = TdmBPL::Instancia().ImageListBPL(ordem.descendente ? TdmBPL::SetaDescendente
                                                                             : TdmBPL::SetaAscendente);
     if (horizontal & Qt::AlignRight)

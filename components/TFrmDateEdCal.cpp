@@ -58,6 +58,16 @@ TFrmDateEdCal::TFrmDateEdCal(QWidget *parent)
   StrGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   StrGrid->setSelectionMode(QAbstractItemView::SingleSelection);
   StrGrid->setTabKeyNavigation(false);
+  // Day names and numbers fill their narrow cells whole: no ellipsis, no
+  // item padding, no focus frame eating the first column.
+  StrGrid->setTextElideMode(Qt::ElideNone);
+  StrGrid->setWordWrap(false);
+  // The seven columns and rows share the grid's own area exactly, so that
+  // choosing a day never scrolls the month sideways.
+  StrGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  StrGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  StrGrid->setAutoScroll(false);
+  StrGrid->setStyleSheet(QStringLiteral("QTableWidget { outline: 0; } QTableWidget::item { padding: 0px; margin: 0px; }"));
   StrGrid->installEventFilter(this);
   StrGrid->viewport()->installEventFilter(this);
   PanMonth->installEventFilter(this);

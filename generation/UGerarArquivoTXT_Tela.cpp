@@ -1,5 +1,7 @@
 // The generation window's controls and their layout.
+#include <QEvent>
 #include <QGridLayout>
+#include <algorithm>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QAbstractItemView>
@@ -11,6 +13,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "components/CabeNaLargura.h"
 #include "generation/Tela.h"
 #include "generation/ArquivosTCE.h"
 #include "generation/ImagensStatus.h"
@@ -56,6 +59,44 @@ L *comEspaco(L *layout) {
 }
 
 // A combo whose items are fixed, with a prompt shown while nothing is chosen.
+// Lays the file boxes out in columns, filled top to bottom, as many as fit
+// the scroll area's visible width; laid out again whenever it is resized.
+class ColunasDeCaixas : public QObject {
+ public:
+  ColunasDeCaixas(QScrollArea *area, QGridLayout *grade, const QList<TCheckBox *> &caixas)
+      : QObject(area), area_(area), grade_(grade), caixas_(caixas) {
+    area->viewport()->installEventFilter(this);
+    dispoe();
+  }
+
+ protected:
+  bool eventFilter(QObject *objeto, QEvent *evento) override {
+    if (objeto == area_->viewport() && evento->type() == QEvent::Resize) dispoe();
+    return false;
+  }
+
+ private:
+  void dispoe() {
+    int largura = 0;
+    for (const TCheckBox *c : caixas_) largura = std::max(largura, c->sizeHint().width());
+    const QMargins m = grade_->contentsMargins();
+    const int util = area_->viewport()->width() - m.left() - m.right() - 24;
+    const int colunas = std::clamp(util / std::max(1, largura + grade_->horizontalSpacing()), 1, 2);
+    if (colunas == colunas_) return;
+    colunas_ = colunas;
+    const int porColuna = int((caixas_.size() + colunas - 1) / colunas);
+    for (TCheckBox *c : caixas_) grade_->removeWidget(c);
+    for (int r = 0; r < grade_->rowCount(); ++r) grade_->setRowStretch(r, 0);
+    for (int i = 0; i < caixas_.size(); ++i) grade_->addWidget(caixas_[i], i % porColuna, i / porColuna);
+    grade_->setRowStretch(porColuna, 1);
+  }
+
+  QScrollArea *area_;
+  QGridLayout *grade_;
+  QList<TCheckBox *> caixas_;
+  int colunas_ = 0;
+};
+
 TComboBox *combo(const char *nome, const QStringList &itens, const QString &prompt, QWidget *pai) {
   auto *c = nomeado(new TComboBox(pai), nome);
   c->addItems(itens);
@@ -228,6 +269,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
 
   // File list and the legend of its images.
   GridList = nomeado(new TDBGrid(pagina), "GridList");
+  vorda::comp::CabeNaLargura(GridList);
   GridList->setSelectionBehavior(QAbstractItemView::SelectRows);
   GridList->setSelectionMode(QAbstractItemView::SingleSelection);
   GridList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -316,17 +358,16 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaEscolha() {
   for (const ArquivoTCE &a : ArquivosTCE()) arquivos << &a;
   std::stable_sort(arquivos.begin(), arquivos.end(),
                    [](const ArquivoTCE *a, const ArquivoTCE *b) { return a->numero < b->numero; });
-  constexpr int kColunas = 2;
-  const int porColuna = int((arquivos.size() + kColunas - 1) / kColunas);
   for (int i = 0; i < arquivos.size(); ++i) {
     auto *caixa = new TCheckBox(arquivos[i]->legenda, painel);
     caixa->setObjectName(arquivos[i]->nomeCaixa());
-    ga->addWidget(caixa, i % porColuna, i / porColuna);
     CaixasArquivo << caixa;
   }
-  ga->setRowStretch(porColuna, 1);
   painel->setEnabled(false);
   rolagem->setWidget(painel);
+  // As many columns of boxes as the visible width holds whole (two on a
+  // wide screen, one on a small one): a caption is never cut at the side.
+  new ColunasDeCaixas(rolagem, ga, CaixasArquivo);
   esquerda->addWidget(rolagem, 1);
   auto *nota = new QLabel(
       QStringLiteral("  Mesmo marcando todos os Arquivos o sistema só irá gerar os que forem referentes ao Tipo escolhido."),
@@ -391,6 +432,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaErros() {
 
   auto *divisao = new QSplitter(Qt::Vertical, pagina);
   DBGrid1 = nomeado(new TDBGrid(divisao), "DBGrid1");
+  vorda::comp::CabeNaLargura(DBGrid1);
   DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
   DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
   DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);

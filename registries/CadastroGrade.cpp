@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QPalette>
 
+#include "components/CabeNaLargura.h"
 #include "components/TPLUVDBGrid.h"
 
 void PintaGradeCadastro(vorda::comp::TPLUVDBGrid *grade) {
@@ -19,4 +20,5 @@ void PreparaGradeCadastro(vorda::comp::TPLUVDBGrid *grade, bool linhaInteira) {
   grade->setPalette(p);
   grade->setSelectionBehavior(linhaInteira ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
   grade->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  vorda::comp::CabeNaLargura(grade);
 }

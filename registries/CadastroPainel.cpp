@@ -102,6 +102,7 @@ QWidget *TCadastroPainel::CriaControle(const vorda::cad::Controle &c, vorda::dat
   switch (c.tipo) {
     case TipoControle::Data: {
       auto *e = new TEvDBDateEdit(this);
+      e->setShowButton(true);  // the calendar's button, as every registry shows it
       e->Vincula(&dataSet, c.campo);
       w = e;
       break;

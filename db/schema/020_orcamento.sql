@@ -24,5 +24,6 @@ CREATE TABLE DESDIS (
   EXTRA    CHAR(1) DEFAULT 'N',
   FICHA_EXTRA INTEGER,  -- the extra-budget account of a record with EXTRA 'S'
   PROGRAMA VARCHAR(5),  -- the government programme of a budget record
+  CODLO    VARCHAR(10),  -- the managing unit's key (TABUNIDADE.CODLO)
   CONSTRAINT PK_DESDIS PRIMARY KEY (FICHA)
 );

@@ -104,6 +104,8 @@ CREATE TABLE DESCON (
   BALCO                  VARCHAR(20),
   RECUR                  VARCHAR(255),
   COD_RELACIONAMENTO_TCE INTEGER,
+  ORGAO_TCE              VARCHAR(3),
+  UNIDADE_TCE            VARCHAR(2),
   VINGRUPO               INTEGER,
   VINCODIGO              INTEGER,
   PODERCC                VARCHAR(2),

@@ -84,8 +84,27 @@ Registro &Registro::data(const QVariant &valor) {
 Registro &Registro::plano(const QString &valor) { return campo(valor); }
 Registro &Registro::vazio() { return campo(QStringLiteral("\"\"")); }
 
-Registro &Registro::bruto(const QString &valor) { return campo(valor); }
+namespace {
+// Stored text as it stands but for the two characters that would break the
+// line: the quote and the separator.
+void acrescentaBruto(QString &destino, const QString &valor) {
+  for (QChar c : valor)
+    if (c != QLatin1Char('"') && c != QLatin1Char(',')) destino += c;
+}
+}  // namespace
+
+Registro &Registro::bruto(const QString &valor) {
+  acrescentaBruto(separador().linha_, valor);
+  return *this;
+}
 Registro &Registro::armazenado(const QString &valor) {
+  separador().linha_ += QLatin1Char('"');
+  acrescentaBruto(linha_, valor);
+  linha_ += QLatin1Char('"');
+  return *this;
+}
+Registro &Registro::comoGravado(const QString &valor) { return campo(valor); }
+Registro &Registro::comoGravadoEntreAspas(const QString &valor) {
   separador().linha_ += QLatin1Char('"');
   linha_ += valor;
   linha_ += QLatin1Char('"');
@@ -100,6 +119,8 @@ Registro &Registro::valor(const Field &c, int decimais) { return valor(c.AsFloat
 Registro &Registro::data(const Field &c) { return data(c.Value()); }
 Registro &Registro::bruto(const Field &c) { return bruto(c.AsString()); }
 Registro &Registro::armazenado(const Field &c) { return armazenado(c.AsString()); }
+Registro &Registro::comoGravado(const Field &c) { return comoGravado(c.AsString()); }
+Registro &Registro::comoGravadoEntreAspas(const Field &c) { return comoGravadoEntreAspas(c.AsString()); }
 
 Registro &Registro::atual() {
   g_.LinhaATUAL = linha_;

@@ -75,8 +75,13 @@ class Registro {
   Registro &valor(double valor, int decimais = 2);             // FormataValor, unquoted
   Registro &data(const QVariant &valor);                       // DataAAAAMMDD, "0" for no date
   Registro &plano(const QString &valor);                       // as it stands, unquoted
-  Registro &bruto(const QString &valor);                       // the stored text unchanged, unquoted
-  Registro &armazenado(const QString &valor);                  // the stored text unchanged between double quotes
+  Registro &bruto(const QString &valor);                       // as stored, unquoted; only '"' and ',' dropped
+  Registro &armazenado(const QString &valor);                  // as stored between quotes; only '"' and ',' dropped
+  // The stored text unchanged, unquoted or between quotes: for files whose
+  // rows were imported from the court's own layout (the payroll files), so
+  // that a file written and read back gives the rows it came from.
+  Registro &comoGravado(const QString &valor);
+  Registro &comoGravadoEntreAspas(const QString &valor);
   Registro &vazio();                                           // two double quotes
 
   Registro &texto(const vorda::data::Field &campo, int largura);
@@ -87,6 +92,8 @@ class Registro {
   Registro &data(const vorda::data::Field &campo);
   Registro &bruto(const vorda::data::Field &campo);
   Registro &armazenado(const vorda::data::Field &campo);
+  Registro &comoGravado(const vorda::data::Field &campo);
+  Registro &comoGravadoEntreAspas(const vorda::data::Field &campo);
 
   const QString &linha() const { return linha_; }
   // Makes the line the current record's (LinhaATUAL) without writing it, so

@@ -20,7 +20,13 @@
 #include "generation/uDM_GerarArquivos.h"
 #include "registries/LocalizaEmpresa.h"
 #include "registries/UCaminhoNotas.h"
+#include "registries/SIMRelacionamentos.h"
+#include "registries/UCadObras.h"
 #include "registries/UOpenDiretorio.h"
+#include "registries/UOrgaoSIM.h"
+#include "registries/URelacionaExtra.h"
+#include "registries/URelacionaFonteRecurso.h"
+#include "registries/UUnidadeReceita.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ProgramaFixture.h"
@@ -149,6 +155,36 @@ TEST_F(GeracaoPrincipal, CaminhoDoEditorPelaBarraEPeloMenu) {
     a->trigger();
     EXPECT_TRUE(aberta) << a->text().toStdString();
   }
+}
+
+// Triggers `acao` and expects a modal T, which it closes.
+template <class T>
+void AbreEFecha(QAction *acao) {
+  ASSERT_TRUE(acao->isEnabled()) << acao->text().toStdString();
+  bool aberta = false;
+  QuandoModal<T>([&aberta](T *janela) {
+    aberta = true;
+    janela->reject();
+  });
+  acao->trigger();
+  EXPECT_TRUE(aberta) << acao->text().toStdString();
+}
+
+// Each registry action opens its window over a backdrop; the funding-source
+// links open from the menu while their side-bar button stays disabled.
+TEST_F(GeracaoPrincipal, CadastrosERelacionamentosAbremSuasJanelas) {
+  AbreEFecha<TfrmOrgaoSIM>(principal->AcCadDadosOrgaos);
+  AbreEFecha<TFrmCadObras>(principal->AcCadObras);
+  AbreEFecha<TFrmCadObras>(principal->MnuObras);
+  AbreEFecha<TFRMCCorrente>(principal->AcRelConta);
+  AbreEFecha<TFrmUnidadeReceita>(principal->AcRelUnidOrcRec);
+  AbreEFecha<TFSIMPoder>(principal->AcRelOrgaos);
+  AbreEFecha<TFSIMUnidade>(principal->AcRelUnidGestora);
+  AbreEFecha<TFSIMUOrcamentaria>(principal->AcRelUnidOrc);
+  AbreEFecha<TFrmRelacionaExtra>(principal->AcRelExtra);
+  AbreEFecha<TFrmRelacionaFonteRecurso>(principal->MnuFonteRecurso);
+  EXPECT_FALSE(principal->AcRelFonteRecurso->isEnabled());
+  EXPECT_TRUE(dialogos.pedidos.isEmpty());
 }
 
 }  // namespace

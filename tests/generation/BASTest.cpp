@@ -304,7 +304,8 @@ TEST(BAS, PortaoDoGrupoPorResponsavelETipoDeEnvio) {
 namespace {
 
 // The demo municipality: the town hall's files of January 2022 are complete,
-// with the one fault left in the demo on purpose.
+// with the faults left in the demo on purpose (two extra-budget accounts
+// without court code).
 TEST(BAS, MunicipioDeDemonstracao) {
   Geracao g({}, true);
   EXPECT_FALSE(g.gera());
@@ -335,7 +336,10 @@ TEST(BAS, MunicipioDeDemonstracao) {
                     R"("107","123",202200,100070000,202201,"IRRF",2210.45)",
                     R"("107","123",202200,100060000,202201,"ISS",3120.00)",
                     R"("107","123",202200,000000000,202201,"CONSIGNACOES DIVERSAS",845.10)",
-                    R"("107","123",202200,218810301,202201,"CONSIGNACAO ASSOCIACAO DOS SERVIDORES",512.00)"}));
+                    R"("107","123",202200,218810301,202201,"CONSIGNACAO ASSOCIACAO DOS SERVIDORES",512.00)",
+                    R"("107","123",202200,218810401,202201,"PENSAO ALIMENTICIA",1280.00)",
+                    R"("107","123",202200,000000000,202201,"EMPRESTIMOS CONSIGNADOS",9640.55)",
+                    R"("107","123",202200,218819999,202201,"SINDICATO DOS SERVIDORES",410.00)"}));
   EXPECT_EQ(g.arquivo(QStringLiteral("UG")),
             Linhas({R"("108","123",202200,1,"01","02",20220101,202201,"GABINETE DO PREFEITO",20220101,"012/1993")",
                     R"("108","123",202200,2,"01","03",20220101,202201,"SECRETARIA MUNICIPAL DE ADMINISTRACAO",)"
@@ -349,17 +353,20 @@ TEST(BAS, MunicipioDeDemonstracao) {
                     R"("MARCOS VINICIUS TELES",0,"03")",
                     R"("109","123",202200,3,"01","04",20210201,"53670214844","N","E","003/2021",20210201,202102,)"
                     R"("SERGIO LIMA BASTOS",0,"03")"}));
-  EXPECT_EQ(g.erros(), QStringList{QStringLiteral(
-                           "8|BALCO: 218810199-CONSIGNAÇÕES DIVERSAS|A CONTA NÃO FOI PARAMETRIZADA.|"
-                           "PARAMETRIZE PELO MENU RELACIONAMENTOS > EXTRA ORÇAMENTARIA|CAMPO VAZIO")});
+  EXPECT_EQ(g.erros(), (QStringList{QStringLiteral("8|BALCO: 218810199-CONSIGNAÇÕES DIVERSAS|A CONTA NÃO FOI "
+                                                   "PARAMETRIZADA.|PARAMETRIZE PELO MENU RELACIONAMENTOS > EXTRA "
+                                                   "ORÇAMENTARIA|CAMPO VAZIO"),
+                                    QStringLiteral("8|BALCO: 218810402-EMPRÉSTIMOS CONSIGNADOS|A CONTA NÃO FOI "
+                                                   "PARAMETRIZADA.|PARAMETRIZE PELO MENU RELACIONAMENTOS > EXTRA "
+                                                   "ORÇAMENTARIA|CAMPO VAZIO")}));
   EXPECT_EQ(g.lista(), QStringList({"OR202201.BAS 1", "UO202201.BAS 1", "GE202201.BAS 1", "CB202201.BAS 1",
                                     "XC202201.BAS 0", "UG202201.BAS 1", "OD202201.BAS 1"}));
   EXPECT_EQ(g.modulo().VarUG, QStringLiteral("3"));
 
-  // The council's files of the same month hold the same single fault.
+  // The council's files of the same month hold the same faults.
   g.escolhe(CA, QStringLiteral("2"));
   EXPECT_FALSE(g.gera());
-  EXPECT_EQ(g.erros().size(), 1);
+  EXPECT_EQ(g.erros().size(), 2);
   EXPECT_EQ(g.lista(), QStringList({"GE202201.BAS 1", "CB202201.BAS 1", "XC202201.BAS 0", "UG202201.BAS 1",
                                     "OD202201.BAS 1"}));
 }

@@ -1,6 +1,9 @@
 // The generation window without a run: its choices, the group and file
 // boxes, the hidden tabs, the lookups it calls and what closing it does.
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QSet>
+#include <QScrollArea>
 
 #include <QFile>
 #include <QHash>
@@ -112,6 +115,27 @@ TEST_F(JanelaGeracao, CaixasDeArquivoVemDaTabelaEmOrdemDeCodigo) {
   EXPECT_EQ(j.CaixasArquivo.last()->text(), QStringLiteral("RC. CTR 999 - Resp. pela Ger. e Envio de C. Mensais"));
   EXPECT_EQ(j.CheckOSC->text(), QStringLiteral("Proc. Adm. Parcerias (.OSC)"));
   EXPECT_EQ(j.CheckTOD->text(), QStringLiteral("Marcar Todos"));
+}
+
+TEST_F(JanelaGeracao, CaixasDeArquivoNuncaCortadasNaLateral) {
+  TfrmGeraArquivoTXT &j = abre();
+  auto *rolagem = j.findChild<QScrollArea *>(QStringLiteral("RolagemArquivos"));
+  ASSERT_NE(rolagem, nullptr);
+  j.PgGeral->setCurrentIndex(1);
+  // A small screen gets one column, a wide one two; no caption runs past
+  // the visible width either way.
+  for (const QSize tamanho : {QSize(834, 650), QSize(1700, 900)}) {
+    j.resize(tamanho);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QSet<int> colunas;
+    for (const QCheckBox *c : j.CaixasArquivo) {
+      const QPoint direita = c->mapTo(rolagem->viewport(), QPoint(c->sizeHint().width(), 0));
+      EXPECT_LE(direita.x(), rolagem->viewport()->width()) << c->text().toStdString();
+      colunas << c->x();
+    }
+    EXPECT_EQ(colunas.size(), tamanho.width() < 1000 ? 1 : 2) << tamanho.width();
+  }
 }
 
 TEST_F(JanelaGeracao, CtrlF10MostraEEscondeASQL) {

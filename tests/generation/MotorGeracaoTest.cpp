@@ -359,3 +359,18 @@ TEST_F(Motor, ArquivoQueFalhaDeixaOAnteriorInteiro) {
   for (const QString &linha : lista()) EXPECT_NE(linha.section(QLatin1Char(' '), 1, 1), QStringLiteral("2")) << linha.toStdString();
   EXPECT_FALSE(m->EmExecucao());
 }
+
+TEST_F(Motor, CampoComoArmazenadoEmWindows1252SemAspasNemVirgulas) {
+  m->Construtores[104] = [](TDM_GerarArquivos &g) {
+    GeraArquivo(g, {.codigo = 104, .sql = QStringLiteral("SELECT 1 FROM RDB$DATABASE"), .porLinha = [&g](Linha &) {
+                      Registro(g)
+                          .armazenado(QStringLiteral("Ação \"dupla\", vírgula"))
+                          .bruto(QStringLiteral("a,b\"cé"))
+                          .comoGravadoEntreAspas(QStringLiteral("x,y"))
+                          .grava();
+                    }});
+  };
+  EXPECT_FALSE(gera());
+  EXPECT_EQ(leia(pasta() + QStringLiteral("UO202201.BAS")),
+            QByteArray("\"104\",\"123\",202200,\"A\xE7\xE3o dupla v\xEDrgula\",abc\xE9,\"x,y\"\r\n"));
+}

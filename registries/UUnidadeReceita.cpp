@@ -1,0 +1,122 @@
+#include "registries/UUnidadeReceita.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include "core/funcoes.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataLink.h"
+#include "platform/data/Field.h"
+#include "platform/ui/Widgets.h"
+#include "registries/CadastroTitulo.h"
+#include "registries/LocalizaUnidadeOrcamentaria.h"
+#include "registries/uDM_UnidadeReceita.h"
+
+TFrmUnidadeReceita::TFrmUnidadeReceita(QWidget *parent)
+    : QDialog(parent), _DM_UnidadeReceita(new TDM_UnidadeReceita(this)) {
+  setObjectName(QStringLiteral("FrmUnidadeReceita"));
+  setWindowTitle(QStringLiteral("Unidade Orçamentária para Receitas"));
+  resize(620, 260);
+  auto *v = new QVBoxLayout(this);
+  v->setContentsMargins(6, 6, 6, 6);
+  v->addWidget(CriaPainelTitulo(QStringLiteral("Configuração para Receitas"), this));
+  v->addWidget(new QLabel(QStringLiteral("Selecione a Unidade Orçamentária que Receberá os Lançamentos de Receita"), this));
+
+  v->addWidget(new QLabel(QStringLiteral("Unidade Orçamentária TCM:"), this));
+  auto *linha = new QHBoxLayout;
+  edUnidade = new TDBEdit(this);
+  edUnidade->setObjectName(QStringLiteral("edUnidade"));
+  edUnidade->setMaxLength(10);
+  edUnidade->setFixedWidth(110);
+  new vorda::data::DataLink(edUnidade, *_DM_UnidadeReceita->cdsEmpresa, QStringLiteral("VORDA_REC"));
+  BtnPesquisa = CriaBotaoCadastro("BtnPesquisa", QStringLiteral("..."), 55, this);
+  BtnPesquisa->setMinimumWidth(30);
+  BtnPesquisa->setFixedWidth(30);
+  lblNome = new QLabel(this);
+  lblNome->setObjectName(QStringLiteral("lblNome"));
+  lblNome->setFrameShape(QFrame::Panel);
+  lblNome->setFrameShadow(QFrame::Sunken);
+  linha->addWidget(edUnidade);
+  linha->addWidget(BtnPesquisa);
+  linha->addWidget(lblNome, 1);
+  v->addLayout(linha);
+  v->addStretch(1);
+
+  auto *base = new QHBoxLayout;
+  BtnAlterar = CriaBotaoCadastro("BtnAlterar", QStringLiteral("&Alterar"), 0, this);
+  BtnOk = CriaBotaoCadastro("BtnOk", QStringLiteral("&Ok"), 55, this);
+  BtnCancelar = CriaBotaoCadastro("BtnCancelar", QStringLiteral("&Cancelar"), 55, this);
+  BtnVoltar = CriaBotaoCadastro("BtnVoltar", QStringLiteral("&Voltar"), 0, this);
+  auto *ajuda = new QPushButton(QStringLiteral("?"), this);
+  ajuda->setAutoDefault(false);
+  base->addWidget(BtnAlterar);
+  base->addStretch(1);
+  for (QPushButton *b : {static_cast<QPushButton *>(BtnOk), static_cast<QPushButton *>(BtnCancelar),
+                         static_cast<QPushButton *>(BtnVoltar), ajuda})
+    base->addWidget(b);
+  v->addLayout(base);
+
+  connect(BtnAlterar, &QPushButton::clicked, this, &TFrmUnidadeReceita::BtnAlterarClick);
+  connect(BtnPesquisa, &QPushButton::clicked, this, &TFrmUnidadeReceita::BtnPesquisaClick);
+  connect(BtnOk, &QPushButton::clicked, this, &TFrmUnidadeReceita::BtnOkClick);
+  connect(BtnCancelar, &QPushButton::clicked, this, &TFrmUnidadeReceita::BtnCancelarClick);
+  connect(BtnVoltar, &QPushButton::clicked, this, &QDialog::close);
+  MostraNome();
+}
+
+TFrmUnidadeReceita::~TFrmUnidadeReceita() { delete edUnidade; }
+
+void TFrmUnidadeReceita::MostraNome() {
+  const vorda::data::ClientDataSet *cds = _DM_UnidadeReceita->cdsEmpresa;
+  lblNome->setText(cds->IsEmpty() ? QString()
+                                  : TDM_UnidadeReceita::NomeDaUnidade(
+                                        cds->FieldByName(QStringLiteral("VORDA_REC"))->AsString()));
+}
+
+void TFrmUnidadeReceita::showEvent(QShowEvent *e) {
+  QDialog::showEvent(e);
+  if (!e->spontaneous()) DesabilitaEdicao(this);
+}
+
+void TFrmUnidadeReceita::closeEvent(QCloseEvent *e) {
+  _DM_UnidadeReceita->_Cancelar();
+  QDialog::closeEvent(e);
+}
+
+void TFrmUnidadeReceita::BtnAlterarClick() {
+  if (!_DM_UnidadeReceita->_Alterar()) return;
+  HabilitaEdicao(this);
+  edUnidade->setFocus();
+}
+
+void TFrmUnidadeReceita::BtnPesquisaClick() {
+  const std::optional<UnidadePesquisada> escolhida = TFrmPesquisaUnidadeOrcamentaria::Pesquisa(this);
+  vorda::data::Field *f = _DM_UnidadeReceita->cdsEmpresa->FieldByName(QStringLiteral("VORDA_REC"));
+  if (escolhida) {
+    f->setAsString(TDM_UnidadeReceita::CodigoDaUnidade(escolhida->poderTce, escolhida->codTce));
+    lblNome->setText(escolhida->nome);
+  } else {
+    f->Clear();
+    lblNome->clear();
+  }
+  edUnidade->setFocus();
+}
+
+void TFrmUnidadeReceita::BtnOkClick() {
+  if (QWidget *w = focusWidget()) w->clearFocus();
+  if (_DM_UnidadeReceita->_Confirmar()) {
+    DesabilitaEdicao(this);
+    MostraNome();
+  }
+}
+
+void TFrmUnidadeReceita::BtnCancelarClick() {
+  _DM_UnidadeReceita->_Cancelar();
+  DesabilitaEdicao(this);
+  MostraNome();
+}

@@ -1,0 +1,154 @@
+// The public works registry, driven as a user does: insert then change
+// without reopening, the search by description and code, delete of the
+// highlighted work, and the organ edit's lookup when it is left.
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include "components/TPLUVDBGrid.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/ui/Widgets.h"
+#include "components/TEvDBDateEdit.h"
+#include "registries/GrupoRadio.h"
+#include "registries/UCadObras.h"
+#include "tests/registries/BaseRegistro.h"
+#include "tests/support/Interacao.h"
+#include "tests/support/LocaleTemporario.h"
+#include "tests/support/Printers.h"
+
+using vorda::test::BaseRegistro;
+using vorda::test::duploClique;
+using vorda::test::mostra;
+
+namespace {
+
+const QStringList kLinhas{
+    QStringLiteral("INSERT INTO TABPODER (PODER, NOME, CODTCE) VALUES ('01', 'PODER EXECUTIVO', '01')"),
+    QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODTCE) VALUES ('01', '02', 'GABINETE DO PREFEITO', '02')"),
+    QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODTCE) VALUES ('01', '03', 'SECRETARIA DE OBRAS', '03')"),
+    QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N')"),
+    QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (2, 1, '01', '03', '01', 'N')"),
+    QStringLiteral("INSERT INTO KORVI_OBRA (CODIGO_OBR, DESCRICAO_OBR, TIPO_OBR, VALOR_OBR) "
+                   "VALUES (0, 'REFORMA DA CAIXA D''AGUA', 'O', 125000.5)"),
+    QStringLiteral("INSERT INTO KORVI_OBRA (CODIGO_OBR, DESCRICAO_OBR, TIPO_OBR, VALOR_OBR) "
+                   "VALUES (0, 'PAVIMENTAÇÃO 100% ASFÁLTICA', 'S', NULL)")};
+
+class CadObras : public BaseRegistro {
+ protected:
+  CadObras() : BaseRegistro(kLinhas) {
+    janela = std::make_unique<TFrmCadObras>();
+    mostra(janela.get());
+  }
+  QStringList lista() const {
+    QStringList r;
+    auto *m = janela->GridLista->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+      r << m->data(m->index(i, 0)).toString() + QLatin1Char('|') + m->data(m->index(i, 3)).toString();
+    return r;
+  }
+  void pesquisa(const QString &texto, bool porCodigo) {
+    janela->PagMan->setCurrentIndex(1);
+    (porCodigo ? janela->rbCodigo : janela->rbDescricao)->setChecked(true);
+    janela->edPesquisa->clear();
+    digita(janela->edPesquisa, texto);
+    janela->BtnPesquisar->click();
+  }
+  QStringList obras() {
+    return linhas(QStringLiteral(
+        "SELECT CODIGO_OBR, CAST(DESCRICAO_OBR AS VARCHAR(100)), NOME_ENGENHEIRO_OBR, ORGAO_OBR FROM KORVI_OBRA ORDER BY 1"));
+  }
+  // The list's amounts with the separators of a Brazilian machine.
+  vorda::test::LocaleTemporario locale{{"C"}, QLocale(QLocale::Portuguese, QLocale::Brazil)};
+  std::unique_ptr<TFrmCadObras> janela;
+};
+
+}  // namespace
+
+TEST_F(CadObras, InsereEAlteraSemReabrir) {
+  EXPECT_EQ(janela->pnMsg->text(), QStringLiteral(".: 2 Registros encontrados."));
+  EXPECT_EQ(lista(), (QStringList{QStringLiteral("1|125.000,50"), QStringLiteral("2|")}));
+  janela->BtnInserir->click();
+  EXPECT_TRUE(janela->edCodigo->hasFocus());
+  EXPECT_EQ(janela->edCodigo->text(), QStringLiteral("0"));
+  EXPECT_EQ(janela->rgTipo->Valor(), QStringLiteral("O"));
+  digita(janela->edDescricao, QStringLiteral("PONTE SOBRE O RIO"));
+  digita(janela->edNomeEngenheiro, QStringLiteral("ANA LIMA"));
+  janela->BtnOk->click();
+  EXPECT_TRUE(dialogos.pedidos.isEmpty());
+  EXPECT_FALSE(janela->BtnOk->isEnabled());
+  EXPECT_EQ(janela->edCodigo->text(), QStringLiteral("3")) << "the key the database holds";
+  EXPECT_EQ(janela->pnMsg->text(), QStringLiteral(".: 3 Registros encontrados."));
+
+  janela->BtnAlterar->click();
+  janela->edNomeEngenheiro->clear();
+  digita(janela->edNomeEngenheiro, QStringLiteral("ANA LIMA SOUZA"));
+  janela->BtnOk->click();
+  EXPECT_TRUE(dialogos.pedidos.isEmpty());
+  EXPECT_EQ(obras().value(2), QStringLiteral("3|PONTE SOBRE O RIO|ANA LIMA SOUZA|NULL"));
+  EXPECT_EQ(obras().size(), 3);
+}
+
+TEST_F(CadObras, PesquisaPorDescricaoECodigoComApostrofoEPorcento) {
+  struct Caso {
+    const char *texto;
+    bool porCodigo;
+    QStringList codigos;
+  };
+  const Caso casos[] = {
+      {"D'AGUA", false, {QStringLiteral("1")}},
+      {"100%", false, {QStringLiteral("2")}},
+      {"%", false, {QStringLiteral("1"), QStringLiteral("2")}},
+      {"2", true, {QStringLiteral("2")}},
+      {"2 OR 1=1", true, {}},
+      {"", false, {QStringLiteral("1"), QStringLiteral("2")}},
+  };
+  for (const Caso &c : casos) {
+    pesquisa(QString::fromUtf8(c.texto), c.porCodigo);
+    QStringList codigos;
+    for (const QString &l : lista()) codigos << l.section(QLatin1Char('|'), 0, 0);
+    EXPECT_EQ(codigos, c.codigos) << c.texto;
+    EXPECT_EQ(janela->pnMsg->text(), QStringLiteral(".: %1 Registros encontrados.").arg(c.codigos.size()));
+  }
+  EXPECT_TRUE(dialogos.pedidos.isEmpty());
+}
+
+TEST_F(CadObras, ExcluiAObraDestacadaNaListaENaoAAbertaNoCadastro) {
+  janela->PagMan->setCurrentIndex(1);
+  duploClique(janela->GridLista, 0);
+  EXPECT_EQ(janela->PagMan->currentIndex(), 0);
+  EXPECT_EQ(janela->edDescricao->toPlainText(), QStringLiteral("REFORMA DA CAIXA D'AGUA"));
+  janela->PagMan->setCurrentIndex(1);
+  janela->GridLista->setCurrentIndex(janela->GridLista->model()->index(1, 0));
+  janela->BtnExcluir->click();
+  EXPECT_TRUE(dialogos.pedidos.isEmpty());
+  EXPECT_EQ(obras(), QStringList{QStringLiteral("1|REFORMA DA CAIXA D'AGUA|NULL|NULL")});
+  EXPECT_EQ(lista(), QStringList{QStringLiteral("1|125.000,50")});
+}
+
+TEST_F(CadObras, OrgaoDigitadoPorCodigoOuPrefixoTrazONome) {
+  janela->PagMan->setCurrentIndex(1);
+  duploClique(janela->GridLista, 0);
+  janela->BtnAlterar->click();
+  struct Caso {
+    const char *digitado;
+    QString gravado, nome;
+  };
+  const Caso casos[] = {
+      {"0103", QStringLiteral("0103"), QStringLiteral("SECRETARIA DE OBRAS")},
+      {"01%", QStringLiteral("0102"), QStringLiteral("GABINETE DO PREFEITO")},  // the first in accounting order
+  };
+  for (const Caso &c : casos) {
+    janela->edOrgao->clear();
+    digita(janela->edOrgao, QString::fromLatin1(c.digitado));
+    janela->edDataPrestacao->setFocus(Qt::TabFocusReason);
+    QTest::qWait(20);
+    EXPECT_EQ(janela->edOrgao->text(), c.gravado) << c.digitado;
+    EXPECT_EQ(janela->lblOrgao->text(), c.nome) << c.digitado;
+  }
+  janela->BtnOk->click();
+  EXPECT_EQ(obras().value(0), QStringLiteral("1|REFORMA DA CAIXA D'AGUA|NULL|0102"));
+}
