@@ -2,7 +2,7 @@
 # with the sanitizer options the test build needs.
 set(VORDA_TEST_ENV
     "QT_QPA_PLATFORM=offscreen"
-    "ASAN_OPTIONS=detect_leaks=1:alloc_dealloc_mismatch=0"
+    "ASAN_OPTIONS=detect_leaks=1:alloc_dealloc_mismatch=0:intercept_tls_get_addr=0"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
     "VORDA_TEST_TMP=${CMAKE_BINARY_DIR}/testtmp")
