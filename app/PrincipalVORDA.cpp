@@ -205,6 +205,12 @@ QAction *TFrmPrincipalVORDA::criaAcao(const char *nome, const QString &legenda, 
 }
 
 void TFrmPrincipalVORDA::montaMenu() {
+  // The menus' own colours: white menus, the selection in teal (BGR 10460928).
+  menuBar()->setStyleSheet(QStringLiteral(
+      "QMenuBar::item:selected, QMenuBar::item:pressed { background: rgb(0, 159, 159); color: white; }"
+      "QMenu { background: white; }"
+      "QMenu::item:selected { background: rgb(0, 159, 159); color: white; }"
+      "QMenu::item:disabled { color: gray; }"));
   QMenu *cad = menuBar()->addMenu(QStringLiteral("   Cadastros"));
   espelho(cad, QStringLiteral("Orgãos (OR.BAS - 103)"), AcCadDadosOrgaos);
   espelho(cad, QStringLiteral("Gestores/Ordenadores (GE.BAS  - 101)"), AcCadGestores);

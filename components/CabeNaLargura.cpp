@@ -13,21 +13,24 @@ namespace {
 
 class Ajuste : public QObject {
  public:
-  explicit Ajuste(QTableView *grade) : QObject(grade), grade_(grade) {
-    grade->viewport()->installEventFilter(this);
+  explicit Ajuste(QTableView *grade)
+      : QObject(grade), grade_(grade), area_(grade->viewport()), titulos_(grade->horizontalHeader()->viewport()) {
+    area_->installEventFilter(this);
     QHeaderView *h = grade->horizontalHeader();
     // Resizes by the program arrive in bursts: one fit after each burst.
     connect(h, &QHeaderView::sectionResized, this, [this](int, int, int) {
       if (!ajustando_ && !arrastando_) agenda();
     });
-    h->viewport()->installEventFilter(this);
+    titulos_->installEventFilter(this);
   }
 
  protected:
+  // Compares with the pointers kept: the grid may be half destroyed when its
+  // last events arrive.
   bool eventFilter(QObject *objeto, QEvent *evento) override {
-    if (evento->type() == QEvent::Resize && objeto == grade_->viewport()) agenda();
+    if (evento->type() == QEvent::Resize && objeto == area_) agenda();
     // A column the user drags wider stays as wide as the user made it.
-    if (objeto == grade_->horizontalHeader()->viewport()) {
+    if (objeto == titulos_) {
       if (evento->type() == QEvent::MouseButtonPress) arrastando_ = true;
       if (evento->type() == QEvent::MouseButtonRelease) arrastando_ = false;
     }
@@ -65,6 +68,8 @@ class Ajuste : public QObject {
   }
 
   QPointer<QTableView> grade_;
+  QObject *area_;
+  QObject *titulos_;
   bool pendente_ = false;
   bool ajustando_ = false;
   bool arrastando_ = false;

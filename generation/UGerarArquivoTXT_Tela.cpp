@@ -64,14 +64,16 @@ L *comEspaco(L *layout) {
 class ColunasDeCaixas : public QObject {
  public:
   ColunasDeCaixas(QScrollArea *area, QGridLayout *grade, const QList<TCheckBox *> &caixas)
-      : QObject(area), area_(area), grade_(grade), caixas_(caixas) {
-    area->viewport()->installEventFilter(this);
+      : QObject(area), area_(area), visivel_(area->viewport()), grade_(grade), caixas_(caixas) {
+    visivel_->installEventFilter(this);
     dispoe();
   }
 
  protected:
+  // Compares with the pointer kept: the area may be half destroyed when its
+  // last events arrive.
   bool eventFilter(QObject *objeto, QEvent *evento) override {
-    if (objeto == area_->viewport() && evento->type() == QEvent::Resize) dispoe();
+    if (objeto == visivel_ && evento->type() == QEvent::Resize) dispoe();
     return false;
   }
 
@@ -92,6 +94,7 @@ class ColunasDeCaixas : public QObject {
   }
 
   QScrollArea *area_;
+  QObject *visivel_;
   QGridLayout *grade_;
   QList<TCheckBox *> caixas_;
   int colunas_ = 0;

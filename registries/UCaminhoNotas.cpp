@@ -1,6 +1,9 @@
 #include "registries/UCaminhoNotas.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <algorithm>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +25,9 @@ const QString kInstrucao = QStringLiteral(
 TfrmCaminhoNotas::TfrmCaminhoNotas(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmCaminhoNotas"));
   setWindowTitle(QStringLiteral("Selecione o Aplicativo de Edição de Texto para Visualizar os Arquivos"));
-  resize(560, 230);
+  // Wide enough for the whole caption beside the title bar's buttons.
+  const QFont titulo = QApplication::font("QMdiSubWindowTitleBar");
+  resize(std::max(560, QFontMetrics(titulo).horizontalAdvance(windowTitle()) + 160), 230);
   EscolhePrograma = [this](const QString &atual) {
     return QFileDialog::getOpenFileName(this, windowTitle(), atual, QStringLiteral("Aplicativos (*)"));
   };

@@ -23,7 +23,16 @@ CREATE TABLE DESDIS (
   UNIDADE  VARCHAR(2),
   EXTRA    CHAR(1) DEFAULT 'N',
   FICHA_EXTRA INTEGER,  -- the extra-budget account of a record with EXTRA 'S'
-  PROGRAMA VARCHAR(5),  -- the government programme of a budget record
-  CODLO    VARCHAR(10),  -- the managing unit's key (TABUNIDADE.CODLO)
+  FUNCAO     VARCHAR(2),
+  SUBFUNCAO  VARCHAR(3),
+  PROGRAMA   VARCHAR(4),
+  PROJATIV   VARCHAR(4),   -- kind (1 character) and number of the project or activity
+  ACAO       VARCHAR(4),
+  CATEC      VARCHAR(20),  -- economic category as typed ("3.3.90.30")
+  FONGRUPO   VARCHAR(3),
+  FONRO      VARCHAR(10),  -- funding-source specification: group digit, then detail
+  CODLO      VARCHAR(10),  -- the managing unit's key (TABUNIDADE.CODLO)
+  DOTAC      NUMERIC(15,2),
+  CREDITO    VARCHAR(2),   -- 'EX' for a dotation opened by an extraordinary credit
   CONSTRAINT PK_DESDIS PRIMARY KEY (FICHA)
 );

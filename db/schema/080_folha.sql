@@ -229,24 +229,42 @@ CREATE TABLE TABCATEC (
   CONSTRAINT PK_TABCATEC PRIMARY KEY (CATEC)
 );
 
+-- Suppliers. CODTIP and TIPO_EMPRESA tell a company from a person; INSMF
+-- is the CNPJ or CPF as typed.
 CREATE TABLE DESFOR (
-  CODIF  INTEGER NOT NULL,
-  NOME   VARCHAR(100),
-  INSMF  VARCHAR(20),
+  CODIF         INTEGER NOT NULL,
+  NOME          VARCHAR(100),
+  INSMF         VARCHAR(30),
+  CODTIP        VARCHAR(2),
+  TIPO_EMPRESA  VARCHAR(1),
+  ENDER         VARCHAR(300),
+  TELEF         VARCHAR(30),
+  CEP           VARCHAR(10),
+  CEPCI         VARCHAR(60),
+  UF            VARCHAR(2),
   CONSTRAINT PK_DESFOR PRIMARY KEY (CODIF)
 );
 
+-- Commitments. CONTRATO and CODOBRA tie one to a contract and to a work of
+-- the module's registry.
 CREATE TABLE DESPES (
   PKEMP            INTEGER NOT NULL,
+  EMPRESA          INTEGER,
   FICHA            INTEGER,
   CODIF            INTEGER,
-  CATEC            VARCHAR(12),
-  DATAE            DATE,
+  CATEC            VARCHAR(20),
+  DATAE            TIMESTAMP,
   NEMPG            INTEGER,
   VADEM            NUMERIC(15,2),
   KORVI_TIPOFOLHA  VARCHAR(2),
+  CONTRATO         VARCHAR(20),
+  CODOBRA          INTEGER,
+  NUMLIC           INTEGER,
   CONSTRAINT PK_DESPES PRIMARY KEY (PKEMP)
 );
+CREATE INDEX IX_DESPES_CONTRATO ON DESPES (CONTRATO);
+CREATE INDEX IX_DESPES_CODOBRA ON DESPES (CODOBRA);
+CREATE INDEX IX_DESPES_DATAE ON DESPES (DATAE);
 
 -- The liquidations of a commitment (a view of the suite; rows here).
 CREATE TABLE VIEWLIQ (

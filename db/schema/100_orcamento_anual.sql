@@ -1,7 +1,7 @@
 -- The yearly budget as the budget files read it: the budget law's
--- parameters, the revenue estimate and the tables that name revenues,
--- projects and activities and government programmes (the expenditure
--- elements are in TABCATEC).
+-- parameters, the revenue estimate and the tables that name revenues and
+-- government programmes (expenditure elements are in TABCATEC, projects and
+-- activities in TABPROJATIV).
 
 -- Parameters of the budget law, one row per entity: law number and date,
 -- publication date and the percentage of supplementation the law allows.
@@ -34,15 +34,6 @@ CREATE TABLE RECORC (
   CONSTRAINT PK_RECORC PRIMARY KEY (FICHA)
 );
 CREATE INDEX IX_RECORC_EMPRESA ON RECORC (EMPRESA);
-
--- Projects and activities: the first character of the code is the kind,
--- the next three the number.
-CREATE TABLE TABPROJATIV (
-  PROJATIV   VARCHAR(5) NOT NULL,
-  NOME       VARCHAR(400),
-  INDICADOR  VARCHAR(300),
-  CONSTRAINT PK_TABPROJATIV PRIMARY KEY (PROJATIV)
-);
 
 -- Government programmes.
 CREATE TABLE TABPROGRAMA (

@@ -239,12 +239,9 @@ TEST(ConstrutoresTCE, CodigosDaTabelaSemConstrutor) {
     if (!g.modulo().Construtores.count(a.numero)) semConstrutor << a.numero;
   const QList<int> aindaPorFazer{
       301, 302, 303, 304, 305, 306, 307, 308,            // BAL
-      501, 502, 503, 504, 505, 506, 507, 511, 513,       // LCO
       601, 602, 603, 604, 605, 606, 607, 609, 610, 611,  // DCD
       612, 613, 614, 615,                                //
-      701, 702, 703, 704, 705,                           // CRD
       805, 807,                                          // OUT
-      901, 902,                                          // OSE
       965, 966, 967, 968, 969, 970, 971, 972,            // RPP
       980, 981, 982, 983, 984,                           // PAT
       999,                                               // CTR

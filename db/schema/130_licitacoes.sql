@@ -1,0 +1,143 @@
+-- Procurement and contract tables of the accounting suite, as far as the
+-- procurement files read them: processes and their modalities, commissions
+-- and members, bidders, items, contracts and works. The suppliers (DESFOR)
+-- and the commitments (DESPES) that point to a contract or a work are in 080.
+
+-- Modalities of procurement and their yearly numbering per entity.
+CREATE TABLE MODLIC (
+  CODMOD    INTEGER NOT NULL,
+  DESCMOD   VARCHAR(60),
+  SIGLAMOD  VARCHAR(10),
+  CONSTRAINT PK_MODLIC PRIMARY KEY (CODMOD)
+);
+
+CREATE TABLE MODLICANO (
+  CODMOD    INTEGER NOT NULL,
+  ANOMOD    INTEGER NOT NULL,
+  EMPRESA   INTEGER NOT NULL,
+  ULTNUM    INTEGER,
+  CONSTRAINT PK_MODLICANO PRIMARY KEY (CODMOD, ANOMOD, EMPRESA)
+);
+
+-- Procurement processes. MODLIC is the modality code ("CCO2", "PP01" ...),
+-- DISCR7 the judging criterion, TIPOPUBL the publication vehicle, both as
+-- the suite writes them; DTADJ the award and DTHOM the homologation.
+CREATE TABLE CADLIC (
+  NUMLIC    INTEGER NOT NULL,
+  ANO       VARCHAR(4),
+  NUMERO    VARCHAR(10),
+  EMPRESA   INTEGER,
+  CODMOD    INTEGER,
+  ANOMOD    INTEGER,
+  MODLIC    VARCHAR(4),
+  CARONA    CHAR(1) DEFAULT 'N',
+  DISCR     VARCHAR(1024),
+  DISCR7    VARCHAR(40),
+  VALOR     NUMERIC(15,2),
+  NUMPRO    VARCHAR(20),
+  DATAE     DATE,
+  HORABE    TIME,
+  DTENV     DATE,
+  DTPUB     DATE,
+  NROPUBL   VARCHAR(20),
+  TIPOPUBL  VARCHAR(40),
+  NOMPUBL   VARCHAR(300),
+  DTADJ     DATE,
+  DTHOM     DATE,
+  CONSTRAINT PK_CADLIC PRIMARY KEY (NUMLIC)
+);
+CREATE INDEX IX_CADLIC_DTHOM ON CADLIC (DTHOM);
+CREATE INDEX IX_CADLIC_DATAE ON CADLIC (DATAE);
+
+-- Procurement commissions; TIPO 'P' for a permanent one.
+CREATE TABLE COMISSAO (
+  CODCOMISS  INTEGER NOT NULL,
+  DATA       DATE,
+  PORTARIA   VARCHAR(40),
+  TIPO       CHAR(1),
+  DT_INI_PI  DATE,
+  DT_FIM_PI  DATE,
+  CONSTRAINT PK_COMISSAO PRIMARY KEY (CODCOMISS)
+);
+
+CREATE TABLE MEMBROS (
+  CODCOMISS  INTEGER NOT NULL,
+  CPF        VARCHAR(14) NOT NULL,
+  NOME       VARCHAR(100),
+  ENDERECO   VARCHAR(300),
+  TELEFONE   VARCHAR(30),
+  CARGO      VARCHAR(40),
+  CONSTRAINT PK_MEMBROS PRIMARY KEY (CODCOMISS, CPF)
+);
+
+-- The commission that judged each process.
+CREATE TABLE LICITCOMISS (
+  NUMLIC     INTEGER NOT NULL,
+  CODCOMISS  INTEGER NOT NULL,
+  CONSTRAINT PK_LICITCOMISS PRIMARY KEY (NUMLIC, CODCOMISS)
+);
+
+-- Bidders of each process.
+CREATE TABLE PROLIC (
+  NUMLIC  INTEGER NOT NULL,
+  CODIF   INTEGER NOT NULL,
+  NOME    VARCHAR(100),
+  CONSTRAINT PK_PROLIC PRIMARY KEY (NUMLIC, CODIF)
+);
+
+-- Stock items, and the items of each process with the supplier that won
+-- them (SUBEM 1) and the dotation that pays them.
+CREATE TABLE CADEST (
+  CADPRO  VARCHAR(20) NOT NULL,
+  DISC1   VARCHAR(1024),
+  UNID1   VARCHAR(20),
+  CONSTRAINT PK_CADEST PRIMARY KEY (CADPRO)
+);
+
+CREATE TABLE CADPRO (
+  NUMLIC  INTEGER NOT NULL,
+  ITEM    INTEGER NOT NULL,
+  CODIF   INTEGER NOT NULL,
+  CADPRO  VARCHAR(20),
+  FICHA   INTEGER,
+  QUAN1   NUMERIC(15,3),
+  VAUN1   NUMERIC(15,4),
+  VATO1   NUMERIC(15,2),
+  SUBEM   INTEGER,
+  CONSTRAINT PK_CADPRO PRIMARY KEY (NUMLIC, ITEM, CODIF)
+);
+
+-- Programs, projects and activities of the budget.
+CREATE TABLE TABPROJATIV (
+  PROJATIV   VARCHAR(4) NOT NULL,  -- kind (1 character) and number (3)
+  NOME       VARCHAR(400),
+  INDICADOR  VARCHAR(300),
+  CONSTRAINT PK_TABPROJATIV PRIMARY KEY (PROJATIV)
+);
+
+-- Works of the accounting suite (not the module's registry).
+CREATE TABLE CADOBRA (
+  SEQUENCIAL  INTEGER NOT NULL,
+  DESCRICAO   VARCHAR(255),
+  DATAINI     DATE,
+  DATACON     DATE,
+  CONSTRAINT PK_CADOBRA PRIMARY KEY (SEQUENCIAL)
+);
+
+-- Contracts; TIPOCO 'O1' marks a contract for works and engineering.
+CREATE TABLE CONTRATOS (
+  CODIGO       VARCHAR(20) NOT NULL,
+  EMPRESA      INTEGER,
+  CODIF        INTEGER,
+  CONTRATONUM  VARCHAR(20),
+  TIPOCO       VARCHAR(2),
+  OBJETO       VARCHAR(1024),
+  VALCON       NUMERIC(15,2),
+  DTASSI       DATE,
+  DTPUBL       DATE,
+  VIGENI       DATE,
+  VIGENF       DATE,
+  NUMOBRA      INTEGER,
+  CONSTRAINT PK_CONTRATOS PRIMARY KEY (CODIGO)
+);
+CREATE INDEX IX_CONTRATOS_DTPUBL ON CONTRATOS (DTPUBL);
