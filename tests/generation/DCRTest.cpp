@@ -33,20 +33,20 @@ QStringList comReceitas(const QStringList &linhas) {
       // An extra-budget record tied to no account of its entity.
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, BALCO_TCE, ORGAOREC, UNIDADEREC) "
                      "VALUES (1604, 1, 'S', 9, '218810108', '218810108', '02', '01')"),
-      QStringLiteral("INSERT INTO EXTRA VALUES (1, 1, '218810104', '218810104', 'IRRF', 0)"),
-      QStringLiteral("INSERT INTO EXTRA VALUES (1, 2, '323710100', '323710100', 'DUODÉCIMO', 0)"),
+      QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO, SALDO_INICIAL) VALUES (1, 1, '218810104', '218810104', 'IRRF', 0)"),
+      QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO, SALDO_INICIAL) VALUES (1, 2, '323710100', '323710100', 'DUODÉCIMO', 0)"),
       // Another entity's account with the same number.
-      QStringLiteral("INSERT INTO EXTRA VALUES (2, 1, '218810104', '218810104', 'IRRF DA CÂMARA', 0)"),
+      QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO, SALDO_INICIAL) VALUES (2, 1, '218810104', '218810104', 'IRRF DA CÂMARA', 0)"),
       QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO, ORGAOCC) "
                      "VALUES ('1601', 1, '001', ' 1234-5 ', '12345-6', '111110201', '02')"),
       QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO, ORGAOCC) "
                      "VALUES ('1602', 1, '000', '0000', '0', '311110100', '02')"),
-      QStringLiteral("INSERT INTO DESFOR VALUES (1601, 'Maria Souza', '123.456.789-09')"),
-      QStringLiteral("INSERT INTO DESFOR VALUES (1602, 'Construtora Alfa Engenharia e Comércio de Materiais de "
+      QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (1601, 'Maria Souza', '123.456.789-09')"),
+      QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (1602, 'Construtora Alfa Engenharia e Comércio de Materiais de "
                      "Construção Ltda', '12.345.678/0001-95')"),
-      QStringLiteral("INSERT INTO DESFOR VALUES (1603, 'José Sem Documento', NULL)"),
-      QStringLiteral("INSERT INTO DESFOR VALUES (1604, '   ', 'ISENTO')"),
-      QStringLiteral("INSERT INTO DESFOR VALUES (1605, 'Fulano de Tal', '123')"),
+      QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (1603, 'José Sem Documento', NULL)"),
+      QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (1604, '   ', 'ISENTO')"),
+      QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (1605, 'Fulano de Tal', '123')"),
       QStringLiteral("INSERT INTO DESPES (PKEMP, CODIF) VALUES (1601, 1601)"),
   };
   return todas + linhas;

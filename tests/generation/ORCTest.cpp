@@ -63,14 +63,14 @@ TEST(ORC, DadosDoOrcamento) {
   };
   const Caso casos[] = {
       {"com percentual",
-       dotacoes + QStringList{QStringLiteral("INSERT INTO PARAMORC VALUES (1, '12', '2021-12-20', '2021-12-28', 10)")},
+       dotacoes + QStringList{QStringLiteral("INSERT INTO PARAMORC (EMPRESA, LEI, DTLEI, DTPUBLICACAO, PERCE) VALUES (1, '12', '2021-12-20', '2021-12-28', 10)")},
        R"("200","123",202200,"00012/2021",1000.00,10.00,1100.00,20211220,20211220,20211228)",
        {}},
       // The lowest entity's parameters; a law number of ten characters
       // leaves no room for its year.
       {"sem percentual",
-       dotacoes + QStringList{QStringLiteral("INSERT INTO PARAMORC VALUES (3, '99', '2020-01-01', '2020-01-02', 5)"),
-                              QStringLiteral("INSERT INTO PARAMORC VALUES (1, '1234567890', '2021-12-20', NULL, NULL)")},
+       dotacoes + QStringList{QStringLiteral("INSERT INTO PARAMORC (EMPRESA, LEI, DTLEI, DTPUBLICACAO, PERCE) VALUES (3, '99', '2020-01-01', '2020-01-02', 5)"),
+                              QStringLiteral("INSERT INTO PARAMORC (EMPRESA, LEI, DTLEI, DTPUBLICACAO, PERCE) VALUES (1, '1234567890', '2021-12-20', NULL, NULL)")},
        R"("200","123",202200,"1234567890",1000.00,0.00,1000.00,20211220,20211220,0)",
        {semPercentual, semPublicacao}},
       {"orcamento vazio", {}, R"("200","123",202200,"0000000000",0.00,0.00,0.00,0,0,0)",
@@ -99,15 +99,15 @@ TEST(ORC, ReceitasSomadasUmaVezComFonteComoGravada) {
                      "VALUES ('01', '03', '01', 'OBRAS', 'U2', '1')"),
       QStringLiteral("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE) "
                      "VALUES ('01', '04', '01', 'ESCOLA', 'U3', 'X9')"),
-      QStringLiteral("INSERT INTO RECTAB VALUES ('1.1.1.2.04', 'Imposto de Renda Retido na Fonte – Trabalho: "
+      QStringLiteral("INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1.1.1.2.04', 'Imposto de Renda Retido na Fonte – Trabalho: "
                      "servidores ativos, inativos e pensionistas do Município, da Câmara e das autarquias')"),
-      QStringLiteral("INSERT INTO RECTAB VALUES ('1.1.1.2.02', 'IPTU')"),
-      QStringLiteral("INSERT INTO RECTAB VALUES ('1.7.2.1.01.02.03.04.5', 'Cota-Parte do FPM')"),
-      QStringLiteral("INSERT INTO RECORC VALUES (1601, 1, '1.1.1.2.04', 'A', '1001000000', '02', '01', 600.25)"),
-      QStringLiteral("INSERT INTO RECORC VALUES (1602, 1, '1.1.1.2.04', 'A', '1001000000', '02', '01', 399.75)"),
-      QStringLiteral("INSERT INTO RECORC VALUES (1603, 1, '1.1.1.2.02', 'A', '2\"0,5ÇX00000', NULL, '01', 50)"),
-      QStringLiteral("INSERT INTO RECORC VALUES (1604, 1, '1.7.2.1.01.02.03.04.5', 'A', NULL, '02', '02', 12.5)"),
-      QStringLiteral("INSERT INTO RECORC VALUES (1605, 2, '1.1.1.2.04', 'A', '1001000000', '01', '01', 70)"),
+      QStringLiteral("INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1.1.1.2.02', 'IPTU')"),
+      QStringLiteral("INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1.7.2.1.01.02.03.04.5', 'Cota-Parte do FPM')"),
+      QStringLiteral("INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) VALUES (1601, 1, '1.1.1.2.04', 'A', '1001000000', '02', '01', 600.25)"),
+      QStringLiteral("INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) VALUES (1602, 1, '1.1.1.2.04', 'A', '1001000000', '02', '01', 399.75)"),
+      QStringLiteral("INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) VALUES (1603, 1, '1.1.1.2.02', 'A', '2\"0,5ÇX00000', NULL, '01', 50)"),
+      QStringLiteral("INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) VALUES (1604, 1, '1.7.2.1.01.02.03.04.5', 'A', NULL, '02', '02', 12.5)"),
+      QStringLiteral("INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) VALUES (1605, 2, '1.1.1.2.04', 'A', '1001000000', '01', '01', 70)"),
   }));
   orcamento(g, {201});
   EXPECT_FALSE(g.gera());
@@ -145,14 +145,14 @@ TEST(ORC, DespesaPorElementoProjetoEPrograma) {
       dotacao(1602, 1, "02", "04", "122", "0001", "2001", "3.3.90.30.00", 20, "'1001000000'", "300.5"),
       dotacao(1603, 1, "03", "12", "361", "0002", "1002", "4.4.90.52.00", 30, "NULL", "250"),
       dotacao(1604, 2, "01", "01", "031", "0003", "2003", "3.1.90.11.00", 10, "'1001000000'", "999"),
-      QStringLiteral("INSERT INTO TABPROJATIV VALUES ('2001', '%1', NULL)").arg(QString::fromStdString(nome)),
-      QStringLiteral("INSERT INTO TABPROJATIV VALUES ('1002', 'Obra', 'Escolas construídas')"),
-      QStringLiteral("INSERT INTO TABCATEC VALUES ('3.1.90.11.00', 'Vencimentos e Vantagens Fixas – Pessoal Civil')"),
-      QStringLiteral("INSERT INTO TABCATEC VALUES ('3.3.90.30.00', 'Material de Consumo')"),
-      QStringLiteral("INSERT INTO TABPROGRAMA VALUES ('0001', 'Gestão Administrativa e Finanças')"),
-      QStringLiteral("INSERT INTO TABPROGRAMA VALUES ('0002', 'Educação Básica')"),
-      QStringLiteral("INSERT INTO TABPROGRAMA VALUES ('0003', 'Saúde para Todos')"),
-      QStringLiteral("INSERT INTO TABPROGRAMA VALUES ('0004', 'Programa Sem Uso')"),
+      QStringLiteral("INSERT INTO TABPROJATIV (PROJATIV, NOME, INDICADOR) VALUES ('2001', '%1', NULL)").arg(QString::fromStdString(nome)),
+      QStringLiteral("INSERT INTO TABPROJATIV (PROJATIV, NOME, INDICADOR) VALUES ('1002', 'Obra', 'Escolas construídas')"),
+      QStringLiteral("INSERT INTO TABCATEC (CATEC, NOME) VALUES ('3.1.90.11.00', 'Vencimentos e Vantagens Fixas – Pessoal Civil')"),
+      QStringLiteral("INSERT INTO TABCATEC (CATEC, NOME) VALUES ('3.3.90.30.00', 'Material de Consumo')"),
+      QStringLiteral("INSERT INTO TABPROGRAMA (PROGRAMA, NOME) VALUES ('0001', 'Gestão Administrativa e Finanças')"),
+      QStringLiteral("INSERT INTO TABPROGRAMA (PROGRAMA, NOME) VALUES ('0002', 'Educação Básica')"),
+      QStringLiteral("INSERT INTO TABPROGRAMA (PROGRAMA, NOME) VALUES ('0003', 'Saúde para Todos')"),
+      QStringLiteral("INSERT INTO TABPROGRAMA (PROGRAMA, NOME) VALUES ('0004', 'Programa Sem Uso')"),
       QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, PROGRAMA) VALUES (1601, 1, 'N', '0001')"),
       QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, PROGRAMA) VALUES (1602, 1, 'N', '0001')"),
       QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, PROGRAMA) VALUES (1603, 1, 'N', '0002')"),
