@@ -69,6 +69,8 @@ TDM_GerarArquivos::TDM_GerarArquivos(QObject *parent) : QObject(parent) {
   cdsGestor->setCommandText(QStringLiteral("SELECT * FROM KORVI_GEST"));
   cdsGestor->setIndexFieldNames(QStringLiteral("CODLO"));
 
+  cdsXML = novo(this, "cdsXML");
+
   for (ClientDataSet *c : {CdsLista, CdsLOG, cdsOficio, cdsEnt, cdsEtiqueta}) c->CreateDataSet();
 
   for (auto registra : {RegistraConstrutoresBAS, RegistraConstrutoresORC, RegistraConstrutoresDCR,

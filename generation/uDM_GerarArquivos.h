@@ -78,6 +78,7 @@ class TDM_GerarArquivos : public QObject {
   vorda::data::ClientDataSet *cdsEnt;
   vorda::data::ClientDataSet *cdsEtiqueta;
   vorda::data::ClientDataSet *cdsGestor;
+  vorda::data::ClientDataSet *cdsXML;  // the expenditure balance table of BD 302, kept from run to run
 
   // --- run and file state (the builders' vocabulary)
   QString Barra = QStringLiteral(",");

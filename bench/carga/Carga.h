@@ -39,6 +39,11 @@ void PreencheBAS(vorda::db::Connection &c, const Tamanho &t);
 void PreencheORC(vorda::db::Connection &c, const Tamanho &t);
 void PreencheDCR(vorda::db::Connection &c, const Tamanho &t);
 void PreencheBAL(vorda::db::Connection &c, const Tamanho &t);
+// The BAL group's dotations of entity 1 with their movements (changes,
+// commitments, liquidations and payments in equal shares), keyed above
+// 30,000,000 so that other groups' rows never collide: what the expenditure
+// balance table reads. Also used alone by the balance-table bench.
+void PreencheDotacoes(vorda::db::Connection &c, int dotacoes, int movimentos);
 void PreencheLCO(vorda::db::Connection &c, const Tamanho &t);
 void PreencheDCD(vorda::db::Connection &c, const Tamanho &t);
 void PreencheCRD(vorda::db::Connection &c, const Tamanho &t);

@@ -8,7 +8,7 @@
 namespace bench {
 
 // Entity 1's receipts, spread evenly over the year's days: most into budget
-// revenue records (keys from 30000000 on), one in ten into the basic data's
+// revenue records (keys from 40000000 on), one in ten into the basic data's
 // extra-budget records, one in twenty an annulment; one in twenty through a
 // cash account, one in seven with a cheque; payers with CPF, CNPJ or no
 // document, and some without payer.
@@ -26,7 +26,7 @@ void PreencheDCR(vorda::db::Connection &c, const Tamanho &t) {
   Bloco(c, QStringLiteral(
       "DECLARE I INTEGER = 0; BEGIN "
       "WHILE (I < %1) DO BEGIN "
-      "INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, FONGRUPO, FONRO, ORGAOREC, UNIDADEREC) VALUES (30000000 + :I, "
+      "INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, FONGRUPO, FONRO, ORGAOREC, UNIDADEREC) VALUES (40000000 + :I, "
       "1, 'N', '1.1.1.2.' || LPAD(MOD(:I, 500), 5, '0'), '1', '1' || LPAD(MOD(:I, 30), 3, '0') || '000000', "
       "LPAD(MOD(:I, %2), 3, '0'), '01'); "
       "I = I + 1; END END").arg(fichas).arg(orgaos));
@@ -44,7 +44,7 @@ void PreencheDCR(vorda::db::Connection &c, const Tamanho &t) {
   Bloco(c, QStringLiteral(
       "DECLARE I INTEGER = 0; DECLARE FICHA INTEGER; DECLARE VALOR NUMERIC(15,2); BEGIN "
       "WHILE (I < %1) DO BEGIN "
-      "FICHA = IIF(MOD(:I, 10) = 9, 10000000 + 10 * MOD(:I, %2), 30000000 + MOD(:I, %3)); "
+      "FICHA = IIF(MOD(:I, 10) = 9, 10000000 + 10 * MOD(:I, %2), 40000000 + MOD(:I, %3)); "
       "VALOR = IIF(MOD(:I, 20) = 7, -1, 1) * (10 + MOD(:I, 1000) * 1.37); "
       "INSERT INTO RECEIT (PKREC, FICHA, NLANC, DTLAN, DTREC, HISTO, CONTA, CHEQUE, CODIF, PKEMP, VAREC) VALUES ("
       ":I, :FICHA, :I / 2, DATEADD(MOD(:I, 365) DAY TO DATE '2022-01-01'), "

@@ -7,10 +7,10 @@
 INSERT INTO PARAMORC (EMPRESA, LEI, DTLEI, DTPUBLICACAO, PERCE) VALUES (1, '2.145', '2021-12-15', NULL, 20);
 
 -- Revenues and their estimate, by collecting organ and unit.
-INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1.1.1.2.02.00', 'Imposto sobre a Propriedade Predial e Territorial Urbana');
-INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1.1.1.3.05.00', 'Imposto sobre Serviços de Qualquer Natureza');
-INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1.7.2.1.01.02', 'Cota-Parte do Fundo de Participação dos Municípios');
-INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1.7.2.4.01.00', 'Transferências do FUNDEB');
+INSERT INTO RECTAB (CODRE, NOME, NOMRE) VALUES ('1.1.1.2.02.00', 'Imposto sobre a Propriedade Predial e Territorial Urbana', 'Imposto sobre a Propriedade Predial e Territorial Urbana');
+INSERT INTO RECTAB (CODRE, NOME, NOMRE) VALUES ('1.1.1.3.05.00', 'Imposto sobre Serviços de Qualquer Natureza', 'Imposto sobre Serviços de Qualquer Natureza');
+INSERT INTO RECTAB (CODRE, NOME, NOMRE) VALUES ('1.7.2.1.01.02', 'Cota-Parte do Fundo de Participação dos Municípios', 'Cota-Parte do Fundo de Participação dos Municípios');
+INSERT INTO RECTAB (CODRE, NOME, NOMRE) VALUES ('1.7.2.4.01.00', 'Transferências do FUNDEB', 'Transferências do FUNDEB');
 INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR)
   VALUES (1601, 1, '1.1.1.2.02.00', '1', '1001000000', '02', '01', 1850000.00);
 INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR)

@@ -30,9 +30,12 @@ CREATE TABLE DESDIS (
   ACAO       VARCHAR(4),
   CATEC      VARCHAR(20),  -- economic category as typed ("3.3.90.30")
   FONGRUPO   VARCHAR(3),
+  FONCODIGO  INTEGER,
   FONRO      VARCHAR(10),  -- funding-source specification: group digit, then detail
   CODLO      VARCHAR(10),  -- the managing unit's key (TABUNIDADE.CODLO)
   DOTAC      NUMERIC(15,2),
   CREDITO    VARCHAR(2),   -- 'EX' for a dotation opened by an extraordinary credit
+  BALCO      VARCHAR(20),
+  BALCO_TCE  VARCHAR(20),
   CONSTRAINT PK_DESDIS PRIMARY KEY (FICHA)
 );

@@ -53,11 +53,14 @@ CREATE TABLE RECDIS (
   EMPRESA     INTEGER NOT NULL,
   EXTRA       CHAR(1) DEFAULT 'N' NOT NULL,
   FICHA_EXTRA INTEGER,
-  CODRE       VARCHAR(30),
-  FONGRUPO    VARCHAR(4),
-  FONRO       VARCHAR(20),
-  ORGAOREC    VARCHAR(3),
+  CODRE       VARCHAR(30),  -- revenue code, with its dots (RECTAB)
+  ORGAOREC    VARCHAR(3),   -- organ and unit of the revenue
   UNIDADEREC  VARCHAR(3),
+  CODLOREC    VARCHAR(10),  -- the managing unit (TABUNIDADE.CODLO)
+  FONGRUPO    VARCHAR(4),
+  FONCODIGO   INTEGER,
+  FONRO       VARCHAR(20),  -- funding-source specification
+  ORCADA      NUMERIC(15,2),  -- initial forecast
   BALCO       VARCHAR(20),
   BALCO_TCE   VARCHAR(20),
   CONSTRAINT PK_RECDIS PRIMARY KEY (FICHA)
@@ -110,6 +113,7 @@ CREATE TABLE DESCON (
   VINCODIGO              INTEGER,
   PODERCC                VARCHAR(2),
   ORGAOCC                VARCHAR(3),
+  BALCO_TCE              VARCHAR(20),  -- the account's own court account
   CONSTRAINT PK_DESCON PRIMARY KEY (CONTA)
 );
 CREATE INDEX IX_DESCON_EMPRESA ON DESCON (EMPRESA, DTLAN);

@@ -257,6 +257,7 @@ CREATE TABLE DESPES (
   NEMPG            INTEGER,
   VADEM            NUMERIC(15,2),
   KORVI_TIPOFOLHA  VARCHAR(2),
+  ANO_RESTO        INTEGER,        -- year of origin of a remaining payable
   CONTRATO         VARCHAR(20),
   CODOBRA          INTEGER,
   NUMLIC           INTEGER,

@@ -1,6 +1,6 @@
 -- The yearly budget as the budget files read it: the budget law's
--- parameters, the revenue estimate and the tables that name revenues and
--- government programmes (expenditure elements are in TABCATEC, projects and
+-- parameters, the revenue estimate and the government programmes (revenue
+-- names are in RECTAB, expenditure elements in TABCATEC, projects and
 -- activities in TABPROJATIV).
 
 -- Parameters of the budget law, one row per entity: law number and date,
@@ -12,13 +12,6 @@ CREATE TABLE PARAMORC (
   DTPUBLICACAO  DATE,
   PERCE         NUMERIC(7,2),
   CONSTRAINT PK_PARAMORC PRIMARY KEY (EMPRESA)
-);
-
--- Revenue names.
-CREATE TABLE RECTAB (
-  CODRE   VARCHAR(30) NOT NULL,
-  NOMRE   VARCHAR(200),
-  CONSTRAINT PK_RECTAB PRIMARY KEY (CODRE)
 );
 
 -- Revenue estimate: one row per revenue, source and collecting unit.

@@ -238,7 +238,6 @@ TEST(ConstrutoresTCE, CodigosDaTabelaSemConstrutor) {
   for (const ArquivoTCE &a : ArquivosTCE())
     if (!g.modulo().Construtores.count(a.numero)) semConstrutor << a.numero;
   const QList<int> aindaPorFazer{
-      301, 302, 303, 304, 305, 306, 307, 308,            // BAL
       601, 602, 603, 604, 605, 606, 607, 609, 610, 611,  // DCD
       612, 613, 614, 615,                                //
       805, 807,                                          // OUT
