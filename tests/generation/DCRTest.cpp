@@ -181,8 +181,9 @@ TEST(DCR, TotalDosTaloesConferidoComOBalanceteDoMes) {
       EXPECT_FALSE(g.gera());
       EXPECT_EQ(g.erros(), c.erros);
       EXPECT_EQ(g.linhasDosErros(), QStringList(int(c.erros.size()), QString())) << "a file-level row";
-      EXPECT_EQ(g.lista().value(0),
-                c.erros.isEmpty() ? QStringLiteral("TR202203.DCR 1") : QStringLiteral("TR202203.DCR 0"));
+      // The balance group lists its own files too.
+      EXPECT_EQ(g.lista().filter(QStringLiteral(".DCR")),
+                QStringList{c.erros.isEmpty() ? QStringLiteral("TR202203.DCR 1") : QStringLiteral("TR202203.DCR 0")});
     }
   };
   {
@@ -310,16 +311,34 @@ TEST(DCR, MunicipioDeDemonstracao) {
                     R"("401","123",202200,"01","02","11120200000","1","001000000","1605",20220325,202201,-150.00,)"
                     R"("ESTORNO DE IPTU PAGO EM DUPLICIDADE","2","52998224725","ANTONIO CARLOS RIBEIRO","0001",)"
                     R"("12345","0000123456","00000000000000001605",20220325,2,"0000")",
+                    R"("401","123",202200,"01","02","11180111000","1","500000000","1802",20220310,202201,38900.50,)"
+                    R"("ARRECADACAO DE IPTU DE MARCO","7","LANCMENTO 1802","DIVERSOS CONTRIBUINTES","0001","12345",)"
+                    R"("0000123456","00000000000000001802",20220310,2,"0000")",
+                    R"("401","123",202200,"01","02","11180111000","1","500000000","1803",20220322,202201,-1200.00,)"
+                    R"("RESTITUICAO DE IPTU PAGO A MAIOR","7","LANCMENTO 1803","DIVERSOS CONTRIBUINTES","0001","12345",)"
+                    R"("0000123456","00000000000000001803",20220322,2,"0000")",
+                    R"("401","123",202200,"01","02","17180121000","1","500000000","1805",20220310,202201,176543.21,)"
+                    R"("COTAPARTE DO FPM DE MARCO","7","LANCMENTO 1805","DIVERSOS CONTRIBUINTES","0001","12345",)"
+                    R"("0000123456","00000000000000001805",20220310,2,"0000")",
+                    // A revenue record without funding source.
+                    R"("401","123",202200,"01","02","19109901000","","","1806",20220315,202201,850.00,)"
+                    R"("MULTA POR INFRACAO DE POSTURAS","7","LANCMENTO 1806","DIVERSOS CONTRIBUINTES","0001","12345",)"
+                    R"("0000123456","00000000000000001806",20220315,2,"")",
                     R"("401","123",202200,"01","04","17240100000","1","101000000","1604",20220320,202201,96500.40,)"
                     R"("TRANSFERENCIA DO FUNDEB","7","LANCMENTO 1604","DIVERSOS CONTRIBUINTES","0104","0456",)"
                     R"("0000987650","00000000000000001604",20220321,2,"0000")"}));
   EXPECT_EQ(g.arquivo(402),
             Linhas({R"("402","123",202200,"02","01","11120200000","1","001000000","1605",20220325,20220325,202201,)"
-                    R"("T",150.00,"ESTORNO DE IPTU PAGO EM DUPLICIDADE","0000")"}));
+                    R"("T",150.00,"ESTORNO DE IPTU PAGO EM DUPLICIDADE","0000")",
+                    R"("402","123",202200,"02","01","11180111000","1","500000000","1803",20220322,20220322,202201,)"
+                    R"("T",1200.00,"RESTITUICAO DE IPTU PAGO A MAIOR","0000")"}));
   EXPECT_EQ(g.arquivo(403),
             Linhas({R"("403","123",202200,"01","02",100070000,"1606",20220305,202201,18450.32,)"
                     R"("RETENCAO DE IRRF SOBRE A FOLHA DE FEVEREIRO","2","52998224725","ANTONIO CARLOS RIBEIRO",)"
                     R"("0001","12345","0000123456","1606",20220305,2)",
+                    R"("403","123",202200,"01","02",100070000,"1808",20220331,202201,2980.15,)"
+                    R"("IRRF RETIDO NA FOLHA DE MARCO","7","LANCAMENTO 1808","DIVERSOS CONTRIBUINTES","0001","12345",)"
+                    R"("0000123456","1808",20220331,2)",
                     R"("403","123",202200,"01","02",100060000,"1607",20220315,202201,640.00,)"
                     R"("RETENCAO DE ISS DE SERVICOS","6","LANCAMENTO 1607","OFICINA SAO JORGE","9999","0000",)"
                     R"("0000000000","1607",20220315,9)"}));
@@ -337,10 +356,18 @@ TEST(DCR, MunicipioDeDemonstracao) {
     oficio << o->FieldByName(QStringLiteral("ARQUIVO"))->AsString() + QLatin1Char('|') +
                   o->FieldByName(QStringLiteral("DESCRICAO"))->AsString() + QLatin1Char('|') +
                   QString::number(o->FieldByName(QStringLiteral("VALOR"))->AsFloat(), 'f', 2);
-  EXPECT_EQ(oficio, QStringList({"TR202203.DCR|TALÕES DE RECEITAS ORÇAMENTÁRIAS|286081.15",
+  EXPECT_EQ(oficio, QStringList({"TR202203.DCR|TALÕES DE RECEITAS ORÇAMENTÁRIAS|501174.86",
                                  "AT202203.DCR|ANULAÇÕES DE TALÕES DE RECEITAS ORÇAMENTÁRIAS|0.00",
                                  "TX202203.DCR|TALÕES DE RECEITAS EXTRA-ORÇAMENTÁRIAS|0.00",
                                  "AX202203.DCR|ANULAÇÕES DE TALÕES DE RECEITAS  EXTRA-ORÇAMENTÁRIAS|0.00"}));
+
+  // With the revenue balance in the same run the month's totals agree.
+  g.grupos({GrupoTCE::BAL, GrupoTCE::DCR});
+  g.escolhe(PR, QStringLiteral("1"), M, 3);
+  g.gera();
+  EXPECT_TRUE(g.modulo().Gerou301);
+  EXPECT_DOUBLE_EQ(g.modulo().ValorCampo12Arq301, 501174.86);
+  EXPECT_TRUE(g.erros().filter(QStringLiteral("VALOR DA RECEITA")).isEmpty()) << g.erros().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
