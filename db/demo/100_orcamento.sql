@@ -22,9 +22,8 @@ INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADERE
 INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR)
   VALUES (1605, 3, '1.7.2.4.01.00', '1', '1214000000', '05', '01', 900000.00);
 
--- Elements (the payroll's demo names 3.1.90.11.00 and 3.3.90.30.00), projects
--- and activities, programmes.
-INSERT INTO TABCATEC (CATEC, NOME) VALUES ('3.3.90.39.00', 'Outros Serviços de Terceiros - Pessoa Jurídica');
+-- Elements (3.1.90.11.00 and 3.3.90.30.00 are named by the payroll's demo,
+-- 3.3.90.39.00 by the balances'), projects and activities, programmes.
 INSERT INTO TABCATEC (CATEC, NOME) VALUES ('4.4.90.52.00', 'Equipamentos e Material Permanente');
 INSERT INTO TABCATEC (CATEC, NOME) VALUES ('9.9.99.99.99', 'Reserva de Contingência');
 INSERT INTO TABPROJATIV (PROJATIV, NOME, INDICADOR) VALUES ('2001', 'Manutenção do Gabinete do Prefeito', NULL);
