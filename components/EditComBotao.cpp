@@ -1,5 +1,7 @@
 #include "components/EditComBotao.h"
 
+#include "platform/ui/Widgets.h"
+
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -17,6 +19,7 @@ namespace vorda::comp {
 
 EditComBotao::EditComBotao(const QString &recursoGlifo, QWidget *parent)
     : QLineEdit(parent), recursoGlifo_(recursoGlifo) {
+  AceitaSoCp1252(this);
   FWinBack = new QWidget(this);
   FButton = new TEvEditBtnBtn(FWinBack);
   connect(FButton, &QToolButton::clicked, this, [this] { ClicaBotao(); });

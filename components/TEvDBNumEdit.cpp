@@ -47,6 +47,11 @@ void TEvDBNumEdit::setShowSeparator(bool mostra) {
 
 double TEvDBNumEdit::Value() const { return FiltroNumero::Valor(text()); }
 
+bool TEvDBNumEdit::Vazio() const {
+  if (text().trimmed().isEmpty()) return true;
+  return !modificado_ && ligacao_.campo()->Valor().isNull();
+}
+
 void TEvDBNumEdit::MostraTexto() {
   const QVariant v = ligacao_.campo()->Valor();
   const double numero = v.isNull() ? 0.0 : v.toDouble();
@@ -73,6 +78,10 @@ bool TEvDBNumEdit::VerificaFaixa() {
 }
 
 bool TEvDBNumEdit::ValorParaGravar(QVariant &valor) {
+  if (text().trimmed().isEmpty()) {
+    valor = QVariant();  // an emptied edit holds no number
+    return true;
+  }
   if (!VerificaFaixa()) return false;
   valor = Value();
   return true;
@@ -164,7 +173,14 @@ void TEvDBNumEdit::focusOutEvent(QFocusEvent *e) {
   EditComBotao::focusOutEvent(e);
   if (!focado_ || !SaidaVerificada(e)) return;
   if (!VerificaFaixa()) return;
-  GravaESai();
+  try {
+    GravaESai();
+  } catch (...) {
+    // The field refused the number: the user corrects it here.
+    selectAll();
+    setFocus(Qt::OtherFocusReason);
+    throw;
+  }
 }
 
 void TEvDBNumEdit::ShowCalculator() {

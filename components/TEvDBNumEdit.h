@@ -13,7 +13,9 @@ class TFrmDBNumEdCalc;
 
 // Binding, ValorCampo and GravaCampo: see EditLigado; Value is written after
 // the range check, and nothing when the check refuses it (OnOutOfRange or
-// the beep has happened).
+// the beep has happened). A value the field refuses (beyond its column)
+// keeps the text selected and the focus here, and its error goes on to the
+// failure handler, which shows it.
 class TEvDBNumEdit : public vorda::comp::EditLigado<vorda::comp::EditComBotao> {
   Q_OBJECT
   Q_PROPERTY(QVariant ValorCampo READ ValorCampo WRITE setValorCampo NOTIFY editado)
@@ -39,6 +41,10 @@ class TEvDBNumEdit : public vorda::comp::EditLigado<vorda::comp::EditComBotao> {
 
   // The number of the current text (see FiltroNumero::Valor).
   double Value() const;
+  // No number: the field is null and nothing was typed over its "0,00", or
+  // the text was emptied (which writes null). The checks of required
+  // amounts read this, not the text.
+  bool Vazio() const;
 
   // Opens the calculator when the field can be edited.
   void ShowCalculator();

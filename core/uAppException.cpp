@@ -23,13 +23,9 @@ const QString kTituloAtencao = QStringLiteral("Atenção");
 const QString kTituloEstrutura = QStringLiteral("ERRO DE ESTRUTURA");
 const QString kFalhaConexao = QStringLiteral("FALHA DE CONEXÃO. TENTE NOVAMENTE!!");
 
-// Engine codes of a connection that is gone: it is reopened after the box.
-bool conexaoPerdida(const vorda::db::DbError &e) {
-  static const QList<qint64> codigos{335544721, 335544726, 335544741, 335544856};
-  for (qint64 c : e.codigos())
-    if (codigos.contains(c)) return true;
-  return e.mensagem().contains(QStringLiteral("UNABLE TO COMPLETE"), Qt::CaseInsensitive);
-}
+// A connection that is gone (any network-loss status or an "unable to
+// complete" text): it is reopened after the box.
+bool conexaoPerdida(const vorda::db::DbError &e) { return e.conexaoPerdida(); }
 
 // Text after the first "UNKNOWN" and the line break that follows it, up to
 // the next line feed: the name of the unknown table or column.

@@ -202,9 +202,12 @@ bool TDM_Cadastro::Confirmar() {
   }
   try {
     Transacao(QStringLiteral("COMMIT"));
-  } catch (const vorda::db::DbError &) {
+  } catch (const vorda::db::DbError &e) {
     // The commit was refused and rolled back: nothing was saved.
     RetomaEdicao();
+    // A lost connection goes on to the failure handler, which says so and
+    // reconnects; the changes stay pending for the next confirm.
+    if (e.conexaoPerdida()) throw;
     MostraMensagem(QStringLiteral("Erro ao Gravar o Registro!"), mtWarning);
     return false;
   }

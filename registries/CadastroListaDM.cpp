@@ -111,7 +111,9 @@ void TDM_CadastroLista::Pesquisar(const QString &texto, int opcao) {
     AbreLista(QStringLiteral(" WHERE ") + l.colunaCodigo + QStringLiteral(" = ?"),
               {inteiro ? QVariant(codigo) : QVariant()});
   } else {
-    AbreLista(QStringLiteral(" WHERE ") + l.colunaNome + QStringLiteral(" LIKE ?"),
+    // The pattern, with its two "%", is wider than the column it searches:
+    // its parameter is described as the widest text, not as the column.
+    AbreLista(QStringLiteral(" WHERE ") + l.colunaNome + QStringLiteral(" LIKE CAST(? AS VARCHAR(32765))"),
               {QStringLiteral("%") + texto + QStringLiteral("%")});
   }
 }

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "components/TEvDBNumEdit.h"
 #include "core/funcoes.h"
 
 namespace {
@@ -20,7 +21,11 @@ void ExecutaComandoTela(const QString &tipo, const QString &acao, QVariant &resu
   if (tipo == QLatin1String("EDIT")) {
     if (acao == QLatin1String("FOCO") || acao == QLatin1String("DATE_FOCO")) Foca(controle);
     else if (acao == QLatin1String("ATRIBUIR")) controle->setProperty("text", valor.toString());
-    else if (acao == QLatin1String("PEGA_TEXTO")) resultado = Texto(controle).trimmed();
+    else if (acao == QLatin1String("PEGA_TEXTO")) {
+      // A number edit shows "0,00" for no number: the checks see it empty.
+      const auto *numero = qobject_cast<TEvDBNumEdit *>(controle);
+      resultado = numero && numero->Vazio() ? QString() : Texto(controle).trimmed();
+    }
     else if (acao == QLatin1String("DATE_PEGA_TEXTO")) resultado = RetiraEspacos(SoNumeros(Texto(controle)));
   } else if (tipo == QLatin1String("BOTAO")) {
     if (acao == QLatin1String("RENOMEIA")) controle->setProperty("text", valor.toString());

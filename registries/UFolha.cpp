@@ -220,10 +220,12 @@ void TFrmPesCATEC::BitPesquisarClick() {
   QString padrao = TextoDaMascara(mskCATEC);
   padrao.replace(QLatin1Char(' '), QLatin1Char('_'));
   padrao = padrao.trimmed();
-  QString sql = QStringLiteral("SELECT CATEC, NOME FROM TABCATEC WHERE CATEC LIKE ? || '%'");
+  // Each pattern parameter is described as the widest text, not as the
+  // column it is compared with, so a pattern as wide as the column still fits.
+  QString sql = QStringLiteral("SELECT CATEC, NOME FROM TABCATEC WHERE CATEC LIKE CAST(? AS VARCHAR(32765)) || '%'");
   QList<QVariant> valores{padrao};
   if (!edNome->text().isEmpty()) {
-    sql += QStringLiteral(" AND NOME LIKE '%' || ? || '%'");
+    sql += QStringLiteral(" AND NOME LIKE '%' || CAST(? AS VARCHAR(32765)) || '%'");
     valores << edNome->text();
   }
   cdsCATEC->Close();

@@ -1,8 +1,12 @@
 #pragma once
-// The validator of the registry edits: upper-cases what is typed and, for an
-// integer field, lets only an optional sign and digits through.
+// The validator of the registry edits: upper-cases what is typed, refuses
+// characters beyond Windows-1252 and, for an integer field, lets only an
+// optional sign and digits through.
 #include <QRegularExpression>
+#include <QApplication>
 #include <QValidator>
+
+#include "platform/text/Cp1252.h"
 
 class ValidadorCampo : public QValidator {
  public:
@@ -10,6 +14,11 @@ class ValidadorCampo : public QValidator {
       : QValidator(parent), maiusculas_(maiusculas), inteiro_(inteiro) {}
 
   State validate(QString &texto, int &) const override {
+    // What the database's code page cannot hold is refused as it is typed or pasted.
+    if (!vorda::text::foraDoCp1252(texto).isEmpty()) {
+      QApplication::beep();
+      return Invalid;
+    }
     if (maiusculas_) texto = texto.toUpper();
     if (inteiro_) {
       static const QRegularExpression numero(QStringLiteral("^[-+]?[0-9]*$"));

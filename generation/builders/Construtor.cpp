@@ -47,6 +47,10 @@ Registro::Registro(TDM_GerarArquivos &g) : g_(g) {
 
 Registro::Registro(TDM_GerarArquivos &g, SemComuns) : g_(g) { linha_.reserve(256); }
 
+Registro::Registro(TDM_GerarArquivos &g, SemAno) : Registro(g, SemCamposComuns) {
+  texto(g.CodARQ, 3).texto(g.CodMunicipio, 3);
+}
+
 Registro &Registro::campo(const QString &texto) {
   separador().linha_ += texto;
   return *this;

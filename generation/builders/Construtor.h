@@ -64,9 +64,13 @@ class Registro {
  public:
   // A record whose leading fields come from its table (the payroll files).
   enum SemComuns { SemCamposComuns };
+  // A record whose third field is not the year: it starts with the file code
+  // and the municipality code only.
+  enum SemAno { SemCampoAno };
 
   explicit Registro(TDM_GerarArquivos &g);
   Registro(TDM_GerarArquivos &g, SemComuns);
+  Registro(TDM_GerarArquivos &g, SemAno);
 
   Registro &texto(const QString &valor, int largura);          // CampoTexto
   Registro &codigo(const QString &valor, int largura);         // ZerosEsquerdaLimpo, then CampoTexto

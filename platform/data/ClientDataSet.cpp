@@ -7,6 +7,7 @@
 #include "platform/data/DataSetError.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Cp1252.h"
 
 namespace vorda::data {
 
@@ -50,6 +51,7 @@ void ClientDataSet::openData() {
   for (size_t i = 0; i < fields_.size(); ++i) {
     fields_[i]->setOrigin(r.origins[i]);
     fields_[i]->setInUpdateTable(r.inUpdateTable[i]);
+    fields_[i]->setColumnBytes(r.columnBytes[i]);
   }
 }
 
@@ -239,6 +241,17 @@ void ClientDataSet::checkKeys(const Record *self, const std::vector<QVariant> &v
       });
       if (same) throw DataSetError(Texts::KeyViolation());
     }
+  }
+}
+
+void ClientDataSet::checkValues(const std::vector<QVariant> &values) const {
+  if (!provider_.connection) return;
+  for (const auto &f : fields_) {
+    if (f->DataType() != FieldType::String && f->DataType() != FieldType::Memo) continue;
+    const QVariant &v = values[static_cast<size_t>(f->Index())];
+    if (v.isNull()) continue;
+    const QString fora = text::foraDoCp1252(v.toString());
+    if (!fora.isEmpty()) throw DataSetError(Texts::FieldBadCharacter(f->DisplayLabel(), fora));
   }
 }
 

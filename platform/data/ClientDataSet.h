@@ -102,6 +102,9 @@ class ClientDataSet : public DataSet {
   friend class DataPacket;
 
   void checkKeys(const Record *self, const std::vector<QVariant> &values) const override;
+  // A dataset that saves to the database refuses text its code page cannot
+  // hold, naming the field and the character.
+  void checkValues(const std::vector<QVariant> &values) const override;
   void setOrder(const QString &name, const QString &fields);
   std::vector<ResolveField> resolveFields() const;
   // Fields from column definitions (no persistent fields), and FieldDefs to match.

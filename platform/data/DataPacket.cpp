@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <cstdio>
 #include <QXmlStreamReader>
@@ -12,6 +13,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetError.h"
 #include "platform/data/MapaColunas.h"
+#include "platform/db/ValorExato.h"
 
 namespace vorda::data {
 
@@ -77,24 +79,52 @@ bool fieldFromType(const QString &type, const QString &subType, int width, int d
   return true;
 }
 
-// Drops characters XML 1.0 cannot carry.
-QString xmlSafe(QString s) {
-  s.removeIf([](QChar c) {
-    const ushort u = c.unicode();
-    return u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D;
-  });
+// The first character XML 1.0 cannot carry (a control character other than
+// tab, line feed and carriage return, half of a surrogate pair standing
+// alone, U+FFFE or U+FFFF), or -1 when every one can be written.
+qsizetype semXml(const QString &s) {
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    const char16_t u = s[i].unicode();
+    if (u < 0x20 && u != 0x09 && u != 0x0A && u != 0x0D) return i;
+    if (u == 0xFFFE || u == 0xFFFF) return i;
+    if (QChar::isHighSurrogate(u)) {
+      if (i + 1 < s.size() && QChar::isLowSurrogate(s[i + 1].unicode())) {
+        ++i;
+        continue;
+      }
+      return i;
+    }
+    if (QChar::isLowSurrogate(u)) return i;
+  }
+  return -1;
+}
+
+// Refuses a text the file could not carry, naming the field and the character.
+const QString &xmlSafe(const FieldDef &d, const QString &s) {
+  const qsizetype i = semXml(s);
+  if (i >= 0)
+    throw DataSetError(Texts::PacketBadCharacter(
+        d.name, QStringLiteral("U+") + QStringLiteral("%1").arg(uint(s[i].unicode()), 4, 16, QLatin1Char('0')).toUpper()));
   return s;
 }
 
 QString valueText(const FieldDef &d, const QVariant &v) {
   switch (d.type) {
     case FieldType::String:
-    case FieldType::Memo: return xmlSafe(v.toString());
+    case FieldType::Memo: {
+      const QString t = v.toString();
+      return xmlSafe(d, t);
+    }
     case FieldType::Integer:
     case FieldType::LargeInt: return QString::number(v.toLongLong());
     case FieldType::Float: return QString::number(v.toDouble(), 'g', 17);
-    case FieldType::Money:
+    case FieldType::Money: {
+      // The scaled integer the field keeps, written exactly.
+      db::Escalado e;
+      if (v.typeId() == qMetaTypeId<db::Escalado>() && v.value<db::Escalado>().comEscala(d.size > 0 ? d.size : kDefaultMoneyScale, e))
+        return e.texto();
       return d.size > 0 ? QString::number(v.toDouble(), 'f', d.size) : QString::number(v.toDouble(), 'g', 17);
+    }
     case FieldType::Date: return v.toDate().toString(QStringLiteral("yyyyMMdd"));
     case FieldType::DateTime: return v.toDateTime().toString(kDateTime);
     case FieldType::Time: return v.toTime().toString(kTime);
@@ -112,8 +142,20 @@ QVariant parseValue(const FieldDef &d, const QString &t) {
     case FieldType::Memo: return t;
     case FieldType::Integer:
     case FieldType::LargeInt: out = t.toLongLong(&ok); break;
-    case FieldType::Float:
-    case FieldType::Money: out = QLocale::c().toDouble(t, &ok); break;
+    case FieldType::Float: out = QLocale::c().toDouble(t, &ok); break;
+    case FieldType::Money: {
+      // A plain decimal is read exactly; any other number through a double.
+      static const QRegularExpression decimal(QStringLiteral("^(-?)([0-9]{1,18})(?:\\.([0-9]{0,18}))?$"));
+      const auto m = decimal.match(t);
+      if (m.hasMatch() && m.captured(2).size() + m.captured(3).size() <= 18) {
+        const QString fracao = m.captured(3);
+        const qint64 valor = (m.captured(2) + fracao).toLongLong(&ok);
+        out = QVariant::fromValue(db::Escalado{m.captured(1).isEmpty() ? valor : -valor, int(fracao.size())});
+      } else {
+        out = QLocale::c().toDouble(t, &ok);
+      }
+      break;
+    }
     case FieldType::Date: {
       const QDate x = QDate::fromString(t, QStringLiteral("yyyyMMdd"));
       ok = x.isValid();
@@ -185,9 +227,13 @@ void readFields(QXmlStreamReader &x, DataPacket::Packet &p) {
   if (x.hasError()) readerFailed(x);
 }
 
-void readRows(QXmlStreamReader &x, DataPacket::Packet &p) {
+void readRows(QXmlStreamReader &x, DataPacket::Packet &p, qint64 tamanho) {
   QHash<QString, int> index;
-  for (size_t i = 0; i < p.fields.size(); ++i) index.insert(DataPacket::encodeName(p.fields[i].name), static_cast<int>(i));
+  for (size_t i = 0; i < p.fields.size(); ++i) index.insert(p.fields[i].name, static_cast<int>(i));
+  // Every row costs the memory of all its fields, even an empty one: a
+  // packet whose rows would take far more memory than its text is refused.
+  const qint64 limiteCelulas = qMax<qint64>(qint64(1) << 20, 16 * qMax<qint64>(tamanho, 0));
+  qint64 celulas = 0;
   bool haveOriginal = false;
   std::vector<QVariant> original;
   while (x.readNextStartElement()) {
@@ -195,6 +241,8 @@ void readRows(QXmlStreamReader &x, DataPacket::Packet &p) {
       x.skipCurrentElement();
       continue;
     }
+    celulas += static_cast<qint64>(p.fields.size());
+    if (celulas > limiteCelulas) throw DataSetError(Texts::PacketTooLarge());
     std::vector<QVariant> values(p.fields.size());
     QString state;
     for (const QXmlStreamAttribute &a : x.attributes()) {
@@ -202,7 +250,7 @@ void readRows(QXmlStreamReader &x, DataPacket::Packet &p) {
         state = a.value().toString();
         continue;
       }
-      const int i = index.value(a.name().toString(), -1);
+      const int i = index.value(DataPacket::decodeName(a.name().toString()), -1);
       if (i >= 0) values[static_cast<size_t>(i)] = parseValue(p.fields[static_cast<size_t>(i)], a.value().toString());
     }
     x.skipCurrentElement();
@@ -235,11 +283,37 @@ void readRows(QXmlStreamReader &x, DataPacket::Packet &p) {
 
 QString DataPacket::encodeName(const QString &name) {
   QString out;
-  for (int i = 0; i < name.size(); ++i) {
+  const auto escape = [&out](char16_t u) {
+    out += QStringLiteral("_x") + QStringLiteral("%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper() + QLatin1Char('_');
+  };
+  for (qsizetype i = 0; i < name.size(); ++i) {
     const QChar c = name[i];
-    const bool fits = c.isLetter() || c == QLatin1Char('_') ||
-                      (i > 0 && (c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('.')));
-    out += fits ? QString(c) : QStringLiteral("_x%1_").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+    // An underscore that would read as the start of an escape is escaped itself.
+    const bool pareceEscape = c == QLatin1Char('_') && i + 1 < name.size() &&
+                              (name[i + 1] == QLatin1Char('x') || name[i + 1] == QLatin1Char('X'));
+    const bool fits = !pareceEscape && (c.isLetter() || c == QLatin1Char('_') ||
+                                        (i > 0 && (c.isDigit() || c == QLatin1Char('-') || c == QLatin1Char('.'))));
+    if (fits) out += c;
+    else escape(c.unicode());
+  }
+  return out;
+}
+
+QString DataPacket::decodeName(const QString &name) {
+  QString out;
+  for (qsizetype i = 0; i < name.size();) {
+    // "_X" too: the files of earlier versions wrote it upper-case.
+    if (name[i] == QLatin1Char('_') && i + 6 < name.size() && (name[i + 1] == QLatin1Char('x') || name[i + 1] == QLatin1Char('X')) &&
+        name[i + 6] == QLatin1Char('_')) {
+      bool ok = false;
+      const uint u = name.mid(i + 2, 4).toUInt(&ok, 16);
+      if (ok) {
+        out += QChar(static_cast<char16_t>(u));
+        i += 7;
+        continue;
+      }
+    }
+    out += name[i++];
   }
   return out;
 }
@@ -262,7 +336,7 @@ DataPacket::Packet DataPacket::read(QIODevice &device) {
       if (x.hasError()) readerFailed(x);
     } else if (x.name() == QLatin1String("ROWDATA")) {
       if (!sawFields) throw DataSetError(Texts::PacketNoFields());
-      readRows(x, p);
+      readRows(x, p, device.size());
     } else {
       x.skipCurrentElement();
     }
@@ -295,7 +369,7 @@ void DataPacket::write(QIODevice &device, const Packet &packet) {
   for (const FieldDef &d : packet.fields) {
     const TypeInfo t = typeInfo(d);
     w.writeEmptyElement(QStringLiteral("FIELD"));
-    w.writeAttribute(QStringLiteral("attrname"), d.name);
+    w.writeAttribute(QStringLiteral("attrname"), xmlSafe(d, d.name));
     w.writeAttribute(QStringLiteral("fieldtype"), t.fieldType);
     if (d.type == FieldType::String && d.size > 0) w.writeAttribute(QStringLiteral("WIDTH"), QString::number(d.size));
     if (d.type == FieldType::Money && d.size > 0) {
@@ -331,6 +405,7 @@ void DataPacket::write(QIODevice &device, const Packet &packet) {
   w.writeEndElement();
   w.writeEndElement();
   w.writeEndDocument();
+  if (w.hasError()) throw DataSetError(Texts::PacketWriteFailed());
 }
 
 void DataPacket::writeFile(const QString &path, const Packet &packet) {
@@ -342,7 +417,11 @@ void DataPacket::writeFile(const QString &path, const Packet &packet) {
   // once per court file.
   QBuffer buffer;
   buffer.open(QIODevice::WriteOnly);
-  write(buffer, packet);
+  try {
+    write(buffer, packet);
+  } catch (const DataSetError &e) {
+    throw DataSetError(Texts::CannotWriteFile(path) + QStringLiteral(": ") + e.mensagem());
+  }
   QTemporaryFile f(path + QStringLiteral(".XXXXXX"));
   const bool escrito = f.open() && f.write(buffer.data()) == buffer.data().size() && f.flush();
   const QFileDevice::Permissions permissoes =
@@ -385,7 +464,8 @@ void DataPacket::fill(ClientDataSet &dataSet, Packet packet) {
     for (size_t j = 0; j < from.size(); ++j) {
       const int t = mapa.destino[j];
       if (t < 0) continue;
-      to[static_cast<size_t>(t)] = mapa.converte[j] ? mapa.converte[j]->convert(from[j]) : std::move(from[j]);
+      // Into the form the field keeps (exact numbers and times).
+      to[static_cast<size_t>(t)] = dataSet.fields_[static_cast<size_t>(t)]->convert(from[j]);
     }
     return to;
   };

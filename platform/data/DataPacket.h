@@ -29,7 +29,15 @@ class ClientDataSet;
 // "dateTime" (yyyymmddThh:mm:sszzz), "time" (hh:mm:sszzz), "boolean"
 // (TRUE/FALSE), "bin.hex" with SUBTYPE "Text" a memo, otherwise a blob
 // (base64). A NULL value is an absent attribute. A field name that is not
-// an XML name is written with "_xHHHH_" for each character that does not fit.
+// an XML name is written with "_xHHHH_" (four hex digits of the UTF-16
+// unit) for each character that does not fit, and for an underscore followed
+// by "x"; a reader turns every "_xHHHH_" of a row's attribute name back into
+// its character.
+//
+// A text the format cannot carry (a control character other than tab, line
+// feed and carriage return; half of a surrogate pair) fails the write with
+// the field and the character named: no file is written that would not read
+// back as it was.
 //
 // Row states: no RowState is an unchanged row, 4 an insert, 2 a delete
 // (original values), 1 the original values of a modified row, which the
@@ -47,7 +55,8 @@ class DataPacket {
   };
 
   // Reads a packet; anything malformed, truncated or unknown raises
-  // DataSetError with the reason.
+  // DataSetError with the reason, and so does a packet whose rows would
+  // take far more memory than its size.
   static Packet read(QIODevice &device);
   static Packet readFile(const QString &path);
   static void write(QIODevice &device, const Packet &packet);
@@ -61,6 +70,7 @@ class DataPacket {
   static void fill(ClientDataSet &dataSet, Packet packet);
 
   static QString encodeName(const QString &name);
+  static QString decodeName(const QString &name);
 };
 
 }  // namespace vorda::data

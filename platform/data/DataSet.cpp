@@ -5,11 +5,12 @@
 #include "platform/data/DataLink.h"
 #include "platform/data/DataSetError.h"
 #include "platform/data/IndexDefs.h"
+#include "platform/db/ValorExato.h"
 
 namespace vorda::data {
 
 QVariant RecordRef::value(const QString &field) const {
-  return record_.values[static_cast<size_t>(dataSet_.FieldByName(field)->Index())];
+  return db::valorPublico(record_.values[static_cast<size_t>(dataSet_.FieldByName(field)->Index())]);
 }
 
 QString RecordRef::asString(const QString &field) const {
@@ -145,8 +146,8 @@ void DataSet::setFieldValue(int field, const QVariant &value) {
 
 QVariant DataSet::rowValue(int row, int field) const {
   if (row == cur_ && (state_ == DataSetState::Edit || state_ == DataSetState::Insert))
-    return buffer_[static_cast<size_t>(field)];
-  return view_.at(row)->values[static_cast<size_t>(field)];
+    return db::valorPublico(buffer_[static_cast<size_t>(field)]);
+  return db::valorPublico(view_.at(row)->values[static_cast<size_t>(field)]);
 }
 
 // --- cursor -------------------------------------------------------------------
@@ -293,6 +294,7 @@ void DataSet::checkRequired() const {
 }
 
 void DataSet::checkKeys(const Record *, const std::vector<QVariant> &) const {}
+void DataSet::checkValues(const std::vector<QVariant> &) const {}
 
 void DataSet::Post() {
   checkActive();
@@ -316,6 +318,7 @@ void DataSet::Post() {
 
 void DataSet::postInternal() {
   checkRequired();
+  checkValues(buffer_);
   checkKeys(editing_, buffer_);
   Record *r = editing_;
   const int before = cur_;

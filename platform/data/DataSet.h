@@ -177,6 +177,8 @@ class DataSet : public QObject {
   std::function<bool(const Record &)> viewFilter() const;
   // Refuses a post that would break a unique key (raises "Key violation").
   virtual void checkKeys(const Record *self, const std::vector<QVariant> &values) const;
+  // Refuses a post of values the dataset could not save (nothing by default).
+  virtual void checkValues(const std::vector<QVariant> &values) const;
 
   bool persistentFields_ = false;
   std::function<bool(const RecordRef &)> filter_;

@@ -42,6 +42,24 @@ QString InvalidDateTime(const QString &text) {
 QString InvalidBoolean(const QString &text) {
   return QStringLiteral("'%1' is not a valid boolean value").arg(text);
 }
+QString FieldRangeError(const QString &value, const QString &field, const QString &low, const QString &high) {
+  return QStringLiteral("%1 is not a valid value for field '%2'. The allowed range is %3 to %4")
+      .arg(value, field, low, high);
+}
+namespace {
+// The character's number, also for half of a pair standing alone.
+uint codePoint(const QString &c) {
+  if (c.size() == 2 && c[0].isHighSurrogate() && c[1].isLowSurrogate())
+    return QChar::surrogateToUcs4(c[0], c[1]);
+  return c.isEmpty() ? 0 : c[0].unicode();
+}
+}  // namespace
+
+QString FieldBadCharacter(const QString &field, const QString &character) {
+  return QStringLiteral("O Campo '%1' contém o caractere \"%2\" (%3), que a Base de Dados não aceita. "
+                        "Retire-o ou troque-o antes de gravar.")
+      .arg(field, character, QStringLiteral("U+%1").arg(codePoint(character), 4, 16, QLatin1Char('0')).toUpper());
+}
 QString NoIndexActive() { return QStringLiteral("No index currently active"); }
 QString IndexNotFound(const QString &index) { return QStringLiteral("Index '%1' not found").arg(index); }
 QString MissingProvider() { return QStringLiteral("Missing data provider or data packet"); }
@@ -75,6 +93,11 @@ QString PacketBadValue(const QString &field, const QString &value) {
 QString PacketBadRowState(const QString &state) {
   return QStringLiteral("invalid row state '%1'").arg(state);
 }
+QString PacketTooLarge() { return QStringLiteral("the rows would take far more memory than the file's size"); }
+QString PacketBadCharacter(const QString &field, const QString &character) {
+  return QStringLiteral("field '%1' holds the character %2, which the file cannot carry").arg(field, character);
+}
+QString PacketWriteFailed() { return QStringLiteral("the packet could not be written"); }
 }  // namespace Texts
 
 }  // namespace vorda::data

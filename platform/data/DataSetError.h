@@ -46,6 +46,11 @@ QString InvalidDate(const QString &text);   // contains "a valid date"
 QString InvalidTime(const QString &text);
 QString InvalidDateTime(const QString &text);
 QString InvalidBoolean(const QString &text);
+// "V is not a valid value for field 'X'. The allowed range is L to H": a
+// number that does not fit the field's column.
+QString FieldRangeError(const QString &value, const QString &field, const QString &low, const QString &high);
+// Text the database's code page cannot hold, refused before it is saved.
+QString FieldBadCharacter(const QString &field, const QString &character);
 QString NoIndexActive();
 QString IndexNotFound(const QString &index);
 QString MissingProvider();
@@ -65,6 +70,9 @@ QString PacketNoFields();
 QString PacketUnknownType(const QString &field, const QString &type);
 QString PacketBadValue(const QString &field, const QString &value);
 QString PacketBadRowState(const QString &state);
+QString PacketTooLarge();
+QString PacketBadCharacter(const QString &field, const QString &character);
+QString PacketWriteFailed();
 }  // namespace Texts
 
 }  // namespace vorda::data

@@ -2,10 +2,12 @@
 
 #include <QLocale>
 #include <cmath>
+#include <limits>
 
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSetError.h"
 #include "platform/data/DisplayFormat.h"
+#include "platform/db/ValorExato.h"
 
 namespace vorda::data {
 
@@ -34,6 +36,23 @@ double textoParaNumero(const QString &t, bool *ok) {
   return d;
 }
 
+// "-92233720368547758,08": an integer in units of 10^-scale, exactly.
+QString scaledText(qint64 v, int scale) {
+  QString digits = QString::number(v < 0 ? -(v + 1) : v);
+  if (v < 0) {
+    // -(v + 1) avoids the overflow of the smallest integer; add the one back.
+    int i = int(digits.size()) - 1;
+    while (i >= 0 && digits[i] == QLatin1Char('9')) digits[i--] = QLatin1Char('0');
+    if (i < 0) digits.prepend(QLatin1Char('1'));
+    else digits[i] = QChar(digits[i].unicode() + 1);
+  }
+  if (scale > 0) {
+    while (digits.size() <= scale) digits.prepend(QLatin1Char('0'));
+    digits.insert(digits.size() - scale, QLatin1Char(','));
+  }
+  return v < 0 ? QLatin1Char('-') + digits : digits;
+}
+
 QDate parseDate(const QString &t) {
   for (const char *f : {"dd/MM/yyyy", "d/M/yyyy", "yyyy-MM-dd", "dd/MM/yy", "d/M/yy"}) {
     QDate d = QDate::fromString(t, QLatin1String(f));
@@ -55,13 +74,31 @@ QTime parseTime(const QString &t) {
 }  // namespace
 
 Field::Field(vorda::data::DataSet &dataSet, int index, const FieldDef &def)
-    : dataSet_(dataSet), index_(index), def_(def) {}
+    : dataSet_(dataSet), index_(index), def_(def) {
+  db::registraValoresExatos();
+}
 
 int Field::Scale() const { return def_.size > 0 ? def_.size : kDefaultMoneyScale; }
 
-QVariant Field::Value() const { return dataSet_.fieldValue(index_); }
+void Field::range(qint64 &low, qint64 &high) const {
+  switch (columnBytes_) {
+    case 2: low = -32768; high = 32767; break;
+    case 4: low = -2147483647 - 1; high = 2147483647; break;
+    default: low = std::numeric_limits<qint64>::min(); high = std::numeric_limits<qint64>::max(); break;
+  }
+}
+
+void Field::checkRange(long double scaled, const QString &shown) const {
+  qint64 low, high;
+  range(low, high);
+  if (scaled >= static_cast<long double>(low) && scaled <= static_cast<long double>(high)) return;
+  const int scale = def_.type == FieldType::Money ? Scale() : 0;
+  throw DataSetError(Texts::FieldRangeError(shown, def_.name, scaledText(low, scale), scaledText(high, scale)));
+}
+
+QVariant Field::Value() const { return db::valorPublico(dataSet_.fieldValue(index_)); }
 void Field::setValue(const QVariant &v) { dataSet_.setFieldValue(index_, v); }
-QVariant Field::OldValue() const { return dataSet_.fieldOldValue(index_); }
+QVariant Field::OldValue() const { return db::valorPublico(dataSet_.fieldOldValue(index_)); }
 bool Field::IsNull() const { return dataSet_.fieldValue(index_).isNull(); }
 
 QString Field::AsString() const {
@@ -224,6 +261,25 @@ QVariant Field::parseText(const QString &text) const {
 QVariant Field::convert(const QVariant &v) const {
   if (!v.isValid() || v.isNull()) return {};
   const int mt = v.metaType().id();
+  // The engine's exact values stay exact in the field that keeps them.
+  if (mt == qMetaTypeId<db::Escalado>()) {
+    const db::Escalado e = v.value<db::Escalado>();
+    if (def_.type == FieldType::Money) {
+      db::Escalado r;
+      if (!e.comEscala(Scale(), r)) checkRange(static_cast<long double>(e.toDouble()) * std::pow(10.0L, Scale()), e.texto());
+      checkRange(static_cast<long double>(r.valor), e.texto());
+      return QVariant::fromValue(r);
+    }
+    return convert(e.toDouble());
+  }
+  if (mt == qMetaTypeId<db::HoraExata>()) {
+    if (def_.type == FieldType::Time) return v;
+    return convert(v.value<db::HoraExata>().toQTime());
+  }
+  if (mt == qMetaTypeId<db::DataHoraExata>()) {
+    if (def_.type == FieldType::DateTime) return v;
+    return convert(v.value<db::DataHoraExata>().toQDateTime());
+  }
   switch (def_.type) {
     case FieldType::String:
     case FieldType::Memo: {
@@ -232,15 +288,37 @@ QVariant Field::convert(const QVariant &v) const {
       else if (isFloating(mt)) s = floatText(v.toDouble());
       else if (mt == QMetaType::QDate) s = v.toDate().toString(kDateFormat);
       else s = v.toString();
-      if (def_.type == FieldType::String && def_.size > 0 && s.size() > def_.size) s.truncate(def_.size);
+      if (def_.type == FieldType::String && def_.size > 0 && s.size() > def_.size) {
+        // Cut between characters, never inside a surrogate pair.
+        s.truncate(s.at(def_.size - 1).isHighSurrogate() ? def_.size - 1 : def_.size);
+      }
       return s;
     }
     case FieldType::Integer:
     case FieldType::LargeInt:
-      if (isIntegral(mt)) return v.toLongLong();
-      if (isFloating(mt)) return static_cast<qint64>(std::llround(v.toDouble()));
+      if (mt == QMetaType::ULongLong || mt == QMetaType::ULong) {
+        const qulonglong u = v.toULongLong();
+        checkRange(static_cast<long double>(u), QString::number(u));
+        return static_cast<qint64>(u);
+      }
+      if (isIntegral(mt)) {
+        const qint64 n = v.toLongLong();
+        checkRange(static_cast<long double>(n), QString::number(n));
+        return n;
+      }
+      if (isFloating(mt)) {
+        const double d = v.toDouble();
+        // NaN and the infinities fail the comparison as well.
+        const long double r = std::roundl(static_cast<long double>(d));
+        checkRange(r, floatText(d));
+        return static_cast<qint64>(r);
+      }
       if (mt == QMetaType::Bool) return qint64(v.toBool() ? 1 : 0);
-      if (mt == QMetaType::QString) return parseText(v.toString());
+      if (mt == QMetaType::QString) {
+        const QVariant n = parseText(v.toString());
+        if (!n.isNull()) checkRange(static_cast<long double>(n.toLongLong()), v.toString().trimmed());
+        return n;
+      }
       throw DataSetError(Texts::InvalidInteger(v.toString()));
     case FieldType::Float:
     case FieldType::Money: {
@@ -251,12 +329,14 @@ QVariant Field::convert(const QVariant &v) const {
         if (p.isNull()) return {};
         d = p.toDouble();
       } else throw DataSetError(Texts::InvalidFloat(v.toString()));
+      if (!std::isfinite(d)) checkRange(static_cast<long double>(d), floatText(d));
       if (def_.type == FieldType::Money) {
         // Half away from zero on the decimal value typed: 2.675 (held as
-        // 2.67499999...) becomes 2.68.
-        const double p = std::pow(10.0, Scale());
-        const double scaled = std::round(d * p * 1e4) / 1e4;
-        d = std::round(scaled) / p;
+        // 2.67499999...) becomes 2.68. Kept as the scaled integer.
+        const long double p = std::pow(10.0L, Scale());
+        const long double scaled = std::roundl(std::roundl(static_cast<long double>(d) * p * 1e4L) / 1e4L);
+        checkRange(scaled, floatText(d));
+        return QVariant::fromValue(db::Escalado{static_cast<qint64>(scaled), Scale()});
       }
       return d;
     }
@@ -265,16 +345,28 @@ QVariant Field::convert(const QVariant &v) const {
       if (mt == QMetaType::QDateTime) return v.toDateTime().date();
       if (mt == QMetaType::QString) return parseText(v.toString());
       throw DataSetError(Texts::InvalidDate(v.toString()));
-    case FieldType::DateTime:
-      if (mt == QMetaType::QDateTime) return v.toDateTime();
-      if (mt == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
-      if (mt == QMetaType::QString) return parseText(v.toString());
-      throw DataSetError(Texts::InvalidDateTime(v.toString()));
-    case FieldType::Time:
-      if (mt == QMetaType::QTime) return v.toTime();
-      if (mt == QMetaType::QDateTime) return v.toDateTime().time();
-      if (mt == QMetaType::QString) return parseText(v.toString());
-      throw DataSetError(Texts::InvalidTime(v.toString()));
+    case FieldType::DateTime: {
+      QDateTime dt;
+      if (mt == QMetaType::QDateTime) dt = v.toDateTime();
+      else if (mt == QMetaType::QDate) dt = QDateTime(v.toDate(), QTime(0, 0));
+      else if (mt == QMetaType::QString) {
+        const QVariant p = parseText(v.toString());
+        if (p.isNull()) return {};
+        dt = p.toDateTime();
+      } else throw DataSetError(Texts::InvalidDateTime(v.toString()));
+      return QVariant::fromValue(db::DataHoraExata::de(dt));
+    }
+    case FieldType::Time: {
+      QTime t;
+      if (mt == QMetaType::QTime) t = v.toTime();
+      else if (mt == QMetaType::QDateTime) t = v.toDateTime().time();
+      else if (mt == QMetaType::QString) {
+        const QVariant p = parseText(v.toString());
+        if (p.isNull()) return {};
+        t = p.toTime();
+      } else throw DataSetError(Texts::InvalidTime(v.toString()));
+      return QVariant::fromValue(db::HoraExata::de(t));
+    }
     case FieldType::Boolean:
       if (mt == QMetaType::Bool) return v.toBool();
       if (isIntegral(mt) || isFloating(mt)) return v.toDouble() != 0.0;

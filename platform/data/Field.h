@@ -60,6 +60,11 @@ class Field {
   bool InUpdateTable() const { return inUpdateTable_; }
   void setInUpdateTable(bool v) { inUpdateTable_ = v; }
   ProviderFlags providerFlags() const { return flags_; }
+  // Bytes of the integer the column keeps the number in (2, 4 or 8; 0 when
+  // not known, taken as 8): an integer or money field refuses what the
+  // column cannot hold, and every number field NaN and the infinities.
+  int ColumnBytes() const { return columnBytes_; }
+  void setColumnBytes(int bytes) { columnBytes_ = bytes; }
   void setProviderFlags(ProviderFlags f) { flags_ = f; }
 
   QVariant Value() const;
@@ -99,6 +104,11 @@ class Field {
 
  private:
   QVariant parseText(const QString &text) const;
+  // The integers an integer field, or a money field in units of its
+  // decimals, may hold.
+  void range(qint64 &low, qint64 &high) const;
+  // Raises the range error unless `scaled` (the value in those units) fits.
+  void checkRange(long double scaled, const QString &shown) const;
 
   vorda::data::DataSet &dataSet_;
   int index_;
@@ -106,6 +116,7 @@ class Field {
   bool readOnly_ = false;
   bool visible_ = true;
   bool inUpdateTable_ = false;
+  int columnBytes_ = 0;
   ProviderFlags flags_ = ProviderFlag::InUpdate | ProviderFlag::InWhere;
   QString displayLabel_, displayFormat_, origin_;
   Qt::Alignment alignment_;

@@ -4,10 +4,13 @@
 
 namespace vorda::data {
 
-// The kinds of value a field holds, with the type each is kept in:
+// The kinds of value a field holds, with the type each is read as:
 // String and Memo QString, Integer and LargeInt qint64, Float and Money
 // double, Date QDate, DateTime QDateTime, Time QTime, Blob QByteArray,
-// Boolean bool. NULL is an invalid QVariant.
+// Boolean bool. NULL is an invalid QVariant. Inside the dataset a Money
+// value is kept as its scaled integer and a Time or DateTime with the
+// engine's ten-thousandths of a second (see platform/db/ValorExato.h), so
+// what was read is what a where clause sends back.
 enum class FieldType { String, Integer, LargeInt, Float, Money, Date, DateTime, Time, Memo, Blob, Boolean };
 
 // The decimals of a money field whose definition gives none (a currency value).

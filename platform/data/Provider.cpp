@@ -145,12 +145,15 @@ Provider::LoadResult Provider::load(const std::vector<const Field *> &persistent
         const size_t fieldCount = mapa.campos;
         out.origins.assign(fieldCount, QString());
         out.inUpdateTable.assign(fieldCount, false);
+        out.columnBytes.assign(fieldCount, 0);
         for (size_t j = 0; j < n; ++j) {
           const int t = mapa.destino[j];
           if (t < 0) continue;
           const db::Column &c = st.column(static_cast<int>(j));
           out.origins[static_cast<size_t>(t)] = c.field;
           out.inUpdateTable[static_cast<size_t>(t)] = !c.relation.isEmpty() && c.relation == out.updateTable;
+          if (c.type == db::ColumnType::Integer || c.type == db::ColumnType::BigInt || c.type == db::ColumnType::Numeric)
+            out.columnBytes[static_cast<size_t>(t)] = c.size;
         }
       },
       [&](const db::Statement &st) {
@@ -159,7 +162,7 @@ Provider::LoadResult Provider::load(const std::vector<const Field *> &persistent
         for (size_t j = 0; j < n; ++j) {
           const int t = mapa.destino[j];
           if (t < 0) continue;
-          QVariant v = st.get(static_cast<int>(j), textos);
+          QVariant v = st.getExato(static_cast<int>(j), textos);
           values[static_cast<size_t>(t)] = mapa.converte[j] ? mapa.converte[j]->convert(v) : std::move(v);
         }
         store.load(std::move(values));
@@ -228,6 +231,8 @@ int Provider::apply(RecordStore &store, std::vector<ResolveField> fields, const 
       r->updateError.clear();
       continue;
     } catch (const db::DbError &e) {
+      // Not a fault of the row: every later row would fail the same way.
+      if (e.conexaoPerdida()) throw;
       error.message = e.mensagem();
       error.codes = e.codigos();
     } catch (const DataSetError &e) {

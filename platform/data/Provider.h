@@ -57,6 +57,7 @@ class Provider {
     std::vector<FieldDef> defs;      // one per column, for a dataset without persistent fields
     std::vector<QString> origins;    // per field: the table column it comes from
     std::vector<bool> inUpdateTable; // per field
+    std::vector<int> columnBytes;    // per field: the integer bytes of a number column, else 0
   };
   // Runs the command text in a short read-only read-committed transaction
   // of its own and loads every row into `store`. Persistent fields must each
@@ -70,7 +71,8 @@ class Provider {
   // Writes the pending changes of `store` in `transaction`. Each refused row
   // is counted, recorded in `errors` and passed to `onError` (which may
   // revert it); the apply stops once the count exceeds `maxErrors` (-1: no
-  // limit). Rows written carry `token` until the transaction ends.
+  // limit). Rows written carry `token` until the transaction ends. A lost
+  // connection is no row's fault: its db::DbError stops the apply.
   int apply(RecordStore &store, std::vector<ResolveField> fields, const QString &table,
             db::Transaction &transaction, int maxErrors, quint64 token, std::vector<UpdateError> &errors,
             const std::function<void(Record *, const UpdateError &)> &onError) const;

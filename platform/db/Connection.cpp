@@ -41,8 +41,8 @@ QByteArray enc(const QString &s) { return text::paraCp1252(s); }
 
 // --- FbStatus --------------------------------------------------------------
 
-FbStatus::FbStatus(ClientLibrary &library)
-    : library_(library), status_(library.master()->getStatus()), wrapper_(status_) {}
+FbStatus::FbStatus(ClientLibrary &library, Connection *connection)
+    : library_(library), connection_(connection), status_(library.master()->getStatus()), wrapper_(status_) {}
 
 FbStatus::~FbStatus() { status_->dispose(); }
 
@@ -77,7 +77,9 @@ DbError FbStatus::error() {
     sqlCode = static_cast<int>(g_sqlcode(vec.data()));
   }
   wrapper_.init();
-  return DbError(lines.join(QLatin1Char('\n')), codes, sqlCode);
+  DbError e(lines.join(QLatin1Char('\n')), codes, sqlCode);
+  if (connection_ && e.conexaoPerdida()) connection_->marcaPerdida();
+  return e;
 }
 
 // --- ClientLibrary ---------------------------------------------------------
@@ -154,6 +156,7 @@ void Connection::open() {
   dpb->dispose();
   st.check();
   attachment_ = att;
+  perdida_ = false;
   emit opened();
 }
 
@@ -177,7 +180,14 @@ void Connection::close() {
     attachment_->release();
   }
   attachment_ = nullptr;
+  perdida_ = false;
   emit closed();
+}
+
+void Connection::reabreSePerdida() {
+  // Not under a global transaction still held: its handle belongs to the
+  // old attachment, and whoever holds it ends it first.
+  if (perdida_ && !(global_ && global_->active())) close();
 }
 
 IAttachment *Connection::attachment() {

@@ -74,6 +74,14 @@ class Connection : public QObject {
   Firebird::IAttachment *attachment();
   ClientLibrary &library();
 
+  // A call on this connection failed because the server or the network is
+  // gone (see DbError::conexaoPerdida). The next transaction that begins
+  // while no global transaction is held closes the dead attachment and
+  // opens a new one (the before-connect hook runs again).
+  void marcaPerdida() { perdida_ = true; }
+  bool perdida() const { return perdida_; }
+  void reabreSePerdida();
+
   // Creates an empty database file with Windows-1252 as default character set.
   static void createDatabase(const ConnectParams &params, int pageSize = 8192);
 
@@ -87,6 +95,7 @@ class Connection : public QObject {
   Firebird::IAttachment *attachment_ = nullptr;
   ClientLibrary *library_ = nullptr;
   std::unique_ptr<Transaction> global_;
+  bool perdida_ = false;
 };
 
 }  // namespace vorda::db

@@ -18,6 +18,10 @@ class DbError : public std::runtime_error {
   qint64 codigo() const { return codigos_.isEmpty() ? 0 : codigos_.first(); }
   bool temCodigo(qint64 codigo) const { return codigos_.contains(codigo); }
   int sqlCode() const { return sqlCode_; }
+  // The attachment is gone (the server stopped or the network failed while
+  // reading, writing or connecting): every later call on it fails until the
+  // connection is closed and opened again.
+  bool conexaoPerdida() const;
 
  private:
   QString mensagem_;

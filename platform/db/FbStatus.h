@@ -8,10 +8,13 @@
 namespace vorda::db {
 
 class ClientLibrary;
+class Connection;
 
 class FbStatus {
  public:
-  explicit FbStatus(ClientLibrary &library);
+  // With a connection, an error that says the connection is gone marks it
+  // lost, so that the next transaction begins on a new attachment.
+  explicit FbStatus(ClientLibrary &library, Connection *connection = nullptr);
   ~FbStatus();
   FbStatus(const FbStatus &) = delete;
   FbStatus &operator=(const FbStatus &) = delete;
@@ -24,6 +27,7 @@ class FbStatus {
 
  private:
   ClientLibrary &library_;
+  Connection *connection_;
   Firebird::IStatus *status_;
   Firebird::CheckStatusWrapper wrapper_;
 };

@@ -4,10 +4,12 @@
 #include <QRegularExpression>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "platform/db/Connection.h"
 #include "platform/db/FbStatus.h"
 #include "platform/db/Transaction.h"
+#include "platform/db/ValorExato.h"
 #include "platform/text/BlocoTextos.h"
 #include "platform/text/Cp1252.h"
 
@@ -43,6 +45,18 @@ ColumnType kindOf(unsigned type, int scale, int subType) {
   }
 }
 
+// The engine's "arithmetic exception, numeric overflow" status, given to a
+// value refused before it reaches the engine.
+constexpr qint64 kNumericOutOfRange = 335544321;
+// "Cannot transliterate character between character sets".
+constexpr qint64 kTransliteracao = 335544565;
+
+QString foraDaFaixa(unsigned parametro, double valor) {
+  return QStringLiteral("O valor %1 do parâmetro %2 não cabe no campo de destino.")
+      .arg(QString::number(valor, 'g', 17))
+      .arg(parametro + 1);
+}
+
 qint64 pow10(int n) {
   qint64 r = 1;
   while (n-- > 0) r *= 10;
@@ -65,8 +79,9 @@ QDate decodeDate(ISC_DATE v) { return QDate::fromJulianDay(qint64(v) + kDiaJulia
 
 Statement::Statement(Connection &connection, Transaction &transaction, const QString &sql)
     : connection_(connection), transaction_(transaction), sql_(sql) {
+  registraValoresExatos();
   IAttachment *att = connection.attachment();
-  FbStatus st(connection.library());
+  FbStatus st(connection.library(), &connection);
   statement_ = att->prepare(&st, transaction.handle(), 0, text::paraCp1252(sql).constData(),
                             connection.params().dialect, IStatement::PREPARE_PREFETCH_METADATA);
   st.check();
@@ -103,7 +118,7 @@ Statement::Statement(Connection &connection, Transaction &transaction, const QSt
 }
 
 Statement::~Statement() {
-  FbStatus st(connection_.library());
+  FbStatus st(connection_.library(), &connection_);
   if (cursor_) {
     cursor_->close(&st);
     if (st.failed()) {
@@ -148,7 +163,7 @@ void Statement::execute() {
   hasRow_ = false;
   ClientLibrary &lib = connection_.library();
   IUtil *util = lib.util();
-  FbStatus st(lib);
+  FbStatus st(lib, &connection_);
 
   IMessageMetadata *meta = nullptr;
   QByteArray in;
@@ -156,6 +171,9 @@ void Statement::execute() {
   if (n > 0) {
     IMetadataBuilder *b = inMeta_->getBuilder(&st);
     st.check();
+    // Released however the building ends (a refused value raises midway).
+    const auto solta = [](IMetadataBuilder *x) { x->release(); };
+    std::unique_ptr<IMetadataBuilder, decltype(solta)> guarda(b, solta);
     std::vector<QByteArray> data(n);
     std::vector<ISC_QUAD> blobs(n);
     for (unsigned i = 0; i < n; ++i) {
@@ -174,6 +192,17 @@ void Statement::execute() {
         continue;
       }
       const int mt = v.metaType().id();
+      if (mt == QMetaType::QString) {
+        // The database keeps Windows-1252: a character it cannot hold would
+        // be stored (and searched for) as "?".
+        const QString fora = text::foraDoCp1252(v.toString());
+        if (!fora.isEmpty())
+          throw DbError(QStringLiteral("O texto do parâmetro %1 contém o caractere \"%2\", que a Base de Dados não "
+                                       "aceita.")
+                            .arg(i + 1)
+                            .arg(fora),
+                        {kTransliteracao});
+      }
       if (declared == SQL_BLOB &&
           (mt == QMetaType::QString || mt == QMetaType::QByteArray)) {
         const QByteArray raw = mt == QMetaType::QString ? text::paraCp1252(v.toString()) : v.toByteArray();
@@ -206,8 +235,14 @@ void Statement::execute() {
         scale = 0;
       } else if (mt == QMetaType::Double || mt == QMetaType::Float) {
         const double d = v.toDouble();
+        if (!std::isfinite(d)) throw DbError(foraDaFaixa(i, d), {kNumericOutOfRange});
         if ((declared == SQL_SHORT || declared == SQL_LONG || declared == SQL_INT64) && declaredScale < 0) {
-          const ISC_INT64 x = std::llround(d * double(pow10(-declaredScale)));
+          // Scaled in a wider type, so that a value beyond 64 bits is refused
+          // instead of wrapping round; the engine checks the column's own size.
+          const long double escalado = std::roundl(static_cast<long double>(d) * pow10(-declaredScale));
+          if (!(escalado >= -9223372036854775808.0L && escalado < 9223372036854775808.0L))
+            throw DbError(foraDaFaixa(i, d), {kNumericOutOfRange});
+          const ISC_INT64 x = static_cast<ISC_INT64>(escalado);
           put(&x, 8);
           type = SQL_INT64;
         } else {
@@ -215,6 +250,23 @@ void Statement::execute() {
           type = SQL_DOUBLE;
           scale = 0;
         }
+      } else if (mt == qMetaTypeId<Escalado>()) {
+        const Escalado e = v.value<Escalado>();
+        const ISC_INT64 x = e.valor;
+        put(&x, 8);
+        type = SQL_INT64;
+        scale = -e.escala;
+      } else if (mt == qMetaTypeId<HoraExata>()) {
+        const ISC_TIME x = v.value<HoraExata>().fracoes;
+        put(&x, 4);
+        type = SQL_TYPE_TIME;
+      } else if (mt == qMetaTypeId<DataHoraExata>()) {
+        const DataHoraExata e = v.value<DataHoraExata>();
+        ISC_TIMESTAMP x;
+        x.timestamp_date = encodeDate(util, e.data);
+        x.timestamp_time = e.hora.fracoes;
+        put(&x, 8);
+        type = SQL_TIMESTAMP;
       } else if (mt == QMetaType::QDate) {
         const ISC_DATE x = encodeDate(util, v.toDate());
         put(&x, 4);
@@ -247,7 +299,6 @@ void Statement::execute() {
       st.check();
     }
     meta = b->getMetadata(&st);
-    b->release();
     st.check();
     in.fill('\0', static_cast<qsizetype>(meta->getMessageLength(&st)));
     for (unsigned i = 0; i < n; ++i) {
@@ -293,7 +344,7 @@ bool Statement::next() {
     hasRow_ = false;
     return false;
   }
-  FbStatus st(connection_.library());
+  FbStatus st(connection_.library(), &connection_);
   const int r = cursor_->fetchNext(&st, outBuffer_.data());
   st.check();
   hasRow_ = r == IStatus::RESULT_OK;
@@ -303,7 +354,7 @@ bool Statement::next() {
 
 void Statement::closeCursor() {
   if (!cursor_) return;
-  FbStatus st(connection_.library());
+  FbStatus st(connection_.library(), &connection_);
   cursor_->close(&st);
   if (st.failed()) {
     st.error();
@@ -321,11 +372,13 @@ QVariant Statement::get(int index) const { return value(index, nullptr); }
 
 QVariant Statement::get(int index, text::BlocoTextos &textos) const { return value(index, &textos); }
 
-QVariant Statement::value(int index, text::BlocoTextos *textos) const {
+QVariant Statement::getExato(int index, text::BlocoTextos &textos) const { return value(index, &textos, true); }
+
+QVariant Statement::value(int index, text::BlocoTextos *textos, bool exato) const {
   if (index < 0 || index >= columnCount())
     throw DbError(QStringLiteral("Coluna inexistente: %1").arg(index));
   if (!hasRow_ || isNull(index)) return QVariant();
-  return readColumn(index, textos);
+  return readColumn(index, textos, exato);
 }
 
 QVariant Statement::get(const QString &name) const {
@@ -338,14 +391,15 @@ QString Statement::getString(int index) const { return get(index).toString(); }
 qint64 Statement::getInt(int index) const { return get(index).toLongLong(); }
 double Statement::getDouble(int index) const { return get(index).toDouble(); }
 
-QVariant Statement::readColumn(int index, text::BlocoTextos *textos) const {
+QVariant Statement::readColumn(int index, text::BlocoTextos *textos, bool exato) const {
   const auto i = static_cast<size_t>(index);
   const char *p = outBuffer_.constData() + outOffsets_[i];
   const Column &c = columns_[i];
   const auto texto = [textos](const char *bytes, qsizetype n) -> QVariant {
     return textos ? textos->deCp1252(bytes, n) : text::deCp1252(bytes, n);
   };
-  const auto scaled = [&c](qint64 raw) -> QVariant {
+  const auto scaled = [&c, exato](qint64 raw) -> QVariant {
+    if (c.scale > 0 && exato) return QVariant::fromValue(Escalado{raw, c.scale});
     if (c.scale > 0) return double(raw) / double(pow10(c.scale));
     return raw;
   };
@@ -364,16 +418,22 @@ QVariant Statement::readColumn(int index, text::BlocoTextos *textos) const {
     case SQL_DOUBLE: case SQL_D_FLOAT: { double x; std::memcpy(&x, p, 8); return x; }
     case SQL_BOOLEAN: return *p != 0;
     case SQL_TYPE_DATE: { ISC_DATE x; std::memcpy(&x, p, 4); return decodeDate(x); }
-    case SQL_TYPE_TIME: { ISC_TIME x; std::memcpy(&x, p, 4); return decodeTime(x); }
+    case SQL_TYPE_TIME: {
+      ISC_TIME x;
+      std::memcpy(&x, p, 4);
+      if (exato) return QVariant::fromValue(HoraExata{x});
+      return decodeTime(x);
+    }
     case SQL_TIMESTAMP: {
       ISC_TIMESTAMP x;
       std::memcpy(&x, p, 8);
+      if (exato) return QVariant::fromValue(DataHoraExata{decodeDate(x.timestamp_date), HoraExata{x.timestamp_time}});
       return QDateTime(decodeDate(x.timestamp_date), decodeTime(x.timestamp_time));
     }
     case SQL_BLOB: {
       ISC_QUAD id;
       std::memcpy(&id, p, 8);
-      FbStatus st(connection_.library());
+      FbStatus st(connection_.library(), &connection_);
       IBlob *blob = connection_.attachment()->openBlob(&st, transaction_.handle(), &id, 0, nullptr);
       st.check();
       QByteArray all;
@@ -403,7 +463,7 @@ QVariant Statement::readColumn(int index, text::BlocoTextos *textos) const {
 }
 
 qint64 Statement::affectedRows() const {
-  FbStatus st(connection_.library());
+  FbStatus st(connection_.library(), &connection_);
   const auto n = static_cast<qint64>(statement_->getAffectedRecords(&st));
   st.check();
   return n;

@@ -67,6 +67,10 @@ class Statement {
   QVariant get(const QString &name) const;
   // As get(index), with texts decoded into `textos`: for loading many rows.
   QVariant get(int index, text::BlocoTextos &textos) const;
+  // As get(index, textos), but numerics with a scale, times and timestamps
+  // exactly as the engine keeps them (see ValorExato.h); set() takes them
+  // back unchanged.
+  QVariant getExato(int index, text::BlocoTextos &textos) const;
   QString getString(int index) const;
   qint64 getInt(int index) const;
   double getDouble(int index) const;
@@ -78,8 +82,8 @@ class Statement {
  private:
   struct Param;
   void bindInput();
-  QVariant value(int index, text::BlocoTextos *textos) const;
-  QVariant readColumn(int index, text::BlocoTextos *textos) const;
+  QVariant value(int index, text::BlocoTextos *textos, bool exato = false) const;
+  QVariant readColumn(int index, text::BlocoTextos *textos, bool exato) const;
 
   Connection &connection_;
   Transaction &transaction_;

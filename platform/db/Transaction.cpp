@@ -9,9 +9,10 @@ namespace vorda::db {
 
 Transaction::Transaction(Connection &connection, Mode mode, Isolation isolation)
     : connection_(connection) {
+  connection.reabreSePerdida();
   IAttachment *att = connection.attachment();
   ClientLibrary &lib = connection.library();
-  FbStatus st(lib);
+  FbStatus st(lib, &connection);
   IXpbBuilder *tpb = lib.util()->getXpbBuilder(&st, IXpbBuilder::TPB, nullptr, 0);
   st.check();
   tpb->insertTag(&st, mode == Mode::ReadOnly ? isc_tpb_read : isc_tpb_write);
@@ -46,13 +47,15 @@ void Transaction::ended(bool committed) {
 
 void Transaction::forget() {
   if (!handle_) return;
+  ITransaction *h = handle_;
   handle_ = nullptr;
+  h->release();
   ended(false);
 }
 
 void Transaction::commit() {
   if (!handle_) return;
-  FbStatus st(connection_.library());
+  FbStatus st(connection_.library(), &connection_);
   handle_->commit(&st);
   if (st.failed()) {
     DbError e = st.error();
@@ -70,7 +73,7 @@ void Transaction::commit() {
 
 void Transaction::rollback() {
   if (!handle_) return;
-  FbStatus st(connection_.library());
+  FbStatus st(connection_.library(), &connection_);
   ITransaction *h = handle_;
   handle_ = nullptr;
   h->rollback(&st);
@@ -78,6 +81,9 @@ void Transaction::rollback() {
     DbError e = st.error();
     h->release();
     ended(false);
+    // The server discards the work of an attachment it lost: the rollback
+    // has happened there, and the lost connection shows at the next call.
+    if (e.conexaoPerdida()) return;
     throw e;
   }
   ended(false);

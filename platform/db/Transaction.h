@@ -25,6 +25,8 @@ class Transaction {
   Transaction &operator=(const Transaction &) = delete;
 
   void commit();
+  // A rollback on a connection that was lost does not raise: the server
+  // discarded the transaction with the attachment.
   void rollback();
   // Forgets the handle without calling the engine (its attachment is gone).
   void forget();

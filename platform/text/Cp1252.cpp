@@ -29,6 +29,25 @@ QString deCp1252(const char *bytes, qsizetype n) {
 
 QString deCp1252(const QByteArray &bytes) { return deCp1252(bytes.constData(), bytes.size()); }
 
+namespace {
+bool cabe(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return true;
+  if (c <= 0x9F) return kAlto[c - 0x80] == 0;  // read back as the same C1 code
+  for (char16_t k : kAlto)
+    if (k != 0 && k == c) return true;
+  return false;
+}
+}  // namespace
+
+QString foraDoCp1252(QStringView text) {
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (cabe(text[i].unicode())) continue;
+    const bool par = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+    return text.mid(i, par ? 2 : 1).toString();
+  }
+  return {};
+}
+
 QByteArray paraCp1252(const QString &text) {
   QByteArray out;
   out.resize(text.size());

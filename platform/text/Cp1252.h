@@ -11,4 +11,8 @@ QString deCp1252(const char *bytes, qsizetype n);
 // Decodes `n` bytes into `destino`, which has room for `n` characters.
 void deCp1252(const char *bytes, qsizetype n, char16_t *destino);
 QByteArray paraCp1252(const QString &text);
+// The first character of `text` the code page cannot hold (a whole
+// character, both halves of a surrogate pair), or an empty text when every
+// character fits.
+QString foraDoCp1252(QStringView text);
 }

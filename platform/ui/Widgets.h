@@ -17,8 +17,12 @@
 #include <QString>
 #include <QTableView>
 #include <QToolButton>
+#include <QValidator>
 
 class QObject;
+class QKeyEvent;
+class QInputMethodEvent;
+class QMimeData;
 
 // The component's integer tag, kept as the dynamic property "tag" (0 when unset).
 int Tag(const QObject *objeto);
@@ -33,34 +37,67 @@ void DefineImeName(QObject *objeto, const QString &nome);
 // blue 216). Only the low 24 bits are read.
 QColor CorBGR(int cor);
 
+// Text the code page of the database and of the files (Windows-1252) cannot
+// hold is refused as it is typed, pasted or dropped into an edit, with the
+// default beep; text set by the program is shown as it is. `interno`, when
+// given, checks what passes (the validator the edit had).
+class ValidadorCp1252 : public QValidator {
+  Q_OBJECT
+ public:
+  explicit ValidadorCp1252(QObject *parent, QValidator *interno = nullptr);
+  State validate(QString &texto, int &posicao) const override;
+  void fixup(QString &texto) const override;
+
+ private:
+  QValidator *interno_;
+};
+// Gives the edit a ValidadorCp1252 around the validator it has.
+void AceitaSoCp1252(QLineEdit *edit);
+
+// A multi-line edit with the same refusal.
+class MemoCp1252 : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  using QPlainTextEdit::QPlainTextEdit;
+
+ protected:
+  void keyPressEvent(QKeyEvent *e) override;
+  void inputMethodEvent(QInputMethodEvent *e) override;
+  bool canInsertFromMimeData(const QMimeData *source) const override;
+  void insertFromMimeData(const QMimeData *source) override;
+};
+
 class TEdit : public QLineEdit {
   Q_OBJECT
  public:
-  using QLineEdit::QLineEdit;
+  explicit TEdit(QWidget *parent = nullptr) : QLineEdit(parent) { AceitaSoCp1252(this); }
+  explicit TEdit(const QString &texto, QWidget *parent = nullptr) : QLineEdit(texto, parent) { AceitaSoCp1252(this); }
 };
 
 class TMaskEdit : public QLineEdit {
   Q_OBJECT
  public:
-  using QLineEdit::QLineEdit;
+  explicit TMaskEdit(QWidget *parent = nullptr) : QLineEdit(parent) { AceitaSoCp1252(this); }
+  explicit TMaskEdit(const QString &texto, QWidget *parent = nullptr) : QLineEdit(texto, parent) { AceitaSoCp1252(this); }
 };
 
 class TDBEdit : public QLineEdit {
   Q_OBJECT
  public:
-  using QLineEdit::QLineEdit;
+  explicit TDBEdit(QWidget *parent = nullptr) : QLineEdit(parent) { AceitaSoCp1252(this); }
+  explicit TDBEdit(const QString &texto, QWidget *parent = nullptr) : QLineEdit(texto, parent) { AceitaSoCp1252(this); }
 };
 
-class TMemo : public QPlainTextEdit {
+class TMemo : public MemoCp1252 {
   Q_OBJECT
  public:
-  using QPlainTextEdit::QPlainTextEdit;
+  using MemoCp1252::MemoCp1252;
 };
 
-class TDBMemo : public QPlainTextEdit {
+class TDBMemo : public MemoCp1252 {
   Q_OBJECT
  public:
-  using QPlainTextEdit::QPlainTextEdit;
+  using MemoCp1252::MemoCp1252;
 };
 
 class TCheckBox : public QCheckBox {

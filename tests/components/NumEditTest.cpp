@@ -11,6 +11,9 @@
 #include "components/CampoLocal.h"
 #include "components/TEvDBNumEdit.h"
 #include "components/TFrmDBNumEdCalc.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetError.h"
+#include "platform/ui/Aplicacao.h"
 #include "tests/components/JanelaTeste.h"
 #include "tests/support/Printers.h"
 
@@ -260,6 +263,71 @@ TEST(CalculadoraJanela, ClosesWithItsEditAndNeverWritesIntoIt) {
   EXPECT_FALSE(calc->isVisible());
   EXPECT_EQ(calc->Dono(), nullptr);
   calc->BtnOKClick();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NumEdit, NoNumberIsEmptyForTheChecksAndAnEmptiedEditWritesNull) {
+  ComNumEdit f{QVariant()};
+  EXPECT_EQ(f.edit->text(), QStringLiteral("0,00"));
+  EXPECT_TRUE(f.edit->Vazio()) << "a null field shows 0,00 but holds no number";
+  f.janela.foca(f.edit);
+  EXPECT_TRUE(f.edit->Vazio());
+  f.digita(QStringLiteral("0"));
+  EXPECT_FALSE(f.edit->Vazio()) << "a zero typed is a number";
+  f.janela.sai();
+  EXPECT_EQ(f.edit->CampoProprio()->Valor(), QVariant(0.0));
+  EXPECT_FALSE(f.edit->Vazio());
+
+  f.janela.foca(f.edit);
+  QTest::keyClick(f.edit, Qt::Key_Backspace);  // all the text was selected
+  EXPECT_TRUE(f.edit->Vazio());
+  f.janela.sai();
+  EXPECT_TRUE(f.edit->CampoProprio()->Valor().isNull());
+  EXPECT_TRUE(f.edit->Vazio());
+}
+
+TEST(NumEdit, ANumberTooLargeForTheColumnIsRefusedAtTheEdit) {
+  vorda::data::ClientDataSet cds;
+  cds.FieldDefs().Add(QStringLiteral("QTD"), vorda::data::FieldType::Integer);
+  cds.CreateDataSet();
+  cds.FieldByName(QStringLiteral("QTD"))->setColumnBytes(4);  // an INTEGER column
+  cds.Append();
+  std::vector<QString> erros;
+  vorda::ui::Aplicacao::defineTratador([&](std::exception_ptr e) {
+    try {
+      std::rethrow_exception(e);
+    } catch (const vorda::data::DataSetError &x) {
+      erros.push_back(x.mensagem());
+    } catch (...) {
+      erros.push_back(QStringLiteral("?"));
+    }
+  });
+  {
+    JanelaTeste janela;
+    auto *edit = janela.adiciona(new TEvDBNumEdit);
+    edit->setMinimumWidth(300);
+    edit->setDecimals(0);
+    edit->Vincula(&cds, QStringLiteral("QTD"));
+    janela.mostra();
+    janela.foca(edit);
+    QTest::keyClicks(edit, QStringLiteral("99999999999"));
+    janela.sai();
+    ASSERT_EQ(erros.size(), 1u);
+    EXPECT_EQ(erros[0], QStringLiteral("99999999999 is not a valid value for field 'QTD'. The allowed range is "
+                                       "-2147483648 to 2147483647"));
+    EXPECT_TRUE(edit->hasFocus());
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("99999999999"));
+    EXPECT_TRUE(cds.FieldByName(QStringLiteral("QTD"))->IsNull());
+
+    QTest::keyClicks(edit, QStringLiteral("2147483647"));
+    janela.sai();
+    EXPECT_EQ(cds.FieldByName(QStringLiteral("QTD"))->AsLargeInt(), 2147483647);
+    EXPECT_EQ(erros.size(), 1u);
+  }
+  vorda::ui::Aplicacao::defineTratador({});
 }
 
 }  // namespace

@@ -240,10 +240,6 @@ TEST(ConstrutoresTCE, CodigosDaTabelaSemConstrutor) {
   const QList<int> aindaPorFazer{
       601, 602, 603, 604, 605, 606, 607, 609, 610, 611,  // DCD
       612, 613, 614, 615,                                //
-      805, 807,                                          // OUT
-      965, 966, 967, 968, 969, 970, 971, 972,            // RPP
-      980, 981, 982, 983, 984,                           // PAT
-      999,                                               // CTR
   };
   QList<int> esperado = aindaPorFazer;
   std::sort(esperado.begin(), esperado.end());

@@ -9,6 +9,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacket.h"
 #include "platform/data/DataSetError.h"
+#include "platform/db/ValorExato.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/Printers.h"
 
@@ -132,7 +133,10 @@ TEST(DataPacket, AHandWrittenPacketWithEveryFieldTypeReads) {
   EXPECT_TRUE(p.fields[2].fixedChar);
   ASSERT_EQ(p.rows.size(), 2u);
   const std::vector<QVariant> esperado{QStringLiteral("Olá"), QStringLiteral("uni"), QStringLiteral("ab "), -2LL,
-                                       40000LL, 5000000000LL, 0.25, 12.3456, 99.5, QDate(2022, 3, 31),
+                                       40000LL, 5000000000LL, 0.25,
+                                       // money is read exactly, as its scaled integer
+                                       QVariant::fromValue(vorda::db::Escalado{123456, 4}),
+                                       QVariant::fromValue(vorda::db::Escalado{995, 1}), QDate(2022, 3, 31),
                                        QDateTime(QDate(2022, 3, 31), QTime(8, 30, 15)), QTime(17, 45), false,
                                        QStringLiteral("a\r\nb"), QByteArray("\x00\x01\xff", 3)};
   EXPECT_EQ(p.rows[0].values, esperado);
@@ -239,4 +243,107 @@ TEST(DataPacket, SavingReplacesTheWholeFileAndLeavesNothingElseBehind) {
   }
   EXPECT_EQ(QDir(pasta->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
             QStringList{QStringLiteral("DOC.XML")});
+}
+
+namespace {
+ClientDataSet *umTexto(ClientDataSet &cds, const QString &nome, const QString &valor, FieldType tipo = FieldType::String) {
+  cds.FieldDefs().Clear();
+  cds.FieldDefs().Add(nome, tipo, tipo == FieldType::String ? 20 : 0);
+  cds.CreateDataSet();
+  cds.AppendRecord({valor});
+  return &cds;
+}
+}  // namespace
+
+TEST(DataPacket, ATextTheFileCannotCarryFailsTheSaveAndKeepsTheOldFile) {
+  auto pasta = vorda::test::novaPastaTemporaria();
+  const QString arquivo = pasta->filePath(QStringLiteral("lista.xml"));
+  ClientDataSet bom;
+  umTexto(bom, QStringLiteral("NOME"), QStringLiteral("antigo"))->SaveToFile(arquivo);
+  struct Caso {
+    QString nome, valor;
+    FieldType tipo;
+    const char *mensagem;
+  };
+  const Caso casos[] = {
+      {QStringLiteral("NOME"), QStringLiteral("a\x01z"), FieldType::String,
+       "field 'NOME' holds the character U+0001, which the file cannot carry"},
+      {QStringLiteral("OBS"), QStringLiteral("sino\x07"), FieldType::Memo,
+       "field 'OBS' holds the character U+0007, which the file cannot carry"},
+      {QStringLiteral("NOME"), QStringLiteral("meio ") + QChar(0xD83D), FieldType::String,
+       "field 'NOME' holds the character U+D83D, which the file cannot carry"},
+      {QStringLiteral("NOME"), QStringLiteral("x") + QChar(0xFFFF), FieldType::String,
+       "field 'NOME' holds the character U+FFFF, which the file cannot carry"},
+      {QStringLiteral("NO\x02ME"), QStringLiteral("ok"), FieldType::String,
+       "field 'NO\x02ME' holds the character U+0002, which the file cannot carry"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.mensagem);
+    ClientDataSet cds;
+    umTexto(cds, c.nome, c.valor, c.tipo);
+    try {
+      cds.SaveToFile(arquivo);
+      ADD_FAILURE() << "saved";
+    } catch (const DataSetError &e) {
+      EXPECT_EQ(e.mensagem(), QStringLiteral("Cannot write file \"%1\": %2").arg(arquivo, QString::fromLatin1(c.mensagem)));
+    }
+    ClientDataSet lido;
+    lido.LoadFromFile(arquivo);
+    EXPECT_EQ(lido.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("antigo"));
+    EXPECT_EQ(QDir(pasta->path()).entryList(QDir::Files), QStringList{QStringLiteral("lista.xml")});
+  }
+}
+
+TEST(DataPacket, WhitespaceOtherScriptsAndOddFieldNamesReadBack) {
+  auto pasta = vorda::test::novaPastaTemporaria();
+  const QString arquivo = pasta->filePath(QStringLiteral("nomes.xml"));
+  const QStringList nomes{QStringLiteral("COM ESPAÇO"), QStringLiteral("_x0041_"), QStringLiteral("1A:B"),
+                          QStringLiteral("_X"), QStringLiteral("Ω😀")};
+  ClientDataSet cds;
+  for (const QString &n : nomes) cds.FieldDefs().Add(n, FieldType::Memo);
+  cds.CreateDataSet();
+  const QList<QVariant> valores{QStringLiteral("\ttab\r\nlinha "), QStringLiteral("a"), QStringLiteral("b"),
+                                QStringLiteral("c"), QStringLiteral("😀 Ω")};
+  cds.AppendRecord(valores);
+  cds.SaveToFile(arquivo);
+  ClientDataSet lido;
+  lido.LoadFromFile(arquivo);
+  ASSERT_EQ(lido.FieldCount(), nomes.size());
+  for (int i = 0; i < nomes.size(); ++i) {
+    EXPECT_EQ(lido.Fields(i)->FieldName(), nomes[i]);
+    EXPECT_EQ(lido.Fields(i)->Value(), valores[i]) << nomes[i].toStdString();
+  }
+  // Another writer's escapes read as their characters too.
+  escreve(arquivo, "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+                   "<FIELD attrname=\"A B\" fieldtype=\"string\" WIDTH=\"9\"/>"
+                   "<FIELD attrname=\"CD\" fieldtype=\"string\" WIDTH=\"9\"/></FIELDS></METADATA>"
+                   "<ROWDATA><ROW A_x0020_B=\"um\" _x0043_D=\"dois\"/></ROWDATA></DATAPACKET>");
+  lido.LoadFromFile(arquivo);
+  EXPECT_EQ(lido.Fields(0)->AsString(), QStringLiteral("um"));
+  EXPECT_EQ(lido.Fields(1)->AsString(), QStringLiteral("dois"));
+}
+
+TEST(DataPacket, RowsThatWouldTakeFarMoreMemoryThanTheFileAreRefused) {
+  QByteArray xml = "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>";
+  for (int i = 0; i < 1000; ++i) xml += "<FIELD attrname=\"F" + QByteArray::number(i) + "\" fieldtype=\"i4\"/>";
+  xml += "</FIELDS></METADATA><ROWDATA>";
+  for (int i = 0; i < 3000; ++i) xml += "<ROW/>";
+  xml += "</ROWDATA></DATAPACKET>";
+  QBuffer b(&xml);
+  b.open(QIODevice::ReadOnly);
+  try {
+    DataPacket::read(b);
+    ADD_FAILURE() << "read";
+  } catch (const DataSetError &e) {
+    EXPECT_EQ(e.mensagem(), QStringLiteral("the rows would take far more memory than the file's size"));
+  }
+  // A packet of the same fields with its rows filled in is read.
+  QByteArray cheio = "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>";
+  for (int i = 0; i < 10; ++i) cheio += "<FIELD attrname=\"F" + QByteArray::number(i) + "\" fieldtype=\"i4\"/>";
+  cheio += "</FIELDS></METADATA><ROWDATA>";
+  for (int i = 0; i < 3000; ++i) cheio += "<ROW F0=\"1\"/>";
+  cheio += "</ROWDATA></DATAPACKET>";
+  QBuffer c(&cheio);
+  c.open(QIODevice::ReadOnly);
+  EXPECT_EQ(DataPacket::read(c).rows.size(), 3000u);
 }

@@ -125,6 +125,16 @@ TEST_F(CadastroLista, AbreNaListaComAContagemEPesquisa) {
   EXPECT_EQ(janela->EdPesquisar->text(), QString());
 }
 
+TEST_F(CadastroLista, PesquisaDoTamanhoDaColunaEncontraALinha) {
+  // "%" + 40 characters + "%" is wider than the 40-character column.
+  const QString nome = QStringLiteral("CONSORCIO INTERMUNICIPAL DE SAUDE DO VAL");
+  ASSERT_EQ(nome.size(), 40);
+  outroUsuario(QStringLiteral("INSERT INTO PESSOA VALUES (3, '%1', 'NATAL')").arg(nome));
+  pesquisa(nome, false);
+  EXPECT_EQ(lista(), QStringList{nome});
+  EXPECT_TRUE(dialogos.pedidos.isEmpty()) << dialogos.textos().join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(CadastroLista, InserirEAlterarGravamEVoltamANavegacao) {
   janela->BitInserir->click();
   EXPECT_TRUE(emEdicao());

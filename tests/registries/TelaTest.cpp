@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
+#include "components/CampoLocal.h"
+#include "components/TEvDBNumEdit.h"
 #include "platform/ui/Widgets.h"
 #include "registries/CadastroCombo.h"
 #include "registries/CadastroTela.h"
@@ -54,4 +56,16 @@ TEST(ComandoTela, LeiturasEAcoesPorTipo) {
   // A null control, or a pair nobody answers, leaves the result alone.
   EXPECT_EQ(le("EDIT", "PEGA_TEXTO", nullptr).toString(), QStringLiteral("intocado"));
   EXPECT_EQ(le("EDIT", "OUTRA", &edit).toString(), QStringLiteral("intocado"));
+}
+
+TEST(ComandoTela, ValorVazioNaoPassaPorPreenchido) {
+  // A null amount shows "0,00"; a required check must still see it empty.
+  TEvDBNumEdit numero;
+  QVariant r;
+  ExecutaComandoTela(QStringLiteral("EDIT"), QStringLiteral("PEGA_TEXTO"), r, {}, &numero);
+  EXPECT_EQ(numero.text(), QStringLiteral("0,00"));
+  EXPECT_EQ(r.toString(), QString());
+  numero.CampoProprio()->Carrega(12.5);
+  ExecutaComandoTela(QStringLiteral("EDIT"), QStringLiteral("PEGA_TEXTO"), r, {}, &numero);
+  EXPECT_EQ(r.toString(), QStringLiteral("12,50"));
 }

@@ -1,0 +1,56 @@
+-- Demo municipality, pension regime of the town hall, registered for March
+-- 2022: its legislation (a law of March, and a decree revoked in March),
+-- investment committee and council with their members, one investment, the
+-- allocation policy and one instalment agreement.
+-- The group checks no field, so its deliberate fault is one the files show
+-- by leaving it out: council member 2003 names council 2099, which does not
+-- exist, and is not sent.
+
+INSERT INTO RPPS_LEGISLACAO (NUM_INSTR_LEGAL, DATA_PUBL, FUNCAO, EMENTA, TIPO, NUM_LEGIS_REVOG, DATA_LEGIS_REVOG)
+  VALUES (2001, '2019-04-10', '1', 'Cria o Regime Próprio de Previdência Social dos servidores de Vila Serena do Norte', 'L', NULL, NULL);
+INSERT INTO RPPS_LEGISLACAO (NUM_INSTR_LEGAL, DATA_PUBL, FUNCAO, EMENTA, TIPO, NUM_LEGIS_REVOG, DATA_LEGIS_REVOG)
+  VALUES (2002, '2022-03-08', '2', 'Altera as alíquotas de contribuição e o plano de custeio do RPPS', 'L', NULL, NULL);
+INSERT INTO RPPS_LEGISLACAO (NUM_INSTR_LEGAL, DATA_PUBL, FUNCAO, EMENTA, TIPO, NUM_LEGIS_REVOG, DATA_LEGIS_REVOG)
+  VALUES (2003, '2020-06-01', '2', 'Regulamenta o comitê de investimentos', 'D', '2002', '2022-03-08');
+
+INSERT INTO RPPS_COMITE (COD_COMITE, ENTIDADE, DATA_CRIACAO, CPF_GESTOR, NUM_INSTR_LEGAL, NUM_INSTR_LEGAL_EXTINCAO, DATA_EXTINCAO, DATA_REF)
+  VALUES (2001, 1, '2020-06-15', '536.702.148-44', 2003, NULL, NULL, '2022-03-01');
+INSERT INTO RPPS_COMITE_MEMBROS (COD_MEMBRO, COD_COMITE, CPF, NOME, ENDERECO, EMAIL, TELEFONE, DATA_ADMISSAO,
+                                 DATA_DEMISSAO, NUM_INSTR_LEGAL, DATA_PUBL_EXTINCAO, DATA_REF)
+  VALUES (2001, 2001, '536.702.148-44', 'Sérgio Lima Bastos', 'Rua do Comércio, 80 - Centro', 'sergio.bastos@vilaserena.gov.br',
+          '1133334001', '2020-06-15', NULL, 2003, NULL, '2022-03-01');
+INSERT INTO RPPS_COMITE_MEMBROS (COD_MEMBRO, COD_COMITE, CPF, NOME, ENDERECO, EMAIL, TELEFONE, DATA_ADMISSAO,
+                                 DATA_DEMISSAO, NUM_INSTR_LEGAL, DATA_PUBL_EXTINCAO, DATA_REF)
+  VALUES (2002, 2001, '645.198.327-64', 'Lúcia Ferraz Monteiro', 'Avenida Brasil, 12', 'lucia-ferraz@vilaserena.gov.br',
+          '1133334002', '2020-06-15', NULL, 2003, NULL, '2022-03-01');
+
+INSERT INTO RPPS_CONSELHO (COD_CONSELHO, ENTIDADE, DATA_CRIACAO, CPF_GESTOR, NUM_INSTR_LEGAL, TIPO_CONSELHO, DATA_EXTINCAO, NUM_INSTR_LEGAL_EXTINCAO, DATA_REF)
+  VALUES (2001, 1, '2019-05-02', '536.702.148-44', 2001, 'A', NULL, NULL, '2022-03-01');
+INSERT INTO RPPS_CONSELHO_MEMBROS (COD_MEMBROS, COD_CONSELHO, CPF, TIPO_REPRES, NOME, ENDERECO, EMAIL, TELEFONE,
+                                   DATA_ADMISSAO, DATA_DEMISSAO, DATA_REF)
+  VALUES (2001, 2001, '204.816.359-98', '1', 'Helena Duarte Prado', 'Praça da Matriz, 100', 'helena.prado@vilaserena.gov.br',
+          '1133331000', '2021-01-04', NULL, '2022-03-01');
+INSERT INTO RPPS_CONSELHO_MEMBROS (COD_MEMBROS, COD_CONSELHO, CPF, TIPO_REPRES, NOME, ENDERECO, EMAIL, TELEFONE,
+                                   DATA_ADMISSAO, DATA_DEMISSAO, DATA_REF)
+  VALUES (2002, 2001, '752.043.916-06', '2', 'Paulo Henrique Nogueira', 'Rua dos Vereadores, 12', 'paulo@vilaserena.leg.br',
+          '1133332000', '2021-01-04', NULL, '2022-03-01');
+INSERT INTO RPPS_CONSELHO_MEMBROS (COD_MEMBROS, COD_CONSELHO, CPF, TIPO_REPRES, NOME, ENDERECO, EMAIL, TELEFONE,
+                                   DATA_ADMISSAO, DATA_DEMISSAO, DATA_REF)
+  VALUES (2003, 2099, '318.204.775-25', '3', 'Marcos Vinícius Teles', 'Rua Nova, 5', NULL, NULL, '2022-03-01', NULL, '2022-03-01');
+
+INSERT INTO RPPS_INVESTIMENTO (COD_INVEST, ENTIDADE, COD_CONTA, CNPJ_FUNDO, DATA_REF, DESCR_INVEST, ALOCACAO,
+                               VALOR_APLIC, VALOR_RESGATE, VALOR_RENDIMENTO, SALDO_ATUAL)
+  VALUES (2001, 1, '000102', '11.222.333/0001-81', '2022-03-31', 'FI Renda Fixa IMA-B 5 - títulos públicos', '7IB',
+          150000, 0, 1250.33, 151250.33);
+
+INSERT INTO RPPS_ALOCACAO_RECURSOS (ENTIDADE, DATA_APROV, PERC_TES_NAC, PERC_TIT_TN, PERC_OPER_COMPROM,
+                                    PERC_RENDAFIXA_REF, PERC_RENDA_FIXA, PERC_POUPANCA, PERC_DIREITOS_CRED_ABERTO,
+                                    PERC_DIREITOS_CRED_FECHADO, PERC_RENDA_FIXA_PRIVADO, PERC_ACOES_REFER,
+                                    PERC_IND_REFER_ACOES, PERC_ACOES, PERC_MULTIMERCADO, PERC_PARTICIPACOES,
+                                    PERC_IMOBILIARIO, PERC_OUTROS_INVESTIMENTOS, DATA_REF)
+  VALUES (1, '2021-12-20', 10, 40, 0, 15, 10, 0, 0, 0, 5, 5, 5, 5, 2.5, 1.5, 1, 0, '2022-03-01');
+
+INSERT INTO RPPS_PARCELAMENTO (NUMERO_LEI, ENTIDADE, DATA_PUBL, NUMERO_TERMO, DATA_TERMO, COMPET_PARC, VALOR_PARCELA,
+                               NUMERO_TERMO_REVOG, DATA_REF, DATA_REVOG_PARC)
+  VALUES ('2045/2021', 1, '2021-09-14', '012/2021', '2021-10-01', 'Competências de 01/2020 a 12/2020 e 13º salário de 2020',
+          8450.90, NULL, '2022-03-15', NULL);

@@ -1,0 +1,18 @@
+-- Persons responsible for generating and sending the monthly accounts: a
+-- single row, CODIGO 1.
+CREATE TABLE KORVI_RESP (
+  CODIGO        INTEGER NOT NULL,
+  GESTOR_CPF    VARCHAR(18),
+  GESTOR_NOME   VARCHAR(40),
+  GESTOR_CARGO  VARCHAR(2),
+  CONT_CPF      VARCHAR(18),
+  CONT_NOME     VARCHAR(40),
+  CONT_CRC      VARCHAR(18),
+  EMP_CNPJ      VARCHAR(18),
+  EMP_NOME      VARCHAR(60),
+  INF_CPF       VARCHAR(18),
+  INF_NOME      VARCHAR(40),
+  INF_CNPJ      VARCHAR(18),
+  INF_EMPRESA   VARCHAR(60),
+  CONSTRAINT PK_KORVI_RESP PRIMARY KEY (CODIGO)
+);

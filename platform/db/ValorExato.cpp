@@ -1,0 +1,86 @@
+#include "platform/db/ValorExato.h"
+
+#include <QVariant>
+#include <cmath>
+#include <mutex>
+
+namespace vorda::db {
+
+namespace {
+qint64 potencia(int n) {
+  qint64 r = 1;
+  while (n-- > 0) r *= 10;
+  return r;
+}
+}  // namespace
+
+double Escalado::toDouble() const {
+  // Through the text, so the double is the one nearest the decimal value.
+  return texto().toDouble();
+}
+
+QString Escalado::texto() const {
+  const bool negativo = valor < 0;
+  // The magnitude as unsigned: the smallest integer has no positive twin.
+  const quint64 m = negativo ? quint64(0) - quint64(valor) : quint64(valor);
+  QString digitos = QString::number(m);
+  if (escala > 0) {
+    while (digitos.size() <= escala) digitos.prepend(QLatin1Char('0'));
+    digitos.insert(digitos.size() - escala, QLatin1Char('.'));
+  }
+  return negativo ? QLatin1Char('-') + digitos : digitos;
+}
+
+bool Escalado::comEscala(int nova, Escalado &saida) const {
+  if (nova < 0 || nova > 18) return false;
+  saida.escala = nova;
+  if (nova >= escala) {
+    const qint64 f = potencia(nova - escala);
+    qint64 r;
+    if (__builtin_mul_overflow(valor, f, &r)) return false;
+    saida.valor = r;
+    return true;
+  }
+  const qint64 f = potencia(escala - nova);
+  qint64 q = valor / f;
+  const qint64 resto = valor % f;
+  if (resto != 0 && (resto < 0 ? -resto : resto) * 2 >= f) q += valor < 0 ? -1 : 1;
+  saida.valor = q;
+  return true;
+}
+
+bool operator==(const Escalado &a, const Escalado &b) {
+  if (a.escala == b.escala) return a.valor == b.valor;
+  Escalado x, y;
+  const int e = qMax(a.escala, b.escala);
+  return a.comEscala(e, x) && b.comEscala(e, y) && x.valor == y.valor;
+}
+
+QTime HoraExata::toQTime() const { return QTime::fromMSecsSinceStartOfDay(int(fracoes / 10)); }
+
+HoraExata HoraExata::de(const QTime &t) { return HoraExata{quint32(t.msecsSinceStartOfDay()) * 10}; }
+
+QDateTime DataHoraExata::toQDateTime() const { return QDateTime(data, hora.toQTime()); }
+
+DataHoraExata DataHoraExata::de(const QDateTime &dt) { return DataHoraExata{dt.date(), HoraExata::de(dt.time())}; }
+
+void registraValoresExatos() {
+  static std::once_flag feito;
+  std::call_once(feito, [] {
+    QMetaType::registerConverter<Escalado, double>(&Escalado::toDouble);
+    QMetaType::registerConverter<Escalado, QString>(&Escalado::texto);
+    QMetaType::registerConverter<HoraExata, QTime>(&HoraExata::toQTime);
+    QMetaType::registerConverter<DataHoraExata, QDateTime>(&DataHoraExata::toQDateTime);
+    QMetaType::registerConverter<DataHoraExata, QDate>([](const DataHoraExata &d) { return d.data; });
+  });
+}
+
+QVariant valorPublico(const QVariant &v) {
+  const int t = v.typeId();
+  if (t == qMetaTypeId<Escalado>()) return v.value<Escalado>().toDouble();
+  if (t == qMetaTypeId<HoraExata>()) return v.value<HoraExata>().toQTime();
+  if (t == qMetaTypeId<DataHoraExata>()) return v.value<DataHoraExata>().toQDateTime();
+  return v;
+}
+
+}  // namespace vorda::db
