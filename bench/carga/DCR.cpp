@@ -8,7 +8,7 @@
 namespace bench {
 
 // Entity 1's receipts, spread evenly over the year's days: most into budget
-// revenue records (keys from 40000000 on), one in ten into the basic data's
+// revenue records (record and receipt keys from 40000000 on), one in ten into the basic data's
 // extra-budget records, one in twenty an annulment; one in twenty through a
 // cash account, one in seven with a cheque; payers with CPF, CNPJ or no
 // document, and some without payer.
@@ -47,7 +47,7 @@ void PreencheDCR(vorda::db::Connection &c, const Tamanho &t) {
       "FICHA = IIF(MOD(:I, 10) = 9, 10000000 + 10 * MOD(:I, %2), 40000000 + MOD(:I, %3)); "
       "VALOR = IIF(MOD(:I, 20) = 7, -1, 1) * (10 + MOD(:I, 1000) * 1.37); "
       "INSERT INTO RECEIT (PKREC, FICHA, NLANC, DTLAN, DTREC, HISTO, CONTA, CHEQUE, CODIF, PKEMP, VAREC) VALUES ("
-      ":I, :FICHA, :I / 2, DATEADD(MOD(:I, 365) DAY TO DATE '2022-01-01'), "
+      "40000000 + :I, :FICHA, :I / 2, DATEADD(MOD(:I, 365) DAY TO DATE '2022-01-01'), "
       "DATEADD(MOD(:I, 365) + MOD(:I, 3) DAY TO DATE '2022-01-01'), 'RECEITA ARRECADADA NÚMERO ' || :I, "
       "IIF(MOD(:I, 20) = 0, 'CX' || MOD(:I, 10), LPAD(MOD(:I, %4), 12, '0')), "
       "IIF(MOD(:I, 7) = 0, LPAD(:I, 6, '0'), IIF(MOD(:I, 7) = 1, '0', NULL)), "

@@ -324,6 +324,15 @@ TEST(DCR, MunicipioDeDemonstracao) {
                     R"("401","123",202200,"01","02","19109901000","","","1806",20220315,202201,850.00,)"
                     R"("MULTA POR INFRACAO DE POSTURAS","7","LANCMENTO 1806","DIVERSOS CONTRIBUINTES","0001","12345",)"
                     R"("0000123456","00000000000000001806",20220315,2,"")",
+                    R"("401","123",202200,"01","02","17210102000","1","500000000","2001",20220310,202201,125430.55,)"
+                    R"("COTAPARTE DO FPM  1 DECENDIO DE MARCO","7","LANCMENTO 2001","DIVERSOS CONTRIBUINTES","0001",)"
+                    R"("12345","0000123456","00000000000000002001",20220310,2,"0000")",
+                    R"("401","123",202200,"01","02","17220101000","1","500000000","2002",20220315,202201,48200.10,)"
+                    R"("COTAPARTE DO ICMS  2 SEMANA DE MARCO","7","LANCMENTO 2002","DIVERSOS CONTRIBUINTES","0001",)"
+                    R"("12345","0000123456","00000000000000002002",20220315,2,"0000")",
+                    R"("401","123",202200,"01","02","17210102000","1","500000000","2003",20220320,202201,10.00,)"
+                    R"("COTAPARTE DO FPM RECEBIDA EM ESPECIE","7","LANCMENTO 2003","DIVERSOS CONTRIBUINTES","0000",)"
+                    R"("0000","0000000000","00000000000000002003",20220320,2,"0000")",
                     R"("401","123",202200,"01","04","17240100000","1","101000000","1604",20220320,202201,96500.40,)"
                     R"("TRANSFERENCIA DO FUNDEB","7","LANCMENTO 1604","DIVERSOS CONTRIBUINTES","0104","0456",)"
                     R"("0000987650","00000000000000001604",20220321,2,"0000")"}));
@@ -356,7 +365,7 @@ TEST(DCR, MunicipioDeDemonstracao) {
     oficio << o->FieldByName(QStringLiteral("ARQUIVO"))->AsString() + QLatin1Char('|') +
                   o->FieldByName(QStringLiteral("DESCRICAO"))->AsString() + QLatin1Char('|') +
                   QString::number(o->FieldByName(QStringLiteral("VALOR"))->AsFloat(), 'f', 2);
-  EXPECT_EQ(oficio, QStringList({"TR202203.DCR|TALÕES DE RECEITAS ORÇAMENTÁRIAS|501174.86",
+  EXPECT_EQ(oficio, QStringList({"TR202203.DCR|TALÕES DE RECEITAS ORÇAMENTÁRIAS|674815.51",
                                  "AT202203.DCR|ANULAÇÕES DE TALÕES DE RECEITAS ORÇAMENTÁRIAS|0.00",
                                  "TX202203.DCR|TALÕES DE RECEITAS EXTRA-ORÇAMENTÁRIAS|0.00",
                                  "AX202203.DCR|ANULAÇÕES DE TALÕES DE RECEITAS  EXTRA-ORÇAMENTÁRIAS|0.00"}));
@@ -366,7 +375,7 @@ TEST(DCR, MunicipioDeDemonstracao) {
   g.escolhe(PR, QStringLiteral("1"), M, 3);
   g.gera();
   EXPECT_TRUE(g.modulo().Gerou301);
-  EXPECT_DOUBLE_EQ(g.modulo().ValorCampo12Arq301, 501174.86);
+  EXPECT_DOUBLE_EQ(g.modulo().ValorCampo12Arq301, 674815.51);
   EXPECT_TRUE(g.erros().filter(QStringLiteral("VALOR DA RECEITA")).isEmpty()) << g.erros().join(QLatin1Char('\n')).toStdString();
 }
 
