@@ -220,16 +220,18 @@ CREATE TABLE KORVI_FOLHA (
 );
 
 -- What the payroll comparison reads of the accounting suite: the economic
--- categories, the creditors, the commitments with their payroll kind and
--- the liquidations.
+-- categories (also named by the budget files), the creditors (also the
+-- payers of the receipts: INSMF holds the CPF or CNPJ as typed), the
+-- commitments with their payroll kind and the liquidations.
 CREATE TABLE TABCATEC (
-  CATEC  VARCHAR(12) NOT NULL,
-  NOME   VARCHAR(60),
+  CATEC  VARCHAR(20) NOT NULL,
+  NOME   VARCHAR(200),
   CONSTRAINT PK_TABCATEC PRIMARY KEY (CATEC)
 );
 
--- Suppliers. CODTIP and TIPO_EMPRESA tell a company from a person; INSMF
--- is the CNPJ or CPF as typed.
+-- Suppliers. CODTIP and TIPO_EMPRESA tell a company from a person (CODTIP
+-- '02' marks the suppliers that are managers); INSMF is the CNPJ or CPF as
+-- typed (punctuation included).
 CREATE TABLE DESFOR (
   CODIF         INTEGER NOT NULL,
   NOME          VARCHAR(100),
@@ -244,6 +246,7 @@ CREATE TABLE DESFOR (
   UF            VARCHAR(2),
   CONSTRAINT PK_DESFOR PRIMARY KEY (CODIF)
 );
+CREATE INDEX IX_DESFOR_INSMF ON DESFOR (INSMF);
 
 -- Commitments. CONTRATO and CODOBRA tie one to a contract and to a work of
 -- the module's registry. An annulment is a commitment of its own with a

@@ -237,10 +237,7 @@ TEST(ConstrutoresTCE, CodigosDaTabelaSemConstrutor) {
   QList<int> semConstrutor;
   for (const ArquivoTCE &a : ArquivosTCE())
     if (!g.modulo().Construtores.count(a.numero)) semConstrutor << a.numero;
-  const QList<int> aindaPorFazer{
-      200, 201, 202, 203, 204, 205,                      // ORC
-      401, 402, 403, 404,                                // DCR
-  };
+  const QList<int> aindaPorFazer{};
   QList<int> esperado = aindaPorFazer;
   std::sort(esperado.begin(), esperado.end());
   std::sort(semConstrutor.begin(), semConstrutor.end());
