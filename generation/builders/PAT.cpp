@@ -84,8 +84,6 @@ QString Coordenada(const QString &valor, int largura) {
   return QStringLiteral("\"-") + semSinal.mid(1);
 }
 
-QString AnoZeroZero() { return AnoExercicio + QStringLiteral("00"); }
-
 // --- BP 980 -----------------------------------------------------------------
 
 void BP980(TDM_GerarArquivos &g) {
