@@ -2,6 +2,7 @@
 // exact lines they give.
 #include <gtest/gtest.h>
 
+#include "tests/generation/Esperado.h"
 #include "tests/generation/Geracao.h"
 #include "tests/support/Printers.h"
 
@@ -293,9 +294,7 @@ TEST(BAS, PortaoDoGrupoPorResponsavelETipoDeEnvio) {
     Geracao g(comBase({}));
     g.escolhe(c.responsavel, QString::fromLatin1(c.entidade), c.envio);
     g.gera();
-    QStringList listados;
-    for (const QString &l : g.lista()) listados << l.left(2);
-    EXPECT_EQ(listados, c.construidos);
+    EXPECT_EQ(Siglas(g.lista()), c.construidos);
   }
 }
 

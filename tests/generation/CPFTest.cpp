@@ -8,6 +8,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/LayoutFolha.h"
+#include "tests/generation/Esperado.h"
 #include "tests/generation/Geracao.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/Printers.h"
@@ -314,9 +315,7 @@ TEST(CPF, PortaoDoGrupoPorResponsavelETipoDeEnvio) {
     g.soArquivos({951, 952, 953, 954, 955, 956, 957, 958, 959});
     g.escolhe(c.responsavel, QString::fromLatin1(c.entidade), c.envio, 3);
     g.gera();
-    QStringList listados;
-    for (const QString &l : g.lista()) listados << l.left(2);
-    EXPECT_EQ(listados, c.construidos);
+    EXPECT_EQ(Siglas(g.lista()), c.construidos);
   }
 }
 
