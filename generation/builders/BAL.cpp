@@ -265,7 +265,10 @@ ORDER BY A.BALCO, A.UG)");
     const Saldo final_ = saldo(l["SALDO_FINAL"].AsFloat(), "D", "C");
     Registro r(g);
     r.plano(g.VarUG).plano(direita(l.texto("BALCO"), 15)).armazenado(QStringLiteral("N"));
-    FonteRecurso(r, l.texto("FONRO")).plano(AnoMes(AnoExercicio, l.texto("MES"))).plano(QStringLiteral("N")).plano(QStringLiteral("0"));
+    FonteRecurso(r, l.texto("FONRO"))
+        .plano(AnoMes(AnoExercicio, l.texto("MES")))
+        .plano(QStringLiteral("N"))
+        .plano(QStringLiteral("0"));
     natureza(r, inicial).valor(l["DEBIT"]).valor(l["CREDI"]);
     natureza(r, final_).valor(0).valor(0).valor(0).valor(0).grava();
   },
