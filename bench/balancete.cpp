@@ -5,13 +5,12 @@
 //
 //   balancete [dotations] [movements]
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 
+#include "bench/Programa.h"
 #include "bench/carga/Carga.h"
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
@@ -34,25 +33,15 @@ struct Medida {
 Medida mede(int dotacoes, int movimentos) {
   QTemporaryDir dir;
   if (!dir.isValid()) throw std::runtime_error("no temporary folder");
-  const QString programa = dir.filePath(QStringLiteral("programa/"));
-  const QString dados = dir.filePath(QStringLiteral("dados/"));
-  QDir().mkpath(programa);
-  QDir().mkpath(dados + QStringLiteral("ARQ2022"));
-  QFile ini(programa + QStringLiteral("Pluv.ini"));
-  if (!ini.open(QIODevice::WriteOnly)) throw std::runtime_error("no Pluv.ini");
-  ini.write(QStringLiteral("[PLUV]\r\nano=2022\r\nServidor=\r\nCaminho_Base_Dados=%1\r\n").arg(dados).toLatin1());
-  ini.close();
-  vorda::db::ConnectParams p;
-  p.database = dados + QStringLiteral("ARQ2022/PLUV2022.FDB");
-  vorda::db::createFromScripts(p, {QStringLiteral(VORDA_DB_DIR "/schema")});
+  const bench::Programa programa = bench::CriaPrograma(dir, {QStringLiteral(VORDA_DB_DIR "/schema")});
   {
     vorda::db::Connection c;
-    c.params() = p;
+    c.params() = programa.banco;
     vorda::db::executeAndCommit(c, QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA', 1)"));
     bench::PreencheDotacoes(c, dotacoes, movimentos);
   }
 
-  DefineDiretorioPrograma(programa);
+  DefineDiretorioPrograma(programa.pasta);
   AnoExercicio = QStringLiteral("2022");
   Medida m;
   {

@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,6 +27,7 @@
 #include <memory>
 
 #include "bench/LeituraSimples.h"
+#include "bench/Programa.h"
 #include "bench/carga/Carga.h"
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
@@ -40,12 +40,6 @@
 #include "platform/ui/Dialogos.h"
 
 namespace {
-
-// Message boxes answer at once.
-class SemDialogos : public vorda::ui::Dialogos {
- public:
-  int mostra(const vorda::ui::PedidoDialogo &) override { return vorda::ui::mrOk; }
-};
 
 // The run's statements, as the data module lists them in its SQL memo: each
 // one follows a "-- ####" header line and a blank line, and runs to the blank
@@ -156,26 +150,16 @@ int main(int argc, char **argv) {
   }
   QTemporaryDir dir;
   if (!dir.isValid()) return 1;
-  SemDialogos semDialogos;
+  bench::SemDialogos semDialogos;
   vorda::ui::Dialogos::instala(&semDialogos);
   try {
     // The program folder with its Pluv.ini and the year's database.
-    const QString programa = dir.filePath(QStringLiteral("programa/"));
-    const QString dados = dir.filePath(QStringLiteral("dados/"));
+    const bench::Programa programa = bench::CriaPrograma(dir, {QStringLiteral(VORDA_DB_DIR "/schema")});
     const QString saida = dir.filePath(QStringLiteral("saida"));
-    QDir().mkpath(programa);
-    QDir().mkpath(dados + QStringLiteral("ARQ2022"));
     QDir().mkpath(saida);
-    QFile ini(programa + QStringLiteral("Pluv.ini"));
-    if (!ini.open(QIODevice::WriteOnly)) return 1;
-    ini.write(QStringLiteral("[PLUV]\r\nano=2022\r\nServidor=\r\nCaminho_Base_Dados=%1\r\n").arg(dados).toLatin1());
-    ini.close();
-    vorda::db::ConnectParams p;
-    p.database = dados + QStringLiteral("ARQ2022/PLUV2022.FDB");
-    vorda::db::createFromScripts(p, {QStringLiteral(VORDA_DB_DIR "/schema")});
     {
       vorda::db::Connection c;
-      c.params() = p;
+      c.params() = programa.banco;
       QElapsedTimer carga;
       carga.start();
       for (const bench::GrupoDeCarga &g : bench::GruposDeCarga()) g.preenche(c, tamanho);
@@ -184,7 +168,7 @@ int main(int argc, char **argv) {
     std::printf("units %d, accounts %d, commitments %d, receipts %d, agents %d, dotations %d\n", tamanho.unidades,
                 tamanho.contas, tamanho.empenhos, tamanho.receitas, tamanho.agentes, tamanho.dotacoes);
 
-    DefineDiretorioPrograma(programa);
+    DefineDiretorioPrograma(programa.pasta);
     AnoExercicio = QStringLiteral("2022");
     Tdm tdm;
     Janela janela;
@@ -240,6 +224,8 @@ int main(int argc, char **argv) {
     return 1;
   } catch (const GeracaoAbandonada &) {
     std::fprintf(stderr, "the run was abandoned\n");
+    return 1;  } catch (const std::exception &e) {
+    std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
 }

@@ -6,7 +6,6 @@
 //
 //   inicio [starts]      (default 5)
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -17,17 +16,11 @@
 #include <unistd.h>
 
 #include "app/Inicio.h"
+#include "bench/Programa.h"
 #include "app/PrincipalVORDA.h"
 #include "core/Caminhos.h"
-#include "platform/db/Schema.h"
-#include "platform/ui/Dialogos.h"
 
 namespace {
-
-class SemDialogos : public vorda::ui::Dialogos {
- public:
-  int mostra(const vorda::ui::PedidoDialogo &) override { return vorda::ui::mrOk; }
-};
 
 // Milliseconds since this process started, from the kernel's record of it.
 double msDesdeOInicio() {
@@ -62,7 +55,7 @@ int main(int argc, char **argv) {
     // One measured start, in a fresh process: the program folder is argv[2].
     QApplication app(argc, argv);
     ConfiguraAplicacao();
-    SemDialogos semDialogos;
+    bench::SemDialogos semDialogos;
     vorda::ui::Dialogos::instala(&semDialogos);
     DefineDiretorioPrograma(QString::fromLocal8Bit(argv[2]));
     int codigo = 0;
@@ -80,17 +73,14 @@ int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
   const int vezes = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
   QTemporaryDir dir;
-  const QString programa = dir.filePath(QStringLiteral("programa/"));
-  const QString dados = dir.filePath(QStringLiteral("dados/"));
-  QDir().mkpath(programa);
-  QDir().mkpath(dados + QStringLiteral("ARQ2022"));
-  QFile ini(programa + QStringLiteral("Pluv.ini"));
-  if (!ini.open(QIODevice::WriteOnly)) return 1;
-  ini.write(QStringLiteral("[PLUV]\r\nano=2022\r\nServidor=\r\nCaminho_Base_Dados=%1\r\n").arg(dados).toLatin1());
-  ini.close();
-  vorda::db::ConnectParams p;
-  p.database = dados + QStringLiteral("ARQ2022/PLUV2022.FDB");
-  vorda::db::createFromScripts(p, {QStringLiteral(VORDA_DB_DIR "/schema"), QStringLiteral(VORDA_DB_DIR "/demo")});
+  QString programa;
+  try {
+    programa = bench::CriaPrograma(dir, {QStringLiteral(VORDA_DB_DIR "/schema"), QStringLiteral(VORDA_DB_DIR "/demo")})
+                   .pasta;
+  } catch (const std::exception &e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
 
   double melhor = 1e18;
   for (int i = 0; i < vezes; ++i) {

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <sys/resource.h>
 
+#include "bench/Programa.h"
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
 #include "platform/db/DbError.h"
@@ -28,11 +29,6 @@
 
 
 namespace {
-
-class SemDialogos : public vorda::ui::Dialogos {
- public:
-  int mostra(const vorda::ui::PedidoDialogo &) override { return vorda::ui::mrOk; }
-};
 
 // One line of a file: every field a short value, quoted where the layout
 // writes text.
@@ -57,20 +53,12 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   const int total = argc > 1 ? std::max(9, atoi(argv[1])) : 100000;
   QTemporaryDir dir;
-  SemDialogos semDialogos;
+  bench::SemDialogos semDialogos;
   vorda::ui::Dialogos::instala(&semDialogos);
   try {
-    const QString programa = dir.filePath(QStringLiteral("programa/"));
-    const QString dados = dir.filePath(QStringLiteral("dados/"));
+    const bench::Programa programa = bench::CriaPrograma(dir, {QStringLiteral(VORDA_DB_DIR "/schema")});
     const QString folha = dir.filePath(QStringLiteral("folha/"));
-    for (const QString &p : {programa, dados + QStringLiteral("ARQ2022"), folha}) QDir().mkpath(p);
-    QFile ini(programa + QStringLiteral("Pluv.ini"));
-    if (!ini.open(QIODevice::WriteOnly)) return 1;
-    ini.write(QStringLiteral("[PLUV]\r\nano=2022\r\nServidor=\r\nCaminho_Base_Dados=%1\r\n").arg(dados).toLatin1());
-    ini.close();
-    vorda::db::ConnectParams p;
-    p.database = dados + QStringLiteral("ARQ2022/PLUV2022.FDB");
-    vorda::db::createFromScripts(p, {QStringLiteral(VORDA_DB_DIR "/schema")});
+    QDir().mkpath(folha);
 
     // The files: AF and AP take most lines, as a real month does.
     const int pesos[9] = {20, 1, 1, 1, 1, 5, 1, 1, 69};
@@ -85,7 +73,7 @@ int main(int argc, char **argv) {
     int linhas = 0;
     for (int n : linhasPorArquivo) linhas += n;
 
-    DefineDiretorioPrograma(programa);
+    DefineDiretorioPrograma(programa.pasta);
     Tdm tdm;
     double janela = 0;
     {
@@ -133,6 +121,9 @@ int main(int argc, char **argv) {
     return 0;
   } catch (const vorda::db::DbError &e) {
     std::fprintf(stderr, "database error: %s\n", e.mensagem().toUtf8().constData());
+    return 1;
+  } catch (const std::exception &e) {
+    std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
 }

@@ -20,12 +20,6 @@
 
 namespace {
 
-// The funding-source specification in two quoted fields: its first
-// character, then its characters 2 to 10 (shorter when the code is).
-Registro &fonte(Registro &r, const QString &especificacao) {
-  return r.armazenado(especificacao.left(1)).armazenado(especificacao.mid(1, 9));
-}
-
 // A field cut to n and padded with zeros on the right, quoted (accounts and
 // bank codes of the accounting balances).
 QString direita(const QString &valor, int largura) { return CampoTexto(ZerosDireita(largura, valor), largura); }
@@ -42,8 +36,6 @@ Saldo saldo(double balanco, const char *positiva, const char *outra) {
   return {QString::fromLatin1(outra), balanco * -1};
 }
 Registro &natureza(Registro &r, const Saldo &s) { return r.texto(ZerosDireita(1, s.natureza), 1).valor(s.valor); }
-
-QString mesDoAno(const QString &mes) { return AnoExercicio + ZerosEsquerdaLimpo(2, mes); }
 
 // --- BR 301 -----------------------------------------------------------------
 
@@ -80,7 +72,7 @@ ORDER BY 1, 2, 3, 4, 5, 6, 10 DESC)");
     const QString especificacao = l.texto("EspecFonte");
     Registro r(g);
     r.codigo(l["ORGAO"], 2).codigo(l["UNIDADE"], 2).texto(SomenteDigitos(l.texto("CODRE")) + QStringLiteral("000"), 15);
-    fonte(r, especificacao)
+    FonteRecurso(r, especificacao)
         .plano(g.DataREF)
         .texto(g.VarTipoBal, 1)
         .valor(l["ORCADA_INICIAL"])
@@ -132,16 +124,9 @@ void BD302(TDM_GerarArquivos &g) {
     Linha l(quadro);
     for (quadro.First(); !quadro.Eof(); quadro.Next()) {
       Registro r(g);
-      r.codigo(l["ORGAO"], 2)
-          .codigo(l["UNIDADE"], 2)
-          .codigo(l["FUNCAO"], 2)
-          .codigo(l["SUBFUNCAO"], 3)
-          .codigo(l["PROGRAMA"], 4)
-          .texto(l["PROJTIP"], 1)
-          .codigo(l["PROJATIV"], 3)
-          .codigo(l["ACAO"], 4)
-          .digitos(l["CATEC"], 8);
-      fonte(r, l.texto("EspecFonte")).plano(SomenteDigitos(l.texto("REFERENCIA"))).texto(g.VarTipoBal, 1);
+      FonteRecurso(ClassificacaoDespesa(r, l), l.texto("EspecFonte"))
+          .plano(SomenteDigitos(l.texto("REFERENCIA")))
+          .texto(g.VarTipoBal, 1);
       for (const char *campo :
            {"VLRORCAMENTO", "VLRSUPLEMENTADO_MES", "VLRSUPLEMENTADO", "VLRANULACAODOTAC_MES", "VLRANULACAODOTAC",
             "VLRSUBTRAIDO_MES", "VLRSUBTRAIDO", "VLRACRESCIMO_MES", "VLRACRESCIMO", "VLRSALDODOTAC",
@@ -165,6 +150,24 @@ void BD302(TDM_GerarArquivos &g) {
     g.RegistraOficio(6, QStringLiteral("Dot. anulação"), anulado);
   }
   g.FechaArquivo();
+}
+
+// A line of the extra-budget balances (RX 303, DX 304): the account's court
+// code under the run's reference and balance kind, the amount of the month
+// from column `mes` and the amount to date, which the cover letter sums.
+void LinhaExtraOrcamentaria(TDM_GerarArquivos &g, Linha &l, const QString &anoResto, const char *mes) {
+  Registro(g)
+      .codigo(l["ORGAO"], 2)
+      .codigo(l["UNIDADE"], 2)
+      .plano(SomenteDigitos(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), anoResto)))
+      .plano(g.DataREF)
+      .texto(g.VarTipoBal, 1)
+      .valor(0)
+      .valor(0)
+      .valor(l[mes])
+      .valor(l["ACUMULADO"])
+      .grava();
+  g.CacheVALOR += l["ACUMULADO"].AsFloat();
 }
 
 // --- RX 303 -----------------------------------------------------------------
@@ -200,18 +203,7 @@ GROUP BY 1, 2, 3, 4
 ORDER BY 3, 4, 2, 1)");
 
   GeraArquivo(g, {.codigo = 303, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .plano(SomenteDigitos(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), QString())))
-        .plano(g.DataREF)
-        .texto(g.VarTipoBal, 1)
-        .valor(0)
-        .valor(0)
-        .valor(l["MES"])
-        .valor(l["ACUMULADO"])
-        .grava();
-    g.CacheVALOR += l["ACUMULADO"].AsFloat();
+    LinhaExtraOrcamentaria(g, l, QString(), "MES");
   }});
 }
 
@@ -246,18 +238,7 @@ ORDER BY 4, 5, 6, 7, 15, 16)",
                           {{"COLUNAS", QString::fromLatin1(colunas)}, {"ORIGEM", Sql(g, origem)}});
 
   GeraArquivo(g, {.codigo = 304, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .plano(SomenteDigitos(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), l.texto("ANO_RESTO"))))
-        .plano(g.DataREF)
-        .texto(g.VarTipoBal, 1)
-        .valor(0)
-        .valor(0)
-        .valor(l["VALOR_MES"])
-        .valor(l["ACUMULADO"])
-        .grava();
-    g.CacheVALOR += l["ACUMULADO"].AsFloat();
+    LinhaExtraOrcamentaria(g, l, l.texto("ANO_RESTO"), "VALOR_MES");
   }});
 }
 
@@ -265,7 +246,6 @@ ORDER BY 4, 5, 6, 7, 15, 16)",
 
 // The accounting balances cover every entity of the database and end with
 // one cover-letter row without amount.
-void SemValorNoOficio(TDM_GerarArquivos &g) { g.RegistraOficio(1, QString(), 0); }
 
 void BC305(TDM_GerarArquivos &g) {
   // Always the first month of the year, whatever the reference month.
@@ -285,11 +265,14 @@ ORDER BY A.BALCO, A.UG)");
     const Saldo final_ = saldo(l["SALDO_FINAL"].AsFloat(), "D", "C");
     Registro r(g);
     r.plano(g.VarUG).plano(direita(l.texto("BALCO"), 15)).armazenado(QStringLiteral("N"));
-    fonte(r, l.texto("FONRO")).plano(mesDoAno(l.texto("MES"))).plano(QStringLiteral("N")).plano(QStringLiteral("0"));
+    FonteRecurso(r, l.texto("FONRO"))
+        .plano(AnoMes(AnoExercicio, l.texto("MES")))
+        .plano(QStringLiteral("N"))
+        .plano(QStringLiteral("0"));
     natureza(r, inicial).valor(l["DEBIT"]).valor(l["CREDI"]);
     natureza(r, final_).valor(0).valor(0).valor(0).valor(0).grava();
   },
-  .oficio = [&g] { SemValorNoOficio(g); }});
+  .oficio = [&g] { OficioSemValor(g); }});
 }
 
 // --- BB 306 -----------------------------------------------------------------
@@ -316,11 +299,11 @@ ORDER BY 2, 3, 4, 5, 1, 6, 7)");
         .plano(direita(l.texto("BANCO"), 4))
         .plano(direita(l.texto("AGENCIA"), 6))
         .plano(direita(l.texto("CONTAC"), 10))
-        .plano(mesDoAno(l.texto("MES")));
+        .plano(AnoMes(AnoExercicio, l.texto("MES")));
     natureza(r, inicial).valor(l["DEBITO"]).valor(l["CREDITO"]);
     natureza(r, final_).grava();
   },
-  .oficio = [&g] { SemValorNoOficio(g); }});
+  .oficio = [&g] { OficioSemValor(g); }});
 }
 
 // --- BE 307 and BA 308 --------------------------------------------------------
@@ -364,11 +347,11 @@ ORDER BY 1, 3, 4, 5, 6, 2)",
     const QString especificacao = l.texto("FONRO");
     Registro r(g);
     r.plano(g.VarUG).plano(direita(l.texto("BALCO"), 15)).plano(direita(l.texto("CODRE"), 15));
-    fonte(r, especificacao).plano(anoMes);
+    FonteRecurso(r, especificacao).plano(anoMes);
     natureza(r, inicial).valor(l["DEBITO"]).valor(l["CREDITO"]);
     natureza(r, final_).armazenado(especificacao.mid(4, 4)).grava();
   },
-  .oficio = [&g] { SemValorNoOficio(g); }});
+  .oficio = [&g] { OficioSemValor(g); }});
 }
 
 void BA308(TDM_GerarArquivos &g) {
@@ -411,11 +394,11 @@ ORDER BY 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 4)",
         .codigo(l["PROJATIV"], 3)
         .codigo(l["ACAO"], 4)
         .codigo(l["CATEC"], 8);
-    fonte(r, especificacao).plano(anoMes);
+    FonteRecurso(r, especificacao).plano(anoMes);
     natureza(r, inicial).valor(l["DEBITO"]).valor(l["CREDITO"]);
     natureza(r, final_).armazenado(QStringLiteral("0")).armazenado(especificacao.mid(4, 4)).grava();
   },
-  .oficio = [&g] { SemValorNoOficio(g); }});
+  .oficio = [&g] { OficioSemValor(g); }});
 }
 
 }  // namespace

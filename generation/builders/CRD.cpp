@@ -51,22 +51,6 @@ class Sequencia {
   int numero_ = 0;
 };
 
-// Fields 6 to 14 and the source split of fields 15 and 16 (group digit, then
-// the detail, both as stored).
-Registro &Classificacao(Registro &r, Linha &l) {
-  return r.codigo(l["ORGAO"], 2)
-      .codigo(l["UNIDADE"], 2)
-      .codigo(l["FUNCAO"], 2)
-      .codigo(l["SUBFUNCAO"], 3)
-      .codigo(l["PROGRAMA"], 4)
-      .texto(l["PROJTIP"], 1)
-      .codigo(l["PROJATIV"], 3)
-      .codigo(l["ACAO"], 4)
-      .digitos(l["CATEC"], 8);
-}
-
-Registro &Fonte(Registro &r, const QString &fonte) { return r.armazenado(fonte.left(1)).armazenado(fonte.mid(1, 9)); }
-
 // Law or decree number with the two-digit year of its date ("123/21"; "123/0"
 // without a date).
 QString NumeroComAno(const QString &numero, const vorda::data::Field &data) {
@@ -102,7 +86,7 @@ void CA701(TDM_GerarArquivos &g) {
     }
     Registro r(g);
     r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"]));
-    Fonte(Classificacao(r, l), l.texto("ESPECFONTE"))
+    FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE"))
         .plano(AnoMes(l))
         .texto(NumeroComAno(l.texto("LEI"), l["DTLEI"]), 10)
         .texto(NumeroComAno(l.texto("DECRETO"), l["DTLAN"]), 10)
@@ -132,7 +116,7 @@ void FA702(TDM_GerarArquivos &g) {
     const double valor = l["VALOR"].AsFloat();
     Registro r(g);
     r.data(l["DTLAN"]).plano(QStringLiteral("1"));
-    Fonte(Classificacao(r, l), l.texto("ESPECFONTE")).valor(-valor).plano(g.DataDOC).grava();
+    FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE")).valor(-valor).plano(g.DataDOC).grava();
     total += valor;
   },
   // The annulled amounts as stored: negative.
@@ -150,14 +134,14 @@ void RT703(TDM_GerarArquivos &g) {
   GeraArquivo(g, {.codigo = 703, .sql = sql, .porLinha = [&](Linha &l) {
     Registro r(g);
     r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"]));
-    Fonte(Classificacao(r, l), l.texto("ESPECFONTE"))
+    FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE"))
         .plano(AnoMes(l))
         .texto(NumeroComAno(l.texto("LEI"), l["DTLEI"]), 10)
         .texto(QStringLiteral("R"), 1)
         .valor(l["VALOR"])
         .grava();
   },
-  .oficio = [&g] { g.RegistraOficio(1, QString(), 0); }});
+  .oficio = [&g] { OficioSemValor(g); }});
 }
 
 void DT704(TDM_GerarArquivos &g) {
@@ -167,9 +151,9 @@ void DT704(TDM_GerarArquivos &g) {
   GeraArquivo(g, {.codigo = 704, .sql = sql, .porLinha = [&](Linha &l) {
     Registro r(g);
     r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"]));
-    Fonte(Classificacao(r, l), l.texto("ESPECFONTE")).plano(AnoMes(l)).valor(l["VALOR"]).grava();
+    FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE")).plano(AnoMes(l)).valor(l["VALOR"]).grava();
   },
-  .oficio = [&g] { g.RegistraOficio(1, QString(), 0); }});
+  .oficio = [&g] { OficioSemValor(g); }});
 }
 
 // --- MF 705 -----------------------------------------------------------------
@@ -189,12 +173,12 @@ void MF705(TDM_GerarArquivos &g) {
   GeraArquivo(g, {.codigo = 705, .sql = sql, .porLinha = [&](Linha &l) {
     Registro r(g);
     r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"])).plano(QStringLiteral("\"1\""));
-    Fonte(Fonte(Classificacao(r, l), l.texto("ESPECFONTE")), l.texto("ESPECFONTE2"))
+    FonteRecurso(FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE")), l.texto("ESPECFONTE2"))
         .valor(-l["VALOR"].AsFloat())
         .plano(AnoMes(l))
         .grava();
   },
-  .oficio = [&g] { g.RegistraOficio(1, QString(), 0); }});
+  .oficio = [&g] { OficioSemValor(g); }});
 }
 
 }  // namespace

@@ -151,6 +151,8 @@ std::optional<QString> InteiroTCE(const QString &texto) {
 
 // --- the skeleton ------------------------------------------------------------
 
+void OficioSemValor(TDM_GerarArquivos &g) { g.RegistraOficio(1, QString(), 0); }
+
 void GeraArquivo(TDM_GerarArquivos &g, const Roteiro &roteiro) {
   if (!g.PodeGerar(roteiro.codigo)) return;
   g.ExecutaSQL(roteiro.sql);

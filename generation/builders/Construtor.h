@@ -148,6 +148,10 @@ struct Roteiro {
   std::function<void()> aposOficio = {};
 };
 
+// The single cover-letter row of a file whose total is not sent: order 1, no
+// remark, no amount.
+void OficioSemValor(TDM_GerarArquivos &g);
+
 // The skeleton: gate; query; no row: the mandatory fault (status "0") or
 // status "3"; otherwise every row through porLinha and one cover-letter row
 // (order 1, no remark, CacheVALOR); then the close, which ends the run when

@@ -21,13 +21,6 @@ namespace {
 // every process.
 const QString kUnidadeHomologacao = QStringLiteral("030110");
 
-// A line of this group: file code and municipality, without the year field.
-Registro Inicio(TDM_GerarArquivos &g) {
-  Registro r(g, Registro::SemCamposComuns);
-  r.texto(g.CodARQ, 3).texto(g.CodMunicipio, 3);
-  return r;
-}
-
 // Codes the suite's texts map to; a text not listed gives a blank code.
 QString Codigo(const QString &valor, std::initializer_list<std::pair<const char *, const char *>> tabela) {
   for (const auto &[texto, codigo] : tabela)
@@ -66,7 +59,7 @@ ORDER BY A.NUMLIC, M.CODCOMISS, B.CPF)");
     const vorda::data::Field &hora = l["HORABE"];
     const QString abertura =
         hora.IsNull() ? QStringLiteral("00:00") : hora.AsDateTime().time().toString(QStringLiteral("hh:mm"));
-    Inicio(g)
+    Registro(g, Registro::SemCampoAno)
         .data(l["DTENV"])
         .texto(l["NUMPROC"], 15)
         .texto(l["MODLIC_PROC"], 1)
@@ -114,7 +107,7 @@ ORDER BY A.NUMLIC)");
                                                          {"Quadro de Aviso", "5"},
                                                          {"Outros", "9"}});
     // Two characters: the 100th publication is sent as 10.
-    Inicio(g)
+    Registro(g, Registro::SemCampoAno)
         .data(l["DATAE"])
         .texto(l["NUMPROC"], 15)
         .texto(QString::number(sequencia).rightJustified(2, QLatin1Char('0')), 2)
@@ -138,7 +131,7 @@ INNER JOIN MEMBROS M ON M.CODCOMISS = C.CODCOMISS
 ORDER BY C.CODCOMISS, M.CPF)");
 
   GeraArquivo(g, {.codigo = 503, .sql = sql, .porLinha = [&g](Linha &l) {
-    Inicio(g)
+    Registro(g, Registro::SemCampoAno)
         .codigoDigitos(l["CPF"], 11)
         .data(l["DATA"])
         .codigo(l["CODCOMISS"], 2)
@@ -179,7 +172,7 @@ INNER JOIN COMISSAO C ON M.CODCOMISS = C.CODCOMISS
 ORDER BY C.CODCOMISS, M.CPF)");
 
   GeraArquivo(g, {.codigo = 504, .sql = sql, .porLinha = [&g](Linha &l) {
-    Inicio(g)
+    Registro(g, Registro::SemCampoAno)
         .codigoDigitos(l["CPF"], 11)
         .data(l["DATA"])
         .codigo(l["CODCOMISS"], 2)
@@ -214,7 +207,7 @@ WHERE (CADLIC.DTHOM IS NOT NULL) AND {PERIODO:CADLIC.DTHOM}
 ORDER BY PROLIC.NUMLIC, DESFOR.NOME, DESFOR.CODIF)");
 
   GeraArquivo(g, {.codigo = 505, .sql = sql, .porLinha = [&g](Linha &l) {
-    Inicio(g)
+    Registro(g, Registro::SemCampoAno)
         .data(l["DATAE"])
         .texto(l["NUMPROC"], 15)
         .texto(l["TIPO_EMPRESA"], 1)
@@ -252,7 +245,7 @@ ORDER BY CADLIC.DATAE, CADPRO.NUMLIC, DESFOR.INSMF, CADPRO.ITEM, CADEST.DISC1, D
   CADPRO.CODIF)");
 
   GeraArquivo(g, {.codigo = 506, .sql = sql, .porLinha = [&g](Linha &l) {
-    Inicio(g)
+    Registro(g, Registro::SemCampoAno)
         .data(l["DATAE"])
         .texto(l["NUMPROC"], 15)
         .plano(l.texto("ITEM"))
@@ -295,25 +288,9 @@ ORDER BY 1, 2, 11, 14)",
                           {{"MUNICIPIO", QString::number(g.CodMunicipio.toLongLong())}});
 
   GeraArquivo(g, {.codigo = 507, .sql = sql, .porLinha = [&g](Linha &l) {
-    const QString fonte = l.texto("ESPECFONTE");
-    Inicio(g)
-        .data(l["DATAE"])
-        .texto(l["NUMPROC"], 15)
-        .plano(AnoExercicio + QStringLiteral("00"))
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .codigo(l["FUNCAO"], 2)
-        .codigo(l["SUBFUNCAO"], 3)
-        .codigo(l["PROGRAMA"], 4)
-        .texto(l["PROJTIP"], 1)
-        .codigo(l["PROJATIV"], 3)
-        .codigo(l["ACAO"], 4)
-        .digitos(l["CATEC"], 8)
-        .armazenado(fonte.left(1))
-        .armazenado(fonte.mid(1, 9))
-        .valor(l["VALOR"])
-        .plano(g.DataDOC)
-        .grava();
+    Registro r(g, Registro::SemCampoAno);
+    r.data(l["DATAE"]).texto(l["NUMPROC"], 15).plano(AnoZeroZero());
+    FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE")).valor(l["VALOR"]).plano(g.DataDOC).grava();
   }});
 }
 
@@ -339,7 +316,7 @@ void CO511(TDM_GerarArquivos &g) {
 
   GeraArquivo(g, {.codigo = 511, .sql = sql, .porLinha = [&g](Linha &l) {
     g.LocalizaGestor(l.texto("CODLO"));
-    Inicio(g)
+    Registro(g, Registro::SemCampoAno)
         .codigoDigitos(g.VarCPF, 11)
         .digitos(l["CONTRATONUM"], 15)
         .data(l["DTASSI"])
@@ -373,7 +350,7 @@ void CT513(TDM_GerarArquivos &g) {
     g.LocalizaGestor(l.texto("CODLO"));
     // Fourteen digits make a CNPJ: a company; anything else a person.
     const QString documento = l.texto("INSMF");
-    Inicio(g)
+    Registro(g, Registro::SemCampoAno)
         .codigoDigitos(g.VarCPF, 11)
         .digitos(l["CONTRATONUM"], 15)
         .data(l["DTASSI"])

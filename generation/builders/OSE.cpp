@@ -29,13 +29,11 @@ ORDER BY O.ORGAO_OBR, O.UNI_ORCAMENTARIA_OBR, O.CODIGO_OBR)");
   GeraArquivo(g, {.codigo = 901, .sql = sql, .porLinha = [&g](Linha &l) {
     // Fields 10 and 27 to 32 (asset class, land and building registries,
     // environmental licence, social security number) are not kept here.
-    Registro(g, Registro::SemCamposComuns)
-        .texto(g.CodARQ, 3)
-        .texto(g.CodMunicipio, 3)
+    Registro(g, Registro::SemCampoAno)
         .data(l["DATA_INI_OBR"])
         .texto(l["TIPO_OBR"], 1)
         .codigo(l["CODIGO_OBR"], 4)
-        .plano(AnoExercicio + QStringLiteral("00"))
+        .plano(AnoZeroZero())
         .codigo(l["ORGAO"], 2)
         .codigo(l["UNIDADE"], 2)
         .texto(l["DESCRICAO_OBR"], 510)

@@ -73,6 +73,18 @@ Registro &Gestor(TDM_GerarArquivos &g, Registro &r) {
   return r.digitos(g.VarCPF, 11).texto(g.VarINGRESSO, 1).texto(g.VarVINCULO, 1).digitos(g.VarNOMEACAO, 10);
 }
 
+// The movement's fields of BO 981 and RB 982: asset code, movement date,
+// its year and month, the budget reference, organ and unit, then the manager.
+Registro &Movimento(TDM_GerarArquivos &g, Registro &r, Linha &l) {
+  r.codigo(l["CODIGO_PAT_MOV"], 20)
+      .data(l["DATA_MOV"])
+      .plano(AnoMes(l))
+      .plano(AnoZeroZero())
+      .codigo(l["ORGAO"], 2)
+      .codigo(l["UNIDADE"], 2);
+  return Gestor(g, r);
+}
+
 // A coordinate keeps its sign (every longitude of the country is negative):
 // the text field of the digits, one character narrower, after a minus.
 QString Coordenada(const QString &valor, int largura) {
@@ -83,8 +95,6 @@ QString Coordenada(const QString &valor, int largura) {
   if (semSinal.mid(1, semSinal.size() - 2).trimmed().isEmpty()) return campo;
   return QStringLiteral("\"-") + semSinal.mid(1);
 }
-
-QString AnoZeroZero() { return AnoExercicio + QStringLiteral("00"); }
 
 // --- BP 980 -----------------------------------------------------------------
 
@@ -141,13 +151,7 @@ void BO981(TDM_GerarArquivos &g) {
   GeraArquivo(g, {.codigo = 981, .sql = sql, .porLinha = [&g](Linha &l) {
     g.LocalizaGestor(l.texto("CODLO"));
     Registro r(g, Registro::SemCampoAno);
-    r.codigo(l["CODIGO_PAT_MOV"], 20)
-        .data(l["DATA_MOV"])
-        .plano(AnoMes(l))
-        .plano(AnoZeroZero())
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2);
-    Gestor(g, r).grava();
+    Movimento(g, r, l).grava();
   }});
 }
 
@@ -170,13 +174,7 @@ void RB982(TDM_GerarArquivos &g) {
                             : tipo == QLatin1String("B") ? QStringLiteral("2")
                                                          : QString();
     Registro r(g, Registro::SemCampoAno);
-    r.codigo(l["CODIGO_PAT_MOV"], 20)
-        .data(l["DATA_MOV"])
-        .plano(AnoMes(l))
-        .plano(AnoZeroZero())
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2);
-    Gestor(g, r)
+    Movimento(g, r, l)
         .plano(especie)
         .valor(l["VALOR_MOV"])
         .texto(l["HISTORICO_MOV"], 255)

@@ -72,6 +72,24 @@ QString NoPeriodo(const TDM_GerarArquivos &g, const QString &coluna) {
 QString AnoMes(const QString &ano, const QString &mes) { return ano + ZerosEsquerdaLimpo(2, mes); }
 QString AnoMes(Linha &l) { return AnoMes(l.texto("ANO"), l.texto("MES")); }
 
+QString AnoZeroZero() { return AnoExercicio + QStringLiteral("00"); }
+
+Registro &ClassificacaoDespesa(Registro &r, Linha &l) {
+  return r.codigo(l["ORGAO"], 2)
+      .codigo(l["UNIDADE"], 2)
+      .codigo(l["FUNCAO"], 2)
+      .codigo(l["SUBFUNCAO"], 3)
+      .codigo(l["PROGRAMA"], 4)
+      .texto(l["PROJTIP"], 1)
+      .codigo(l["PROJATIV"], 3)
+      .codigo(l["ACAO"], 4)
+      .digitos(l["CATEC"], 8);
+}
+
+Registro &FonteRecurso(Registro &r, const QString &especificacao) {
+  return r.armazenado(especificacao.left(1)).armazenado(especificacao.mid(1, 9));
+}
+
 void FaltaCodigoUG(TDM_GerarArquivos &g) {
   Falha(g, 4, kIdUG, QStringLiteral("INFORME NO MENU RELACIONAMENTOS > UNIDADE GESTORA "), kCampoVazio, kErroUG,
         Efeito::Parar);

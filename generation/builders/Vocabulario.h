@@ -53,6 +53,18 @@ QString AnoMes(const QString &ano, const QString &mes);
 // The same from the row's ANO and MES columns.
 QString AnoMes(Linha &l);
 
+// The exercise year followed by "00" ("202200"): the budget's reference.
+QString AnoZeroZero();
+
+// The dotation's classification from the row's ORGAO, UNIDADE, FUNCAO,
+// SUBFUNCAO, PROGRAMA, PROJTIP, PROJATIV, ACAO and CATEC columns: codes on
+// 2, 2, 2, 3 and 4, the project kind as text 1, then codes on 3 and 4 and
+// the economic category's digits on 8.
+Registro &ClassificacaoDespesa(Registro &r, Linha &l);
+// The funding-source specification in two quoted fields as stored: its first
+// character, then its characters 2 to 10 (shorter when the code is).
+Registro &FonteRecurso(Registro &r, const QString &especificacao);
+
 // The managing-unit code that is not a whole number (blank included):
 // field written empty, status 0 and the run stopped (SEQ 4).
 void FaltaCodigoUG(TDM_GerarArquivos &g);

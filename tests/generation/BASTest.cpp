@@ -2,23 +2,14 @@
 // exact lines they give.
 #include <gtest/gtest.h>
 
+#include "tests/generation/Esperado.h"
 #include "tests/generation/Geracao.h"
+#include "tests/generation/MunicipioDeTeste.h"
 #include "tests/support/Printers.h"
 
 using namespace vorda::test;
 
 namespace {
-
-QStringList comBase(const QStringList &linhas) {
-  QStringList todas{
-      QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1, CID, PRE, VORDA_REC) "
-                     "VALUES ('2022', 'PREFEITURA DE TESTE', 'Cidade Teste', 'Ana Prefeita', '0201')"),
-      QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA DE TESTE', 1)"),
-      QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (2, 'CÂMARA DE TESTE', 2)"),
-      QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (3, 'FUNDO DE SAÚDE', 3)"),
-  };
-  return todas + linhas;
-}
 
 const QString kParada = QStringLiteral("Operação Cancelada. Verifique os Erros ocorridos.");
 const QString kFaltaUG = QStringLiteral(
@@ -27,7 +18,7 @@ const QString kFaltaUG = QStringLiteral(
 
 // One managing unit of the town hall (court code given) with one manager.
 QStringList umaUnidade(const QString &codtce, const QString &numexp, const QString &tipo) {
-  return comBase({
+  return MunicipioDeTeste({
       QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', '02', 'GABINETE DO PREFEITO')"),
       QStringLiteral("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE) "
                      "VALUES ('01', '02', '01', 'GABINETE DO PREFEITO', 'U1', %1)").arg(codtce),
@@ -104,7 +95,7 @@ TEST(BAS, CodigoDeUnidadeNoUGENoOD) {
 }
 
 TEST(BAS, UnidadesGestorasComESemLeiEPelaCamara) {
-  Geracao g(comBase({
+  Geracao g(MunicipioDeTeste({
       QStringLiteral("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE, LEI_NUMERO, DT_LEI) "
                      "VALUES ('01', '02', '01', 'SECRETARIA DE OBRAS', 'U1', '0012', 45, '2010-05-03')"),
       QStringLiteral("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE) "
@@ -145,7 +136,7 @@ TEST(BAS, ContasBancariasDoMes) {
              QString::fromLatin1(saldo), QString::fromLatin1(balco), QString::fromUtf8(recur),
              QString::fromLatin1(rel), QString::fromLatin1(orgaocc));
   };
-  Geracao g(comBase({
+  Geracao g(MunicipioDeTeste({
       QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', '02', 'GABINETE')"),
       QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', '03', 'OBRAS')"),
       conta("A1", 1, "001", "1234-5", "12345-6", "2022-01-10", "1500.5", "111110201", "FPM", "1", "02"),
@@ -172,7 +163,7 @@ TEST(BAS, ContasBancariasDoMes) {
 }
 
 TEST(BAS, ContasExtraOrcamentarias) {
-  Geracao g(comBase({
+  Geracao g(MunicipioDeTeste({
       QStringLiteral("INSERT INTO EXTRA VALUES (1, 1, '218810104', '218810104', 'IRRF RETIDO', 100.5)"),
       QStringLiteral("INSERT INTO EXTRA VALUES (1, 2, '218899001', NULL, 'SEM CÓDIGO', 0)"),
       QStringLiteral("INSERT INTO EXTRA VALUES (2, 1, '218810111', '218810111', 'PREVIDÊNCIA PRÓPRIA DA CÂMARA', 20)"),
@@ -212,7 +203,7 @@ TEST(BAS, ContasExtraOrcamentarias) {
 }
 
 TEST(BAS, OrgaosComESemBairro) {
-  Geracao g(comBase({
+  Geracao g(MunicipioDeTeste({
       QStringLiteral("UPDATE TABEMPRESA SET TIPO_TCE = '01', CGC = '12.345.678/0001-95', ENDERECO = 'PRAÇA DA MATRIZ, 100', "
                      "BAIRRO = 'CENTRO', CEP = '12345-000', FONE = '(11) 3333-1000', FAX = '(11) 3333-1001', "
                      "EMAIL_EMPRESA = 'gabinete@teste.gov.br' WHERE EMPRESA = 1"),
@@ -261,7 +252,7 @@ TEST(BAS, UnidadesOrcamentariasComALinhaFixa) {
          << QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) "
                            "VALUES (1, 1, '01', '07', '01', 'N')")
          << QStringLiteral("UPDATE DESORC SET EMPRESA = 2 WHERE ORGAO = '08'");
-  Geracao g(comBase(linhas));
+  Geracao g(MunicipioDeTeste(linhas));
   g.soArquivos({104});
   EXPECT_FALSE(g.gera());
   EXPECT_EQ(g.arquivo(QStringLiteral("UO")),
@@ -290,12 +281,10 @@ TEST(BAS, PortaoDoGrupoPorResponsavelETipoDeEnvio) {
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.entidade);
-    Geracao g(comBase({}));
+    Geracao g(MunicipioDeTeste({}));
     g.escolhe(c.responsavel, QString::fromLatin1(c.entidade), c.envio);
     g.gera();
-    QStringList listados;
-    for (const QString &l : g.lista()) listados << l.left(2);
-    EXPECT_EQ(listados, c.construidos);
+    EXPECT_EQ(Siglas(g.lista()), c.construidos);
   }
 }
 

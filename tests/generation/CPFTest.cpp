@@ -8,24 +8,15 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/LayoutFolha.h"
+#include "tests/generation/Esperado.h"
 #include "tests/generation/Geracao.h"
+#include "tests/generation/MunicipioDeTeste.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/Printers.h"
 
 using namespace vorda::test;
 
 namespace {
-
-QStringList comBase(const QStringList &linhas) {
-  QStringList todas{
-      QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1, CID, PRE, VORDA_REC) "
-                     "VALUES ('2022', 'PREFEITURA DE TESTE', 'Cidade Teste', 'Ana Prefeita', '0201')"),
-      QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA DE TESTE', 1)"),
-      QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (2, 'CÂMARA DE TESTE', 2)"),
-      QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (3, 'FUNDO DE SAÚDE', 3)"),
-  };
-  return todas + linhas;
-}
 
 // One row of a payroll table, its values in the file's record order.
 QString Folha(int codigo, std::initializer_list<const char *> valores) {
@@ -102,7 +93,7 @@ TEST(CPF, UmaLinhaPorArquivoComSeusCamposNasFormasDoLeiaute) {
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.codigo);
-    Geracao g(comBase({c.linha}));
+    Geracao g(MunicipioDeTeste({c.linha}));
     g.soArquivos({c.codigo});
     g.escolhe(PR, QStringLiteral("1"), X, 3);
     EXPECT_FALSE(g.gera());
@@ -114,7 +105,7 @@ TEST(CPF, UmaLinhaPorArquivoComSeusCamposNasFormasDoLeiaute) {
 // AF's appointment number is blank-padded to 10 before it becomes a text
 // field: a short one still fills the width.
 TEST(CPF, ExpedienteDoAFPreenchidoAteDezPosicoes) {
-  Geracao g(comBase({Folha(959, {"959", "123", "2022", "01", "02", "202203", "IN", "20220331", "1", "1", "2", "7",
+  Geracao g(MunicipioDeTeste({Folha(959, {"959", "123", "2022", "01", "02", "202203", "IN", "20220331", "1", "1", "2", "7",
                                  "1001", "10", "R", "202203", ""})}));
   g.soArquivos({959});
   g.escolhe(UG, QStringLiteral("3"), M, 3);
@@ -159,7 +150,7 @@ TEST(CPF, VerificacoesDasLinhas) {
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.nome);
-    Geracao g(comBase({c.linha}));
+    Geracao g(MunicipioDeTeste({c.linha}));
     g.soArquivos({c.codigo});
     g.escolhe(PR, QStringLiteral("1"), X, 3);
     EXPECT_FALSE(g.gera());
@@ -179,7 +170,7 @@ TEST(CPF, ItensDaCamaraSaoOsQueComecamPorDois) {
     return Folha(codigo, {codigo == 954 ? "954" : "955", "123", cditem, "V", "Item remuneratório", "L", "1", "0", "0",
                           "1", "0", "0", "R", "202203"});
   };
-  Geracao g(comBase({item(954, "1001"), item(954, "2001"), item(955, "1002"), item(955, "2002")}));
+  Geracao g(MunicipioDeTeste({item(954, "1001"), item(954, "2001"), item(955, "1002"), item(955, "2002")}));
   g.soArquivos({954, 955});
   g.escolhe(PR, QStringLiteral("1"), X, 3);
   EXPECT_FALSE(g.gera());
@@ -200,7 +191,7 @@ TEST(CPF, MunicipioGravadoSemZerosEDigitadoComZeros) {
     return Folha(958, {"958", municipio, "2022", "01", "02", "202203", "AN", "20220331", mes, valor, "0", "0", "0",
                        "0", "0", "0", "0"});
   };
-  Geracao g(comBase({folha("42", "202203", "1.00"), folha("042", "202203", "2.00"), folha("420", "202203", "4.00"),
+  Geracao g(MunicipioDeTeste({folha("42", "202203", "1.00"), folha("042", "202203", "2.00"), folha("420", "202203", "4.00"),
                      folha("ABC", "202203", "8.00"), folha("42", "202202", "16.00")}));
   g.soArquivos({958});
   g.escolhe(PR, QStringLiteral("1"), M, 3);
@@ -225,7 +216,7 @@ TEST(CPF, TotaisDaFolhaContraAsLiquidacoes) {
     return Folha(958, {"958", "123", "2022", "01", "02", "202203", tipo, "20220331", "202203", valor, "0", "0", "0",
                        "0", "0", "0", "0"});
   };
-  Geracao g(comBase({folha("AN", "600.00"), folha("AN", "400"), folha("AC", "250.10"), folha("IN", "100.00"),
+  Geracao g(MunicipioDeTeste({folha("AN", "600.00"), folha("AN", "400"), folha("AC", "250.10"), folha("IN", "100.00"),
                      folha("XX", "10.00"), folha("AD", "12,50"), folha("PN", "  ")}));
   const QString solucao = QStringLiteral(
       "VERIFIQUE OS SALDOS DOS LANÇAMENTOS EMPENHADOS/LIQUIDADOS DE FOLHA DE PAGAMENTO DO REGISTRO 612 "
@@ -274,7 +265,7 @@ TEST(CPF, TotaisDaFolhaContraAsLiquidacoes) {
 }
 
 TEST(CPF, FolhaEAgentesDaFolhaSemLinhas) {
-  Geracao g(comBase({}));
+  Geracao g(MunicipioDeTeste({}));
   g.soArquivos({951, 958, 959});
   g.escolhe(PR, QStringLiteral("1"), X, 3);
   EXPECT_FALSE(g.gera());
@@ -310,13 +301,11 @@ TEST(CPF, PortaoDoGrupoPorResponsavelETipoDeEnvio) {
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.entidade + std::to_string(c.envio));
-    Geracao g(comBase({}));
+    Geracao g(MunicipioDeTeste({}));
     g.soArquivos({951, 952, 953, 954, 955, 956, 957, 958, 959});
     g.escolhe(c.responsavel, QString::fromLatin1(c.entidade), c.envio, 3);
     g.gera();
-    QStringList listados;
-    for (const QString &l : g.lista()) listados << l.left(2);
-    EXPECT_EQ(listados, c.construidos);
+    EXPECT_EQ(Siglas(g.lista()), c.construidos);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "tests/generation/Esperado.h"
 #include "tests/generation/Geracao.h"
 #include "tests/support/Printers.h"
 
@@ -21,8 +22,6 @@ QStringList base(const QStringList &linhas) {
          } +
          linhas;
 }
-
-std::string brancos(int n) { return '"' + std::string(n, ' ') + '"'; }
 
 const QString kMinimo = QStringLiteral("CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER).");
 
@@ -44,7 +43,7 @@ TEST(CTR, ResponsaveisPelaGeracaoEEnvio) {
       // A short manager's name and no IT adviser or firm (the log keeps 60
       // characters of a fact's name).
       {"'Ana'", "NULL", "NULL", "NULL",
-       inicio + R"("ANA")" + contador + R"("52604198706",)" + brancos(40) + "," + brancos(25) + "," + brancos(60),
+       inicio + R"("ANA")" + contador + R"("52604198706",)" + Brancos(40) + "," + Brancos(25) + "," + Brancos(60),
        {QStringLiteral("3|NOME DO GERSTOR RESPONSÁVEL PELA REMESSA|") + kMinimo +
             QStringLiteral("||CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"Ana\""),
         QStringLiteral("11|NOME DO ASSESSOR DE INFORMÁTICA RESPONSÁVEL PELA GERAÇÃO DOS|") + kMinimo +
@@ -151,7 +150,7 @@ TEST(CTR, MunicipioDeDemonstracaoEmMarco) {
   const std::string responsaveis =
       R"("999","20481635998","HELENA DUARTE PRADO","01","42761509307","XX012345 O8","JOANA MARTINS RIBEIRO",)"
       R"("56789012000134","RIBEIRO & MARTINS CONTABILIDADE PUBLICA LTDA.","64519832764","RAFAEL SOUZA LIMA",)"
-      R"("67890123000145",)" + brancos(60);
+      R"("67890123000145",)" + Brancos(60);
   EXPECT_EQ(g.arquivo(999), Linhas({responsaveis.c_str()}));
 }
 

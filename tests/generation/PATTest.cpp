@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tests/generation/Esperado.h"
 #include "tests/generation/Geracao.h"
 #include "tests/support/Printers.h"
 
@@ -52,8 +53,6 @@ QStringList registro() {
   };
 }
 
-std::string brancos(int n) { return '"' + std::string(n, ' ') + '"'; }
-
 const QString kMinimo = QStringLiteral("CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER).");
 
 // The building: the manager of unit 0102001 (CPF reduced to digits, the
@@ -61,7 +60,7 @@ const QString kMinimo = QStringLiteral("CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMA
 // and the movement before registration (50000 - 100).
 const char *kPredio = R"("00000000000000000100")";
 const char *kGestor = R"("20481635998","E","L","122022")";
-const std::string kSemGestor = brancos(11) + ",\" \",\" \"," + brancos(10);
+const std::string kSemGestor = Brancos(11) + ",\" \",\" \"," + Brancos(10);
 
 TEST(PAT, JaneiroLevaOsAnosAnteriores) {
   Geracao g(registro());
@@ -110,9 +109,9 @@ TEST(PAT, FevereiroSoOsSeusMovimentos) {
 
   // The table: no manager, no address; its value is its incorporation.
   const std::string mesa = R"("980","123","00000000000000000200",202202,20220205,"MESA",1,1,202200,"01","03",)" +
-                           kSemGestor + R"(,800.00,0.00,800.00,"00"," BA  CD/UF / CEP ",)" + brancos(150) + "," +
-                           brancos(6) + "," + brancos(6) + "," + brancos(20) + "," + brancos(2) + "," + brancos(30) +
-                           "," + brancos(10);
+                           kSemGestor + R"(,800.00,0.00,800.00,"00"," BA  CD/UF / CEP ",)" + Brancos(150) + "," +
+                           Brancos(6) + "," + Brancos(6) + "," + Brancos(20) + "," + Brancos(2) + "," + Brancos(30) +
+                           "," + Brancos(10);
   EXPECT_EQ(g.arquivo(980), Linhas({mesa.c_str()}));
 
   const std::string bo =

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/generation/Esperado.h"
 #include "tests/generation/Geracao.h"
 #include "tests/support/Printers.h"
 
@@ -81,8 +82,6 @@ QStringList regime() {
   };
 }
 
-std::string brancos(int n) { return '"' + std::string(n, ' ') + '"'; }
-
 TEST(RPP, ArquivosDoMesComSuasLegislacoes) {
   Geracao g(regime());
   g.escolhe(PR, QStringLiteral("1"), X, 3);
@@ -91,8 +90,8 @@ TEST(RPP, ArquivosDoMesComSuasLegislacoes) {
 
   // The creating act and the extinguishing one with their publications; a
   // code of three digits cut to two.
-  const std::string semNada = R"("965","123",)" + brancos(11) + R"(,0,"12",)" + brancos(15) + R"(,0," ",0,)" +
-                              brancos(15) + ",0,202203";
+  const std::string semNada = R"("965","123",)" + Brancos(11) + R"(,0,"12",)" + Brancos(15) + R"(,0," ",0,)" +
+                              Brancos(15) + ",0,202203";
   EXPECT_EQ(g.arquivo(965), Linhas({R"("965","123","12345678901",20190601,"07","10",20190510,"L",20220320,"12",)"
                                     R"(20100101,202203)",
                                     semNada.c_str()}));
@@ -101,13 +100,13 @@ TEST(RPP, ArquivosDoMesComSuasLegislacoes) {
                     R"("RUA DAS FLORES 123  APTO 4","MARIAJOSE_SILVA@PREVI.GOV.BR","8533334444",20190601,0,"10",)"
                     R"(20190510,"L",202203)"}));
   // The revenue unit's court codes; an account missing from the accounts.
-  const std::string semConta = R"("967","123",202200,"01","02","0000","000000",)" + brancos(10) + "," + brancos(14) +
-                               R"(,202203,"POUPANCA",)" + brancos(3) + ",0.00,0.00,0.00,0.00,0.00";
+  const std::string semConta = R"("967","123",202200,"01","02","0000","000000",)" + Brancos(10) + "," + Brancos(14) +
+                               R"(,202203,"POUPANCA",)" + Brancos(3) + ",0.00,0.00,0.00,0.00,0.00";
   EXPECT_EQ(g.arquivo(967), Linhas({R"("967","123",202200,"01","02","0104","001234","00065432","12345678000190",)"
                                     R"(202203,"RENDA FIXA  TITULOS PUBLICOS IMAB","7IB",0.00,1000.50,200.00,35.25,)"
                                     R"(835.75)",
                                     semConta.c_str()}));
-  const std::string conselho = R"("968","123","11122233344",20180201,"03","10",20190510,"L","F",0,)" + brancos(15) +
+  const std::string conselho = R"("968","123","11122233344",20180201,"03","10",20190510,"L","F",0,)" + Brancos(15) +
                                ",0,202203";
   EXPECT_EQ(g.arquivo(968), Linhas({conselho.c_str()}));
   EXPECT_EQ(g.arquivo(969), Linhas({R"("969","123","11122233344",20180201,"03","55566677788","3","JOAO NINGUEM",)"
@@ -115,7 +114,7 @@ TEST(RPP, ArquivosDoMesComSuasLegislacoes) {
   // Published in March, and revoked in March though published in 2010.
   const std::string publicada =
       R"("970","123",202200,"01","02","11",20220315,"2","EMENTA DA LEI DE REESTRUTURACAO DO REGIME PROPRIO COM )"
-      R"(ALTERACOES NAS ALIQUOTAS VIGENCIA IMEDIATA","D",)" + brancos(10) + ",0";
+      R"(ALTERACOES NAS ALIQUOTAS VIGENCIA IMEDIATA","D",)" + Brancos(10) + ",0";
   EXPECT_EQ(g.arquivo(970),
             Linhas({publicada.c_str(), R"("970","123",202200,"01","02","12",20100101,"3","LEI ANTIGA REVOGADA EM )"
                                        R"(MARCO","L","11/2022",20220320)"}));
@@ -123,7 +122,7 @@ TEST(RPP, ArquivosDoMesComSuasLegislacoes) {
                                     R"(0.00,0.00,15.00,0.00,0.00,7.75,0.00,4.50,25.00,202203,0.00,"   ")"}));
   const std::string parcelamento =
       R"("972","123",202200,"01","02","L123/2021",20210505,"TERMO 01",20210601,)"
-      R"("COMPETENCIAS 01/2020 A 12/2020 13 SALARIO",1523.45,)" + brancos(10) + ",0,202203,001,20220315,1523.45";
+      R"("COMPETENCIAS 01/2020 A 12/2020 13 SALARIO",1523.45,)" + Brancos(10) + ",0,202203,001,20220315,1523.45";
   EXPECT_EQ(g.arquivo(972), Linhas({parcelamento.c_str()}));
 
   // The two files without a source are dropped.
@@ -147,7 +146,7 @@ TEST(RPP, LegislacaoDeQualquerEntidadeEUnidadeDeReceitaEmBranco) {
     g.escolhe(UG, QStringLiteral("4"), X, 3);
     g.soArquivos({970, 965});
     EXPECT_FALSE(g.gera());
-    const std::string lei = R"("970","123",202200,"00","00","5",20220301,"1","CRIA O REGIME","L",)" + brancos(10) + ",0";
+    const std::string lei = R"("970","123",202200,"00","00","5",20220301,"1","CRIA O REGIME","L",)" + Brancos(10) + ",0";
     EXPECT_EQ(g.arquivo(970), Linhas({lei.c_str()}));
     EXPECT_EQ(g.lista(), QStringList({QStringLiteral("CI202203.RPP 3"), QStringLiteral("LR202203.RPP 1")}));
   }
