@@ -164,23 +164,38 @@ void TDM_Cadastro::Excluir() {
   if (MostraPergunta(QStringLiteral("Deseja realmente Excluir o Registro?"), mtConfirmation,
                      vorda::ui::Botao::Yes | vorda::ui::Botao::No) != vorda::ui::mrYes)
     return;
+  // A refused delete brings the row back, and it is again the current one:
+  // a second "Excluir" must never hit the next record.
+  const int posicao = cds_->RecNo();
+  const auto recupera = [this, posicao] {
+    cds_->CancelUpdates();
+    if (posicao > 0 && posicao <= cds_->RecordCount()) cds_->setRecNo(posicao);
+  };
   Transacao(QStringLiteral("BEGIN"));
   try {
     cds_->Delete();
     QtdErros = cds_->ApplyUpdates(descricao_.maxErros);
   } catch (...) {
     Transacao(QStringLiteral("ROLLBACK"));
-    cds_->CancelUpdates();
+    recupera();
     throw;
   }
   if (QtdErros != 0) {
     Transacao(QStringLiteral("ROLLBACK"));
-    // The row the database kept is shown again.
-    cds_->CancelUpdates();
+    recupera();
     MostraMensagem(QStringLiteral("Erro ao Excluir o Registro!"), mtWarning);
     return;
   }
-  Transacao(QStringLiteral("COMMIT"));
+  try {
+    Transacao(QStringLiteral("COMMIT"));
+  } catch (const vorda::db::DbError &e) {
+    // The commit was refused and rolled back: the row is still in the
+    // database, so it comes back here too, and no delete stays pending for
+    // a later save to apply.
+    recupera();
+    if (e.conexaoPerdida()) throw;
+    MostraMensagem(QStringLiteral("Erro ao Excluir o Registro!"), mtWarning);
+  }
 }
 
 bool TDM_Cadastro::Confirmar() {

@@ -16,14 +16,25 @@ CREATE TABLE TABUNIDADE (
 );
 CREATE INDEX IX_TABUNIDADE_CODLO ON TABUNIDADE (CODLO);
 
--- Budget expenditure by organ.
+-- Budget expenditure by organ: one dotation per row, with its functional
+-- and programme classification, its element (CATEC) and its funding source
+-- (FONRO: group in the first character, specification after it).
 CREATE TABLE DESORC (
   FICHA       INTEGER NOT NULL,
   EMPRESA     INTEGER NOT NULL,
   PODER       VARCHAR(2),
   ORGAO       VARCHAR(3),
   UNIDADE     VARCHAR(2),
-  FUNCAO      VARCHAR(2),
+  FUNCAO      VARCHAR(3),
+  SUBFUNCAO   VARCHAR(4),
+  PROGRAMA    VARCHAR(5),
+  PROJATIV    VARCHAR(5),
+  ACAO        VARCHAR(5),
+  CATEC       VARCHAR(20),
+  ESFERA      INTEGER,
+  FONINDUSO   VARCHAR(4),
+  FONRO       VARCHAR(20),
+  DOTAC       NUMERIC(15,2),
   CONSTRAINT PK_DESORC PRIMARY KEY (FICHA)
 );
 CREATE INDEX IX_DESORC_EMPRESA ON DESORC (EMPRESA);
@@ -34,19 +45,22 @@ CREATE INDEX IX_DESDIS_UNIDADE ON DESDIS (PODER, ORGAO, UNIDADE);
 CREATE INDEX IX_DESDIS_EMPRESA ON DESDIS (EMPRESA, FICHA_EXTRA);
 
 -- Revenue records; EXTRA 'S' marks an extra-budget record, tied to its
--- account by FICHA_EXTRA (as in DESDIS).
+-- account by FICHA_EXTRA (as in DESDIS). A budget record names its revenue
+-- (CODRE), funding source (FONRO) and the organ and unit that collect it;
+-- an extra-budget one its balance account (BALCO) and that account's court
+-- code (BALCO_TCE).
 CREATE TABLE RECDIS (
   FICHA       INTEGER NOT NULL,
   EMPRESA     INTEGER NOT NULL,
   EXTRA       CHAR(1) DEFAULT 'N' NOT NULL,
   FICHA_EXTRA INTEGER,
-  CODRE       VARCHAR(20),  -- revenue code, with its dots (RECTAB)
+  CODRE       VARCHAR(30),  -- revenue code, with its dots (RECTAB)
   ORGAOREC    VARCHAR(3),   -- organ and unit of the revenue
   UNIDADEREC  VARCHAR(3),
   CODLOREC    VARCHAR(10),  -- the managing unit (TABUNIDADE.CODLO)
   FONGRUPO    VARCHAR(4),
   FONCODIGO   INTEGER,
-  FONRO       VARCHAR(10),  -- funding-source specification
+  FONRO       VARCHAR(20),  -- funding-source specification
   ORCADA      NUMERIC(15,2),  -- initial forecast
   BALCO       VARCHAR(20),
   BALCO_TCE   VARCHAR(20),

@@ -220,11 +220,12 @@ CREATE TABLE KORVI_FOLHA (
 );
 
 -- What the payroll comparison reads of the accounting suite: the economic
--- categories, the creditors, the commitments with their payroll kind and
--- the liquidations.
+-- categories (also named by the budget files), the creditors (also the
+-- payers of the receipts: INSMF holds the CPF or CNPJ as typed), the
+-- commitments with their payroll kind and the liquidations.
 CREATE TABLE TABCATEC (
-  CATEC  VARCHAR(12) NOT NULL,
-  NOME   VARCHAR(60),
+  CATEC  VARCHAR(20) NOT NULL,
+  NOME   VARCHAR(200),
   CONSTRAINT PK_TABCATEC PRIMARY KEY (CATEC)
 );
 

@@ -4,9 +4,11 @@
 -- accounts with its monthly balances and entries.
 
 -- Revenue codes (RECDIS.CODRE) and revenue receipts (negative: annulments).
+-- NOMRE is the name the revenue budget file sends.
 CREATE TABLE RECTAB (
-  CODRE  VARCHAR(20) NOT NULL,
+  CODRE  VARCHAR(30) NOT NULL,
   NOME   VARCHAR(120),
+  NOMRE  VARCHAR(200),
   CONSTRAINT PK_RECTAB PRIMARY KEY (CODRE)
 );
 

@@ -24,6 +24,7 @@
 #include <utility>
 
 class Linha;
+class Registro;
 class TDM_GerarArquivos;
 
 extern const QString kCampoVazio;  // "CAMPO VAZIO"
@@ -58,3 +59,15 @@ void FaltaCodigoUG(TDM_GerarArquivos &g);
 // A blank organ (SEQ seq) or budget-unit code with the menu to fix it.
 void FaltaOrgao(TDM_GerarArquivos &g, int seq, const QString &solucao);
 void FaltaUnidade(TDM_GerarArquivos &g, int seq, const QString &solucao);
+
+// A revenue code as the layout sends it: its digits, then "000"
+// ("1.1.1.2.04" gives "111204000").
+QString CodigoReceita(const QString &codre);
+// The funding source of a budget or revenue row (FONRO) as two quoted
+// fields of the stored characters: its first character (the source group),
+// then its characters 2 to 10 (the specification). Only a double quote or a
+// comma, which would break the line, is dropped; every other byte stays.
+Registro &FonteComoGravada(Registro &r, const QString &fonte);
+// Characters 5 to 8 of the funding source (its detail), without double
+// quotes or commas, for Registro::armazenado.
+QString DetalheDaFonte(const QString &fonte);

@@ -238,8 +238,6 @@ TEST(ConstrutoresTCE, CodigosDaTabelaSemConstrutor) {
   for (const ArquivoTCE &a : ArquivosTCE())
     if (!g.modulo().Construtores.count(a.numero)) semConstrutor << a.numero;
   const QList<int> aindaPorFazer{
-      200, 201, 202, 203, 204, 205,                      // ORC
-      401, 402, 403, 404,                                // DCR
       601, 602, 603, 604, 605, 606, 607, 609, 610, 611,  // DCD
       612, 613, 614, 615,                                //
   };

@@ -221,6 +221,13 @@ TEST_F(LegislacaoReferenciada, ExcluirPerguntaEFalhaParaALinhaReferenciada) {
   EXPECT_FALSE(emEdicao());
   EXPECT_EQ(linhasNaGrade(), 2) << "the row the database kept is back in the grid";
   EXPECT_EQ(janela->DM_RPPSLegislacao->CDSRPPSLegis->ChangeCount(), 0);
+  EXPECT_EQ(janela->DM_RPPSLegislacao->CDSRPPSLegis->FieldByName(QStringLiteral("NUM_INSTR_LEGAL"))->AsInteger(), 10)
+      << "the row the user tried to delete is still the current one";
+  dialogos.pedidos.clear();
+  janela->BtnExcluir->click();  // a second try refuses the same row again
+  EXPECT_EQ(dialogos.textos(), (QStringList{pergunta, QStringLiteral("Erro ao Excluir o Registro!")}));
+  EXPECT_EQ(linhas(QStringLiteral("SELECT NUM_INSTR_LEGAL FROM RPPS_LEGISLACAO ORDER BY 1")),
+            (QStringList{QStringLiteral("10"), QStringLiteral("20")}));
   EXPECT_EQ(linhas(QStringLiteral("SELECT NUM_INSTR_LEGAL FROM RPPS_LEGISLACAO ORDER BY 1")),
             (QStringList{QStringLiteral("10"), QStringLiteral("20")}));
 
@@ -266,4 +273,44 @@ TEST_F(LegislacaoComUmaLinha, GradeMostraAsColunasNaOrdemComDatasFuncaoETipoCent
   // The number stays where numbers go; the texts to the left.
   const Qt::Alignment centro = Qt::AlignHCenter, esquerda = Qt::AlignLeft, direita = Qt::AlignRight;
   EXPECT_EQ(alinhamentos, (QList<Qt::Alignment>{direita, centro, centro, esquerda, centro, esquerda, centro}));
+}
+
+// The database refuses the commit itself (a check that runs when the
+// transaction commits).
+class LegislacaoCommitRecusado : public Legislacao {
+ protected:
+  LegislacaoCommitRecusado()
+      : Legislacao({QStringLiteral("INSERT INTO RPPS_LEGISLACAO (NUM_INSTR_LEGAL, DATA_PUBL, FUNCAO, EMENTA, TIPO) "
+                                   "VALUES (10, '2020-01-02', '2', 'Primeira', 'D')"),
+                    QStringLiteral("INSERT INTO RPPS_LEGISLACAO (NUM_INSTR_LEGAL, DATA_PUBL, FUNCAO, EMENTA, TIPO) "
+                                   "VALUES (20, '2020-01-02', '2', 'Protegida', 'D')"),
+                    QStringLiteral("INSERT INTO RPPS_LEGISLACAO (NUM_INSTR_LEGAL, DATA_PUBL, FUNCAO, EMENTA, TIPO) "
+                                   "VALUES (30, '2020-01-02', '2', 'Terceira', 'D')"),
+                    QStringLiteral("CREATE EXCEPTION E_PROTEGIDA 'A lei 20 não pode sair'"),
+                    QStringLiteral("CREATE TRIGGER TRG_PROTEGIDA ON TRANSACTION COMMIT AS BEGIN "
+                                   "IF (NOT EXISTS (SELECT 1 FROM RPPS_LEGISLACAO WHERE NUM_INSTR_LEGAL = 20)) "
+                                   "THEN EXCEPTION E_PROTEGIDA; END")}) {}
+};
+
+TEST_F(LegislacaoCommitRecusado, ExclusaoCujoCommitFalhaVoltaENaoFicaPendente) {
+  clica(janela->DBGrid1, 1, 0);
+  janela->BtnExcluir->click();  // answered Yes
+  EXPECT_EQ(dialogos.textos(), (QStringList{QStringLiteral("Deseja realmente Excluir o Registro?"),
+                                            QStringLiteral("Erro ao Excluir o Registro!")}));
+  auto *cds = janela->DM_RPPSLegislacao->CDSRPPSLegis;
+  EXPECT_EQ(cds->ChangeCount(), 0) << "no delete left for the next save to apply";
+  EXPECT_EQ(linhasNaGrade(), 3);
+  EXPECT_EQ(cds->FieldByName(QStringLiteral("NUM_INSTR_LEGAL"))->AsInteger(), 20);
+
+  // The next save stores its own row and deletes nothing.
+  duploClique(janela->DBGrid1, 0);
+  ASSERT_TRUE(emEdicao());
+  janela->Ementa->selectAll();
+  digita(janela->Ementa, QStringLiteral("Primeira alterada"));
+  dialogos.pedidos.clear();
+  janela->BtnConfirma->click();
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Registro Gravado com Sucesso!")});
+  EXPECT_EQ(linhas(QStringLiteral("SELECT NUM_INSTR_LEGAL || ' ' || EMENTA FROM RPPS_LEGISLACAO ORDER BY 1")),
+            (QStringList{QStringLiteral("10 Primeira alterada"), QStringLiteral("20 Protegida"),
+                         QStringLiteral("30 Terceira")}));
 }
