@@ -24,7 +24,6 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -205,7 +204,7 @@ int main(int argc, char **argv) {
     m.Tela = janela.tela(saida);
     m.VerificaSeFaz = [](const QString &, const QString &) { return true; };
 
-    double motorTotal = 0, bancoTotal = 0, piorRazao = 0;
+    double motorTotal = 0, bancoTotal = 0, piorRazao = 0, picoTotal = 0;
     std::printf("%-6s %10s %12s %12s %7s %9s\n", "group", "lines", "run ms", "db ms", "ratio", "peak MB");
     picoDeMemoria();
     for (const GrupoArquivosTCE &grupo : GruposTCE()) {
@@ -239,13 +238,15 @@ int main(int argc, char **argv) {
       motorTotal += motor;
       bancoTotal += banco;
       piorRazao = std::max(piorRazao, motor / banco);
+      const double pico = picoDeMemoria();
+      picoTotal = std::max(picoTotal, pico);
       std::printf("%-6s %10d %12.1f %12.1f %7.2f %9.0f\n", grupo.extensao.toLatin1().constData(), linhasArquivos,
-                  motor, banco, motor / banco, picoDeMemoria());
+                  motor, banco, motor / banco, pico);
     }
-    struct rusage uso {};
-    getrusage(RUSAGE_SELF, &uso);
+    // The high-water mark was reset at every group: the run's peak is the
+    // highest of theirs.
     std::printf("%-6s %10s %12.1f %12.1f %7.2f %9.0f\n", "total", "", motorTotal, bancoTotal, motorTotal / bancoTotal,
-                double(uso.ru_maxrss) / 1024.0);
+                picoTotal);
     std::printf("worst group ratio:         %.2f\n", piorRazao);
     vorda::ui::Dialogos::instala(nullptr);
     DefineDiretorioPrograma(QString());
