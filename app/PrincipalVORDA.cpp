@@ -30,7 +30,10 @@
 #include "platform/ui/Dialogos.h"
 #include "registries/ListaManual.h"
 #include "registries/SIMRelacionamentos.h"
+#include "registries/UCadDiarias.h"
 #include "registries/UCadObras.h"
+#include "registries/UGestores.h"
+#include "registries/UResponsaveis.h"
 #include "registries/URelacionaExtra.h"
 #include "registries/URelacionaFonteRecurso.h"
 #include "registries/UOrgaoSIM.h"
@@ -180,6 +183,9 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   AbreModal<TFSIMUnidade>(AcRelUnidGestora);
   AbreModal<TFSIMUOrcamentaria>(AcRelUnidOrc);
   AbreModal<TFrmCadObras>(AcCadObras);
+  AbreModal<TfrmGestores>(AcCadGestores);
+  AbreModal<TfrmResponsaveis>(AcCadResponsavel);
+  AbreModal<TFrmCadDiarias>(AcCadDiarias);
   AbreModal<TFrmRelacionaExtra>(AcRelExtra);
 
   montaMenu();

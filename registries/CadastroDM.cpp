@@ -1,6 +1,7 @@
 #include "registries/CadastroDM.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/BaseDados.h"
 #include "core/Transacao.h"
@@ -9,6 +10,7 @@
 #include "platform/data/Field.h"
 #include "platform/db/Leitura.h"
 #include "platform/db/Statement.h"
+#include "platform/ui/Dialogos.h"
 
 using vorda::cad::Controle;
 using vorda::cad::TipoControle;
@@ -23,8 +25,15 @@ const QString kBtnFechar = QStringLiteral("BtnFechar");
 const QString kBtnIncluir = QStringLiteral("BtnIncluir");
 }  // namespace
 
+namespace {
+vorda::cad::DescricaoCadastro Verificada(vorda::cad::DescricaoCadastro d) {
+  d.Verifica();
+  return d;
+}
+}  // namespace
+
 TDM_Cadastro::TDM_Cadastro(vorda::cad::DescricaoCadastro descricao, QObject *dono)
-    : QObject(dono), descricao_(std::move(descricao)), cds_(new ClientDataSet(dm->Conexao, this)) {
+    : QObject(dono), descricao_(Verificada(std::move(descricao))), cds_(new ClientDataSet(dm->Conexao, this)) {
   cds_->setObjectName(descricao_.nomeCds);
   for (const vorda::cad::Campo &c : descricao_.campos) {
     vorda::data::Field *f = cds_->AddField(c.def);
@@ -101,17 +110,80 @@ void TDM_Cadastro::FocaPrimeiro() {
   if (c) FocaControle(*c);
 }
 
+std::optional<QVariant> TDM_Cadastro::Parametro(const Controle &c, const QString &texto) const {
+  const vorda::data::Field *f = cds_->FindField(c.campo);
+  const bool inteiro = f && (f->DataType() == vorda::data::FieldType::Integer ||
+                             f->DataType() == vorda::data::FieldType::LargeInt);
+  if (!inteiro) return QVariant(texto.trimmed());
+  bool ok = false;
+  const qlonglong n = texto.trimmed().toLongLong(&ok);
+  // A text that is no integer of the column's range finds nothing.
+  if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+  return QVariant(int(n));
+}
+
+std::optional<QVariantList> TDM_Cadastro::Parametros(const QStringList &controles, const QString &proprio,
+                                                     const QString &textoProprio, bool *vazio) {
+  QVariantList valores;
+  *vazio = false;
+  bool achavel = true;
+  for (const QString &nome : controles) {
+    const Controle &c = *descricao_.controle(nome);
+    const QString texto = nome == proprio ? textoProprio : LeControle(c);
+    if (Vazio(texto)) {
+      *vazio = true;
+      return std::nullopt;
+    }
+    const std::optional<QVariant> p = Parametro(c, texto);
+    if (!p) achavel = false;
+    else valores << *p;
+  }
+  if (!achavel) return std::nullopt;
+  return valores;
+}
+
+bool TDM_Cadastro::Passa(const vorda::cad::Checagem &ch) {
+  const Controle &c = *descricao_.controle(ch.controle);
+  if (!ch.quando.isEmpty() && Vazio(LeControle(*descricao_.controle(ch.quando)))) return true;
+  if (!ch.sqlExiste.isEmpty()) {
+    bool vazio = false;
+    const std::optional<QVariantList> p =
+        Parametros(ch.parametros.isEmpty() ? QStringList{ch.controle} : ch.parametros, {}, {}, &vazio);
+    return p && Consulta(ch.sqlExiste, *p).has_value();
+  }
+  const QString texto = LeControle(c);
+  return ch.aceita ? ch.aceita(texto) : !Vazio(texto);
+}
+
+void TDM_Cadastro::Falhou(const vorda::cad::Checagem &ch, bool naSaida) {
+  const Controle &c = *descricao_.controle(ch.controle);
+  if (naSaida && !ch.tituloNaSaida.isEmpty())
+    vorda::ui::caixa(ch.mensagem, ch.tituloNaSaida, vorda::ui::Icone::Aviso, vorda::ui::Botao::Ok);
+  else
+    MostraMensagem(ch.mensagem, mtWarning);
+  if (ch.limpaCampo && EmEdicao()) {
+    cds_->FieldByName(c.campo)->Clear();
+    QVariant r;
+    ComandoTela(QStringLiteral("EDIT"), QStringLiteral("ATRIBUIR"), r, QString(), Tela[c.nome]);
+  }
+  FocaControle(c);
+}
+
 bool TDM_Cadastro::Verifica() {
   for (const vorda::cad::Checagem &ch : descricao_.checagens) {
-    const Controle *c = descricao_.controle(ch.controle);
-    if (!c) continue;
-    if (!ch.quando.isEmpty()) {
-      const Controle *q = descricao_.controle(ch.quando);
-      if (!q || Vazio(LeControle(*q))) continue;
-    }
-    if (!Vazio(LeControle(*c))) continue;
-    MostraMensagem(ch.mensagem, mtWarning);
-    FocaControle(*c);
+    if (Passa(ch)) continue;
+    Falhou(ch, false);
+    return false;
+  }
+  return true;
+}
+
+bool TDM_Cadastro::VerificaNaSaida(const QString &controle, const QWidget *destino) {
+  for (const vorda::cad::Checagem &ch : descricao_.checagens) {
+    if (!ch.aoSairDe.contains(controle)) continue;
+    if (destino && destino == Tela[ch.controle]) continue;
+    if (Passa(ch)) continue;
+    Falhou(ch, true);
     return false;
   }
   return true;
@@ -243,23 +315,44 @@ bool TDM_Cadastro::Cancelar() {
   return true;
 }
 
+void TDM_Cadastro::Preenche(const std::vector<vorda::cad::Copia> &copias, const vorda::cad::Linha *linha) {
+  if (!EmEdicao()) return;
+  for (const vorda::cad::Copia &c : copias) {
+    vorda::data::Field *f = cds_->FieldByName(c.campo);
+    if (!linha) {
+      f->Clear();
+      continue;
+    }
+    const QVariant v = linha->value(c.coluna.toUpper());
+    if (c.soDigitos) f->setValue(SoNumeros(v.toString()));
+    else f->setValue(v);
+  }
+}
+
 bool TDM_Cadastro::ValidaSaida(const QString &controle, const QString &texto) {
   const Controle *c = descricao_.controle(controle);
-  if (!c || !c->saida || Vazio(texto)) return true;
+  if (!c || !c->saida) return true;
   const vorda::cad::ChecagemSaida &s = *c->saida;
-  std::optional<vorda::cad::Linha> linha;
-  QVariant parametro = texto.trimmed();
-  bool inteiro = true;
-  if (s.parametroInteiro) {
-    parametro = parametro.toString().toInt(&inteiro);
-  }
-  if (inteiro) linha = Consulta(s.sql, {parametro});
   QVariant r;
-  if (!s.rotulo.isEmpty())
-    ComandoTela(QStringLiteral("LABEL"), QStringLiteral("ATRIBUIR"), r,
-                linha && s.textoRotulo ? s.textoRotulo(*linha) : QString(), Tela[s.rotulo]);
+  const auto rotulo = [&](const QString &t) {
+    if (!s.rotulo.isEmpty()) ComandoTela(QStringLiteral("LABEL"), QStringLiteral("ATRIBUIR"), r, t, Tela[s.rotulo]);
+  };
+  // The edit's own text as the window read it; the others through the screen.
+  bool vazio = false;
+  const std::optional<QVariantList> parametros =
+      Parametros(s.parametros.isEmpty() ? QStringList{controle} : s.parametros, controle, texto, &vazio);
+  if (vazio) {
+    rotulo(QString());
+    if (s.mensagemVazio.isEmpty()) return true;
+    MostraMensagem(s.mensagemVazio, mtWarning);
+    return true;
+  }
+  const std::optional<vorda::cad::Linha> linha = parametros ? Consulta(s.sql, *parametros) : std::nullopt;
+  rotulo(linha && s.textoRotulo ? s.textoRotulo(*linha) : QString());
+  Preenche(s.copias, linha ? &*linha : nullptr);
   if (linha) return true;
   if (s.limpaCampo && EmEdicao()) cds_->FieldByName(c->campo)->Clear();
+  if (!s.mensagem.isEmpty()) MostraMensagem(s.mensagem, mtWarning);
   return false;
 }
 

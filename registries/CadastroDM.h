@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QVariant>
 #include <optional>
+#include <vector>
 
 #include "registries/CadastroDescricao.h"
 #include "registries/CadastroTela.h"
@@ -22,6 +23,7 @@
 namespace vorda::data {
 class ClientDataSet;
 }
+class QWidget;
 
 class TDM_Cadastro : public QObject {
   Q_OBJECT
@@ -48,8 +50,17 @@ class TDM_Cadastro : public QObject {
   // Browse mode: false (the window closes). Edit mode: discards the record
   // being edited and every pending change, back to "Fechar"; true.
   bool Cancelar();
-  // The code typed into `controle` on leaving it: true when blank or found.
+  // The code typed into `controle` on leaving it (see ChecagemSaida): true
+  // when blank or found; fills or empties its label and fields, and shows
+  // its messages.
   bool ValidaSaida(const QString &controle, const QString &texto);
+  // The confirm checks that also run on leaving `controle`, unless the user
+  // went to their own control (`destino`); false after the first failure's
+  // message.
+  bool VerificaNaSaida(const QString &controle, const QWidget *destino);
+  // Fills the fields of `copias` from `linha`; null empties them. Only while
+  // a record is being edited.
+  void Preenche(const std::vector<vorda::cad::Copia> &copias, const vorda::cad::Linha *linha);
   // The dataset is in insert or edit state.
   bool EmEdicao() const;
   // Drops whatever is not saved (the window closes while editing).
@@ -70,6 +81,19 @@ class TDM_Cadastro : public QObject {
   void FocaControle(const vorda::cad::Controle &controle);
   // The description's checks; false after the first failure's message.
   bool Verifica();
+  // One check: true when it passes (or does not apply).
+  bool Passa(const vorda::cad::Checagem &checagem);
+  // What a failed check does: its message, the field cleared where it says
+  // so, the focus on its control.
+  void Falhou(const vorda::cad::Checagem &checagem, bool naSaida);
+  // The trimmed text of a control as a query parameter: an integer for an
+  // integer field; nothing when it is no integer.
+  std::optional<QVariant> Parametro(const vorda::cad::Controle &controle, const QString &texto) const;
+  // The parameters from the controls named (`proprio` reads as
+  // `textoProprio`); nothing when one is blank (`vazio` set) or cannot be
+  // found in its column.
+  std::optional<QVariantList> Parametros(const QStringList &controles, const QString &proprio,
+                                         const QString &textoProprio, bool *vazio);
   // Puts the record that failed to save back into edit state.
   void RetomaEdicao();
   void ReabreTabela();

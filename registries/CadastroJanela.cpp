@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "components/TPLUVDBGrid.h"
+#include "core/Espacos.h"
 #include "core/funcoes.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
@@ -17,9 +18,9 @@
 #include "registries/CadastroGrade.h"
 #include "registries/CadastroPainel.h"
 #include "registries/CadastroTitulo.h"
-#include "registries/UPesquisar.h"
 
 namespace {
+namespace espaco = vorda::espaco;
 // Shows the grid's columns in the description's order; the others are hidden.
 void OrdenaColunas(vorda::comp::TPLUVDBGrid *grade, vorda::data::DataSetModel *fonte,
                    const std::vector<vorda::cad::Coluna> &colunas) {
@@ -44,20 +45,20 @@ TFrmCadastro::TFrmCadastro(TDM_Cadastro *modulo, QWidget *parent) : QDialog(pare
   modulo_->setParent(this);
   const vorda::cad::DescricaoCadastro &d = modulo_->Descricao();
   setWindowTitle(d.legendaJanela);
-  resize(900, 600);
+  resize(espaco::LarguraJanela, espaco::AlturaJanela);
   fonte_ = new vorda::data::DataSetModel(modulo_->Cds(), this);
   fonte_->setObjectName(d.nomeFonte);
 
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(0, 0, 0, 6);
-  v->setSpacing(6);
+  v->setContentsMargins(0, 0, 0, espaco::EntrePartes);
+  v->setSpacing(espaco::EntrePartes);
   v->addWidget(CriaPainelTitulo(d.titulo, this, &LabTitulo));
 
-  painel_ = new TCadastroPainel(d, *modulo_->Cds(), this);
+  painel_ = new TCadastroPainel(*modulo_, this);
   v->addWidget(painel_);
 
   auto *botoes = new QHBoxLayout;
-  botoes->setContentsMargins(8, 0, 8, 0);
+  botoes->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   BtnIncluir = CriaBotaoCadastro("BtnIncluir", QStringLiteral("Incluir"), 0, this);
   BtnAlterar = CriaBotaoCadastro("BtnAlterar", QStringLiteral("Alterar"), 0, this);
   BtnExcluir = CriaBotaoCadastro("BtnExcluir", QStringLiteral("Excluir"), 0, this);
@@ -84,8 +85,6 @@ TFrmCadastro::TFrmCadastro(TDM_Cadastro *modulo, QWidget *parent) : QDialog(pare
   connect(BtnConfirma, &QPushButton::clicked, this, &TFrmCadastro::BtnConfirmaClick);
   connect(BtnFechar, &QPushButton::clicked, this, &TFrmCadastro::BtnFecharClick);
   connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TFrmCadastro::DBGrid1DblClick);
-  connect(painel_, &TCadastroPainel::saiu, this, &TFrmCadastro::ControleExit);
-  connect(painel_, &TCadastroPainel::pesquisaPedida, this, &TFrmCadastro::PesquisaClick);
 }
 
 TFrmCadastro::~TFrmCadastro() {
@@ -102,8 +101,14 @@ void TFrmCadastro::showEvent(QShowEvent *e) {
 }
 
 void TFrmCadastro::FormShow() {
-  DesabilitaEdicao(this);
+  ModoEdicao(false);
   BtnFechar->setEnabled(true);
+}
+
+void TFrmCadastro::ModoEdicao(bool edicao) {
+  if (edicao) HabilitaEdicao(this);
+  else DesabilitaEdicao(this);
+  painel_->DefineEdicao(edicao);
 }
 
 void TFrmCadastro::closeEvent(QCloseEvent *e) {
@@ -121,24 +126,24 @@ void TFrmCadastro::keyPressEvent(QKeyEvent *e) {
 }
 
 void TFrmCadastro::BtnIncluirClick() {
-  HabilitaEdicao(this);
+  ModoEdicao(true);
   modulo_->Incluir();
 }
 
 void TFrmCadastro::BtnAlterarClick() {
   if (!modulo_->Alterar()) return;
-  HabilitaEdicao(this);
+  ModoEdicao(true);
   modulo_->FocaPrimeiro();
 }
 
 void TFrmCadastro::BtnExcluirClick() { modulo_->Excluir(); }
 
 void TFrmCadastro::BtnConfirmaClick() {
-  if (modulo_->Confirmar()) DesabilitaEdicao(this);
+  if (modulo_->Confirmar()) ModoEdicao(false);
 }
 
 void TFrmCadastro::BtnFecharClick() {
-  if (modulo_->Cancelar()) DesabilitaEdicao(this);
+  if (modulo_->Cancelar()) ModoEdicao(false);
   else close();
 }
 
@@ -146,28 +151,6 @@ void TFrmCadastro::DBGrid1DblClick() {
   if (BtnAlterar->isEnabled()) BtnAlterarClick();
 }
 
-void TFrmCadastro::ControleExit(const QString &controle) {
-  QWidget *w = painel_->Controle(controle);
-  const vorda::cad::Controle *c = modulo_->Descricao().controle(controle);
-  // Only while editing, and never again while its own lookup is open.
-  if (verificando_ || !w || !c || !w->isEnabled() || !modulo_->EmEdicao()) return;
-  verificando_ = true;
-  const QString texto = w->property("text").toString();
-  if (!modulo_->ValidaSaida(controle, texto) && c->pesquisa) PesquisaClick(c->pesquisa->botao);
-  verificando_ = false;
-}
+void TFrmCadastro::ControleExit(const QString &controle) { painel_->ControleExit(controle); }
 
-void TFrmCadastro::PesquisaClick(const QString &botao) {
-  const vorda::cad::Controle *c = modulo_->Descricao().controlePorPesquisa(botao);
-  if (!c) return;
-  const vorda::cad::Pesquisa &p = *c->pesquisa;
-  auto *rotulo = qobject_cast<QLabel *>(painel_->Controle(p.rotulo));
-  if (rotulo) rotulo->clear();
-  const std::optional<vorda::cad::Linha> escolha = TFrmPesquisar::Escolhe(this, p.titulo, p.sql);
-  if (escolha && modulo_->EmEdicao()) {
-    modulo_->Cds()->FieldByName(c->campo)->setValue(escolha->value(p.colunaLida.toUpper()));
-    if (rotulo && p.textoRotulo) rotulo->setText(p.textoRotulo(*escolha));
-  }
-  QWidget *w = painel_->Controle(c->nome);
-  if (w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
-}
+void TFrmCadastro::PesquisaClick(const QString &botao) { painel_->PesquisaClick(botao); }

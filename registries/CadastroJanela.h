@@ -15,6 +15,7 @@
 #include <QString>
 
 #include "registries/CadastroDM.h"
+#include "registries/ControleExigido.h"
 
 class QLabel;
 class TRzBitBtn;
@@ -36,11 +37,13 @@ class TFrmCadastro : public QDialog {
   TDM_Cadastro *Modulo() const { return modulo_; }
   // The data source of the grid and of the edit panel.
   vorda::data::DataSetModel *Fonte() const { return fonte_; }
-  // A control, lookup button or label of the edit panel by name.
+  // A control, lookup button or label of the edit panel by name; raises
+  // vorda::cad::DescricaoInvalida when the panel has none of that class.
   template <class T>
   T *Controle(const QString &nome) const {
-    return qobject_cast<T *>(ControleNomeado(nome));
+    return ControleExigido<T>(ControleNomeado(nome), nome);
   }
+  // Null when absent.
   QWidget *ControleNomeado(const QString &nome) const;
 
   QLabel *LabTitulo;
@@ -54,11 +57,9 @@ class TFrmCadastro : public QDialog {
   void BtnConfirmaClick();
   void BtnFecharClick();
   void DBGrid1DblClick();
-  // Exit handler of an edit with a check: an unknown code opens the edit's
-  // lookup. Never re-entered while its lookup is open.
+  // Exit handler of an edit with a check (see TCadastroPainel).
   void ControleExit(const QString &controle);
-  // Click handler of a lookup button: copies the chosen row's column into
-  // the edit's field (a label too), then focuses the edit when enabled.
+  // Click handler of a lookup button (see TCadastroPainel).
   void PesquisaClick(const QString &botao);
 
  protected:
@@ -69,6 +70,8 @@ class TFrmCadastro : public QDialog {
  private:
   TDM_Cadastro *modulo_;
   vorda::data::DataSetModel *fonte_;
+  // Browse or edit mode, through HabilitaEdicao / DesabilitaEdicao.
+  void ModoEdicao(bool edicao);
+
   TCadastroPainel *painel_;
-  bool verificando_ = false;
 };

@@ -3,8 +3,11 @@
 #include "core/BaseDados.h"
 #include "core/Transacao.h"
 #include "core/funcoes.h"
+#include "core/uAppException.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
+#include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 
 using vorda::data::ClientDataSet;
 
@@ -24,7 +27,10 @@ void TDM_CadastroLista::AbreLista(const QString &condicao, const QVariantList &p
   cdsLista->setParams(parametros);
   cdsLista->Open();
   for (const vorda::cad::Coluna &c : l.colunasLista)
-    if (vorda::data::Field *f = cdsLista->FindField(c.campo)) f->setDisplayLabel(c.titulo);
+    if (vorda::data::Field *f = cdsLista->FindField(c.campo)) {
+      f->setDisplayLabel(c.titulo);
+      if (!c.formato.isEmpty()) f->setDisplayFormat(c.formato);
+    }
   for (int i = 0; i < cdsLista->FieldCount(); ++i) {
     vorda::data::Field *f = cdsLista->Fields(i);
     bool mostra = l.colunasLista.empty();
@@ -67,28 +73,49 @@ void TDM_CadastroLista::Excluir() {
   ComandoTela(QStringLiteral("BOTAO"), QStringLiteral("CLICK"), r, {}, Tela[QStringLiteral("BitOk")]);
 }
 
-bool TDM_CadastroLista::FalhaGravacao() {
+bool TDM_CadastroLista::FalhaGravacao(const QString &erro) {
   Transacao(QStringLiteral("ROLLBACK"));
   RetomaEdicao();
-  MostraMensagem(QStringLiteral("Erro ao Gravar o Registro!"), mtWarning);
+  TrataErroBanco(erro);
   return false;
 }
 
 bool TDM_CadastroLista::Gravar() {
+  // A delete arrives here with nothing in edit: there is nothing to check.
+  if (EmEdicao() && !Verifica()) return false;
   try {
-    if (EmEdicao()) Cds()->Post();
+    if (EmEdicao()) {
+      DaChaveNova();
+      Cds()->Post();
+    }
     Transacao(QStringLiteral("BEGIN"));
     const int erros = Cds()->ChangeCount() > 0 ? Cds()->ApplyUpdates(-1) : 0;
-    if (erros != 0) return FalhaGravacao();
+    if (erros != 0) return FalhaGravacao(Cds()->UpdateErrors().empty() ? QString() : Cds()->UpdateErrors().front().message);
     Transacao(QStringLiteral("COMMIT"));
-  } catch (const std::exception &) {
-    return FalhaGravacao();
+  } catch (const std::exception &e) {
+    return FalhaGravacao(QString::fromUtf8(e.what()));
   }
   AbreLista({}, {});
   return true;
 }
 
 void TDM_CadastroLista::Cancelar() { Descarta(); }
+
+void TDM_CadastroLista::DaChaveNova() {
+  const vorda::cad::Lista &l = *Descricao().lista;
+  if (l.sqlNovaChave.isEmpty() || Cds()->State() != vorda::data::DataSetState::Insert) return;
+  for (const QString &chave : l.chaves) {
+    vorda::data::Field *f = Cds()->FieldByName(chave);
+    if (!f->IsNull() && f->Value() != l.valoresNovos.value(chave)) return;
+  }
+  // A generator moves in a transaction of its own, outside the save's.
+  vorda::db::Transaction t(dm->Conexao);
+  vorda::db::Statement st(dm->Conexao, t, l.sqlNovaChave);
+  st.execute();
+  if (st.next()) Cds()->FieldByName(l.chaves.first())->setValue(st.get(0));
+  st.closeCursor();
+  t.commit();
+}
 
 void TDM_CadastroLista::Pesquisar(const QString &texto, int opcao) {
   const vorda::cad::Lista &l = *Descricao().lista;

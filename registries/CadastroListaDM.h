@@ -21,21 +21,27 @@ class TDM_CadastroLista : public TDM_Cadastro {
   bool Alterar();
   // Deletes the detail's record and presses "BitOk", which saves.
   void Excluir();
-  // Posts, then Transacao "BEGIN", apply without error limit, "COMMIT" and
-  // the list reopened. Any refusal rolls back and shows "Erro ao Gravar o
-  // Registro!": a refused change stays in edit state with the user's values,
-  // a refused delete brings the row back. True when saved.
+  // The description's checks while a record is edited, then posts (a new
+  // record takes its key from sqlNovaChave when it has one), then
+  // Transacao "BEGIN", apply without error limit, "COMMIT" and
+  // the list reopened. Any refusal rolls back and shows the database's reason
+  // (TrataErroBanco): a refused change stays in edit state with the user's
+  // values, a refused delete brings the row back. True when saved.
   bool Gravar();
   // Discards the edit and every pending change, and rolls back.
-  void Cancelar();
+  virtual void Cancelar();
   // Reopens the list: option 0 compares the code (an integer; any other
   // text finds nothing), option 1 looks for the text within the name.
   void Pesquisar(const QString &texto, int opcao);
   // Reads the list's current row into the detail.
-  void SelecionaRegistro();
+  virtual void SelecionaRegistro();
 
- private:
+ protected:
   void AbreLista(const QString &condicao, const QVariantList &parametros);
   void AbreDetalhe(const QVariantList &chaves);
-  bool FalhaGravacao();
+
+ private:
+  bool FalhaGravacao(const QString &erro);
+  // A new record saved with the new-record key takes the next key.
+  void DaChaveNova();
 };

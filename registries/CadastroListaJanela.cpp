@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "components/TPLUVDBGrid.h"
+#include "core/Espacos.h"
 #include "core/funcoes.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
@@ -19,17 +20,20 @@
 #include "registries/CadastroPainel.h"
 #include "registries/CadastroTitulo.h"
 
+namespace espaco = vorda::espaco;
+
 TFrmCadastroLista::TFrmCadastroLista(TDM_CadastroLista *modulo, QWidget *parent)
     : QDialog(parent), modulo_(modulo) {
   modulo_->setParent(this);
   const vorda::cad::DescricaoCadastro &d = modulo_->Descricao();
   const vorda::cad::Lista &l = *d.lista;
   setWindowTitle(d.legendaJanela);
-  resize(900, 620);
+  resize(espaco::LarguraJanela, espaco::AlturaJanela + 20);
 
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(6, 6, 6, 6);
-  auto *topo = new QHBoxLayout;
+  v->setContentsMargins(espaco::EntrePartes, espaco::EntrePartes, espaco::EntrePartes, espaco::EntrePartes);
+  v->setSpacing(espaco::EntrePartes);
+  auto *topo = topo_ = new QHBoxLayout;
   BitInserir = CriaBotaoCadastro("BitInserir", QStringLiteral("&Inserir"), 0, this);
   BitAlterar = CriaBotaoCadastro("BitAlterar", QStringLiteral("&Alterar"), 0, this);
   BitExcluir = CriaBotaoCadastro("BitExcluir", QStringLiteral("&Excluir"), 0, this);
@@ -44,7 +48,7 @@ TFrmCadastroLista::TFrmCadastroLista(TDM_CadastroLista *modulo, QWidget *parent)
   auto *cadastro = new QWidget(PG);
   auto *vc = new QVBoxLayout(cadastro);
   vc->addWidget(CriaPainelTitulo(l.cabecalhoCadastro, cadastro));
-  painel_ = new TCadastroPainel(d, *modulo_->Cds(), cadastro);
+  painel_ = new TCadastroPainel(*modulo_, cadastro);
   vc->addWidget(painel_, 1);
   PG->addTab(cadastro, QStringLiteral(" Cadastro "));
 
@@ -89,6 +93,13 @@ TFrmCadastroLista::TFrmCadastroLista(TDM_CadastroLista *modulo, QWidget *parent)
   v->addWidget(PG, 1);
 
   auto *base = new QHBoxLayout;
+  BitAjuda = nullptr;
+  if (!l.topicoAjuda.isEmpty()) {
+    BitAjuda = CriaBotaoCadastro("BitAjuda", QStringLiteral("Abrir Arquivo de Ajuda"), 0, this);
+    const QString topico = l.topicoAjuda;
+    connect(BitAjuda, &QPushButton::clicked, this, [topico] { AbreAjuda(topico); });
+    base->addWidget(BitAjuda);
+  }
   base->addStretch(1);
   BitOk = CriaBotaoCadastro("BitOk", QStringLiteral("&Ok"), 55, this);
   BitCancelar = CriaBotaoCadastro("BitCancelar", QStringLiteral("&Cancelar"), 55, this);
@@ -101,6 +112,9 @@ TFrmCadastroLista::TFrmCadastroLista(TDM_CadastroLista *modulo, QWidget *parent)
   modulo_->Tela.Define(QStringLiteral("pnMsg"), pnMsg);
   modulo_->Tela.Define(QStringLiteral("PG"), PG);
   modulo_->Tela.Define(QStringLiteral("EdPesquisar"), EdPesquisar);
+  // Every list the module opens shows its columns as wide as their data.
+  modulo_->cdsLista->AfterOpen = [this](vorda::data::DataSet &) { GridLista->resizeColumnsToContents(); };
+  GridLista->resizeColumnsToContents();
   // The count of the list opened by the module's creation handler.
   pnMsg->setText(QStringLiteral(".: ") + QString::number(modulo_->cdsLista->RecordCount()) +
                  QStringLiteral(" Registros encontrados."));
@@ -129,9 +143,19 @@ void TFrmCadastroLista::showEvent(QShowEvent *e) {
 }
 
 void TFrmCadastroLista::FormShow() {
-  DesabilitaEdicao(this);
+  ModoEdicao(false);
   PG->setCurrentIndex(1);
 }
+
+void TFrmCadastroLista::ModoEdicao(bool edicao) {
+  if (edicao) HabilitaEdicao(this);
+  else DesabilitaEdicao(this);
+  painel_->DefineEdicao(edicao);
+}
+
+void TFrmCadastroLista::AdicionaBotaoTopo(TRzBitBtn *botao) { topo_->insertWidget(topo_->count() - 1, botao); }
+
+void TFrmCadastroLista::ControleExit(const QString &controle) { painel_->ControleExit(controle); }
 
 void TFrmCadastroLista::closeEvent(QCloseEvent *e) {
   modulo_->Descarta();
@@ -153,13 +177,13 @@ void TFrmCadastroLista::keyPressEvent(QKeyEvent *e) {
 }
 
 void TFrmCadastroLista::BitInserirClick() {
-  HabilitaEdicao(this);
+  ModoEdicao(true);
   modulo_->Inserir();
 }
 
 void TFrmCadastroLista::BitAlterarClick() {
   if (!modulo_->Alterar()) return;
-  HabilitaEdicao(this);
+  ModoEdicao(true);
   PG->setCurrentIndex(0);
   modulo_->FocaPrimeiro();
 }
@@ -168,12 +192,12 @@ void TFrmCadastroLista::BitExcluirClick() { modulo_->Excluir(); }
 
 void TFrmCadastroLista::BitOkClick() {
   // A refused delete leaves nothing in edit: the window stays browsing.
-  if (modulo_->Gravar() || !modulo_->EmEdicao()) DesabilitaEdicao(this);
+  if (modulo_->Gravar() || !modulo_->EmEdicao()) ModoEdicao(false);
 }
 
 void TFrmCadastroLista::BitCancelarClick() {
   modulo_->Cancelar();
-  DesabilitaEdicao(this);
+  ModoEdicao(false);
 }
 
 void TFrmCadastroLista::BtnPesquisarClick() {

@@ -4,14 +4,17 @@
 // ("Compo para Pesquisa:", "&Código" / "&Descrição", "Pesquisar"), the
 // striped sortable list and the count panel; "&Inserir", "&Alterar",
 // "&Excluir" at the top, "&Ok" and "&Cancelar" (tag 55, edit mode only) and
-// the exit button at the bottom.
+// the exit button and, with a help topic, "Abrir Arquivo de Ajuda" at the
+// bottom.
 //
 // A double click on a list row, or turning to " Cadastro " while browsing,
 // reads that row into the detail. The window owns its data module.
 #include <QDialog>
 
 #include "registries/CadastroListaDM.h"
+#include "registries/ControleExigido.h"
 
+class QHBoxLayout;
 class QLabel;
 class QRadioButton;
 class QTabWidget;
@@ -33,14 +36,21 @@ class TFrmCadastroLista : public QDialog {
   ~TFrmCadastroLista() override;
 
   TDM_CadastroLista *Modulo() const { return modulo_; }
+  // A control of the panel by name; raises vorda::cad::DescricaoInvalida
+  // when the panel has none of that class.
   template <class T>
   T *Controle(const QString &nome) const {
-    return qobject_cast<T *>(ControleNomeado(nome));
+    return ControleExigido<T>(ControleNomeado(nome), nome);
   }
+  // Null when absent.
   QWidget *ControleNomeado(const QString &nome) const;
+  // Adds a button of the registry's own to the top row, after "&Excluir".
+  void AdicionaBotaoTopo(TRzBitBtn *botao);
 
   QTabWidget *PG;
   TRzBitBtn *BitInserir, *BitAlterar, *BitExcluir, *BitOk, *BitCancelar, *BitVoltar, *BtnPesquisar;
+  // "Abrir Arquivo de Ajuda"; null when the registry has no help topic.
+  TRzBitBtn *BitAjuda;
   TMaskEdit *EdPesquisar;
   QRadioButton *RbCodigo, *RbDescricao;
   vorda::comp::TPLUVDBGrid *GridLista;
@@ -56,8 +66,12 @@ class TFrmCadastroLista : public QDialog {
   void BtnPesquisarClick();
   void GridListaDblClick();
   void PGChange(int pagina);
+  // The exit handler of the panel's checked edits (see TCadastroPainel).
+  void ControleExit(const QString &controle);
 
  protected:
+  // Browse or edit mode, through HabilitaEdicao / DesabilitaEdicao.
+  void ModoEdicao(bool edicao);
   void showEvent(QShowEvent *e) override;
   void closeEvent(QCloseEvent *e) override;
   void keyPressEvent(QKeyEvent *e) override;
@@ -65,4 +79,5 @@ class TFrmCadastroLista : public QDialog {
  private:
   TDM_CadastroLista *modulo_;
   TCadastroPainel *painel_;
+  QHBoxLayout *topo_;
 };

@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "components/TEvGradient.h"
+#include "core/Espacos.h"
 #include "platform/ui/Widgets.h"
 
 QWidget *CriaPainelTitulo(const QString &texto, QWidget *parent, QLabel **rotulo) {
@@ -11,9 +12,9 @@ QWidget *CriaPainelTitulo(const QString &texto, QWidget *parent, QLabel **rotulo
   painel->setBeginColor(QColor(0x1F, 0x4E, 0x79));
   painel->setEndColor(QColor(0x5B, 0x9B, 0xD5));
   painel->setDirection(TEvFillDirection::fdTopToBottom);
-  painel->setFixedHeight(34);
+  painel->setFixedHeight(vorda::espaco::AlturaTitulo);
   auto *h = new QHBoxLayout(painel);
-  h->setContentsMargins(10, 2, 10, 2);
+  h->setContentsMargins(vorda::espaco::MargemTitulo, 2, vorda::espaco::MargemTitulo, 2);
   auto *label = new QLabel(texto, painel);
   label->setStyleSheet(QStringLiteral("color: white; font: bold 11pt 'Tahoma'; background: transparent;"));
   h->addWidget(label);
@@ -26,7 +27,7 @@ TRzBitBtn *CriaBotaoCadastro(const char *nome, const QString &legenda, int tag, 
   auto *b = new TRzBitBtn(legenda, pai);
   b->setObjectName(QString::fromLatin1(nome));
   b->setAutoDefault(false);
-  b->setMinimumWidth(90);
+  b->setMinimumWidth(vorda::espaco::LarguraBotao);
   if (tag) DefineTag(b, tag);
   return b;
 }

@@ -10,7 +10,14 @@
 
 #include "platform/ui/Dialogos.h"
 #include "registries/CadastroTitulo.h"
+#include "registries/URPPSAlocacaoRecursos.h"
+#include "registries/URPPSComite.h"
+#include "registries/URPPSComiteMembro.h"
+#include "registries/URPPSConselho.h"
+#include "registries/URPPSConselhoMembro.h"
+#include "registries/URPPSInvestimento.h"
 #include "registries/URPPSLegislacao.h"
+#include "registries/URPPSParcelamento.h"
 
 QPointer<TFrmListaManual> FrmListaManual;
 
@@ -25,7 +32,14 @@ const char *const kItens[] = {
 // The registry of a court file code; null while the code has none.
 QDialog *CriaRegistro(int codigo, QWidget *dono) {
   switch (codigo) {
+    case 965: return FrmRPPSComite = new TFrmRPPSComite(dono);
+    case 966: return FrmRPPSComiteMembro = new TFrmRPPSComiteMembro(dono);
+    case 967: return FrmRPPSInvestimento = new TFrmRPPSInvestimento(dono);
+    case 968: return FrmRPPSConselho = new TFrmRPPSConselho(dono);
+    case 969: return FrmRPPSConselhoMembro = new TFrmRPPSConselhoMembro(dono);
     case 970: return FrmRPPSLegislacao = new TFrmRPPSLegislacao(dono);
+    case 971: return FrmRPPSAlocacaoRecursos = new TFrmRPPSAlocacaoRecursos(dono);
+    case 972: return FrmRPPSParcelamento = new TFrmRPPSParcelamento(dono);
     default: return nullptr;
   }
 }

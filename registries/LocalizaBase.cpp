@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "components/TPLUVDBGrid.h"
+#include "core/Espacos.h"
 #include "core/BaseDados.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
@@ -49,8 +50,9 @@ TFrmLocalizaBase::TFrmLocalizaBase(const QString &legenda, const QString &sql, c
   connect(Grade, &QAbstractItemView::doubleClicked, btnOk, &QPushButton::click);
 
   layout_ = new QVBoxLayout(this);
-  layout_->setContentsMargins(6, 6, 6, 6);
-  layout_->setSpacing(6);
+  layout_->setContentsMargins(vorda::espaco::EntrePartes, vorda::espaco::EntrePartes, vorda::espaco::EntrePartes,
+                              vorda::espaco::EntrePartes);
+  layout_->setSpacing(vorda::espaco::EntrePartes);
   layout_->addWidget(Grade, 1);
   auto *botoes = new QHBoxLayout;
   botoes->addStretch(1);

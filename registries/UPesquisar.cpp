@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "components/TPLUVDBGrid.h"
+#include "core/Espacos.h"
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
 #include "platform/data/ClientDataSet.h"
@@ -34,13 +35,13 @@ TFrmPesquisar::TFrmPesquisar(QWidget *dono) : QDialog(dono) {
   LabTitulo->setObjectName(QStringLiteral("LabTitulo"));
 
   auto *filtro = new QVBoxLayout;
-  filtro->setContentsMargins(8, 0, 8, 0);
+  filtro->setContentsMargins(vorda::espaco::Margem, 0, vorda::espaco::Margem, 0);
   filtro->addWidget(new QLabel(QStringLiteral("Digite abaixo para Filtrar... (Para pesquisar outras colunas basta "
                                               "clicar na coluna desejada e digitar)"),
                                this));
   EdtFiltro = new QLineEdit(this);
   EdtFiltro->setObjectName(QStringLiteral("EdtFiltro"));
-  EdtFiltro->setValidator(new ValidadorCampo(true, false, EdtFiltro));
+  EdtFiltro->setValidator(new ValidadorCampo(true, ValidadorCampo::Tipo::Texto, EdtFiltro));
   filtro->addWidget(EdtFiltro);
   v->addLayout(filtro);
 
@@ -57,7 +58,7 @@ TFrmPesquisar::TFrmPesquisar(QWidget *dono) : QDialog(dono) {
   v->addWidget(DBGrid1, 1);
 
   auto *base = new QHBoxLayout;
-  base->setContentsMargins(8, 0, 8, 8);
+  base->setContentsMargins(vorda::espaco::Margem, 0, vorda::espaco::Margem, vorda::espaco::Margem);
   LabCampo = new QLabel(this);
   LabCampo->setObjectName(QStringLiteral("LabCampo"));
   base->addWidget(LabCampo, 1);

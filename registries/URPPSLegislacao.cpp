@@ -4,18 +4,20 @@
 #include "platform/ui/Widgets.h"
 #include "registries/CadastroCombo.h"
 
+namespace nomes = vorda::cad::legislacao;
+
 QPointer<TFrmRPPSLegislacao> FrmRPPSLegislacao;
 
 TFrmRPPSLegislacao::TFrmRPPSLegislacao(QWidget *parent)
     : TFrmCadastro(new TDM_RPPSLegislacao, parent),
       DM_RPPSLegislacao(static_cast<TDM_RPPSLegislacao *>(Modulo())),
       DTSRPPSLegis(Fonte()),
-      NumInstr(Controle<TDBEdit>(QStringLiteral("NumInstr"))),
-      ComboFuncao(Controle<TCadastroCombo>(QStringLiteral("ComboFuncao"))),
-      ComboTipo(Controle<TCadastroCombo>(QStringLiteral("ComboTipo"))),
-      DataPublic(Controle<TEvDBDateEdit>(QStringLiteral("DataPublic"))),
-      Ementa(Controle<TDBMemo>(QStringLiteral("Ementa"))),
-      NumRevog(Controle<TDBEdit>(QStringLiteral("NumRevog"))),
-      DataRevog(Controle<TEvDBDateEdit>(QStringLiteral("DataRevog"))) {
+      NumInstr(Controle<TDBEdit>(nomes::NumInstr)),
+      ComboFuncao(Controle<TCadastroCombo>(nomes::ComboFuncao)),
+      ComboTipo(Controle<TCadastroCombo>(nomes::ComboTipo)),
+      DataPublic(Controle<TEvDBDateEdit>(nomes::DataPublic)),
+      Ementa(Controle<TDBMemo>(nomes::Ementa)),
+      NumRevog(Controle<TDBEdit>(nomes::NumRevog)),
+      DataRevog(Controle<TEvDBDateEdit>(nomes::DataRevog)) {
   setObjectName(QStringLiteral("FrmRPPSLegislacao"));
 }

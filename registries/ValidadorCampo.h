@@ -1,7 +1,8 @@
 #pragma once
-// The validator of the registry edits: upper-cases what is typed, refuses
-// characters beyond Windows-1252 and, for an integer field, lets only an
-// optional sign and digits through.
+// The validator of the registry edits: refuses characters beyond
+// Windows-1252, upper-cases what is typed and lets through, by the field it
+// edits, only an optional sign and digits (an integer), a number with a
+// decimal comma and thousands points (a number), or only the digits 0 to 9.
 #include <QRegularExpression>
 #include <QApplication>
 #include <QValidator>
@@ -10,8 +11,12 @@
 
 class ValidadorCampo : public QValidator {
  public:
+  enum class Tipo { Texto, Inteiro, Numero, Digitos };
+
+  ValidadorCampo(bool maiusculas, Tipo tipo, QObject *parent)
+      : QValidator(parent), maiusculas_(maiusculas), tipo_(tipo) {}
   ValidadorCampo(bool maiusculas, bool inteiro, QObject *parent)
-      : QValidator(parent), maiusculas_(maiusculas), inteiro_(inteiro) {}
+      : ValidadorCampo(maiusculas, inteiro ? Tipo::Inteiro : Tipo::Texto, parent) {}
 
   State validate(QString &texto, int &) const override {
     // What the database's code page cannot hold is refused as it is typed or pasted.
@@ -20,13 +25,19 @@ class ValidadorCampo : public QValidator {
       return Invalid;
     }
     if (maiusculas_) texto = texto.toUpper();
-    if (inteiro_) {
-      static const QRegularExpression numero(QStringLiteral("^[-+]?[0-9]*$"));
-      if (!numero.match(texto).hasMatch()) return Invalid;
+    static const QRegularExpression inteiro(QStringLiteral("^[-+]?[0-9]*$"));
+    static const QRegularExpression numero(QStringLiteral("^-?[0-9.]*(,[0-9]*)?$"));
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]*$"));
+    switch (tipo_) {
+      case Tipo::Inteiro: return inteiro.match(texto).hasMatch() ? Acceptable : Invalid;
+      case Tipo::Numero: return numero.match(texto).hasMatch() ? Acceptable : Invalid;
+      case Tipo::Digitos: return digitos.match(texto).hasMatch() ? Acceptable : Invalid;
+      case Tipo::Texto: break;
     }
     return Acceptable;
   }
 
  private:
-  bool maiusculas_, inteiro_;
+  bool maiusculas_;
+  Tipo tipo_;
 };

@@ -1,73 +1,75 @@
 #include "registries/uDM_RPPSLegislacao.h"
 
-using vorda::data::FieldType;
+using namespace Qt::StringLiterals;
 
 namespace vorda::cad {
 
 DescricaoCadastro DescricaoRPPSLegislacao() {
-  DescricaoCadastro d;
-  d.tabela = QStringLiteral("RPPS_LEGISLACAO");
-  d.nomeCds = QStringLiteral("CDSRPPSLegis");
-  d.nomeFonte = QStringLiteral("DTSRPPSLegis");
-  d.legendaJanela = QStringLiteral("Legislação do RPPS");
-  d.titulo = QStringLiteral("Digitação da Legislação do RPPS");
-  d.campos = {
-      {{QStringLiteral("NUM_INSTR_LEGAL"), FieldType::Integer, 0, true}, {}},
-      {{QStringLiteral("DATA_PUBL"), FieldType::Date}, {}},
-      {{QStringLiteral("FUNCAO"), FieldType::String, 1}, {}},
-      {{QStringLiteral("EMENTA"), FieldType::String, 200}, {}},
-      {{QStringLiteral("TIPO"), FieldType::String, 1}, {}},
-      {{QStringLiteral("NUM_LEGIS_REVOG"), FieldType::String, 10}, {}},
-      {{QStringLiteral("DATA_LEGIS_REVOG"), FieldType::Date}, {}},
+  using namespace legislacao;
+  return {
+      .tabela = u"RPPS_LEGISLACAO"_s,
+      .nomeCds = u"CDSRPPSLegis"_s,
+      .nomeFonte = u"DTSRPPSLegis"_s,
+      .campos = {Inteiro(u"NUM_INSTR_LEGAL"_s, Exigencia::Obrigatorio), Data(u"DATA_PUBL"_s), Texto(u"FUNCAO"_s, 1),
+                 Texto(u"EMENTA"_s, 200), Texto(u"TIPO"_s, 1), Texto(u"NUM_LEGIS_REVOG"_s, 10),
+                 Data(u"DATA_LEGIS_REVOG"_s)},
+      .controles =
+          {
+              {.nome = NumInstr,
+               .campo = u"NUM_INSTR_LEGAL"_s,
+               .legenda = u"Numero"_s,
+               .maiusculas = true,
+               .maximo = 10,
+               .dica = u"Informe o Código do Instrumento Legal"_s},
+              {.nome = ComboFuncao,
+               .tipo = TipoControle::Combo,
+               .campo = u"FUNCAO"_s,
+               .legenda = u"Função"_s,
+               .itens = ItensPorPrefixo(
+                   {u"1 - Criação do RPPS"_s, u"2 - Reestruturação/Alteração"_s, u"3 - Extinção"_s}, 1)},
+              {.nome = ComboTipo,
+               .tipo = TipoControle::Combo,
+               .campo = u"TIPO"_s,
+               .legenda = u"Tipo"_s,
+               .itens = ItensPorPrefixo({u"L - Lei"_s, u"D - Decreto"_s, u"P - Portaria"_s, u"R - Resolução"_s,
+                                         u"I - Instrução Normativa"_s},
+                                        1)},
+              {.nome = DataPublic, .tipo = TipoControle::Data, .campo = u"DATA_PUBL"_s, .legenda = u"Data da Publicação"_s},
+              {.nome = Ementa,
+               .tipo = TipoControle::Memo,
+               .campo = u"EMENTA"_s,
+               .legenda = u"Ementa"_s,
+               .novaLinha = true,
+               .extensao = 4},
+              {.nome = NumRevog,
+               .campo = u"NUM_LEGIS_REVOG"_s,
+               .legenda = u"Nº da Revogação"_s,
+               .maiusculas = true,
+               .dica = u"Informe o Código da Revogação"_s,
+               .novaLinha = true},
+              {.nome = DataRevog, .tipo = TipoControle::Data, .campo = u"DATA_LEGIS_REVOG"_s, .legenda = u"Data da Revogação"_s},
+          },
+      .checagens =
+          {
+              {.controle = NumInstr, .mensagem = u"Campo Numero de Instrução Obrigatório!"_s},
+              {.controle = ComboFuncao, .mensagem = u"Campo Função Obrigatório!"_s},
+              {.controle = ComboTipo, .mensagem = u"Campo Tipo Obrigatório!"_s},
+              {.controle = DataPublic, .mensagem = u"Campo Data da Publicação Obrigatório!"_s},
+              {.controle = Ementa, .mensagem = u"Campo Ementa Obrigatório!"_s},
+          },
+      .colunas =
+          {
+              {.campo = u"NUM_INSTR_LEGAL"_s, .titulo = u"Nº Instrum. Legal"_s},
+              {.campo = u"DATA_PUBL"_s, .titulo = u"Data Public."_s, .centralizada = true},
+              {.campo = u"FUNCAO"_s, .titulo = u"Função"_s, .centralizada = true},
+              {.campo = u"EMENTA"_s, .titulo = u"Ementa"_s, .largura = 320},
+              {.campo = u"TIPO"_s, .titulo = u"Tipo Instr."_s, .centralizada = true},
+              {.campo = u"NUM_LEGIS_REVOG"_s, .titulo = u"Nº Legisl. Revog."_s},
+              {.campo = u"DATA_LEGIS_REVOG"_s, .titulo = u"Data Legisl. Revog."_s, .centralizada = true},
+          },
+      .legendaJanela = u"Legislação do RPPS"_s,
+      .titulo = u"Digitação da Legislação do RPPS"_s,
   };
-
-  Controle numero{QStringLiteral("NumInstr"), TipoControle::Edit, QStringLiteral("NUM_INSTR_LEGAL"),
-                  QStringLiteral("Numero")};
-  numero.maiusculas = true;
-  numero.maximo = 10;
-  numero.dica = QStringLiteral("Informe o Código do Instrumento Legal");
-  Controle funcao{QStringLiteral("ComboFuncao"), TipoControle::Combo, QStringLiteral("FUNCAO"), QStringLiteral("Função")};
-  funcao.itens = {{QStringLiteral("1 - Criação do RPPS"), QStringLiteral("1")},
-                  {QStringLiteral("2 - Reestruturação/Alteração"), QStringLiteral("2")},
-                  {QStringLiteral("3 - Extinção"), QStringLiteral("3")}};
-  Controle tipo{QStringLiteral("ComboTipo"), TipoControle::Combo, QStringLiteral("TIPO"), QStringLiteral("Tipo")};
-  tipo.itens = {{QStringLiteral("L - Lei"), QStringLiteral("L")},
-                {QStringLiteral("D - Decreto"), QStringLiteral("D")},
-                {QStringLiteral("P - Portaria"), QStringLiteral("P")},
-                {QStringLiteral("R - Resolução"), QStringLiteral("R")},
-                {QStringLiteral("I - Instrução Normativa"), QStringLiteral("I")}};
-  Controle publicacao{QStringLiteral("DataPublic"), TipoControle::Data, QStringLiteral("DATA_PUBL"),
-                      QStringLiteral("Data da Publicação")};
-  Controle ementa{QStringLiteral("Ementa"), TipoControle::Memo, QStringLiteral("EMENTA"), QStringLiteral("Ementa")};
-  ementa.novaLinha = true;
-  ementa.extensao = 4;
-  Controle revogacao{QStringLiteral("NumRevog"), TipoControle::Edit, QStringLiteral("NUM_LEGIS_REVOG"),
-                     QStringLiteral("Nº da Revogação")};
-  revogacao.maiusculas = true;
-  revogacao.dica = QStringLiteral("Informe o Código da Revogação");
-  revogacao.novaLinha = true;
-  Controle dataRevogacao{QStringLiteral("DataRevog"), TipoControle::Data, QStringLiteral("DATA_LEGIS_REVOG"),
-                         QStringLiteral("Data da Revogação")};
-  d.controles = {numero, funcao, tipo, publicacao, ementa, revogacao, dataRevogacao};
-
-  d.checagens = {
-      {QStringLiteral("NumInstr"), QStringLiteral("Campo Numero de Instrução Obrigatório!")},
-      {QStringLiteral("ComboFuncao"), QStringLiteral("Campo Função Obrigatório!")},
-      {QStringLiteral("ComboTipo"), QStringLiteral("Campo Tipo Obrigatório!")},
-      {QStringLiteral("DataPublic"), QStringLiteral("Campo Data da Publicação Obrigatório!")},
-      {QStringLiteral("Ementa"), QStringLiteral("Campo Ementa Obrigatório!")},
-  };
-
-  d.colunas = {
-      {QStringLiteral("NUM_INSTR_LEGAL"), QStringLiteral("Nº Instrum. Legal")},
-      {QStringLiteral("DATA_PUBL"), QStringLiteral("Data Public."), true},
-      {QStringLiteral("FUNCAO"), QStringLiteral("Função"), true},
-      {QStringLiteral("EMENTA"), QStringLiteral("Ementa"), false, 320},
-      {QStringLiteral("TIPO"), QStringLiteral("Tipo Instr."), true},
-      {QStringLiteral("NUM_LEGIS_REVOG"), QStringLiteral("Nº Legisl. Revog.")},
-      {QStringLiteral("DATA_LEGIS_REVOG"), QStringLiteral("Data Legisl. Revog."), true},
-  };
-  return d;
 }
 
 }  // namespace vorda::cad

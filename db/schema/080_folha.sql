@@ -229,8 +229,9 @@ CREATE TABLE TABCATEC (
   CONSTRAINT PK_TABCATEC PRIMARY KEY (CATEC)
 );
 
--- Suppliers. CODTIP and TIPO_EMPRESA tell a company from a person; INSMF
--- is the CNPJ or CPF as typed.
+-- Suppliers. CODTIP and TIPO_EMPRESA tell a company from a person (CODTIP
+-- '02' marks the suppliers that are managers); INSMF is the CNPJ or CPF as
+-- typed (punctuation included).
 CREATE TABLE DESFOR (
   CODIF         INTEGER NOT NULL,
   NOME          VARCHAR(100),
@@ -244,6 +245,7 @@ CREATE TABLE DESFOR (
   UF            VARCHAR(2),
   CONSTRAINT PK_DESFOR PRIMARY KEY (CODIF)
 );
+CREATE INDEX IX_DESFOR_INSMF ON DESFOR (INSMF);
 
 -- Commitments. CONTRATO and CODOBRA tie one to a contract and to a work of
 -- the module's registry.

@@ -21,7 +21,10 @@
 #include "registries/LocalizaEmpresa.h"
 #include "registries/UCaminhoNotas.h"
 #include "registries/SIMRelacionamentos.h"
+#include "registries/UCadDiarias.h"
 #include "registries/UCadObras.h"
+#include "registries/UGestores.h"
+#include "registries/UResponsaveis.h"
 #include "registries/UOpenDiretorio.h"
 #include "registries/UOrgaoSIM.h"
 #include "registries/URelacionaExtra.h"
@@ -175,6 +178,9 @@ void AbreEFecha(QAction *acao) {
 TEST_F(GeracaoPrincipal, CadastrosERelacionamentosAbremSuasJanelas) {
   AbreEFecha<TfrmOrgaoSIM>(principal->AcCadDadosOrgaos);
   AbreEFecha<TFrmCadObras>(principal->AcCadObras);
+  AbreEFecha<TfrmGestores>(principal->AcCadGestores);
+  AbreEFecha<TfrmResponsaveis>(principal->AcCadResponsavel);
+  AbreEFecha<TFrmCadDiarias>(principal->AcCadDiarias);
   AbreEFecha<TFrmCadObras>(principal->MnuObras);
   AbreEFecha<TFRMCCorrente>(principal->AcRelConta);
   AbreEFecha<TFrmUnidadeReceita>(principal->AcRelUnidOrcRec);

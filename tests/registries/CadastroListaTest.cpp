@@ -18,7 +18,7 @@
 #include "tests/support/Printers.h"
 
 using namespace vorda::cad;
-using vorda::data::FieldType;
+using namespace Qt::StringLiterals;
 using vorda::test::BaseRegistro;
 using vorda::test::duploClique;
 using vorda::test::mostra;
@@ -32,33 +32,29 @@ const QStringList kTabelas{
                    "CIDADE VARCHAR(40), CONSTRAINT UQ_PESSOA_NOME UNIQUE (NOME))"),
     QStringLiteral("CREATE TRIGGER PESSOA_BI FOR PESSOA BEFORE INSERT AS BEGIN IF (NEW.CODIGO = 0) THEN "
                    "NEW.CODIGO = (SELECT COALESCE(MAX(CODIGO), 0) + 1 FROM PESSOA); END"),
-    QStringLiteral("CREATE TABLE VIAGEM (ID INTEGER NOT NULL PRIMARY KEY, PESSOA INTEGER REFERENCES PESSOA (CODIGO))"),
+    QStringLiteral("CREATE TABLE VIAGEM (ID INTEGER NOT NULL PRIMARY KEY, PESSOA INTEGER, "
+                   "CONSTRAINT FK_VIAGEM_PESSOA FOREIGN KEY (PESSOA) REFERENCES PESSOA (CODIGO))"),
     QStringLiteral("INSERT INTO PESSOA VALUES (1, 'ANA', 'RECIFE')"),
     QStringLiteral("INSERT INTO PESSOA VALUES (2, 'BRUNO', 'NATAL')"),
     QStringLiteral("INSERT INTO VIAGEM VALUES (1, 1)")};
 
 DescricaoCadastro Pessoas() {
-  DescricaoCadastro d;
-  d.tabela = QStringLiteral("PESSOA");
-  d.legendaJanela = QStringLiteral("Pessoas");
-  d.campos = {{{QStringLiteral("CODIGO"), FieldType::Integer, 0, true}, {}},
-              {{QStringLiteral("NOME"), FieldType::String, 40}, {}},
-              {{QStringLiteral("CIDADE"), FieldType::String, 40}, {}}};
-  Controle nome{QStringLiteral("EdNome"), TipoControle::Edit, QStringLiteral("NOME"), QStringLiteral("Nome:")};
-  Controle cidade{QStringLiteral("EdCidade"), TipoControle::Edit, QStringLiteral("CIDADE"), QStringLiteral("Cidade:")};
-  d.controles = {nome, cidade};
-  Lista l;
-  l.sqlDetalhe = QStringLiteral("SELECT * FROM PESSOA WHERE CODIGO = :CODIGO");
-  l.chaves = {QStringLiteral("CODIGO")};
-  l.valoresNovos = {{QStringLiteral("CODIGO"), 0}};
-  l.cabecalhoCadastro = QStringLiteral("Cadastro de Pessoas");
-  l.sqlLista = QStringLiteral("SELECT P.CODIGO, P.NOME FROM PESSOA P");
-  l.ordemLista = QStringLiteral("P.NOME");
-  l.colunaCodigo = QStringLiteral("P.CODIGO");
-  l.colunaNome = QStringLiteral("P.NOME");
-  l.mensagemPesquisaVazia = QStringLiteral("Atenção! Informe o filtro da pesquisa!");
-  d.lista = l;
-  return d;
+  return {
+      .tabela = u"PESSOA"_s,
+      .campos = {Inteiro(u"CODIGO"_s, Exigencia::Obrigatorio), Texto(u"NOME"_s, 40), Texto(u"CIDADE"_s, 40)},
+      .controles = {{.nome = u"EdNome"_s, .campo = u"NOME"_s, .legenda = u"Nome:"_s},
+                    {.nome = u"EdCidade"_s, .campo = u"CIDADE"_s, .legenda = u"Cidade:"_s}},
+      .legendaJanela = u"Pessoas"_s,
+      .lista = Lista{.sqlDetalhe = u"SELECT * FROM PESSOA WHERE CODIGO = :CODIGO"_s,
+                     .chaves = {u"CODIGO"_s},
+                     .valoresNovos = {{u"CODIGO"_s, 0}},
+                     .cabecalhoCadastro = u"Cadastro de Pessoas"_s,
+                     .sqlLista = u"SELECT P.CODIGO, P.NOME FROM PESSOA P"_s,
+                     .ordemLista = u"P.NOME"_s,
+                     .colunaCodigo = u"P.CODIGO"_s,
+                     .colunaNome = u"P.NOME"_s,
+                     .mensagemPesquisaVazia = u"Atenção! Informe o filtro da pesquisa!"_s},
+  };
 }
 
 class CadastroLista : public BaseRegistro {
@@ -166,7 +162,10 @@ TEST_F(CadastroLista, GravacaoRecusadaAvisaEFicaEmEdicaoAteCancelar) {
   janela->BitInserir->click();
   digita(edit("EdNome"), QStringLiteral("ANA"));  // the name is unique
   janela->BitOk->click();
-  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Erro ao Gravar o Registro!")});
+  // The database's reason, as the error translation words it.
+  ASSERT_EQ(dialogos.pedidos.size(), 1);
+  EXPECT_EQ(dialogos.pedidos[0].titulo, QStringLiteral("Erro"));
+  EXPECT_TRUE(dialogos.pedidos[0].texto.contains(QStringLiteral("UQ_PESSOA_NOME"))) << dialogos.pedidos[0].texto.toStdString();
   EXPECT_TRUE(emEdicao());
   EXPECT_EQ(edit("EdNome")->text(), QStringLiteral("ANA"));
 
@@ -179,7 +178,10 @@ TEST_F(CadastroLista, GravacaoRecusadaAvisaEFicaEmEdicaoAteCancelar) {
 TEST_F(CadastroLista, ExcluirSemPerguntaLinhaReferenciadaVolta) {
   duploClique(janela->GridLista, 0);  // ANA, referenced by a trip
   janela->BitExcluir->click();
-  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Erro ao Gravar o Registro!")});
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral(
+                                   "Atenção!!! \r\rExistem Registros que dependem do Registro que você está tentando "
+                                   "alterar ou excluir...\rA Operação será cancelada.\r\r Erro de chave estrangeira:\n"
+                                   "FK_VIAGEM_PESSOA\"")});
   EXPECT_FALSE(emEdicao());
   EXPECT_EQ(edit("EdNome")->text(), QStringLiteral("ANA")) << "the refused delete brought the record back";
   EXPECT_EQ(tabela().size(), 2);

@@ -18,7 +18,7 @@
 #include "tests/support/QuandoModal.h"
 
 using namespace vorda::cad;
-using vorda::data::FieldType;
+using namespace Qt::StringLiterals;
 using vorda::test::BaseRegistro;
 using vorda::test::QuandoModal;
 using vorda::test::mostra;
@@ -26,39 +26,42 @@ using vorda::test::mostra;
 namespace {
 
 DescricaoCadastro Comite() {
-  DescricaoCadastro d;
-  d.tabela = QStringLiteral("RPPS_COMITE");
-  d.legendaJanela = QStringLiteral("Comitê");
-  d.campos = {{{QStringLiteral("COD_COMITE"), FieldType::Integer, 0, true}, {}},
-              {{QStringLiteral("ENTIDADE"), FieldType::Integer, 0, true}, {}},
-              {{QStringLiteral("DATA_CRIACAO"), FieldType::Date}, {}},
-              {{QStringLiteral("CPF_GESTOR"), FieldType::String, 14}, {}},
-              {{QStringLiteral("NUM_INSTR_LEGAL"), FieldType::Integer}, {}},
-              {{QStringLiteral("NUM_INSTR_LEGAL_EXTINCAO"), FieldType::Integer}, {}},
-              {{QStringLiteral("DATA_EXTINCAO"), FieldType::Date}, {}},
-              {{QStringLiteral("DATA_REF"), FieldType::Date}, {}}};
-  Controle entidade{QStringLiteral("CodEnt"), TipoControle::Edit, QStringLiteral("ENTIDADE"), QStringLiteral("Entidade")};
-  entidade.saida = ChecagemSaida{QStringLiteral("select empresa, nome from TABEMPRESA where empresa = ?"), true, true};
-  entidade.pesquisa = Pesquisa{QStringLiteral("LocEmpresa"), QStringLiteral("Pesquisar Entidades"),
-                               QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA"),
-                               QStringLiteral("EMPRESA")};
-  Controle codigo{QStringLiteral("Codigo"), TipoControle::Edit, QStringLiteral("COD_COMITE"), QStringLiteral("Cód. Comitê")};
-  // A text code: the typed text reaches the query as a parameter; its label
-  // shows the name found.
-  Controle cpf{QStringLiteral("CPFGestor"), TipoControle::Edit, QStringLiteral("CPF_GESTOR"), QStringLiteral("CPF")};
-  cpf.saida = ChecagemSaida{QStringLiteral("select NOME from TABEMPRESA where CGC = ?"), false, false,
-                            QStringLiteral("LabForFun"), [](const Linha &l) { return l.value(QStringLiteral("NOME")).toString(); }};
-  Controle extincao{QStringLiteral("InstrExt"), TipoControle::Edit, QStringLiteral("NUM_INSTR_LEGAL_EXTINCAO"),
-                    QStringLiteral("Cód. Instrum. Extinção")};
-  Controle dataExt{QStringLiteral("DataExt"), TipoControle::Data, QStringLiteral("DATA_EXTINCAO"),
-                   QStringLiteral("Data da Extinção")};
-  d.controles = {entidade, codigo, cpf, extincao, dataExt};
-  d.checagens = {{QStringLiteral("CodEnt"), QStringLiteral("Campo Entidade Obrigatório!")},
-                 {QStringLiteral("Codigo"), QStringLiteral("Campo Código do Comitê Obrigatório!")},
-                 {QStringLiteral("DataExt"),
-                  QStringLiteral("Campo Data Extinção Obrigatório quando o Cód. do Instrum. Extinção for Informado!"),
-                  QStringLiteral("InstrExt")}};
-  return d;
+  return {
+      .tabela = u"RPPS_COMITE"_s,
+      .campos = {Inteiro(u"COD_COMITE"_s, Exigencia::Obrigatorio), Inteiro(u"ENTIDADE"_s, Exigencia::Obrigatorio),
+                 Data(u"DATA_CRIACAO"_s), Texto(u"CPF_GESTOR"_s, 14), Inteiro(u"NUM_INSTR_LEGAL"_s),
+                 Inteiro(u"NUM_INSTR_LEGAL_EXTINCAO"_s), Data(u"DATA_EXTINCAO"_s), Data(u"DATA_REF"_s)},
+      .controles =
+          {
+              {.nome = u"CodEnt"_s,
+               .campo = u"ENTIDADE"_s,
+               .legenda = u"Entidade"_s,
+               .saida = ChecagemSaida{.sql = u"select empresa, nome from TABEMPRESA where empresa = ?"_s,
+                                           .limpaCampo = true},
+               .pesquisa = Pesquisa{.botao = u"LocEmpresa"_s,
+                                    .titulo = u"Pesquisar Entidades"_s,
+                                    .sql = u"SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA"_s,
+                                    .copias = {{.campo = u"ENTIDADE"_s, .coluna = u"EMPRESA"_s}}}},
+              {.nome = u"Codigo"_s, .campo = u"COD_COMITE"_s, .legenda = u"Cód. Comitê"_s},
+              // A text code: the typed text reaches the query as a parameter;
+              // its label shows the name found.
+              {.nome = u"CPFGestor"_s,
+               .campo = u"CPF_GESTOR"_s,
+               .legenda = u"CPF"_s,
+               .saida = ChecagemSaida{.sql = u"select NOME from TABEMPRESA where CGC = ?"_s,
+                                      .abrePesquisa = false,
+                                      .rotulo = u"LabForFun"_s,
+                                      .textoRotulo = [](const Linha &l) { return l.value(u"NOME"_s).toString(); }}},
+              {.nome = u"InstrExt"_s, .campo = u"NUM_INSTR_LEGAL_EXTINCAO"_s, .legenda = u"Cód. Instrum. Extinção"_s},
+              {.nome = u"DataExt"_s, .tipo = TipoControle::Data, .campo = u"DATA_EXTINCAO"_s, .legenda = u"Data da Extinção"_s},
+          },
+      .checagens = {{.controle = u"CodEnt"_s, .mensagem = u"Campo Entidade Obrigatório!"_s},
+                    {.controle = u"Codigo"_s, .mensagem = u"Campo Código do Comitê Obrigatório!"_s},
+                    {.controle = u"DataExt"_s,
+                     .mensagem = u"Campo Data Extinção Obrigatório quando o Cód. do Instrum. Extinção for Informado!"_s,
+                     .quando = u"InstrExt"_s}},
+      .legendaJanela = u"Comitê"_s,
+  };
 }
 
 class Cadastro : public BaseRegistro {

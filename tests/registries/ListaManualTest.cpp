@@ -6,6 +6,7 @@
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "registries/ListaManual.h"
+#include "registries/CadastroJanela.h"
 #include "registries/URPPSLegislacao.h"
 #include "tests/registries/BaseRegistro.h"
 #include "tests/support/Interacao.h"
@@ -58,23 +59,44 @@ TEST_F(ListaManual, SemItemEscolhidoPedeODuploClique) {
 }
 
 TEST_F(ListaManual, ItensSemCadastroAvisamACadaVez) {
-  // 973 and 974 have none; the other registries until they are built.
-  for (int linha : {8, 8, 9, 0}) duploCliqueNoItem(linha);
-  EXPECT_EQ(dialogos.textos(), QStringList(4, QStringLiteral("Em Desenvolvimento. Aguarde nova versão!")));
+  // 973 and 974 have none.
+  for (int linha : {8, 8, 9}) duploCliqueNoItem(linha);
+  EXPECT_EQ(dialogos.textos(), QStringList(3, QStringLiteral("Em Desenvolvimento. Aguarde nova versão!")));
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
-TEST_F(ListaManual, LegislacaoAbreModalComATabelaESeLibertaAoFechar) {
-  int linhas = -1;
-  QString legenda;
-  QuandoModal<TFrmRPPSLegislacao>([&](TFrmRPPSLegislacao *registro) {
-    legenda = registro->windowTitle();
-    linhas = registro->DTSRPPSLegis->rowCount();
-    registro->BtnFecharClick();
-  });
-  duploCliqueNoItem(5);
-  EXPECT_EQ(legenda, QStringLiteral("Legislação do RPPS"));
-  EXPECT_EQ(linhas, 1);
+TEST_F(ListaManual, CadaItemAbreSeuCadastroModalComATabelaESeLibertaAoFechar) {
+  struct Caso {
+    int linha;
+    const char *janela;
+    QString legenda;
+    int linhas;  // rows of its table in the fixture
+  };
+  const Caso casos[] = {
+      {0, "FrmRPPSComite", QStringLiteral("Comitê do RPPS"), 0},
+      {1, "FrmRPPSComiteMembro", QStringLiteral("Membros do Comitê do RPPS"), 0},
+      {2, "FrmRPPSInvestimento", QStringLiteral("Investimentos do RPPS"), 0},
+      {3, "FrmRPPSConselho", QStringLiteral("Conselho do RPPS"), 0},
+      {4, "FrmRPPSConselhoMembro", QStringLiteral("Membros do Conselho do RPPS"), 0},
+      {5, "FrmRPPSLegislacao", QStringLiteral("Legislação do RPPS"), 1},
+      {6, "FrmRPPSAlocacaoRecursos", QStringLiteral("Alocação de Recursos do RPPS"), 0},
+      {7, "FrmRPPSParcelamento", QStringLiteral("Parcelamentos do RPPS"), 0},
+  };
+  for (const Caso &c : casos) {
+    QString nome, legenda;
+    int linhas = -1;
+    QuandoModal<TFrmCadastro>([&](TFrmCadastro *registro) {
+      nome = registro->objectName();
+      legenda = registro->windowTitle();
+      linhas = registro->Fonte()->rowCount();
+      registro->BtnFecharClick();
+    });
+    duploCliqueNoItem(c.linha);
+    EXPECT_EQ(nome, QString::fromLatin1(c.janela));
+    EXPECT_EQ(legenda, c.legenda);
+    EXPECT_EQ(linhas, c.linhas) << c.janela;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
   EXPECT_TRUE(FrmRPPSLegislacao.isNull()) << "freed when it returns";
   EXPECT_TRUE(dialogos.pedidos.isEmpty());
 }

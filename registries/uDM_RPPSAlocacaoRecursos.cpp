@@ -1,0 +1,3 @@
+#include "registries/uDM_RPPSAlocacaoRecursos.h"
+
+TDM_RPPSAlocacaoRecursos::TDM_RPPSAlocacaoRecursos(QObject *dono) : TDM_Cadastro(vorda::cad::DescricaoRPPSAlocacaoRecursos(), dono), CdsRPPSAloca(Cds()) {}

@@ -1,0 +1,3 @@
+#include "registries/uDM_RPPSConselho.h"
+
+TDM_RPPSConselho::TDM_RPPSConselho(QObject *dono) : TDM_Cadastro(vorda::cad::DescricaoRPPSConselho(), dono), CdsRPPSConselho(Cds()) {}

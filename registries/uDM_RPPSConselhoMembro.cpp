@@ -1,0 +1,3 @@
+#include "registries/uDM_RPPSConselhoMembro.h"
+
+TDM_RPPSConselhoMembro::TDM_RPPSConselhoMembro(QObject *dono) : TDM_Cadastro(vorda::cad::DescricaoRPPSConselhoMembro(), dono), CdsRPPSConsMem(Cds()) {}
