@@ -4,11 +4,11 @@
 // module (its window controls built but never shown), then runs the same
 // statements on the plain database layer, fetching every value. Prints, per
 // group and in total, both times (best of three), their ratio and the peak
-// memory.
+// memory (per group: the highest resident size while the group ran).
 //
 //   generation [units] [accounts] [commitments] [receipts] [agents] [dotations] [GROUP...]
-//   (defaults 500 20000 50000 200000 20000 5000; a group name such as ORC
-//   runs only the named groups)
+//   (defaults, a large municipality: 2000 20000 50000 200000 20000 5000; a
+//   group name such as ORC runs only the named groups)
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,8 +23,9 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <sys/resource.h>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "bench/LeituraSimples.h"
 #include "bench/Programa.h"
@@ -69,6 +70,17 @@ double soBanco(vorda::db::Connection &c, const QStringList &sqls, qint64 &linhas
   linhas = 0;
   for (const QString &sql : sqls) linhas += bench::LeTudo(c, sql);
   return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The highest resident size of the process since the last call, in MB:
+// read from the kernel's high-water mark, which is then reset.
+double picoDeMemoria() {
+  double kb = 0;
+  std::ifstream status("/proc/self/status");
+  for (std::string linha; std::getline(status, linha);)
+    if (linha.rfind("VmHWM:", 0) == 0) kb = std::stod(linha.substr(6));
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return kb / 1024.0;
 }
 
 struct Janela {
@@ -176,8 +188,9 @@ int main(int argc, char **argv) {
     m.Tela = janela.tela(saida);
     m.VerificaSeFaz = [](const QString &, const QString &) { return true; };
 
-    double motorTotal = 0, bancoTotal = 0, piorRazao = 0;
-    std::printf("%-6s %10s %12s %12s %7s\n", "group", "lines", "run ms", "db ms", "ratio");
+    double motorTotal = 0, bancoTotal = 0, piorRazao = 0, picoTotal = 0;
+    std::printf("%-6s %10s %12s %12s %7s %9s\n", "group", "lines", "run ms", "db ms", "ratio", "peak MB");
+    picoDeMemoria();
     for (const GrupoArquivosTCE &grupo : GruposTCE()) {
       if (!escolhidos.isEmpty() && !escolhidos.contains(grupo.grupo)) continue;
       for (int i = 0; i < 14; ++i) janela.grupos[i].setChecked(GruposTCE()[i].grupo == grupo.grupo);
@@ -209,13 +222,16 @@ int main(int argc, char **argv) {
       motorTotal += motor;
       bancoTotal += banco;
       piorRazao = std::max(piorRazao, motor / banco);
-      std::printf("%-6s %10d %12.1f %12.1f %7.2f\n", grupo.extensao.toLatin1().constData(), linhasArquivos, motor,
-                  banco, motor / banco);
+      const double pico = picoDeMemoria();
+      picoTotal = std::max(picoTotal, pico);
+      std::printf("%-6s %10d %12.1f %12.1f %7.2f %9.0f\n", grupo.extensao.toLatin1().constData(), linhasArquivos,
+                  motor, banco, motor / banco, pico);
     }
-    struct rusage uso {};
-    getrusage(RUSAGE_SELF, &uso);
-    std::printf("%-6s %10s %12.1f %12.1f %7.2f\n", "total", "", motorTotal, bancoTotal, motorTotal / bancoTotal);
-    std::printf("peak memory:               %.0f MB\n", double(uso.ru_maxrss) / 1024.0);
+    // The high-water mark was reset at every group: the run's peak is the
+    // highest of theirs.
+    std::printf("%-6s %10s %12.1f %12.1f %7.2f %9.0f\n", "total", "", motorTotal, bancoTotal, motorTotal / bancoTotal,
+                picoTotal);
+    std::printf("worst group ratio:         %.2f\n", piorRazao);
     vorda::ui::Dialogos::instala(nullptr);
     DefineDiretorioPrograma(QString());
     return 0;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <tuple>
 
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
@@ -50,15 +51,34 @@ void TDM_GerarArquivos::repinta(bool forcar) {
   if (AtualizaTela) AtualizaTela();
   // Between records the window still reacts (the cancel button), but only a
   // few times a second.
-  if (!forcar) QCoreApplication::processEvents();
+  if (!forcar) {
+    descarregaMemo();
+    QCoreApplication::processEvents();
+  }
   relogio_.restart();
+}
+
+void TDM_GerarArquivos::descarregaMemo() {
+  if (memoPendente_.isEmpty()) return;
+  // One addition for all the statements since the last one: each ends a
+  // paragraph of the memo, as if added alone.
+  comando(QStringLiteral("MEMO"), QStringLiteral("ADD"), Tela.Memo1, memoPendente_);
+  memoPendente_.clear();
 }
 
 void TDM_GerarArquivos::atualizaParcial(bool forcar) {
   if (forcar) comando(QStringLiteral("BARRA"), QStringLiteral("ATRIB_PARCIAL"), Tela.ProgParcial, posParcial_);
 }
 
-void TDM_GerarArquivos::ProcessaMensagens() { QCoreApplication::processEvents(); }
+void TDM_GerarArquivos::ProcessaMensagens() {
+  // During a run the queued events wait for the next turn of the window's
+  // clock, like the repaints: a run of small files does not stop for them
+  // at every file.
+  if (emExecucao_ && relogio_.isValid() && relogio_.elapsed() < kIntervaloTelaMs) return;
+  descarregaMemo();
+  QCoreApplication::processEvents();
+  if (emExecucao_) relogio_.restart();
+}
 
 bool TDM_GerarArquivos::PodeGerar(int codigo) {
   const ArquivoTCE *a = ArquivoPorCodigo(codigo);
@@ -175,10 +195,12 @@ void TDM_GerarArquivos::AtualizaListaArquivos() {
 ClientDataSet &TDM_GerarArquivos::Aux() { return *dm->cdsAux; }
 
 void TDM_GerarArquivos::ExecutaSQL(const QString &sql) {
-  // The four lines in one addition: one layout of the memo instead of four.
-  comando(QStringLiteral("MEMO"), QStringLiteral("ADD"), Tela.Memo1,
-          QStringLiteral(" \n-- ############ ") + CodARQ + QStringLiteral(" - ") + DescrARQ + QStringLiteral(" (") +
-              NomeARQ.toUpper() + QStringLiteral(") ############\n \n") + sql);
+  // The four lines kept for the memo's next addition (at the next turn of
+  // the window's clock or the end of the run): one layout of the memo for
+  // many files.
+  if (!memoPendente_.isEmpty()) memoPendente_ += QLatin1Char('\n');
+  memoPendente_ += QStringLiteral(" \n-- ############ ") + CodARQ + QStringLiteral(" - ") + DescrARQ +
+                   QStringLiteral(" (") + NomeARQ.toUpper() + QStringLiteral(") ############\n \n") + sql;
   ClientDataSet &aux = Aux();
   aux.Close();
   aux.setCommandText(sql);
@@ -252,6 +274,9 @@ void TDM_GerarArquivos::FechaArquivo() {
   repinta(true);
   fechaSaida();
   AtualizaListaArquivos();
+  // The file's rows are no longer needed: the next file does not start with
+  // this one's rows still in memory.
+  Aux().Close();
   ProcessaMensagens();
   if (Parar) {
     mostraErroDeCancelamento();
@@ -267,6 +292,38 @@ void TDM_GerarArquivos::mostraErroDeCancelamento() {
 }
 
 bool TDM_GerarArquivos::LocalizaGestor(const QString &codlo) {
+  if (!gestoresLidos_ && cdsGestor->Active()) {
+    gestores_.clear();
+    // The run's managers are already in memory: for each unit the one the
+    // files carry is the first in the order by kind (no kind last), then
+    // code, as the statement below would give them.
+    struct Escolhido {
+      bool semTipo;
+      QByteArray tipo;  // in the database's code page, compared byte by byte
+      qint64 codigo;
+    };
+    QHash<QString, Escolhido> melhor;
+    const vorda::data::Field *codlo = cdsGestor->FieldByName(QStringLiteral("CODLO"));
+    const vorda::data::Field *tipo = cdsGestor->FieldByName(QStringLiteral("TIPO"));
+    const vorda::data::Field *codigo = cdsGestor->FieldByName(QStringLiteral("CODIGO"));
+    const auto campo = [this](const char *nome) { return cdsGestor->FieldByName(QString::fromLatin1(nome))->AsString(); };
+    for (cdsGestor->First(); !cdsGestor->Eof(); cdsGestor->Next()) {
+      if (codlo->IsNull()) continue;
+      // Blanks at the end do not count in the database's comparison.
+      QString t = tipo->AsString();
+      while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+      const Escolhido este{tipo->IsNull(), vorda::text::paraCp1252(t), codigo->AsLargeInt()};
+      const QString unidade = codlo->AsString().trimmed();
+      const auto it = melhor.constFind(unidade);
+      if (it != melhor.constEnd() &&
+          std::tie(it->semTipo, it->tipo, it->codigo) < std::tie(este.semTipo, este.tipo, este.codigo))
+        continue;
+      melhor.insert(unidade, este);
+      gestores_.insert(unidade, {campo("CPF"), campo("NOME"), campo("INGRESSO"), campo("VINCULO"), campo("NOMEACAO")});
+    }
+    cdsGestor->First();
+    gestoresLidos_ = true;
+  }
   if (!gestoresLidos_) {
     gestores_.clear();
     // One pass over the managers for the whole run; the first of each unit in

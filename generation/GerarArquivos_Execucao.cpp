@@ -1,6 +1,7 @@
 // One generation run: choices, entities, the groups in their fixed order,
 // the label and the ending.
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QProgressBar>
 #include <QPushButton>
@@ -256,6 +257,7 @@ void TDM_GerarArquivos::Gerar() {
   // The total progress counts the ticked files; a fresh entity filter and SQL memo.
   comando(QStringLiteral("BARRA"), QStringLiteral("ATRIB_TOTAL"), Tela.ProgTotal, QtdProc);
   FILTRO_EMPRESAS.clear();
+  memoPendente_.clear();
   comando(QStringLiteral("MEMO"), QStringLiteral("LIMPAR"), Tela.Memo1);
 
   ResolveEntidades();
@@ -281,7 +283,8 @@ void TDM_GerarArquivos::Gerar() {
   for (CdsLista->First(); !CdsLista->Eof();)
     if (CdsLista->FieldByName(QStringLiteral("STATUS"))->AsInteger() == 2) CdsLista->Delete(); else CdsLista->Next();
   repinta(true);
-  ProcessaMensagens();
+  descarregaMemo();
+  QCoreApplication::processEvents();
 
   // The closing message, and the prints the run left something for.
   if (ErrosGeral < 1 && ARQUIVOEXPORTAR) {
@@ -320,6 +323,8 @@ void TDM_GerarArquivos::Finaliza() {
       if (CdsLista->FieldByName(QStringLiteral("STATUS"))->AsInteger() == 2) CdsLista->Delete(); else CdsLista->Next();
   }
   emExecucao_ = false;
+  // The memo holds every statement of the run, however it ended.
+  descarregaMemo();
   QtdProc = 0;
   comando(QStringLiteral("BARRA"), QStringLiteral("INC"), Tela.ProgTotal);
   comando(QStringLiteral("LABEL"), QStringLiteral("ATRIBUIR"), Tela.Status, QString());

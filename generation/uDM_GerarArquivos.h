@@ -168,12 +168,15 @@ class TDM_GerarArquivos : public QObject {
   void fechaSaida(bool publica = true);
   void atualizaParcial(bool forcar);
   void repinta(bool forcar);
+  // Adds the statements kept since the last addition to the SQL memo.
+  void descarregaMemo();
   void mostraErroDeCancelamento();
   QVariant comando(const QString &tipo, const QString &acao, QObject *controle, const QVariant &valor = {});
 
   QFile saida_;
   QString saidaFinal_;  // the name the file takes when it is complete
   QByteArray bufferSaida_;
+  QString memoPendente_;  // statements not yet in the SQL memo
   int posParcial_ = 0;
   int linhasGravadas_ = 0;  // lines written to the current file
   QElapsedTimer relogio_;

@@ -13,7 +13,7 @@ namespace bench {
 
 // The size of the year, set from the command line.
 struct Tamanho {
-  int unidades = 500;       // managing units (twenty per organ, four dotations each)
+  int unidades = 2000;      // managing units (twenty per organ)
   int contas = 20000;       // bank accounts
   int empenhos = 50000;     // commitments, with their liquidations and payments
   int receitas = 200000;    // revenue receipts

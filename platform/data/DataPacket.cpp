@@ -5,8 +5,11 @@
 #include <QLocale>
 #include <QBuffer>
 #include <QRegularExpression>
-#include <QTemporaryFile>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -422,18 +425,31 @@ void DataPacket::writeFile(const QString &path, const Packet &packet) {
   } catch (const DataSetError &e) {
     throw DataSetError(Texts::CannotWriteFile(path) + QStringLiteral(": ") + e.mensagem());
   }
-  QTemporaryFile f(path + QStringLiteral(".XXXXXX"));
-  const bool escrito = f.open() && f.write(buffer.data()) == buffer.data().size() && f.flush();
-  const QFileDevice::Permissions permissoes =
-      QFile::exists(path) ? QFile::permissions(path)
-                          : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                QFileDevice::ReadOther;
-  if (!escrito || !f.setPermissions(permissoes)) throw DataSetError(Texts::CannotWriteFile(path));
-  f.close();
-  if ((QFile::exists(path) && !QFile::remove(path)) ||
-      std::rename(QFile::encodeName(f.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+  // The temporary name is this process's own; plain system calls, as the
+  // side files are written once per court file.
+  const QByteArray destino = QFile::encodeName(path);
+  const QByteArray temporario =
+      destino + '.' + QByteArray::number(qint64(::getpid())) + QByteArrayLiteral(".tmp");
+  struct stat antigo {};
+  const bool existia = ::stat(destino.constData(), &antigo) == 0;
+  const mode_t permissoes = existia ? (antigo.st_mode & 07777) : mode_t(0644);
+  const int fd = ::open(temporario.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) throw DataSetError(Texts::CannotWriteFile(path));
+  const QByteArray &dados = buffer.data();
+  bool escrito = true;
+  for (qsizetype feito = 0; escrito && feito < dados.size();) {
+    const ssize_t n = ::write(fd, dados.constData() + feito, size_t(dados.size() - feito));
+    if (n < 0 && errno == EINTR) continue;
+    escrito = n > 0;
+    if (escrito) feito += n;
+  }
+  escrito = ::fchmod(fd, permissoes) == 0 && escrito;
+  escrito = ::close(fd) == 0 && escrito;
+  if (!escrito || (existia && ::unlink(destino.constData()) != 0 && errno != ENOENT) ||
+      std::rename(temporario.constData(), destino.constData()) != 0) {
+    ::unlink(temporario.constData());
     throw DataSetError(Texts::CannotWriteFile(path));
-  f.setAutoRemove(false);
+  }
 }
 
 void DataPacket::save(const ClientDataSet &dataSet, const QString &path) {

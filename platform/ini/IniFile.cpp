@@ -167,8 +167,11 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
 void IniFile::writeStrings(const QString &section, const QList<QPair<QString, QString>> &values) {
   for (const auto &[key, value] : values) recusaQuebraDeLinha(key, value);
   QStringList lines = load();
+  const QStringList antes = lines;
   for (const auto &[key, value] : values) escreve(lines, section, key, value);
-  save(lines);
+  // A file that already holds every value is left as it is: no write, no
+  // wait for the disk.
+  if (lines != antes || !QFile::exists(path_)) save(lines);
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value) {
