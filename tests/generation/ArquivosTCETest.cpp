@@ -229,17 +229,12 @@ TEST(DecideGeracao, BoxDecidesExceptForTheFourAccountingBalances) {
   EXPECT_EQ(DecideGeracao("X", "CA", Arquivo(301), true), D::Recusado);
 }
 
-// Every court code of the table has its builder. The codes listed here are
-// the ones still to be written; each group that lands takes its codes out,
-// until the list is empty.
-TEST(ConstrutoresTCE, CodigosDaTabelaSemConstrutor) {
+// Every court code of the table has its builder (the files without a data
+// source have the generic one that yields no row).
+TEST(ConstrutoresTCE, TodoCodigoDaTabelaTemConstrutor) {
   vorda::test::Geracao g({});
   QList<int> semConstrutor;
   for (const ArquivoTCE &a : ArquivosTCE())
     if (!g.modulo().Construtores.count(a.numero)) semConstrutor << a.numero;
-  const QList<int> aindaPorFazer{};
-  QList<int> esperado = aindaPorFazer;
-  std::sort(esperado.begin(), esperado.end());
-  std::sort(semConstrutor.begin(), semConstrutor.end());
-  EXPECT_EQ(semConstrutor, esperado);
+  EXPECT_EQ(semConstrutor, QList<int>()) << "codes of the file table without builder";
 }
