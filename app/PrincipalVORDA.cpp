@@ -106,8 +106,9 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   SpeedButton1 = new QToolButton(painel2);
   SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
   SpeedButton1->setText(QStringLiteral("Sair"));
-  SpeedButton1->setStyleSheet(QStringLiteral("QToolButton { color: white; font: bold 10pt 'Tahoma'; padding: 6px 16px;"
-                                             " border: 1px solid #33cccc; } QToolButton:hover { background: #004d4d; }"));
+  SpeedButton1->setStyleSheet(
+      QStringLiteral("QToolButton { color: white; font: bold 10pt 'Tahoma'; padding: 6px 16px;"
+                     " border: 1px solid #33cccc; } QToolButton:hover { background: #004d4d; }"));
   connect(SpeedButton1, &QToolButton::clicked, this, &TFrmPrincipalVORDA::SpeedButton1Click);
   topo->addWidget(SpeedButton1);
   v->addWidget(painel2);
@@ -137,16 +138,19 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   AcGerar = criaAcao("AcGerar", QStringLiteral("Gerar Arquivos"), QStringLiteral("Gerar"));
   AcCadDadosOrgaos = criaAcao("AcCadDadosOrgaos", QStringLiteral("Dados dos Orgãos"), QStringLiteral("Cadastros"));
   AcCadGestores = criaAcao("AcCadGestores", QStringLiteral("Gestores e Ordenadores"), QStringLiteral("Cadastros"));
-  AcCadResponsavel = criaAcao("AcCadResponsavel", QStringLiteral("Responsável pelo Envio"), QStringLiteral("Cadastros"));
+  AcCadResponsavel =
+      criaAcao("AcCadResponsavel", QStringLiteral("Responsável pelo Envio"), QStringLiteral("Cadastros"));
   AcCadObras = criaAcao("AcCadObras", QStringLiteral("Obras"), QStringLiteral("Cadastros"));
   AcCadDiarias = criaAcao("AcCadDiarias", QStringLiteral("Diárias"), QStringLiteral("Cadastros"));
   AcCadRPPS = criaAcao("AcCadRPPS", QStringLiteral("RPPS"), QStringLiteral("Cadastros"));
   AcCadRPPS->setEnabled(true);
   connect(AcCadRPPS, &QAction::triggered, this, [this] { AbreJanelaFilha(FrmListaManual = new TFrmListaManual); });
   AcRelExtra = criaAcao("AcRelExtra", QStringLiteral("Extra Orçamentária"), QStringLiteral("Relacionamentos"));
-  AcRelFonteRecurso = criaAcao("AcRelFonteRecurso", QStringLiteral("Fonte de Recurso"), QStringLiteral("Relacionamentos"));
+  AcRelFonteRecurso =
+      criaAcao("AcRelFonteRecurso", QStringLiteral("Fonte de Recurso"), QStringLiteral("Relacionamentos"));
   AcRelConta = criaAcao("AcRelConta", QStringLiteral("Conta Bancária"), QStringLiteral("Relacionamentos"));
-  AcRelUnidOrcRec = criaAcao("AcRelUnidOrcRec", QStringLiteral("Unid. Orç. p/ Receitas"), QStringLiteral("Relacionamentos"));
+  AcRelUnidOrcRec =
+      criaAcao("AcRelUnidOrcRec", QStringLiteral("Unid. Orç. p/ Receitas"), QStringLiteral("Relacionamentos"));
   AcRelFolha = criaAcao("AcRelFolha", QStringLiteral("Folha de Pagamento"), QStringLiteral("Relacionamentos"));
   AcRelOrgaos = criaAcao("AcRelOrgaos", QStringLiteral("Orgãos"), QStringLiteral("Relacionamentos"));
   AcRelUnidGestora = criaAcao("AcRelUnidGestora", QStringLiteral("Unidade Gestora"), QStringLiteral("Relacionamentos"));
@@ -212,11 +216,11 @@ QAction *TFrmPrincipalVORDA::criaAcao(const char *nome, const QString &legenda, 
 
 void TFrmPrincipalVORDA::montaMenu() {
   // The menus' own colours: white menus, the selection in teal (BGR 10460928).
-  menuBar()->setStyleSheet(QStringLiteral(
-      "QMenuBar::item:selected, QMenuBar::item:pressed { background: rgb(0, 159, 159); color: white; }"
-      "QMenu { background: white; }"
-      "QMenu::item:selected { background: rgb(0, 159, 159); color: white; }"
-      "QMenu::item:disabled { color: gray; }"));
+  menuBar()->setStyleSheet(
+      QStringLiteral("QMenuBar::item:selected, QMenuBar::item:pressed { background: rgb(0, 159, 159); color: white; }"
+                     "QMenu { background: white; }"
+                     "QMenu::item:selected { background: rgb(0, 159, 159); color: white; }"
+                     "QMenu::item:disabled { color: gray; }"));
   QMenu *cad = menuBar()->addMenu(QStringLiteral("   Cadastros"));
   espelho(cad, QStringLiteral("Orgãos (OR.BAS - 103)"), AcCadDadosOrgaos);
   espelho(cad, QStringLiteral("Gestores/Ordenadores (GE.BAS  - 101)"), AcCadGestores);
@@ -270,7 +274,9 @@ void TFrmPrincipalVORDA::montaBarraStatus() {
   }
 }
 
-QString TFrmPrincipalVORDA::Painel(int indice) const { return paineis_.value(indice) ? paineis_[indice]->text() : QString(); }
+QString TFrmPrincipalVORDA::Painel(int indice) const {
+  return paineis_.value(indice) ? paineis_[indice]->text() : QString();
+}
 
 void TFrmPrincipalVORDA::showEvent(QShowEvent *event) {
   QMainWindow::showEvent(event);
@@ -286,8 +292,7 @@ void TFrmPrincipalVORDA::FormShow() {
     setWindowTitle(QStringLiteral("PLUV 8.0 - MODULO VORDA - Atualizado dia ") +
                    QFileInfo(exe).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) +
                    QStringLiteral("   ") + QStringLiteral("Versão : ") + versao);
-  else
-    setWindowTitle(QString());
+  else setWindowTitle(QString());
 
   paineis_[2]->setText(QStringLiteral("Versão : ") + versao);
   paineis_[3]->setText(QStringLiteral("Usuário: ") + argumentos.value(2));

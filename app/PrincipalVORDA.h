@@ -61,8 +61,8 @@ class TFrmPrincipalVORDA : public QMainWindow {
   // Side-bar actions, by group.
   QAction *AcGerar;
   QAction *AcCadDadosOrgaos, *AcCadGestores, *AcCadResponsavel, *AcCadObras, *AcCadDiarias, *AcCadRPPS;
-  QAction *AcRelExtra, *AcRelFonteRecurso, *AcRelConta, *AcRelUnidOrcRec, *AcRelFolha, *AcRelOrgaos,
-      *AcRelUnidGestora, *AcRelUnidOrc;
+  QAction *AcRelExtra, *AcRelFonteRecurso, *AcRelConta, *AcRelUnidOrcRec, *AcRelFolha, *AcRelOrgaos, *AcRelUnidGestora,
+      *AcRelUnidOrc;
   QAction *AcUtilEditor;
   // Menu items with windows of their own.
   QAction *MnuObras, *MnuFonteRecurso, *MnuImportaFolha, *MnuComparaFolha, *MnuCaminhoNotas, *MnuAcertaDuplicados;

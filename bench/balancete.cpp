@@ -37,7 +37,8 @@ Medida mede(int dotacoes, int movimentos) {
   {
     vorda::db::Connection c;
     c.params() = programa.banco;
-    vorda::db::executeAndCommit(c, QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA', 1)"));
+    vorda::db::executeAndCommit(
+        c, QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA', 1)"));
     bench::PreencheDotacoes(c, dotacoes, movimentos);
   }
 
@@ -74,11 +75,13 @@ int main(int argc, char **argv) {
     const Medida cheio = mede(dotacoes, movimentos);
     const Medida metade = mede(dotacoes / 2, movimentos / 2);
     std::printf("%-28s %10s %12s %8s\n", "size", "ms", "statements", "rows");
-    std::printf("%-28s %10.1f %12d %8d\n", QStringLiteral("%1 dotations / %2 movements").arg(dotacoes).arg(movimentos)
-                                               .toLatin1().constData(), cheio.ms, cheio.instrucoes, cheio.linhas);
     std::printf("%-28s %10.1f %12d %8d\n",
-                QStringLiteral("%1 dotations / %2 movements").arg(dotacoes / 2).arg(movimentos / 2).toLatin1().constData(),
-                metade.ms, metade.instrucoes, metade.linhas);
+                QStringLiteral("%1 dotations / %2 movements").arg(dotacoes).arg(movimentos).toLatin1().constData(),
+                cheio.ms, cheio.instrucoes, cheio.linhas);
+    std::printf(
+        "%-28s %10.1f %12d %8d\n",
+        QStringLiteral("%1 dotations / %2 movements").arg(dotacoes / 2).arg(movimentos / 2).toLatin1().constData(),
+        metade.ms, metade.instrucoes, metade.linhas);
     std::printf("time ratio full / half:      %.2f\n", cheio.ms / metade.ms);
     return 0;
   } catch (const vorda::db::DbError &e) {

@@ -48,16 +48,17 @@ int main(int argc, char **argv) {
     vorda::db::Connection::createDatabase(p);
     vorda::db::Connection c;
     c.params() = p;
-    vorda::db::runScript(c, QStringLiteral(
-        "CREATE TABLE CARGA (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(60), VALOR NUMERIC(15,2), "
-        "DATA DATE, CODIGO CHAR(10), OBS VARCHAR(40));\n"));
-    vorda::db::executeAndCommit(c, QStringLiteral(
-        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
-        "WHILE (I < %1) DO BEGIN "
-        "INSERT INTO CARGA VALUES (:I, 'Nome de pessoa número ' || :I, :I * 1.25, "
-        "DATEADD(MOD(:I, 365) DAY TO DATE '2022-01-01'), LPAD(:I, 10, '0'), "
-        "IIF(MOD(:I, 3) = 0, NULL, 'Observação ' || :I)); "
-        "I = I + 1; END END").arg(kRows));
+    vorda::db::runScript(
+        c, QStringLiteral("CREATE TABLE CARGA (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(60), VALOR NUMERIC(15,2), "
+                          "DATA DATE, CODIGO CHAR(10), OBS VARCHAR(40));\n"));
+    vorda::db::executeAndCommit(
+        c, QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN "
+                          "WHILE (I < %1) DO BEGIN "
+                          "INSERT INTO CARGA VALUES (:I, 'Nome de pessoa número ' || :I, :I * 1.25, "
+                          "DATEADD(MOD(:I, 365) DAY TO DATE '2022-01-01'), LPAD(:I, 10, '0'), "
+                          "IIF(MOD(:I, 3) = 0, NULL, 'Observação ' || :I)); "
+                          "I = I + 1; END END")
+               .arg(kRows));
 
     double plain = 1e18, data = 1e18;
     for (int run = 0; run < 3; ++run) {

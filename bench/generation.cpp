@@ -53,7 +53,8 @@ QStringList instrucoesDoMemo(const QString &memo) {
     QStringList sql;
     int j = i + 2;
     for (; j < linhas.size(); ++j) {
-      if (j + 1 < linhas.size() && linhas[j] == QLatin1String(" ") && linhas[j + 1].startsWith(QStringLiteral("-- ####")))
+      if (j + 1 < linhas.size() && linhas[j] == QLatin1String(" ") &&
+          linhas[j + 1].startsWith(QStringLiteral("-- ####")))
         break;
       sql << linhas[j];
     }
@@ -213,8 +214,9 @@ int main(int argc, char **argv) {
         // The builders' statements and those the run itself sends: the
         // revenue unit's codes, the entities and the managers.
         QStringList sqls = instrucoesDoMemo(janela.memo.toPlainText());
-        sqls << QStringLiteral("SELECT VORDA_REC, SUBSTRING(CADCLI.VORDA_REC FROM 3 FOR 4) AS orgao, "
-                               "SUBSTRING(CADCLI.VORDA_REC FROM 1 FOR 2) AS unidade FROM CADCLI")
+        sqls << QStringLiteral(
+                    "SELECT VORDA_REC, SUBSTRING(CADCLI.VORDA_REC FROM 3 FOR 4) AS orgao, "
+                    "SUBSTRING(CADCLI.VORDA_REC FROM 1 FOR 2) AS unidade FROM CADCLI")
              << QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE TIPO = 1")
              << QStringLiteral("SELECT * FROM KORVI_GEST");
         banco = std::min(banco, soBanco(tdm.Conexao, sqls, linhasBanco));
@@ -224,8 +226,8 @@ int main(int argc, char **argv) {
       piorRazao = std::max(piorRazao, motor / banco);
       const double pico = picoDeMemoria();
       picoTotal = std::max(picoTotal, pico);
-      std::printf("%-6s %10d %12.1f %12.1f %7.2f %9.0f\n", grupo.extensao.toLatin1().constData(), linhasArquivos,
-                  motor, banco, motor / banco, pico);
+      std::printf("%-6s %10d %12.1f %12.1f %7.2f %9.0f\n", grupo.extensao.toLatin1().constData(), linhasArquivos, motor,
+                  banco, motor / banco, pico);
     }
     // The high-water mark was reset at every group: the run's peak is the
     // highest of theirs.
@@ -240,7 +242,8 @@ int main(int argc, char **argv) {
     return 1;
   } catch (const GeracaoAbandonada &) {
     std::fprintf(stderr, "the run was abandoned\n");
-    return 1;  } catch (const std::exception &e) {
+    return 1;
+  } catch (const std::exception &e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }

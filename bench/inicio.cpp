@@ -75,8 +75,8 @@ int main(int argc, char **argv) {
   QTemporaryDir dir;
   QString programa;
   try {
-    programa = bench::CriaPrograma(dir, {QStringLiteral(VORDA_DB_DIR "/schema"), QStringLiteral(VORDA_DB_DIR "/demo")})
-                   .pasta;
+    programa =
+        bench::CriaPrograma(dir, {QStringLiteral(VORDA_DB_DIR "/schema"), QStringLiteral(VORDA_DB_DIR "/demo")}).pasta;
   } catch (const std::exception &e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;

@@ -27,7 +27,6 @@
 #include "platform/ui/Widgets.h"
 #include "registries/UImportaFolha.h"
 
-
 namespace {
 
 // One line of a file: every field a short value, quoted where the layout
@@ -37,7 +36,8 @@ QByteArray Linha(const vorda::text::LayoutFolha &l, int n) {
   for (size_t i = 0; i < l.campos.size(); ++i) {
     if (i) linha += ',';
     const auto &c = l.campos[i];
-    QByteArray valor = QByteArray(c.coluna) == "DTREFEDOCU" ? QByteArray("202203") : QByteArray::number(n % 9973 + int(i));
+    QByteArray valor =
+        QByteArray(c.coluna) == "DTREFEDOCU" ? QByteArray("202203") : QByteArray::number(n % 9973 + int(i));
     if (c.forma == vorda::text::FormaFolha::Armazenado) linha += valor;
     else linha += '"' + valor + '"';
   }
@@ -98,13 +98,14 @@ int main(int argc, char **argv) {
         const auto &l = vorda::text::LayoutsFolha()[i];
         QStringList colunas, marcas;
         for (const auto &c : l.campos) colunas << QLatin1String(c.coluna), marcas << QStringLiteral("?");
-        vorda::db::Statement st(tdm.Conexao, tr,
-                                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(QLatin1String(l.tabela), colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))));
+        vorda::db::Statement st(
+            tdm.Conexao, tr,
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(QLatin1String(l.tabela), colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(','))));
         for (int n = 0; n < linhasPorArquivo[i]; ++n) {
           for (size_t c = 0; c < l.campos.size(); ++c)
             st.set(int(c), QByteArray(l.campos[c].coluna) == "DTREFEDOCU" ? QStringLiteral("202203")
-                                                                         : QString::number(n % 9973 + int(c)));
+                                                                          : QString::number(n % 9973 + int(c)));
           st.execute();
         }
       }

@@ -48,22 +48,21 @@ double FiltroNumero::Valor(const QString &texto) {
   return texto.startsWith(u'-') ? -v : v;
 }
 
-FiltroNumero::Resultado FiltroNumero::Filtra(const EstadoEdit &e, QChar tecla, int decimais,
-                                             bool temEspaco, bool botaoHabilitado) {
+FiltroNumero::Resultado FiltroNumero::Filtra(const EstadoEdit &e, QChar tecla, int decimais, bool temEspaco,
+                                             bool botaoHabilitado) {
   const QChar sep = Formato::SeparadorDecimal;
   const double valor = Valor(e.texto);
 
   if ((tecla == u'C' || tecla == u'c') && botaoHabilitado) return {Efeito::Botao, e};
 
   const bool ocupaEspaco = EhDigito(tecla) || tecla == u',' || tecla == u'.' || tecla == u'-';
-  if (ocupaEspaco && !temEspaco && e.selTamanho == 0 && !(tecla == u'-' && valor < 0))
-    return {Efeito::Descarta, e};
+  if (ocupaEspaco && !temEspaco && e.selTamanho == 0 && !(tecla == u'-' && valor < 0)) return {Efeito::Descarta, e};
 
   QChar c = tecla;
   if (c == u',' || c == u'.') c = sep;
   const char16_t u = c.unicode();
-  const bool permitida = u == kCopia || u == kApaga || u == kCola || u == kRecorta || u == kEsc ||
-                         EhDigito(c) || c == sep || c == u'-';
+  const bool permitida =
+      u == kCopia || u == kApaga || u == kCola || u == kRecorta || u == kEsc || EhDigito(c) || c == sep || c == u'-';
   if (!permitida) return {u == kEnter ? Efeito::Descarta : Efeito::Recusa, e};
   if (valor < 0 && e.cursor == 0 && e.selTamanho == 0 && c != u'-') return {Efeito::Recusa, e};
   if (c == sep && decimais == 0) return {Efeito::Recusa, e};

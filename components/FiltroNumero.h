@@ -34,8 +34,7 @@ class FiltroNumero {
   // the character still fits in the visible width; `botaoHabilitado` whether
   // "C" acts as the button. Control characters: 3 copy, 8 backspace, 13 Enter,
   // 22 paste, 24 cut, 27 Esc.
-  static Resultado Filtra(const EstadoEdit &e, QChar tecla, int decimais, bool temEspaco,
-                          bool botaoHabilitado);
+  static Resultado Filtra(const EstadoEdit &e, QChar tecla, int decimais, bool temEspaco, bool botaoHabilitado);
 
   // The number a text shows: "0", then every digit and the first ","; the
   // rest is skipped; negative when the text starts with "-".

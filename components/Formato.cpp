@@ -6,15 +6,17 @@
 namespace vorda::comp {
 
 const QStringList &Formato::NomesDiasCurtos() {
-  static const QStringList nomes{QStringLiteral("dom"), QStringLiteral("seg"), QStringLiteral("ter"), QStringLiteral("qua"),
-                                 QStringLiteral("qui"), QStringLiteral("sex"), QStringLiteral("sáb")};
+  static const QStringList nomes{QStringLiteral("dom"), QStringLiteral("seg"), QStringLiteral("ter"),
+                                 QStringLiteral("qua"), QStringLiteral("qui"), QStringLiteral("sex"),
+                                 QStringLiteral("sáb")};
   return nomes;
 }
 
 const QStringList &Formato::NomesMeses() {
-  static const QStringList nomes{QStringLiteral("janeiro"), QStringLiteral("fevereiro"), QStringLiteral("março"),   QStringLiteral("abril"),
-                                 QStringLiteral("maio"),    QStringLiteral("junho"),     QStringLiteral("julho"),   QStringLiteral("agosto"),
-                                 QStringLiteral("setembro"), QStringLiteral("outubro"),  QStringLiteral("novembro"), QStringLiteral("dezembro")};
+  static const QStringList nomes{QStringLiteral("janeiro"), QStringLiteral("fevereiro"), QStringLiteral("março"),
+                                 QStringLiteral("abril"),   QStringLiteral("maio"),      QStringLiteral("junho"),
+                                 QStringLiteral("julho"),   QStringLiteral("agosto"),    QStringLiteral("setembro"),
+                                 QStringLiteral("outubro"), QStringLiteral("novembro"),  QStringLiteral("dezembro")};
   return nomes;
 }
 
@@ -62,9 +64,7 @@ namespace {
 const QDate kDiaZero(1899, 12, 30);
 }
 
-double Formato::DiaDe(const QDate &data) {
-  return data.isValid() ? double(kDiaZero.daysTo(data)) : DataVazia;
-}
+double Formato::DiaDe(const QDate &data) { return data.isValid() ? double(kDiaZero.daysTo(data)) : DataVazia; }
 
 QDate Formato::DataDe(double dia) {
   if (dia <= DataVazia) return {};

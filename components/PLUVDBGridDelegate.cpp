@@ -8,8 +8,7 @@ namespace vorda::comp {
 
 PLUVDBGridDelegate::PLUVDBGridDelegate(TPLUVDBGrid *grade) : QStyledItemDelegate(grade), grade_(grade) {}
 
-void PLUVDBGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                               const QModelIndex &index) const {
+void PLUVDBGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
   const bool focada = grade_->CelulaFocada(index);
   const QColor fundo = focada ? grade_->CorFoco() : grade_->CorDaLinha(index.row());
   painter->save();

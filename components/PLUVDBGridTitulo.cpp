@@ -35,8 +35,8 @@ void PLUVDBGridTitulo::paintSection(QPainter *painter, const QRect &rect, int lo
       painter->setPen(Qt::NoPen);
       painter->setBrush(Qt::black);
       const QPoint c = interno.center();
-      painter->drawPolygon(QPolygon({QPoint(c.x() - 2, c.y() - 4), QPoint(c.x() + 2, c.y()),
-                                     QPoint(c.x() - 2, c.y() + 4)}));
+      painter->drawPolygon(
+          QPolygon({QPoint(c.x() - 2, c.y() - 4), QPoint(c.x() + 2, c.y()), QPoint(c.x() - 2, c.y() + 4)}));
     }
     painter->restore();
     return;
@@ -49,20 +49,19 @@ void PLUVDBGridTitulo::paintSection(QPainter *painter, const QRect &rect, int lo
   const QFont fonteTitulo = fonte.isValid() ? fonte.value<QFont>() : grade_->TitleFont();
   painter->setFont(fonteTitulo);
   painter->setPen(destacada ? QColor(Qt::black) : cor.isValid() ? cor.value<QColor>() : grade_->TitleFontColor());
-  const QVariant alinhamento = model() ? model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole)
-                                       : QVariant();
+  const QVariant alinhamento =
+      model() ? model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole) : QVariant();
   const Qt::Alignment horizontal =
       alinhamento.isValid() ? Qt::Alignment(alinhamento.toInt()) & Qt::AlignHorizontal_Mask : Qt::AlignLeft;
   painter->drawText(interno.adjusted(2, 0, -2, 0), int(horizontal | Qt::AlignVCenter), legenda);
 
   if (ordenada) {
     const int largura = QFontMetrics(fonteTitulo).horizontalAdvance(legenda);
-    const QImage seta = TdmBPL::Instancia().ImageListBPL(ordem.descendente ? TdmBPL::SetaDescendente
-                                                                            : TdmBPL::SetaAscendente);
+    const QImage seta =
+        TdmBPL::Instancia().ImageListBPL(ordem.descendente ? TdmBPL::SetaDescendente : TdmBPL::SetaAscendente);
     if (horizontal & Qt::AlignRight)
       painter->drawImage(interno.left() + rect.width() - largura - 16, interno.top(), seta);
-    else if (!(horizontal & Qt::AlignHCenter))
-      painter->drawImage(interno.left() + largura + 5, interno.top(), seta);
+    else if (!(horizontal & Qt::AlignHCenter)) painter->drawImage(interno.left() + largura + 5, interno.top(), seta);
   }
   painter->restore();
 }

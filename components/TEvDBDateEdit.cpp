@@ -17,8 +17,7 @@ QPointer<TFrmDateEdCal> &calendario() {
 }
 }  // namespace
 
-TEvDBDateEdit::TEvDBDateEdit(QWidget *parent)
-    : EditLigado(QStringLiteral("DBDATEED_CALEN"), parent) {
+TEvDBDateEdit::TEvDBDateEdit(QWidget *parent) : EditLigado(QStringLiteral("DBDATEED_CALEN"), parent) {
   LigaAvisos(&TEvDBDateEdit::editado, &TEvDBDateEdit::changed);
   MostraCampo();
 }

@@ -26,8 +26,7 @@ QPointer<TFrmDBNumEdCalc> &calculadora() {
 }
 }  // namespace
 
-TEvDBNumEdit::TEvDBNumEdit(QWidget *parent)
-    : EditLigado(QStringLiteral("DBNUMED_CALC"), parent) {
+TEvDBNumEdit::TEvDBNumEdit(QWidget *parent) : EditLigado(QStringLiteral("DBNUMED_CALC"), parent) {
   setAlignment(Qt::AlignRight);
   LigaAvisos(&TEvDBNumEdit::editado, &TEvDBNumEdit::changed);
   MostraCampo();

@@ -8,8 +8,7 @@
 
 using vorda::comp::RegrasHora;
 
-TEvDBTimeEdit::TEvDBTimeEdit(QWidget *parent)
-    : EditLigado(QString(), parent) {
+TEvDBTimeEdit::TEvDBTimeEdit(QWidget *parent) : EditLigado(QString(), parent) {
   LigaAvisos(&TEvDBTimeEdit::editado, &TEvDBTimeEdit::changed);
   MostraCampo();
 }

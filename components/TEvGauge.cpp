@@ -22,8 +22,7 @@ TEvGauge::TEvGauge(QWidget *parent) : QWidget(parent) {
 }
 
 int TEvGauge::Inset() const {
-  return (bevelStyle_ != TEvGaugeBevel::bvNone ? 1 : 0) + (borderStyle_ == TBorderStyle::bsSingle ? 1 : 0) +
-         margin_;
+  return (bevelStyle_ != TEvGaugeBevel::bvNone ? 1 : 0) + (borderStyle_ == TBorderStyle::bsSingle ? 1 : 0) + margin_;
 }
 
 int TEvGauge::LarguraCaixa(int quantas) const {

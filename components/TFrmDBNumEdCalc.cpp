@@ -9,8 +9,7 @@
 
 using vorda::comp::Calculadora;
 
-TFrmDBNumEdCalc::TFrmDBNumEdCalc(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+TFrmDBNumEdCalc::TFrmDBNumEdCalc(QWidget *parent) : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
   setWindowTitle(QStringLiteral("Calculadora"));
   Dispoe();
   for (QPushButton *b : {Btn0, Btn1, Btn2, Btn3, Btn4, Btn5, Btn6, Btn7, Btn8, Btn9})
@@ -22,19 +21,35 @@ TFrmDBNumEdCalc::TFrmDBNumEdCalc(QWidget *parent)
     FCalc.Tecla(u'.');
     Atualiza();
   });
-  const std::pair<QPushButton *, QChar> operadores[] = {
-      {BtnAdd, Calculadora::Mais}, {BtnSub, Calculadora::Menos},
-      {BtnMult, Calculadora::Vezes}, {BtnDiv, Calculadora::Dividido}};
+  const std::pair<QPushButton *, QChar> operadores[] = {{BtnAdd, Calculadora::Mais},
+                                                        {BtnSub, Calculadora::Menos},
+                                                        {BtnMult, Calculadora::Vezes},
+                                                        {BtnDiv, Calculadora::Dividido}};
   for (const auto &[botao, op] : operadores)
     connect(botao, &QPushButton::clicked, this, [this, op = op] {
       FCalc.Operador(op);
       Atualiza();
     });
-  connect(BtnRes, &QPushButton::clicked, this, [this] { FCalc.Igual(); Atualiza(); });
-  connect(BtnCE, &QPushButton::clicked, this, [this] { FCalc.CE(); Atualiza(); });
-  connect(BtnC, &QPushButton::clicked, this, [this] { FCalc.C(); Atualiza(); });
-  connect(BtnSgn, &QPushButton::clicked, this, [this] { FCalc.TrocaSinal(); Atualiza(); });
-  connect(BtnPerc, &QPushButton::clicked, this, [this] { FCalc.Porcento(); Atualiza(); });
+  connect(BtnRes, &QPushButton::clicked, this, [this] {
+    FCalc.Igual();
+    Atualiza();
+  });
+  connect(BtnCE, &QPushButton::clicked, this, [this] {
+    FCalc.CE();
+    Atualiza();
+  });
+  connect(BtnC, &QPushButton::clicked, this, [this] {
+    FCalc.C();
+    Atualiza();
+  });
+  connect(BtnSgn, &QPushButton::clicked, this, [this] {
+    FCalc.TrocaSinal();
+    Atualiza();
+  });
+  connect(BtnPerc, &QPushButton::clicked, this, [this] {
+    FCalc.Porcento();
+    Atualiza();
+  });
   connect(BtnOK, &QPushButton::clicked, this, &TFrmDBNumEdCalc::BtnOKClick);
   connect(BtnCancel, &QPushButton::clicked, this, &TFrmDBNumEdCalc::BtnCancelClick);
 }

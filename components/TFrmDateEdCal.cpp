@@ -67,7 +67,8 @@ TFrmDateEdCal::TFrmDateEdCal(QWidget *parent)
   StrGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   StrGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   StrGrid->setAutoScroll(false);
-  StrGrid->setStyleSheet(QStringLiteral("QTableWidget { outline: 0; } QTableWidget::item { padding: 0px; margin: 0px; }"));
+  StrGrid->setStyleSheet(
+      QStringLiteral("QTableWidget { outline: 0; } QTableWidget::item { padding: 0px; margin: 0px; }"));
   StrGrid->installEventFilter(this);
   StrGrid->viewport()->installEventFilter(this);
   PanMonth->installEventFilter(this);
@@ -172,8 +173,14 @@ void TFrmDateEdCal::UpDownMonthClick(bool direita, Qt::KeyboardModifiers modific
   else if (modificadores & Qt::ShiftModifier) ano += passo;
   else {
     mes += passo;
-    if (mes > 12) { mes = 1; ++ano; }
-    if (mes < 1) { mes = 12; --ano; }
+    if (mes > 12) {
+      mes = 1;
+      ++ano;
+    }
+    if (mes < 1) {
+      mes = 12;
+      --ano;
+    }
   }
   const int dia = qMin(FActiveDate.day(), vorda::comp::RegrasData::DiasNoMes(mes, ano));
   FActiveDate = QDate(ano, mes, dia);

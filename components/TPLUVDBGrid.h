@@ -64,8 +64,7 @@ class TPLUVDBGrid : public ::TPLUVDBGrid {
   // Assigning another handler replaces the built-in sort.
   std::function<void(int coluna)> OnTitleClick;
   // Fired after the default drawing of a data cell.
-  std::function<void(QPainter *painter, const QRect &celula, const QModelIndex &indice, bool focada)>
-      OnDrawColumnCell;
+  std::function<void(QPainter *painter, const QRect &celula, const QModelIndex &indice, bool focada)> OnDrawColumnCell;
   // Fired for a click on a data cell (column index).
   std::function<void(int coluna)> OnCellClick;
 

@@ -53,9 +53,7 @@ QImage Radio(bool marcado) {
 
 }  // namespace
 
-TdmBPL::TdmBPL() {
-  imagens_ = {Seta(false), Seta(true), Caixa(true), Caixa(false), Radio(true), Radio(false)};
-}
+TdmBPL::TdmBPL() { imagens_ = {Seta(false), Seta(true), Caixa(true), Caixa(false), Radio(true), Radio(false)}; }
 
 const TdmBPL &TdmBPL::Instancia() {
   static const TdmBPL instancia;

@@ -39,8 +39,7 @@ void Tdm::ConexaoBeforeConnect(vorda::db::Connection &conexao) {
   // The database tested is the one connected to: "D" is tested as "B".
   const BaseParaTeste base = BaseDoCodigo(arquivo, QStringLiteral("D"));
   switch (TestaEstadoBancoDados(base)) {
-    case EstadoBase::Aberta:
-      break;
+    case EstadoBase::Aberta: break;
     case EstadoBase::EmUso:
       // The file exists: saying it was not found would send the user looking
       // for a file that is there.

@@ -99,12 +99,11 @@ QString RetornaCaminho(const QString &codigo) {
   return QString();
 }
 
-QString BibliotecaClienteIni() {
-  return iniConfiguracao().readString(kSecao, QStringLiteral("DLL"));
-}
+QString BibliotecaClienteIni() { return iniConfiguracao().readString(kSecao, QStringLiteral("DLL")); }
 
 QString AnoDoProgramaIni() {
-  return vorda::ini::IniFile(DiretorioPrograma() + QStringLiteral("Pluv.ini")).readString(kSecao, QStringLiteral("ano"));
+  return vorda::ini::IniFile(DiretorioPrograma() + QStringLiteral("Pluv.ini"))
+      .readString(kSecao, QStringLiteral("ano"));
 }
 
 BaseParaTeste BaseDoCodigo(const QString &arquivo, const QString &codigo) {

@@ -34,8 +34,8 @@ bool TestaBancoDados(const BaseParaTeste &base);
 
 // What opening the year's database gave.
 enum class EstadoBase {
-  Aberta,       // it opens
-  EmUso,        // the file is there, but another program holds it (the local engine opens a file for one program)
+  Aberta,         // it opens
+  EmUso,          // the file is there, but another program holds it (the local engine opens a file for one program)
   NaoEncontrada,  // anything else: missing, unreadable, no engine
 };
 EstadoBase TestaEstadoBancoDados(const BaseParaTeste &base);

@@ -26,15 +26,14 @@ Tfrmaguarde::Tfrmaguarde(QWidget *parent) : QDialog(parent) {
   PROGRESS = new TEvGauge(this);
   PROGRESS->setObjectName(QStringLiteral("PROGRESS"));
   PROGRESS->setGeometry(95, 84, 283, 4);
-  PROGRESS->setBoxColor(QColor(128, 255, 0));     // 65408
-  PROGRESS->setColor(QColor(64, 128, 128));       // 8421440
+  PROGRESS->setBoxColor(QColor(128, 255, 0));  // 65408
+  PROGRESS->setColor(QColor(64, 128, 128));    // 8421440
   PROGRESS->setBevelStyle(TEvGaugeBevel::bvNone);
   PROGRESS->setGaugeStyle(TEvGaugeStyle::gsBar);
   PROGRESS->setShowPercent(false);
   PROGRESS->setMaxValue(1);
   PROGRESS->setProgress(0);
-  if (const QScreen *tela = QGuiApplication::primaryScreen())
-    move(tela->geometry().center() - rect().center());
+  if (const QScreen *tela = QGuiApplication::primaryScreen()) move(tela->geometry().center() - rect().center());
 }
 
 void Tfrmaguarde::DefineMaximo(int maximo) {

@@ -118,7 +118,6 @@ std::string TextoFixo(double valor, int decimais) {
 
 // ---------------------------------------------------------------- edit mode
 
-
 // Matches the class and its descendants by their unqualified class names, so
 // controls declared in a namespace of their own match too.
 bool EhDaClasse(const QObject *objeto, const char *nome) {
@@ -248,8 +247,8 @@ void MostraMensagem(const QString &texto, TMsgDlgType tipo) {
   vorda::ui::Dialogos::atual().mostra(p);
 }
 
-int MensagemPersonalizada(const QString &texto, TMsgDlgType tipo, Botoes botoes, const QString &titulo,
-                          int maiorIndice, const QStringList &legendas, int /*contextoAjuda*/, int padrao) {
+int MensagemPersonalizada(const QString &texto, TMsgDlgType tipo, Botoes botoes, const QString &titulo, int maiorIndice,
+                          const QStringList &legendas, int /*contextoAjuda*/, int padrao) {
   PedidoDialogo p = Pedido(texto, tipo, botoes, titulo.isEmpty() ? TituloPersonalizado(tipo) : titulo);
   p.padrao = padrao;
   const qsizetype quantas =
@@ -321,8 +320,7 @@ QString FormataMascara(const QString &mascara, double valor) {
   // A point the minus sign took in front of the digits becomes a blank.
   qsizetype inicio = 0;
   while (inicio < texto.size() && texto[inicio] == QLatin1Char(' ')) ++inicio;
-  if (texto.mid(inicio, 2) == QLatin1String("-."))
-    texto.replace(inicio, 2, QStringLiteral(" -"));
+  if (texto.mid(inicio, 2) == QLatin1String("-.")) texto.replace(inicio, 2, QStringLiteral(" -"));
   return texto;
 }
 
@@ -415,13 +413,12 @@ QString SeEntao(bool condicao, const QString &a, const QString &b) { return cond
 
 int ContaLinhas(const QString &arquivo) {
   QFile f(arquivo);
-  if (!QFileInfo(arquivo).isFile())
-    throw std::runtime_error(("Arquivo não encontrado: " + arquivo).toStdString());
+  if (!QFileInfo(arquivo).isFile()) throw std::runtime_error(("Arquivo não encontrado: " + arquivo).toStdString());
   if (!f.open(QIODevice::ReadOnly))
     throw std::runtime_error(("Não foi possível ler o arquivo: " + arquivo).toStdString());
   int linhas = 0;
-  bool aberta = false;      // a line has begun and not yet ended
-  bool aposCR = false;      // the last byte was a CR (a following LF belongs to it)
+  bool aberta = false;  // a line has begun and not yet ended
+  bool aposCR = false;  // the last byte was a CR (a following LF belongs to it)
   char buf[65536];
   qint64 lidos;
   while ((lidos = f.read(buf, sizeof buf)) > 0) {

@@ -67,8 +67,8 @@ void reconecta() {
     // The year's database is gone: the user was told the program ends.
     TerminaAplicacao();
   } catch (const std::exception &e) {
-    vorda::ui::caixa(QStringLiteral("O seguinte erro ocorreu...\rErro:") + QString::fromUtf8(e.what()),
-                     kTituloAtencao, Icone::Informacao);
+    vorda::ui::caixa(QStringLiteral("O seguinte erro ocorreu...\rErro:") + QString::fromUtf8(e.what()), kTituloAtencao,
+                     Icone::Informacao);
   }
 }
 
@@ -77,16 +77,17 @@ struct SegundaConexao {
   vorda::db::Connection conexao;
   SegundaConexao() {
     conexao.params().clientLibrary = BibliotecaClienteIni();
-    conexao.params().database = RetornaCaminho(QStringLiteral("B")) + QStringLiteral("PLUV") +
-                                vorda::ini::IniFile(DiretorioIni(QStringLiteral("PLUV.INI"), false) +
-                                                    QStringLiteral("pluv.ini"))
-                                    .readString(QStringLiteral("PLUV"), QStringLiteral("Ano")) +
-                                QStringLiteral(".FDB");
+    conexao.params().database =
+        RetornaCaminho(QStringLiteral("B")) + QStringLiteral("PLUV") +
+        vorda::ini::IniFile(DiretorioIni(QStringLiteral("PLUV.INI"), false) + QStringLiteral("pluv.ini"))
+            .readString(QStringLiteral("PLUV"), QStringLiteral("Ano")) +
+        QStringLiteral(".FDB");
   }
 };
 
 QString valorConfig(vorda::db::Connection &c, vorda::db::Transaction &tr, const QString &parametro) {
-  vorda::db::Statement s(c, tr, QStringLiteral("SELECT A.* FROM CONFIG_PLUV A WHERE A.modulo = 'CONTAS' AND A.parametro = ? "));
+  vorda::db::Statement s(
+      c, tr, QStringLiteral("SELECT A.* FROM CONFIG_PLUV A WHERE A.modulo = 'CONTAS' AND A.parametro = ? "));
   s.set(0, parametro);
   s.execute();
   return s.next() ? s.get(QStringLiteral("VALOR")).toString().trimmed() : QString();
@@ -115,31 +116,36 @@ MensagemErro MensagemErroDataSet(const QString &m) {
               QStringLiteral("!! ") + QStringLiteral("\r") + atualize + QStringLiteral("\r") +
               QStringLiteral("Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base de Dados\" !!!") +
               QStringLiteral("\r\r") +
-              QStringLiteral("Caso a atualização não resolver o problema, atualize a \"Definição das tabelas\"-"
-                             "\"TABDEF\" pelo \"ATUALIZADOR AUTOMÁTICO\" ou pela internet no site.");
+              QStringLiteral(
+                  "Caso a atualização não resolver o problema, atualize a \"Definição das tabelas\"-"
+                  "\"TABDEF\" pelo \"ATUALIZADOR AUTOMÁTICO\" ou pela internet no site.");
   } else if (tem("Field") && up.contains(QStringLiteral("IS NOT OF THE EXPECTED TYPE"))) {
     r.titulo = kTituloEstrutura;
     r.texto = QStringLiteral("O Tipo do Campo \"") + campo + QStringLiteral("\" foi modificado !!  ") +
               QStringLiteral("\r") + atualize + QStringLiteral("\r") +
-              QStringLiteral("Entre no \"Módulo Principal\"- Menu \"Utilitarios\"-\"Correção da Base de Dados\" - "
-                             "\"Correção da Estrutura\"!!!") +
+              QStringLiteral(
+                  "Entre no \"Módulo Principal\"- Menu \"Utilitarios\"-\"Correção da Base de Dados\" - "
+                  "\"Correção da Estrutura\"!!!") +
               QStringLiteral("\r\r") +
-              QStringLiteral("Caso a atualização não resolver o problema, atualize a \"Definição das tabelas\" "
-                             "pela internet no site.");
+              QStringLiteral(
+                  "Caso a atualização não resolver o problema, atualize a \"Definição das tabelas\" "
+                  "pela internet no site.");
   } else if (m == QLatin1String("Key violation")) {
     r.icone = Icone::Aviso;
     r.texto = QStringLiteral("Não foi possível inserir este Registro. Violação de Chave!!");
   } else if (m == QLatin1String("Master has detail records. Cannot delete or modify.")) {
-    r.texto = QStringLiteral("Não é possivel deletar este registro.\rEstá sendo utilizado em outro(s) cadastro(s)."
-                             "\r\rVerifique e tente novamente...");
+    r.texto = QStringLiteral(
+        "Não é possivel deletar este registro.\rEstá sendo utilizado em outro(s) cadastro(s)."
+        "\r\rVerifique e tente novamente...");
   } else if (tem("a valid date")) {
     r.texto = QStringLiteral("Data inválida, favor redigitá-la.");
   } else if (tem("must have a value")) {
     const int p = m.indexOf(QStringLiteral("must have a value"));
     r.texto = QStringLiteral("O Campo ") + m.mid(6, qMax(0, p - 1 - 6)) + QStringLiteral(" deve ser preenchido!!");
   } else if (tem("Record locked by another user")) {
-    r.texto = QStringLiteral("Acesso ao registro foi negado.\r\rO mesmo esta em uso por outro usuário.\r\r"
-                             "Verifique, ou tente mais tarde.");
+    r.texto = QStringLiteral(
+        "Acesso ao registro foi negado.\r\rO mesmo esta em uso por outro usuário.\r\r"
+        "Verifique, ou tente mais tarde.");
   } else if (m == QLatin1String("Record/Key deleted")) {
     r.texto = QStringLiteral("Este registro foi excluído por outro usuário!!");
   } else if (tem("Field value required")) {
@@ -164,8 +170,9 @@ MensagemErro MensagemErroDataSet(const QString &m) {
   } else if (tem("Key violation")) {
     r.texto = QStringLiteral("Violação de chave primária! Código já existe! Verifique! \r") + m;
   } else if (tem("Invalid input value.")) {
-    r.texto = QStringLiteral("Conteúdo do campo informado Inválido!! Após [Ok], Pressione [Esc] para retornar o "
-                             "conteúdo anterior");
+    r.texto = QStringLiteral(
+        "Conteúdo do campo informado Inválido!! Após [Ok], Pressione [Esc] para retornar o "
+        "conteúdo anterior");
   } else if (tem("is not a valid value for field")) {
     const QString frase = QStringLiteral("is not a valid value for field");
     const int p = m.indexOf(frase);
@@ -183,9 +190,9 @@ MensagemErro MensagemErroDataSet(const QString &m) {
       baixo = (to < 0 ? resto : resto.left(to)).trimmed();
       alto = to < 0 ? QString() : resto.mid(to + 2).trimmed();
     }
-    r.texto = QStringLiteral("O Valor Informado de: <") + valor + QStringLiteral("%> é Inválido!!  O Valor do Campo  <") +
-              nome + QStringLiteral(">  deve estar entre  <") + baixo + QStringLiteral(">  e  <") + alto +
-              QStringLiteral("%>");
+    r.texto = QStringLiteral("O Valor Informado de: <") + valor +
+              QStringLiteral("%> é Inválido!!  O Valor do Campo  <") + nome + QStringLiteral(">  deve estar entre  <") +
+              baixo + QStringLiteral(">  e  <") + alto + QStringLiteral("%>");
   } else if (up.contains(QStringLiteral("UNABLE TO COMPLETE"))) {
     r.texto = kFalhaConexao + m;
     r.reconecta = true;
@@ -208,16 +215,19 @@ MensagemErro MensagemErroGeral(const QString &m) {
               QStringLiteral("Atualize a estrutura dos arquivos!!!") + QStringLiteral("\r") +
               QStringLiteral("Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base de Dados\" !!!") +
               QStringLiteral("\r\r") +
-              QStringLiteral("Caso a atualização não resolver o problema, atualize a \"Definição das tabelas\"-"
-                             "\"TABDEF\" pelo atualizador automático ou pela internet no site. ");
+              QStringLiteral(
+                  "Caso a atualização não resolver o problema, atualize a \"Definição das tabelas\"-"
+                  "\"TABDEF\" pelo atualizador automático ou pela internet no site. ");
   } else if (up.contains(QStringLiteral("COLUMN UNKNOWN"))) {
     r.titulo = kTituloEstrutura;
-    r.texto = QStringLiteral("O Campo \"") + nomeDesconhecido(m) + QStringLiteral("\" não foi encontrado na tabela !! ") +
-              QStringLiteral("\r") + QStringLiteral("Atualize a estrutura dos arquivos!!!") + QStringLiteral("\r") +
+    r.texto = QStringLiteral("O Campo \"") + nomeDesconhecido(m) +
+              QStringLiteral("\" não foi encontrado na tabela !! ") + QStringLiteral("\r") +
+              QStringLiteral("Atualize a estrutura dos arquivos!!!") + QStringLiteral("\r") +
               QStringLiteral("Como: \"Módulo Principal\"- Menu \"Utilitarios\"-\"Atualização da Base de Dados\" !!!") +
               QStringLiteral("\r\r") +
-              QStringLiteral("Caso a atualização não resolver o problema, atualize a \"Definição das tabelas\"-"
-                             "\"TABDEF\" através do módulo \"atualizador automático via internet\" ou pelo site.");
+              QStringLiteral(
+                  "Caso a atualização não resolver o problema, atualize a \"Definição das tabelas\"-"
+                  "\"TABDEF\" através do módulo \"atualizador automático via internet\" ou pelo site.");
   } else if (up.contains(QStringLiteral("UNABLE TO COMPLETE"))) {
     r.texto = kFalhaConexao + m;
     r.reconecta = true;
@@ -349,8 +359,7 @@ bool TrataErroBanco(const QString &texto) {
               kTituloAtencao, Icone::Aviso);
         tratado = true;
       }
-    } catch (...) {
-    }
+    } catch (...) {}
   }
   // Deadlock: the work is rolled back and the program ends.
   if (up.contains(QStringLiteral("DEADLOCK"))) {
@@ -417,11 +426,9 @@ bool TrataErroBanco(const QString &texto) {
                   s.getString(1) + QStringLiteral("\r") + QStringLiteral("Mensagem do usuário: ") + s.getString(2) +
                   QStringLiteral("\r\r") + QStringLiteral("Erro:") + texto,
               erro, Icone::Erro);
-      else
-        caixa(texto, erro, Icone::Erro);
+      else caixa(texto, erro, Icone::Erro);
       tratado = true;
-    } catch (...) {
-    }
+    } catch (...) {}
   }
   if (!tratado) caixa(QStringLiteral("Ocorreram Problemas...\r") + texto, erro, Icone::Erro);
   return true;

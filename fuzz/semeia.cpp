@@ -53,9 +53,17 @@ void pacotes() {
   campo("BYTES", FieldType::Blob);
   campo("ATIVO", FieldType::Boolean);
   data::DataPacket::Row r;
-  r.values = {7, QStringLiteral("Câmara \"A\" <&>"), 1234.56, 0.1, 9000000000LL, QDate(2022, 3, 31),
-              QDateTime(QDate(2022, 3, 1), QTime(14, 30, 5, 123)), QTime(8, 0), QStringLiteral("linha 1\r\nlinha 2\t€"),
-              QByteArray("\x00\x01\xff", 3), true};
+  r.values = {7,
+              QStringLiteral("Câmara \"A\" <&>"),
+              1234.56,
+              0.1,
+              9000000000LL,
+              QDate(2022, 3, 31),
+              QDateTime(QDate(2022, 3, 1), QTime(14, 30, 5, 123)),
+              QTime(8, 0),
+              QStringLiteral("linha 1\r\nlinha 2\t€"),
+              QByteArray("\x00\x01\xff", 3),
+              true};
   p.rows.push_back(r);
   data::DataPacket::Row novo;
   novo.values.resize(p.fields.size());
@@ -89,12 +97,13 @@ void inis() {
   QTemporaryDir pasta;
   const QString caminho = pasta.filePath(QStringLiteral("Pluv.ini"));
   ini::IniFile pluv(caminho);
-  pluv.writeStrings(QStringLiteral("PLUV"), {{QStringLiteral("ano"), QStringLiteral("2022")},
-                                            {QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N")},
-                                            {QStringLiteral("DLL"), QStringLiteral("fbclient.dll")},
-                                            {QStringLiteral("Servidor"), QString()},
-                                            {QStringLiteral("SO_Servidor"), QStringLiteral("LINUX")},
-                                            {QStringLiteral("Caminho_Base_Dados"), QStringLiteral("/dados/PLUV_8/Câmara/")}});
+  pluv.writeStrings(QStringLiteral("PLUV"),
+                    {{QStringLiteral("ano"), QStringLiteral("2022")},
+                     {QStringLiteral("TERMINAL_SERVICES"), QStringLiteral("N")},
+                     {QStringLiteral("DLL"), QStringLiteral("fbclient.dll")},
+                     {QStringLiteral("Servidor"), QString()},
+                     {QStringLiteral("SO_Servidor"), QStringLiteral("LINUX")},
+                     {QStringLiteral("Caminho_Base_Dados"), QStringLiteral("/dados/PLUV_8/Câmara/")}});
   pluv.writeString(QStringLiteral("VORDA"), QStringLiteral("SAIDA"), QStringLiteral("C:\\Saída"));
   QFile f(caminho);
   f.open(QIODevice::ReadOnly);
@@ -105,7 +114,8 @@ void inis() {
 }
 
 void cp1252() {
-  grava("cp1252", QStringLiteral("acentos.txt"), text::paraCp1252(QStringLiteral("Ação Câmara Município ÇÕÉ € “ ” – …")));
+  grava("cp1252", QStringLiteral("acentos.txt"),
+        text::paraCp1252(QStringLiteral("Ação Câmara Município ÇÕÉ € “ ” – …")));
   QByteArray todos;
   for (int b = 0; b < 256; ++b) todos += char(b);
   grava("cp1252", QStringLiteral("todos-os-bytes.bin"), todos);

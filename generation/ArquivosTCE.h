@@ -26,10 +26,10 @@ enum class RegraVazio {
 };
 
 struct ArquivoTCE {
-  int etapa;        // step of the run, 1 to 15 (the BAS group runs in steps 1 and 3)
+  int etapa;  // step of the run, 1 to 15 (the BAS group runs in steps 1 and 3)
   GrupoTCE grupo;
-  QString sigla;    // two letters, "GE"; not unique ("DS" is in OSC and CPF)
-  int numero;       // the court code, 101; unique
+  QString sigla;                        // two letters, "GE"; not unique ("DS" is in OSC and CPF)
+  int numero;                           // the court code, 101; unique
   QString descricao;                    // `DescrARQ`, "GESTORES"
   std::array<QString, 4> letras;        // send letters of slots A, E, M, O: the letter or "-" (XC.BAS has "M1")
   std::array<QString, 3> responsaveis;  // slots UG, CA, PR: the body or "--"
@@ -37,12 +37,12 @@ struct ArquivoTCE {
   bool geraSemCaixa;  // built whenever the gate allows it, ticked or not (BC, BB, BE, BA.BAL)
   QString legenda;    // caption of the file box, "GE. BAS 101 - Gestores"
 
-  QString codigo() const;                              // `CodARQ`, "101"
-  QString extensao() const;                            // "BAS"
-  QString layout() const;                              // "GE.BAS"
-  QString nomeCaixa() const;                           // the file box, "chgebas101"
-  QString etiqueta() const;                            // its entry in the label list, "GEBAS101"
-  QString nomeArquivo(const QString &prefixo) const;   // `NomeARQ`: ("202201") gives "GE202201.BAS"
+  QString codigo() const;                             // `CodARQ`, "101"
+  QString extensao() const;                           // "BAS"
+  QString layout() const;                             // "GE.BAS"
+  QString nomeCaixa() const;                          // the file box, "chgebas101"
+  QString etiqueta() const;                           // its entry in the label list, "GEBAS101"
+  QString nomeArquivo(const QString &prefixo) const;  // `NomeARQ`: ("202201") gives "GE202201.BAS"
 };
 
 // The 14 groups in the order of the window's "Grupo de Documentos" panel.

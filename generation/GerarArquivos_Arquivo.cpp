@@ -39,7 +39,8 @@ QString tamanhoKb(qint64 bytes) {
 }
 }  // namespace
 
-QVariant TDM_GerarArquivos::comando(const QString &tipo, const QString &acao, QObject *controle, const QVariant &valor) {
+QVariant TDM_GerarArquivos::comando(const QString &tipo, const QString &acao, QObject *controle,
+                                    const QVariant &valor) {
   QVariant resultado;
   ComandoTela(tipo, acao, resultado, valor, controle);
   return resultado;
@@ -108,8 +109,7 @@ void TDM_GerarArquivos::removeLinhaDaLista(const QString &nome, int statusMantid
     if (CdsLista->FieldByName(QStringLiteral("NOME"))->AsString() == nome &&
         CdsLista->FieldByName(QStringLiteral("STATUS"))->AsInteger() != statusMantido)
       CdsLista->Delete();
-    else
-      CdsLista->Next();
+    else CdsLista->Next();
   }
 }
 
@@ -135,8 +135,8 @@ void TDM_GerarArquivos::abreArquivo() {
   QFile::remove(saida_.fileName());
   // Unbuffered: GravaLinha keeps its own buffer.
   if (!saida_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-    throw std::runtime_error(("Não foi possível criar o arquivo " + saidaFinal_ + ": " + saida_.errorString())
-                                 .toStdString());
+    throw std::runtime_error(
+        ("Não foi possível criar o arquivo " + saidaFinal_ + ": " + saida_.errorString()).toStdString());
 }
 
 void TDM_GerarArquivos::fechaSaida(bool publica) {
@@ -256,8 +256,8 @@ void TDM_GerarArquivos::GravaLinha(const QString &linha) {
   ++linhasGravadas_;
   if (bufferSaida_.size() >= kBufferSaida) {
     if (saida_.write(bufferSaida_) != bufferSaida_.size())
-      throw std::runtime_error(("Erro ao gravar o arquivo " + saida_.fileName() + ": " + saida_.errorString())
-                                   .toStdString());
+      throw std::runtime_error(
+          ("Erro ao gravar o arquivo " + saida_.fileName() + ": " + saida_.errorString()).toStdString());
     bufferSaida_.truncate(0);
   }
 }
@@ -306,7 +306,9 @@ bool TDM_GerarArquivos::LocalizaGestor(const QString &codlo) {
     const vorda::data::Field *codlo = cdsGestor->FieldByName(QStringLiteral("CODLO"));
     const vorda::data::Field *tipo = cdsGestor->FieldByName(QStringLiteral("TIPO"));
     const vorda::data::Field *codigo = cdsGestor->FieldByName(QStringLiteral("CODIGO"));
-    const auto campo = [this](const char *nome) { return cdsGestor->FieldByName(QString::fromLatin1(nome))->AsString(); };
+    const auto campo = [this](const char *nome) {
+      return cdsGestor->FieldByName(QString::fromLatin1(nome))->AsString();
+    };
     for (cdsGestor->First(); !cdsGestor->Eof(); cdsGestor->Next()) {
       if (codlo->IsNull()) continue;
       // Blanks at the end do not count in the database's comparison.

@@ -77,7 +77,8 @@ void TDM_GerarArquivos::ValidaEscolhas() {
   }
   if (comando(QStringLiteral("COMBO"), QStringLiteral("PEGA_INDEX"), Tela.ComboTipoBalancete).toInt() < 0) {
     comando(QStringLiteral("COMBO"), QStringLiteral("MUDA_INDEX"), Tela.ComboTipoBalancete, 0);
-    ComboTipoBalancete = comando(QStringLiteral("COMBO"), QStringLiteral("PEGA_TEXTO"), Tela.ComboTipoBalancete).toString();
+    ComboTipoBalancete =
+        comando(QStringLiteral("COMBO"), QStringLiteral("PEGA_TEXTO"), Tela.ComboTipoBalancete).toString();
   }
   if (AnoExercicio.size() != 4)
     recusa(QStringLiteral("O Exercício (") + AnoExercicio + QStringLiteral(") não é Válido!"), QString(), nullptr);
@@ -106,7 +107,8 @@ void TDM_GerarArquivos::RecriaArquivosLaterais() {
 void TDM_GerarArquivos::ResolveEntidades() {
   const QString responsavel = ComboResponsavel.left(2);
   const int entidade = EdEmpresa.trimmed().toInt();
-  const bool consolidar = comando(QStringLiteral("CHECKBOX"), QStringLiteral("PEGA_CHECKED"), Tela.CheckConsolidar).toBool();
+  const bool consolidar =
+      comando(QStringLiteral("CHECKBOX"), QStringLiteral("PEGA_CHECKED"), Tela.CheckConsolidar).toBool();
   empresas_.clear();
   const auto adiciona = [this](int empresa, const QString &nome) {
     empresas_ << empresa;
@@ -156,8 +158,9 @@ void TDM_GerarArquivos::ResolveEntidades() {
                return false;
              });
     if (tipo == 1 || tipo == 2) {
-      avisa(QStringLiteral("A Entidade Selecionada não é do Tipo \"UNIDADES GESTORAS\" como especificado.\r\n"
-                           "Corrija antes de Continuar!"));
+      avisa(
+          QStringLiteral("A Entidade Selecionada não é do Tipo \"UNIDADES GESTORAS\" como especificado.\r\n"
+                         "Corrija antes de Continuar!"));
       throw GeracaoAbandonada();
     }
     adiciona(entidade, nome);
@@ -281,7 +284,8 @@ void TDM_GerarArquivos::Gerar() {
   comando(QStringLiteral("LABEL"), QStringLiteral("ATRIBUIR"), Tela.Status, QString());
   // Rows of files whose box was unticked: registered, never built.
   for (CdsLista->First(); !CdsLista->Eof();)
-    if (CdsLista->FieldByName(QStringLiteral("STATUS"))->AsInteger() == 2) CdsLista->Delete(); else CdsLista->Next();
+    if (CdsLista->FieldByName(QStringLiteral("STATUS"))->AsInteger() == 2) CdsLista->Delete();
+    else CdsLista->Next();
   repinta(true);
   descarregaMemo();
   QCoreApplication::processEvents();
@@ -316,11 +320,11 @@ void TDM_GerarArquivos::Finaliza() {
   const bool falhou = std::uncaught_exceptions() > 0;
   try {
     fechaSaida(!falhou);
-  } catch (...) {
-  }
+  } catch (...) {}
   if (falhou) {
     for (CdsLista->First(); !CdsLista->Eof();)
-      if (CdsLista->FieldByName(QStringLiteral("STATUS"))->AsInteger() == 2) CdsLista->Delete(); else CdsLista->Next();
+      if (CdsLista->FieldByName(QStringLiteral("STATUS"))->AsInteger() == 2) CdsLista->Delete();
+      else CdsLista->Next();
   }
   emExecucao_ = false;
   // The memo holds every statement of the run, however it ended.

@@ -36,10 +36,9 @@ void TDM_GerarArquivos::VerificaTamanhoMinimo(int seq, const QString &id, const 
   QString semBrancos = valor;
   semBrancos.remove(QLatin1Char(' '));
   if (semBrancos.size() >= 5) return;
-  const QString corrigir = semBrancos.isEmpty()
-                               ? QStringLiteral("CAMPO COM TAMANHO INVÁLIDO")
-                               : QStringLiteral("CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"") + valor +
-                                     QStringLiteral("\" ");
+  const QString corrigir = semBrancos.isEmpty() ? QStringLiteral("CAMPO COM TAMANHO INVÁLIDO")
+                                                : QStringLiteral("CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"") +
+                                                      valor + QStringLiteral("\" ");
   RegistraErro(seq, id, solucao, corrigir,
                QStringLiteral("CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER)."));
   STATUS_TXT = QStringLiteral("0");

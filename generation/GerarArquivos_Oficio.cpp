@@ -113,8 +113,8 @@ void TDM_GerarArquivos::ImprimirEtiqueta() {
     return;
   }
   cdsEtiqueta->First();
-  const Etiqueta e{s(cdsEtiqueta, "LISTA"),  s(cdsEtiqueta, "MUNICIPIO"), s(cdsEtiqueta, "ENTIDADE"),
-                   s(cdsEtiqueta, "DISCO"),  s(cdsEtiqueta, "BACKUP"),    s(cdsEtiqueta, "PREFEITO")};
+  const Etiqueta e{s(cdsEtiqueta, "LISTA"), s(cdsEtiqueta, "MUNICIPIO"), s(cdsEtiqueta, "ENTIDADE"),
+                   s(cdsEtiqueta, "DISCO"), s(cdsEtiqueta, "BACKUP"),    s(cdsEtiqueta, "PREFEITO")};
   mostraRelatorio(RelEtiqueta(e), PdfDestino);
 }
 
@@ -129,8 +129,12 @@ void TDM_GerarArquivos::ImprimirErros() {
   if (CdsLOG->Active())
     for (CdsLOG->First(); !CdsLOG->Eof(); CdsLOG->Next())
       linhas << LinhaErro{CdsLOG->FieldByName(QStringLiteral("SEQ"))->AsInteger(),
-                          s(CdsLOG, "STATUS").trimmed(), s(CdsLOG, "TIPO").trimmed(), s(CdsLOG, "ID").trimmed(),
-                          s(CdsLOG, "ERRO").trimmed(), s(CdsLOG, "SOLUCAO").trimmed(),
-                          s(CdsLOG, "CORRIGIR").trimmed(), s(CdsLOG, "LINHA")};
+                          s(CdsLOG, "STATUS").trimmed(),
+                          s(CdsLOG, "TIPO").trimmed(),
+                          s(CdsLOG, "ID").trimmed(),
+                          s(CdsLOG, "ERRO").trimmed(),
+                          s(CdsLOG, "SOLUCAO").trimmed(),
+                          s(CdsLOG, "CORRIGIR").trimmed(),
+                          s(CdsLOG, "LINHA")};
   mostraRelatorio(RelErros(cabecalho, linhas), PdfDestino);
 }

@@ -77,13 +77,17 @@ void TDM_GerarArquivos::GravaINI() {
 
 void TDM_GerarArquivos::LeIni() {
   const vorda::ini::IniFile ini = iniEscolhas();
-  comando(QStringLiteral("EDIT"), QStringLiteral("ATRIBUI"), Tela.EdCaminho, ini.readString(kSecao, QStringLiteral("CAMINHO")));
+  comando(QStringLiteral("EDIT"), QStringLiteral("ATRIBUI"), Tela.EdCaminho,
+          ini.readString(kSecao, QStringLiteral("CAMINHO")));
   const QString unidade = ini.readString(kSecao, QStringLiteral("UNIDADE"));
   comando(QStringLiteral("EDIT"), QStringLiteral("ATRIBUI"), Tela.EdMunicipio, unidade);
   CodMunicipio = unidade;
-  comando(QStringLiteral("EDIT"), QStringLiteral("ATRIBUI"), Tela.EdEmpresa, ini.readString(kSecao, QStringLiteral("EMPRESA")));
-  comando(QStringLiteral("EDIT"), QStringLiteral("ATRIBUI"), Tela.LblNome, ini.readString(kSecao, QStringLiteral("NEMPRESA")));
-  comando(QStringLiteral("COMBO"), QStringLiteral("MUDA_INDEX"), Tela.CboMesSIM, ini.readInteger(kSecao, QStringLiteral("REFERENCIA"), -1));
+  comando(QStringLiteral("EDIT"), QStringLiteral("ATRIBUI"), Tela.EdEmpresa,
+          ini.readString(kSecao, QStringLiteral("EMPRESA")));
+  comando(QStringLiteral("EDIT"), QStringLiteral("ATRIBUI"), Tela.LblNome,
+          ini.readString(kSecao, QStringLiteral("NEMPRESA")));
+  comando(QStringLiteral("COMBO"), QStringLiteral("MUDA_INDEX"), Tela.CboMesSIM,
+          ini.readInteger(kSecao, QStringLiteral("REFERENCIA"), -1));
   comando(QStringLiteral("COMBO"), QStringLiteral("MUDA_INDEX"), Tela.ComboResponsavel,
           ini.readInteger(kSecao, QStringLiteral("RESPONSAVELENVIO"), -1));
   comando(QStringLiteral("COMBO"), QStringLiteral("MUDA_INDEX"), Tela.ComboTipoBalancete,

@@ -61,8 +61,7 @@ QPixmap desenha(int indice) {
       g.setPen(traco);
       g.drawLine(QPointF(4.5, 8.0), QPointF(11.5, 8.0));
       break;
-    default:
-      break;
+    default: break;
   }
   return p;
 }
@@ -82,11 +81,11 @@ TStatusDelegate::TStatusDelegate(std::function<int(const QVariant &)> indice, QO
 void TStatusDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
   const bool selecionada = option.state & QStyle::State_Selected;
   const QPalette::ColorGroup grupo = (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
-  QBrush fundo = selecionada ? option.palette.brush(grupo, QPalette::Highlight)
-                             : index.data(Qt::BackgroundRole).value<QBrush>();
+  QBrush fundo =
+      selecionada ? option.palette.brush(grupo, QPalette::Highlight) : index.data(Qt::BackgroundRole).value<QBrush>();
   if (fundo.style() == Qt::NoBrush)
-    fundo = option.palette.brush(grupo, (option.features & QStyleOptionViewItem::Alternate) ? QPalette::AlternateBase
-                                                                                            : QPalette::Base);
+    fundo = option.palette.brush(
+        grupo, (option.features & QStyleOptionViewItem::Alternate) ? QPalette::AlternateBase : QPalette::Base);
   painter->fillRect(option.rect, fundo);
   const QPixmap imagem = ImagemStatus(indice_ ? indice_(index.data(Qt::EditRole)) : -1);
   if (!imagem.isNull()) painter->drawPixmap(option.rect.topLeft() + QPoint(1, 1), imagem);

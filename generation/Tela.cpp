@@ -90,7 +90,8 @@ void ComandoTela(const QString &tipo, const QString &acao, QVariant &resultado, 
     if (acao == QLatin1String("PEGA_INDEX")) resultado = combo->currentIndex();
     else if (acao == QLatin1String("FOCO")) combo->setFocus();
     else if (acao == QLatin1String("MUDA_INDEX")) combo->setCurrentIndex(valor.toInt());
-    else if (acao == QLatin1String("PEGA_TEXTO")) resultado = combo->currentIndex() < 0 ? QString() : combo->currentText();
+    else if (acao == QLatin1String("PEGA_TEXTO"))
+      resultado = combo->currentIndex() < 0 ? QString() : combo->currentText();
     else if (acao == QLatin1String("ADD")) combo->addItem(valor.toString());
   } else if (tipo == QLatin1String("CHECKBOX")) {
     auto *caixa = qobject_cast<QCheckBox *>(controle);
@@ -118,10 +119,10 @@ void ComandoTela(const QString &tipo, const QString &acao, QVariant &resultado, 
 }
 
 QStringList ItensMesSIM() {
-  return {QStringLiteral("00 - Gerar Orçamento"), QStringLiteral("01 - Janeiro"),   QStringLiteral("02 - Fevereiro"),
-          QStringLiteral("03 - Março"),           QStringLiteral("04 - Abril"),     QStringLiteral("05 - Maio"),
-          QStringLiteral("06 - Junho"),           QStringLiteral("07 - Julho"),     QStringLiteral("08 - Agosto"),
-          QStringLiteral("09 - Setembro"),        QStringLiteral("10 - Outubro"),   QStringLiteral("11 - Novembro"),
+  return {QStringLiteral("00 - Gerar Orçamento"), QStringLiteral("01 - Janeiro"), QStringLiteral("02 - Fevereiro"),
+          QStringLiteral("03 - Março"),           QStringLiteral("04 - Abril"),   QStringLiteral("05 - Maio"),
+          QStringLiteral("06 - Junho"),           QStringLiteral("07 - Julho"),   QStringLiteral("08 - Agosto"),
+          QStringLiteral("09 - Setembro"),        QStringLiteral("10 - Outubro"), QStringLiteral("11 - Novembro"),
           QStringLiteral("12 - Dezembro")};
 }
 

@@ -60,10 +60,10 @@ struct TTELA {
 };
 
 // The items of the window's choice lists, in order.
-QStringList ItensMesSIM();           // "00 - Gerar Orçamento", "01 - Janeiro", ...
-QStringList ItensResponsavel();      // "PR - Prefeitura", "CA - Câmara Municipal", "UG - Unidades Gestoras"
-QStringList ItensTipoEnvio();        // "X - Padrão", "O - ...", "M - Mensal", "E - ...", "A - ..."
-QStringList ItensTipoBalancete();    // "C - Balancete Consolidado", "P - ...", "G - ..."
+QStringList ItensMesSIM();         // "00 - Gerar Orçamento", "01 - Janeiro", ...
+QStringList ItensResponsavel();    // "PR - Prefeitura", "CA - Câmara Municipal", "UG - Unidades Gestoras"
+QStringList ItensTipoEnvio();      // "X - Padrão", "O - ...", "M - Mensal", "E - ...", "A - ..."
+QStringList ItensTipoBalancete();  // "C - Balancete Consolidado", "P - ...", "G - ..."
 
 // Acts on one control by kind and action (upper-case words): "PAGE",
 // "BARRA", "LABEL", "EDIT", "COMBO", "CHECKBOX", "MEMO", "BOTAO". `resultado`

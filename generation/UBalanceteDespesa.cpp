@@ -27,9 +27,27 @@ namespace {
 
 // The movement amounts of a dotation, in the order of the table's fields.
 enum Movimento {
-  SuplementadoMes, Suplementado, AnulacaoDotacMes, AnulacaoDotac, SubtraidoMes, Subtraido, AcrescimoMes,
-  Acrescimo, EmpenhoMes, Empenho, AnulacaoEmpMes, AnulacaoEmp, LiqMes, Liq, EstornoLiqMes, EstornoLiq, PagoMes,
-  Pago, EstornoPagMes, EstornoPag, QtdMovimentos
+  SuplementadoMes,
+  Suplementado,
+  AnulacaoDotacMes,
+  AnulacaoDotac,
+  SubtraidoMes,
+  Subtraido,
+  AcrescimoMes,
+  Acrescimo,
+  EmpenhoMes,
+  Empenho,
+  AnulacaoEmpMes,
+  AnulacaoEmp,
+  LiqMes,
+  Liq,
+  EstornoLiqMes,
+  EstornoLiq,
+  PagoMes,
+  Pago,
+  EstornoPagMes,
+  EstornoPag,
+  QtdMovimentos
 };
 using Movimentos = std::array<double, QtdMovimentos>;
 
@@ -180,11 +198,29 @@ void defineCampos(ClientDataSet &cds) {
   defs.Add(QStringLiteral("TIPO"), FieldType::String, 1);
   defs.Add(QStringLiteral("GrupoFonte"), FieldType::String, 1);
   defs.Add(QStringLiteral("EspecFonte"), FieldType::String, 10);
-  for (const char *campo :
-       {"VLRORCAMENTO", "VLRSUPLEMENTADO_MES", "VLRSUPLEMENTADO", "VLRANULACAODOTAC_MES", "VLRANULACAODOTAC",
-        "VLRSUBTRAIDO_MES", "VLRSUBTRAIDO", "VLRACRESCIMO_MES", "VLRACRESCIMO", "VLRSALDODOTAC", "VLREMPENHO_MES",
-        "VLREMPENHO", "VLRANULACAOEMP_MES", "VLRANULACAOEMP", "VLREMPPAGAR", "VLRLIQ_MES", "VLRLIQ",
-        "VLRESTORNOLIQ_MES", "VLRESTORNOLIQ", "VLRPAGO_MES", "VLRPAGO", "VLRESTORNOPAG_MES", "VLRESTORNOPAG"})
+  for (const char *campo : {"VLRORCAMENTO",
+                            "VLRSUPLEMENTADO_MES",
+                            "VLRSUPLEMENTADO",
+                            "VLRANULACAODOTAC_MES",
+                            "VLRANULACAODOTAC",
+                            "VLRSUBTRAIDO_MES",
+                            "VLRSUBTRAIDO",
+                            "VLRACRESCIMO_MES",
+                            "VLRACRESCIMO",
+                            "VLRSALDODOTAC",
+                            "VLREMPENHO_MES",
+                            "VLREMPENHO",
+                            "VLRANULACAOEMP_MES",
+                            "VLRANULACAOEMP",
+                            "VLREMPPAGAR",
+                            "VLRLIQ_MES",
+                            "VLRLIQ",
+                            "VLRESTORNOLIQ_MES",
+                            "VLRESTORNOLIQ",
+                            "VLRPAGO_MES",
+                            "VLRPAGO",
+                            "VLRESTORNOPAG_MES",
+                            "VLRESTORNOPAG"})
     defs.Add(QString::fromLatin1(campo), FieldType::Float);
 }
 
@@ -266,16 +302,15 @@ void TBalanceteDespesa::GeraQuadro(ClientDataSet &CDS, const QString &EMPRESA,
     const auto it = movimentos.constFind(d.chave);
     const Movimentos &m = it == movimentos.constEnd() ? nenhum : *it;
     const double dotac = d.colunas[11].toDouble();
-    const double saldoDotacao =
-        Arredonda(2, dotac + m[Suplementado] + m[Acrescimo] - m[AnulacaoDotac] - m[Subtraido]);
+    const double saldoDotacao = Arredonda(2, dotac + m[Suplementado] + m[Acrescimo] - m[AnulacaoDotac] - m[Subtraido]);
     const double aPagar = Arredonda(2, (m[Empenho] - m[AnulacaoEmp]) - (m[Pago] - m[EstornoPag]));
     const QString projativ = d.colunas[6].toString();
 
     QList<QVariant> linha;
     linha.reserve(37);
     linha << d.colunas[0] << d.colunas[1] << d.colunas[2] << d.colunas[3] << d.colunas[4] << d.colunas[5]
-          << projativ.left(1) << projativ.mid(1, 3) << d.colunas[7] << d.colunas[8] << referencia
-          << QStringLiteral("C") << d.colunas[9] << d.colunas[10] << dotac;
+          << projativ.left(1) << projativ.mid(1, 3) << d.colunas[7] << d.colunas[8] << referencia << QStringLiteral("C")
+          << d.colunas[9] << d.colunas[10] << dotac;
     for (int i = SuplementadoMes; i <= Acrescimo; ++i) linha << m[i];
     linha << saldoDotacao;
     for (int i = EmpenhoMes; i <= AnulacaoEmp; ++i) linha << m[i];

@@ -51,14 +51,15 @@ const Titulos &titulosLista() {
 
 // Field titles of the error log, in the grid's order.
 const Titulos &titulosLog() {
-  static const Titulos t = {{QStringLiteral("STATUS"), QStringLiteral("STATUS")},
-                            {QStringLiteral("TIPO"), QStringLiteral("TIPO")},
-                            {QStringLiteral("SEQ"), QStringLiteral("CAMPO")},
-                            {QStringLiteral("ID"), QStringLiteral("ID")},
-                            {QStringLiteral("ERRO"), QStringLiteral("ERRO")},
-                            {QStringLiteral("CORRIGIR"), QStringLiteral("VALOR DO CAMPO ATUAL")},
-                            {QStringLiteral("SOLUCAO"), QStringLiteral("SOLUÇÃO A SER APLICADA")},
-                            {QStringLiteral("LINHA"), QStringLiteral("LINHA (Duplo Clique para Abrir detalhes da Linha)")}};
+  static const Titulos t = {
+      {QStringLiteral("STATUS"), QStringLiteral("STATUS")},
+      {QStringLiteral("TIPO"), QStringLiteral("TIPO")},
+      {QStringLiteral("SEQ"), QStringLiteral("CAMPO")},
+      {QStringLiteral("ID"), QStringLiteral("ID")},
+      {QStringLiteral("ERRO"), QStringLiteral("ERRO")},
+      {QStringLiteral("CORRIGIR"), QStringLiteral("VALOR DO CAMPO ATUAL")},
+      {QStringLiteral("SOLUCAO"), QStringLiteral("SOLUÇÃO A SER APLICADA")},
+      {QStringLiteral("LINHA"), QStringLiteral("LINHA (Duplo Clique para Abrir detalhes da Linha)")}};
   return t;
 }
 

@@ -197,12 +197,11 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   // Reference.
   auto *referencia = grupo(QStringLiteral("Selecione a Referência"), pagina);
   auto *gr = comEspaco(new QVBoxLayout(referencia));
-  cboMesSIM = combo("cboMesSIM",
-                    ItensMesSIM(),
-                    QStringLiteral("< Selecione o Periodo >"), referencia);
+  cboMesSIM = combo("cboMesSIM", ItensMesSIM(), QStringLiteral("< Selecione o Periodo >"), referencia);
   cboMesSIM->setMaxVisibleItems(13);
-  cboMesSIM->setToolTip(QStringLiteral("A referência 00 gera somente os arquivos do Orçamento;\n"
-                                       "as demais referências geram os arquivos mensais."));
+  cboMesSIM->setToolTip(
+      QStringLiteral("A referência 00 gera somente os arquivos do Orçamento;\n"
+                     "as demais referências geram os arquivos mensais."));
   gr->addWidget(cboMesSIM, 0, Qt::AlignLeft);
   auto *exemplo = new QLabel(QStringLiteral("Exemplo: 00 - Orçamento, 01 - Janeiro, 02 - Fevereiro, etc."), referencia);
   exemplo->setStyleSheet(QStringLiteral("color: #555555;"));
@@ -212,22 +211,18 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
 
   // Responsible body, send type, balance type, consolidation.
   auto *responsavel = grupo(QStringLiteral("Responsabilidade pelo Envio"), pagina);
-  ComboResponsavel = combo("ComboResponsavel",
-                           ItensResponsavel(),
-                           QStringLiteral("< Selecione o Responsavel >"), responsavel);
+  ComboResponsavel =
+      combo("ComboResponsavel", ItensResponsavel(), QStringLiteral("< Selecione o Responsavel >"), responsavel);
   comEspaco(new QVBoxLayout(responsavel))->addWidget(ComboResponsavel);
 
   auto *envio = grupo(QStringLiteral("Tipo de Envio"), pagina);
-  ComboTipoEnvio = combo("ComboTipoEnvio",
-                         ItensTipoEnvio(),
-                         QString(), envio);
+  ComboTipoEnvio = combo("ComboTipoEnvio", ItensTipoEnvio(), QString(), envio);
   ComboTipoEnvio->setCurrentIndex(0);
   comEspaco(new QVBoxLayout(envio))->addWidget(ComboTipoEnvio);
 
   auto *balancete = grupo(QStringLiteral("Tipo de Balancete"), pagina);
-  ComboTipoBalancete = combo("ComboTipoBalancete",
-                             ItensTipoBalancete(),
-                             QStringLiteral("< Selecione o Tipo de Balancete >"), balancete);
+  ComboTipoBalancete =
+      combo("ComboTipoBalancete", ItensTipoBalancete(), QStringLiteral("< Selecione o Tipo de Balancete >"), balancete);
   comEspaco(new QVBoxLayout(balancete))->addWidget(ComboTipoBalancete);
 
   auto *consolidar = grupo(QStringLiteral("Consolidar Informações?"), pagina);
@@ -373,7 +368,8 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaEscolha() {
   new ColunasDeCaixas(rolagem, ga, CaixasArquivo);
   esquerda->addWidget(rolagem, 1);
   auto *nota = new QLabel(
-      QStringLiteral("  Mesmo marcando todos os Arquivos o sistema só irá gerar os que forem referentes ao Tipo escolhido."),
+      QStringLiteral(
+          "  Mesmo marcando todos os Arquivos o sistema só irá gerar os que forem referentes ao Tipo escolhido."),
       pagina);
   nota->setStyleSheet(QStringLiteral("color: #b00000;"));
   quebraLinhas(nota, 2);
@@ -419,8 +415,8 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaErros() {
   topo->addStretch(1);
   topo->addWidget(new QLabel(QStringLiteral("Filtrar por: "), pagina));
   ComboFiltroErro = nomeado(new TComboBox(pagina), "ComboFiltroErro");
-  ComboFiltroErro->addItems({QStringLiteral("Erros"), QStringLiteral("Advertências"),
-                             QStringLiteral("Erros e Advertências"), QString()});
+  ComboFiltroErro->addItems(
+      {QStringLiteral("Erros"), QStringLiteral("Advertências"), QStringLiteral("Erros e Advertências"), QString()});
   ComboFiltroErro->setCurrentIndex(2);
   ComboFiltroErro->setMinimumWidth(160);
   topo->addWidget(ComboFiltroErro);

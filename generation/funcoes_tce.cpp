@@ -20,21 +20,58 @@ constexpr int kMaxDecimais = 18;
 // The plain letter of an accented one, or the character itself.
 QChar SemAcento(QChar c) {
   switch (c.unicode()) {
-    case u'á': case u'â': case u'ã': case u'à': case u'ä': case u'å': return u'a';
-    case u'Á': case u'Â': case u'Ã': case u'À': case u'Ä': case u'Å': return u'A';
-    case u'é': case u'ê': case u'è': case u'ë': return u'e';
-    case u'É': case u'Ê': case u'È': case u'Ë': return u'E';
-    case u'í': case u'î': case u'ì': case u'ï': return u'i';
-    case u'Í': case u'Î': case u'Ì': case u'Ï': return u'I';
-    case u'ó': case u'ô': case u'õ': case u'ò': case u'ö': return u'o';
-    case u'Ó': case u'Ô': case u'Õ': case u'Ò': case u'Ö': return u'O';
-    case u'ú': case u'û': case u'ù': case u'ü': return u'u';
-    case u'Ú': case u'Û': case u'Ù': case u'Ü': return u'U';
+    case u'á':
+    case u'â':
+    case u'ã':
+    case u'à':
+    case u'ä':
+    case u'å': return u'a';
+    case u'Á':
+    case u'Â':
+    case u'Ã':
+    case u'À':
+    case u'Ä':
+    case u'Å': return u'A';
+    case u'é':
+    case u'ê':
+    case u'è':
+    case u'ë': return u'e';
+    case u'É':
+    case u'Ê':
+    case u'È':
+    case u'Ë': return u'E';
+    case u'í':
+    case u'î':
+    case u'ì':
+    case u'ï': return u'i';
+    case u'Í':
+    case u'Î':
+    case u'Ì':
+    case u'Ï': return u'I';
+    case u'ó':
+    case u'ô':
+    case u'õ':
+    case u'ò':
+    case u'ö': return u'o';
+    case u'Ó':
+    case u'Ô':
+    case u'Õ':
+    case u'Ò':
+    case u'Ö': return u'O';
+    case u'ú':
+    case u'û':
+    case u'ù':
+    case u'ü': return u'u';
+    case u'Ú':
+    case u'Û':
+    case u'Ù':
+    case u'Ü': return u'U';
     case u'ç': return u'c';
     case u'Ç': return u'C';
     case u'ñ': return u'n';
     case u'Ñ': return u'N';
-    case u'ý': case u'ÿ': return u'y';
+    case u'ý':
+    case u'ÿ': return u'y';
     case u'Ý': return u'Y';
     default: return c;
   }
@@ -125,7 +162,6 @@ QString CortaCompleta(const QString &texto, int largura, QChar c, bool aEsquerda
   const QString enchimento = Repete(c, largura - int(cortado.size()));
   return aEsquerda ? enchimento + cortado : cortado + enchimento;
 }
-
 
 // --- dates ---
 
@@ -300,9 +336,7 @@ QString ZerosDireita(int largura, const QString &texto) { return CortaCompleta(t
 
 QString EspacosDireita(int largura, const QString &texto) { return CortaCompleta(texto, largura, u' ', false); }
 
-QString CompletaZeros(const QString &texto, int largura) {
-  return Repete(u'0', largura - int(texto.size())) + texto;
-}
+QString CompletaZeros(const QString &texto, int largura) { return Repete(u'0', largura - int(texto.size())) + texto; }
 
 QString ZerosSemPontos(const QString &texto, int largura) {
   QString t = texto;

@@ -73,11 +73,11 @@ TDM_GerarArquivos::TDM_GerarArquivos(QObject *parent) : QObject(parent) {
 
   for (ClientDataSet *c : {CdsLista, CdsLOG, cdsOficio, cdsEnt, cdsEtiqueta}) c->CreateDataSet();
 
-  for (auto registra : {RegistraConstrutoresBAS, RegistraConstrutoresORC, RegistraConstrutoresDCR,
-                        RegistraConstrutoresBAL, RegistraConstrutoresLCO, RegistraConstrutoresDCD,
-                        RegistraConstrutoresCRD, RegistraConstrutoresOUT, RegistraConstrutoresOSE,
-                        RegistraConstrutoresCPF, RegistraConstrutoresRPP, RegistraConstrutoresPAT,
-                        RegistraConstrutoresCTR, RegistraSemFonte})
+  for (auto registra :
+       {RegistraConstrutoresBAS, RegistraConstrutoresORC, RegistraConstrutoresDCR, RegistraConstrutoresBAL,
+        RegistraConstrutoresLCO, RegistraConstrutoresDCD, RegistraConstrutoresCRD, RegistraConstrutoresOUT,
+        RegistraConstrutoresOSE, RegistraConstrutoresCPF, RegistraConstrutoresRPP, RegistraConstrutoresPAT,
+        RegistraConstrutoresCTR, RegistraSemFonte})
     registra(*this);
 }
 

@@ -37,7 +37,7 @@ class TDM_GerarArquivos : public QObject {
 
   // --- what the window gives
   TTELA Tela;
-  std::function<void()> AtualizaTela;                                 // repaint the window (coalesced)
+  std::function<void()> AtualizaTela;                                   // repaint the window (coalesced)
   std::function<bool(const QString &, const QString &)> VerificaSeFaz;  // is (layout, code)'s box ticked
 
   // Choices copied by the window before a run.

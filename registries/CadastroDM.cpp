@@ -112,8 +112,8 @@ void TDM_Cadastro::FocaPrimeiro() {
 
 std::optional<QVariant> TDM_Cadastro::Parametro(const Controle &c, const QString &texto) const {
   const vorda::data::Field *f = cds_->FindField(c.campo);
-  const bool inteiro = f && (f->DataType() == vorda::data::FieldType::Integer ||
-                             f->DataType() == vorda::data::FieldType::LargeInt);
+  const bool inteiro =
+      f && (f->DataType() == vorda::data::FieldType::Integer || f->DataType() == vorda::data::FieldType::LargeInt);
   if (!inteiro) return QVariant(texto.trimmed());
   bool ok = false;
   const qlonglong n = texto.trimmed().toLongLong(&ok);
@@ -159,8 +159,7 @@ void TDM_Cadastro::Falhou(const vorda::cad::Checagem &ch, bool naSaida) {
   const Controle &c = *descricao_.controle(ch.controle);
   if (naSaida && !ch.tituloNaSaida.isEmpty())
     vorda::ui::caixa(ch.mensagem, ch.tituloNaSaida, vorda::ui::Icone::Aviso, vorda::ui::Botao::Ok);
-  else
-    MostraMensagem(ch.mensagem, mtWarning);
+  else MostraMensagem(ch.mensagem, mtWarning);
   if (ch.limpaCampo && EmEdicao()) {
     cds_->FieldByName(c.campo)->Clear();
     QVariant r;

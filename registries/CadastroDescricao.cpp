@@ -30,9 +30,7 @@ Campo Real(const QString &nome, const QString &formato) {
   return {.def = {.name = nome, .type = FieldType::Float}, .formato = formato};
 }
 
-QString DescricaoCadastro::Sql() const {
-  return sql.isEmpty() ? QStringLiteral("Select * from ") + tabela : sql;
-}
+QString DescricaoCadastro::Sql() const { return sql.isEmpty() ? QStringLiteral("Select * from ") + tabela : sql; }
 
 const Controle *DescricaoCadastro::controle(const QString &nome) const {
   for (const Controle &c : controles)
@@ -64,10 +62,14 @@ void DescricaoCadastro::Verifica() const {
     throw DescricaoInvalida((registro + QStringLiteral(": ") + texto).toStdString());
   };
   const auto exigeControle = [&](const QString &nome, const QString &quem) {
-    if (!controle(nome)) falha(quem + QStringLiteral(" names the control \"") + nome + QStringLiteral("\", which the panel does not have"));
+    if (!controle(nome))
+      falha(quem + QStringLiteral(" names the control \"") + nome +
+            QStringLiteral("\", which the panel does not have"));
   };
   const auto exigeCampo = [&](const QString &nome, const QString &quem) {
-    if (!campo(nome)) falha(quem + QStringLiteral(" names the field \"") + nome + QStringLiteral("\", which the dataset does not have"));
+    if (!campo(nome))
+      falha(quem + QStringLiteral(" names the field \"") + nome +
+            QStringLiteral("\", which the dataset does not have"));
   };
 
   QSet<QString> nomes;
@@ -85,10 +87,13 @@ void DescricaoCadastro::Verifica() const {
       for (const Copia &copia : c.saida->copias) exigeCampo(copia.campo, QStringLiteral("the exit check of ") + quem);
     }
     if (c.pesquisa) {
-      if (c.pesquisa->botao.isEmpty()) falha(QStringLiteral("the lookup of ") + quem + QStringLiteral(" has no button"));
-      if (nomes.contains(c.pesquisa->botao)) falha(QStringLiteral("the button \"") + c.pesquisa->botao + QStringLiteral("\" appears twice"));
+      if (c.pesquisa->botao.isEmpty())
+        falha(QStringLiteral("the lookup of ") + quem + QStringLiteral(" has no button"));
+      if (nomes.contains(c.pesquisa->botao))
+        falha(QStringLiteral("the button \"") + c.pesquisa->botao + QStringLiteral("\" appears twice"));
       nomes.insert(c.pesquisa->botao);
-      if (c.pesquisa->sql.isEmpty() && !c.pesquisa->dialogo) falha(QStringLiteral("the lookup of ") + quem + QStringLiteral(" has neither a select nor a dialog"));
+      if (c.pesquisa->sql.isEmpty() && !c.pesquisa->dialogo)
+        falha(QStringLiteral("the lookup of ") + quem + QStringLiteral(" has neither a select nor a dialog"));
       for (const Copia &copia : c.pesquisa->copias) exigeCampo(copia.campo, QStringLiteral("the lookup of ") + quem);
     }
   }

@@ -54,8 +54,8 @@ QList<ItemCombo> ItensPorPrefixo(const QStringList &legendas, int n);
 // A field filled from a column of a row found or chosen.
 struct Copia {
   QString campo;
-  QString coluna;           // the row's column (any case)
-  bool soDigitos = false;   // only the digits of the column's text
+  QString coluna;          // the row's column (any case)
+  bool soDigitos = false;  // only the digits of the column's text
 };
 
 // A lookup dialog opened by a button beside an edit.
@@ -106,8 +106,8 @@ struct Controle {
   QString legenda;  // caption above the control (beside it in a group of columns)
   QString grupo;    // the box or tab it sits in; empty: the panel itself
   bool maiusculas = false;
-  bool soDigitos = false;  // only the digits 0 to 9 can be typed
-  int maximo = 0;          // characters that can be typed; 0: the field's size
+  bool soDigitos = false;       // only the digits 0 to 9 can be typed
+  int maximo = 0;               // characters that can be typed; 0: the field's size
   bool somenteLeitura = false;  // shows its field, never takes the focus (tag 66)
   QString dica;
   QList<ItemCombo> itens;  // combo items
@@ -185,9 +185,9 @@ inline const QString FormatoDinheiro = QStringLiteral("#,0.00;-#,0.00");
 struct Lista {
   // The detail's select, with one ":NAME" parameter per key field.
   QString sqlDetalhe;
-  QStringList chaves;        // key fields (also the parameters' names)
-  QVariantMap valoresNovos;  // values of a new record (the keys' 0)
-  QString cabecalhoCadastro; // header of the page " Cadastro "
+  QStringList chaves;         // key fields (also the parameters' names)
+  QVariantMap valoresNovos;   // values of a new record (the keys' 0)
+  QString cabecalhoCadastro;  // header of the page " Cadastro "
   // The list's select without WHERE or ORDER BY, and its order.
   QString sqlLista;
   QString ordemLista;

@@ -77,7 +77,8 @@ TFrmCadastro::TFrmCadastro(TDM_Cadastro *modulo, QWidget *parent) : QDialog(pare
   v->addWidget(DBGrid1, 1);
 
   painel_->Registra(modulo_->Tela);
-  for (TRzBitBtn *b : {BtnIncluir, BtnAlterar, BtnExcluir, BtnConfirma, BtnFechar}) modulo_->Tela.Define(b->objectName(), b);
+  for (TRzBitBtn *b : {BtnIncluir, BtnAlterar, BtnExcluir, BtnConfirma, BtnFechar})
+    modulo_->Tela.Define(b->objectName(), b);
 
   connect(BtnIncluir, &QPushButton::clicked, this, &TFrmCadastro::BtnIncluirClick);
   connect(BtnAlterar, &QPushButton::clicked, this, &TFrmCadastro::BtnAlterarClick);

@@ -39,9 +39,10 @@ void TDM_CadastroLista::AbreLista(const QString &condicao, const QVariantList &p
     f->setVisible(mostra);
   }
   QVariant r;
-  ComandoTela(QStringLiteral("PANEL"), QStringLiteral("ATRIBUIR"), r,
-              QStringLiteral(".: ") + QString::number(cdsLista->RecordCount()) + QStringLiteral(" Registros encontrados."),
-              Tela[QStringLiteral("pnMsg")]);
+  ComandoTela(
+      QStringLiteral("PANEL"), QStringLiteral("ATRIBUIR"), r,
+      QStringLiteral(".: ") + QString::number(cdsLista->RecordCount()) + QStringLiteral(" Registros encontrados."),
+      Tela[QStringLiteral("pnMsg")]);
 }
 
 void TDM_CadastroLista::AbreDetalhe(const QVariantList &chaves) {
@@ -90,7 +91,8 @@ bool TDM_CadastroLista::Gravar() {
     }
     Transacao(QStringLiteral("BEGIN"));
     const int erros = Cds()->ChangeCount() > 0 ? Cds()->ApplyUpdates(-1) : 0;
-    if (erros != 0) return FalhaGravacao(Cds()->UpdateErrors().empty() ? QString() : Cds()->UpdateErrors().front().message);
+    if (erros != 0)
+      return FalhaGravacao(Cds()->UpdateErrors().empty() ? QString() : Cds()->UpdateErrors().front().message);
     Transacao(QStringLiteral("COMMIT"));
   } catch (const std::exception &e) {
     return FalhaGravacao(QString::fromUtf8(e.what()));

@@ -22,8 +22,7 @@
 
 namespace espaco = vorda::espaco;
 
-TFrmCadastroLista::TFrmCadastroLista(TDM_CadastroLista *modulo, QWidget *parent)
-    : QDialog(parent), modulo_(modulo) {
+TFrmCadastroLista::TFrmCadastroLista(TDM_CadastroLista *modulo, QWidget *parent) : QDialog(parent), modulo_(modulo) {
   modulo_->setParent(this);
   const vorda::cad::DescricaoCadastro &d = modulo_->Descricao();
   const vorda::cad::Lista &l = *d.lista;

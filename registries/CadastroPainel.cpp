@@ -281,7 +281,8 @@ QWidget *TCadastroPainel::CriaControle(const vorda::cad::Controle &c, vorda::dat
                                         : inteiro   ? ValidadorCampo::Tipo::Inteiro
                                         : numero    ? ValidadorCampo::Tipo::Numero
                                                     : ValidadorCampo::Tipo::Texto;
-      if (c.maiusculas || tipo != ValidadorCampo::Tipo::Texto) e->setValidator(new ValidadorCampo(c.maiusculas, tipo, e));
+      if (c.maiusculas || tipo != ValidadorCampo::Tipo::Texto)
+        e->setValidator(new ValidadorCampo(c.maiusculas, tipo, e));
       new vorda::data::DataLink(e, dataSet, c.campo,
                                 formatado     ? QByteArrayLiteral("Valor")
                                 : soDigitando ? QByteArrayLiteral("Texto")

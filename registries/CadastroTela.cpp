@@ -25,8 +25,7 @@ void ExecutaComandoTela(const QString &tipo, const QString &acao, QVariant &resu
       // A number edit shows "0,00" for no number: the checks see it empty.
       const auto *numero = qobject_cast<TEvDBNumEdit *>(controle);
       resultado = numero && numero->Vazio() ? QString() : Texto(controle).trimmed();
-    }
-    else if (acao == QLatin1String("DATE_PEGA_TEXTO")) resultado = RetiraEspacos(SoNumeros(Texto(controle)));
+    } else if (acao == QLatin1String("DATE_PEGA_TEXTO")) resultado = RetiraEspacos(SoNumeros(Texto(controle)));
   } else if (tipo == QLatin1String("BOTAO")) {
     if (acao == QLatin1String("RENOMEIA")) controle->setProperty("text", valor.toString());
     else if (acao == QLatin1String("HABILITA")) controle->setProperty("enabled", valor.toBool());

@@ -11,9 +11,9 @@ template <class T>
 T *ControleExigido(QObject *controle, const QString &nome) {
   T *c = qobject_cast<T *>(controle);
   if (!c)
-    throw vorda::cad::DescricaoInvalida(
-        (QStringLiteral("the panel has no ") + QString::fromLatin1(T::staticMetaObject.className()) +
-         QStringLiteral(" named \"") + nome + QLatin1Char('"'))
-            .toStdString());
+    throw vorda::cad::DescricaoInvalida((QStringLiteral("the panel has no ") +
+                                         QString::fromLatin1(T::staticMetaObject.className()) +
+                                         QStringLiteral(" named \"") + nome + QLatin1Char('"'))
+                                            .toStdString());
   return c;
 }

@@ -108,8 +108,6 @@ bool TDM_GradeCodigos::_Confirmar() {
 
 void MostraAviso(const vorda::cad::Aviso &aviso) {
   if (aviso.texto.isEmpty()) return;
-  if (aviso.titulo.isEmpty())
-    MostraMensagem(aviso.texto, mtWarning);
-  else
-    vorda::ui::caixa(aviso.texto, aviso.titulo, aviso.icone);
+  if (aviso.titulo.isEmpty()) MostraMensagem(aviso.texto, mtWarning);
+  else vorda::ui::caixa(aviso.texto, aviso.titulo, aviso.icone);
 }

@@ -31,7 +31,7 @@ struct CampoGrade {
 
 struct ColunaGrade {
   QString campo;
-  QString titulo;  // empty: the field's name
+  QString titulo;       // empty: the field's name
   bool codigo = false;  // a court-code column: bold underlined white title
   bool centralizada = false;
 };

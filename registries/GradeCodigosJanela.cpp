@@ -85,10 +85,8 @@ bool ModeloEditavel::setData(const QModelIndex &index, const QVariant &value, in
     if (ds->currentRow() != index.row()) ds->setRecNo(index.row() + 1);
     if (campo->Value() == value || (campo->IsNull() && value.toString().isEmpty())) return true;
     if (ds->State() == DataSetState::Browse) ds->Edit();
-    if (value.typeId() == QMetaType::QString)
-      campo->setAsString(value.toString());
-    else
-      campo->setValue(value);
+    if (value.typeId() == QMetaType::QString) campo->setAsString(value.toString());
+    else campo->setValue(value);
   } catch (const vorda::data::Abort &) {
     return false;
   } catch (...) {
@@ -204,8 +202,7 @@ QColor TFrmGradeCodigos::CorCelula(int linha, int coluna, bool focada) const {
 }
 
 bool TFrmGradeCodigos::eventFilter(QObject *objeto, QEvent *evento) {
-  if (objeto == Grade && evento->type() == QEvent::KeyPress &&
-      static_cast<QKeyEvent *>(evento)->key() == Qt::Key_F2) {
+  if (objeto == Grade && evento->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(evento)->key() == Qt::Key_F2) {
     TeclaF2();
     return true;
   }

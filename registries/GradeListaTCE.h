@@ -14,10 +14,10 @@ class TFrmGradeListaTCE : public TFrmGradeCodigos {
   Q_OBJECT
  public:
   struct Lista {
-    QString nome;        // VarLISTA of the editor
-    QString titulo;      // the editor's title panel
-    QString campoCodigo; // the court-code field
-    bool confere = true; // paint codes missing from the list yellow
+    QString nome;         // VarLISTA of the editor
+    QString titulo;       // the editor's title panel
+    QString campoCodigo;  // the court-code field
+    bool confere = true;  // paint codes missing from the list yellow
   };
 
   TFrmGradeListaTCE(vorda::cad::VarianteGrade variante, Lista lista, QWidget *parent = nullptr);

@@ -60,7 +60,8 @@ QHash<QString, QString> LeArquivoLista(const QString &arquivo) {
   int codigo = -1, descricao = -1;
   for (size_t i = 0; i < p.fields.size(); ++i) {
     if (p.fields[i].name.compare(QStringLiteral("CODIGO"), Qt::CaseInsensitive) == 0) codigo = static_cast<int>(i);
-    if (p.fields[i].name.compare(QStringLiteral("DESCRICAO"), Qt::CaseInsensitive) == 0) descricao = static_cast<int>(i);
+    if (p.fields[i].name.compare(QStringLiteral("DESCRICAO"), Qt::CaseInsensitive) == 0)
+      descricao = static_cast<int>(i);
   }
   if (codigo < 0) return lista;
   for (const auto &r : p.rows) {
@@ -73,8 +74,9 @@ QHash<QString, QString> LeArquivoLista(const QString &arquivo) {
 
 QString MensagemListaIlegivel(const QString &arquivo) {
   return QStringLiteral("O arquivo ") + arquivo +
-         QStringLiteral(" não está no formato XML ou está danificado e não pode ser lido.\r"
-                        "Nada foi alterado. Verifique!");
+         QStringLiteral(
+             " não está no formato XML ou está danificado e não pode ser lido.\r"
+             "Nada foi alterado. Verifique!");
 }
 
 }  // namespace vorda::cad

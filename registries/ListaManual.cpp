@@ -23,11 +23,11 @@ QPointer<TFrmListaManual> FrmListaManual;
 
 namespace {
 
-const char *const kItens[] = {
-    "965 - Comitê de Investimentos", "966 - Membros do Comitê de Investimentos", "967 - Investimentos",
-    "968 - Conselho",                "969 - Membros do Conselho",                "970 - Legislação",
-    "971 - Alocação de Recursos",    "972 - Parcelamentos",                      "973 - Beneficios Segurado",
-    "974 - Pensionistas"};
+const char *const kItens[] = {"965 - Comitê de Investimentos", "966 - Membros do Comitê de Investimentos",
+                              "967 - Investimentos",           "968 - Conselho",
+                              "969 - Membros do Conselho",     "970 - Legislação",
+                              "971 - Alocação de Recursos",    "972 - Parcelamentos",
+                              "973 - Beneficios Segurado",     "974 - Pensionistas"};
 
 // The registry of a court file code; null while the code has none.
 QDialog *CriaRegistro(int codigo, QWidget *dono) {
@@ -55,8 +55,8 @@ TFrmListaManual::TFrmListaManual(QWidget *parent) : QWidget(parent) {
   auto *v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 0);
   v->setSpacing(0);
-  v->addWidget(CriaPainelTitulo(
-      QStringLiteral("Lista de Itens para Lançamentos de Registros Manuais Referente ao RPPS"), this));
+  v->addWidget(
+      CriaPainelTitulo(QStringLiteral("Lista de Itens para Lançamentos de Registros Manuais Referente ao RPPS"), this));
 
   ListaManual = new QTreeWidget(this);
   ListaManual->setObjectName(QStringLiteral("ListaManual"));
@@ -114,8 +114,8 @@ void TFrmListaManual::ListaManualDblClick() {
       janela->exec();
       delete janela;
     } else {
-      vorda::ui::caixa(QStringLiteral("Em Desenvolvimento. Aguarde nova versão!"),
-                       QCoreApplication::applicationName(), vorda::ui::Icone::Nenhum, vorda::ui::Botao::Ok, this);
+      vorda::ui::caixa(QStringLiteral("Em Desenvolvimento. Aguarde nova versão!"), QCoreApplication::applicationName(),
+                       vorda::ui::Icone::Nenhum, vorda::ui::Botao::Ok, this);
     }
     return;
   }

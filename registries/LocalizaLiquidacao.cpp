@@ -105,7 +105,8 @@ void TFrmPesquisaLiquidacao::BtnPesquisarClick() {
 vorda::cad::Linha TFrmPesquisaLiquidacao::Escolhida() const {
   vorda::cad::Linha linha;
   if (!Lista->Active() || Lista->IsEmpty()) return linha;
-  for (int i = 0; i < Lista->FieldCount(); ++i) linha.insert(Lista->Fields(i)->FieldName().toUpper(), Lista->Fields(i)->Value());
+  for (int i = 0; i < Lista->FieldCount(); ++i)
+    linha.insert(Lista->Fields(i)->FieldName().toUpper(), Lista->Fields(i)->Value());
   return linha;
 }
 

@@ -23,15 +23,15 @@ TFrmPesquisaUnidade::TFrmPesquisaUnidade(QWidget *parent)
   Lista->setObjectName(QStringLiteral("cdsLocUnidade"));
   auto *cabecalho = new QLabel(QStringLiteral("UNIDADES GESTORAS"), this);
   cabecalho->setObjectName(QStringLiteral("lblCabecalho"));
-  cabecalho->setStyleSheet(QStringLiteral("background: #0b4f4f; color: white; font: bold 10pt 'Tahoma'; padding: 4px;"));
+  cabecalho->setStyleSheet(
+      QStringLiteral("background: #0b4f4f; color: white; font: bold 10pt 'Tahoma'; padding: 4px;"));
   Layout()->insertWidget(0, cabecalho);
 }
 
 std::optional<UnidadeGestoraPesquisada> TFrmPesquisaUnidade::Escolhida() const {
   if (!Lista->Active() || Lista->IsEmpty()) return std::nullopt;
-  return UnidadeGestoraPesquisada{ValorAtual(QStringLiteral("PODER")).toString(),
-                                  ValorAtual(QStringLiteral("ORGAO")).toString(),
-                                  ValorAtual(QStringLiteral("UNIDADE")).toString(),
-                                  ValorAtual(QStringLiteral("NOME")).toString(),
-                                  ValorAtual(QStringLiteral("CODLO")).toString()};
+  return UnidadeGestoraPesquisada{
+      ValorAtual(QStringLiteral("PODER")).toString(), ValorAtual(QStringLiteral("ORGAO")).toString(),
+      ValorAtual(QStringLiteral("UNIDADE")).toString(), ValorAtual(QStringLiteral("NOME")).toString(),
+      ValorAtual(QStringLiteral("CODLO")).toString()};
 }

@@ -25,7 +25,8 @@ TFrmPesquisaUnidadeOrcamentaria::TFrmPesquisaUnidadeOrcamentaria(QWidget *parent
   Lista->setObjectName(QStringLiteral("cdsLocUnidade"));
   auto *cabecalho = new QLabel(QStringLiteral("  SELECIONE UNIDADES ORÇAMENTÁRIAS"), this);
   cabecalho->setObjectName(QStringLiteral("lblCabecalho"));
-  cabecalho->setStyleSheet(QStringLiteral("background: #0b4f4f; color: white; font: bold 10pt 'Tahoma'; padding: 4px;"));
+  cabecalho->setStyleSheet(
+      QStringLiteral("background: #0b4f4f; color: white; font: bold 10pt 'Tahoma'; padding: 4px;"));
   Layout()->insertWidget(0, cabecalho);
   QPalette p = Grade->palette();
   p.setColor(QPalette::Base, CinzaClaro());
@@ -35,7 +36,8 @@ TFrmPesquisaUnidadeOrcamentaria::TFrmPesquisaUnidadeOrcamentaria(QWidget *parent
 std::optional<UnidadePesquisada> TFrmPesquisaUnidadeOrcamentaria::Escolhida() const {
   if (!Lista->Active() || Lista->IsEmpty()) return std::nullopt;
   return UnidadePesquisada{ValorAtual(QStringLiteral("PODERTCE")).toString(),
-                           ValorAtual(QStringLiteral("CODTCE")).toString(), ValorAtual(QStringLiteral("NOME")).toString()};
+                           ValorAtual(QStringLiteral("CODTCE")).toString(),
+                           ValorAtual(QStringLiteral("NOME")).toString()};
 }
 
 std::optional<UnidadePesquisada> TFrmPesquisaUnidadeOrcamentaria::Pesquisa(QWidget *pai) {

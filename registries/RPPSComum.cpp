@@ -26,9 +26,8 @@ Controle EditEntidade(bool limpaDesconhecida) {
 
 ChecagemSaida SaidaFornecedor(Fornecedor tipo, bool limpaDesconhecido) {
   // Managers are the suppliers of CODTIP '02'; a fund is any other supplier.
-  const QString sql = tipo == Fornecedor::Fundo
-                          ? u"select INSMF, NOME FROM DESFOR where INSMF = ? and CODTIP <> '02'"_s
-                          : u"select INSMF, NOME FROM DESFOR where INSMF = ? and CODTIP = '02'"_s;
+  const QString sql = tipo == Fornecedor::Fundo ? u"select INSMF, NOME FROM DESFOR where INSMF = ? and CODTIP <> '02'"_s
+                                                : u"select INSMF, NOME FROM DESFOR where INSMF = ? and CODTIP = '02'"_s;
   return {.sql = sql, .limpaCampo = limpaDesconhecido, .rotulo = LabForFun, .textoRotulo = Coluna(u"NOME"_s)};
 }
 
@@ -37,18 +36,20 @@ Pesquisa PesquisaFornecedor(Fornecedor tipo, const QString &campo) {
     case Fornecedor::GestorDoComite:
       return {.botao = btnPesqForFun,
               .titulo = u"Pesquisar Fornecedor "_s,
-              .sql = u"SELECT CODIF AS Codigo, NOME AS Nome, INSMF AS Documento FROM DESFOR WHERE CODTIP = '02' "
-                     "ORDER BY CODIF"_s,
+              .sql =
+                  u"SELECT CODIF AS Codigo, NOME AS Nome, INSMF AS Documento FROM DESFOR WHERE CODTIP = '02' "
+                  "ORDER BY CODIF"_s,
               .copias = {{.campo = campo, .coluna = u"Documento"_s}},
               .rotulo = LabForFun,
               .textoRotulo = Coluna(u"NOME"_s)};
     case Fornecedor::GestorDoConselho:
-      return {.botao = btnPesqForFun,
-              .titulo = u"Pesquisar Gestor "_s,
-              .sql = u"SELECT CODIF AS CODIGO, NOME, INSMF AS DOCUMENTO FROM DESFOR WHERE CODTIP = '02' ORDER BY CODIF"_s,
-              .copias = {{.campo = campo, .coluna = u"DOCUMENTO"_s}},
-              .rotulo = LabForFun,
-              .textoRotulo = Coluna(u"NOME"_s)};
+      return {
+          .botao = btnPesqForFun,
+          .titulo = u"Pesquisar Gestor "_s,
+          .sql = u"SELECT CODIF AS CODIGO, NOME, INSMF AS DOCUMENTO FROM DESFOR WHERE CODTIP = '02' ORDER BY CODIF"_s,
+          .copias = {{.campo = campo, .coluna = u"DOCUMENTO"_s}},
+          .rotulo = LabForFun,
+          .textoRotulo = Coluna(u"NOME"_s)};
     case Fornecedor::Fundo: break;
   }
   return {.botao = btnPesqForFun,
@@ -60,26 +61,28 @@ Pesquisa PesquisaFornecedor(Fornecedor tipo, const QString &campo) {
 }
 
 ChecagemSaida SaidaInstrumento() {
-  return {.sql = u"select NUM_INSTR_LEGAL from RPPS_LEGISLACAO where NUM_INSTR_LEGAL = ?"_s,
-          .limpaCampo = true};
+  return {.sql = u"select NUM_INSTR_LEGAL from RPPS_LEGISLACAO where NUM_INSTR_LEGAL = ?"_s, .limpaCampo = true};
 }
 
 Pesquisa PesquisaInstrumento(const QString &botao, const QString &titulo, Selecao selecao, const QString &campo) {
   QString sql, coluna = u"Numero_Inst_Legal"_s;
   switch (selecao) {
     case Selecao::Comite:
-      sql = u"SELECT RP.NUM_INSTR_LEGAL AS Numero_Inst_Legal, RP.DATA_PUBL AS Data_Publicacao, RP.FUNCAO AS Funcao, "
-            "RP.EMENTA AS Ementario, RP.TIPO AS Tipo, RP.NUM_LEGIS_REVOG AS Num_Legislacao_Revog, "
-            "RP.DATA_LEGIS_REVOG AS Data_Legislacao_Revog FROM RPPS_LEGISLACAO RP"_s;
+      sql =
+          u"SELECT RP.NUM_INSTR_LEGAL AS Numero_Inst_Legal, RP.DATA_PUBL AS Data_Publicacao, RP.FUNCAO AS Funcao, "
+          "RP.EMENTA AS Ementario, RP.TIPO AS Tipo, RP.NUM_LEGIS_REVOG AS Num_Legislacao_Revog, "
+          "RP.DATA_LEGIS_REVOG AS Data_Legislacao_Revog FROM RPPS_LEGISLACAO RP"_s;
       break;
     case Selecao::ComiteMembros:
-      sql = u"SELECT RP.NUM_INSTR_LEGAL AS Numero_Inst_Legal, RP.DATA_PUBL AS Data_Publicacao, RP.FUNCAO AS Funcao, "
-            "RP.EMENTA AS Ementario, RP.TIPO AS Tipo, RP.NUM_LEGIS_REVOG AS Numero_Legis_Revog, "
-            "RP.DATA_LEGIS_REVOG AS Data_Legis_Revog FROM RPPS_LEGISLACAO RP"_s;
+      sql =
+          u"SELECT RP.NUM_INSTR_LEGAL AS Numero_Inst_Legal, RP.DATA_PUBL AS Data_Publicacao, RP.FUNCAO AS Funcao, "
+          "RP.EMENTA AS Ementario, RP.TIPO AS Tipo, RP.NUM_LEGIS_REVOG AS Numero_Legis_Revog, "
+          "RP.DATA_LEGIS_REVOG AS Data_Legis_Revog FROM RPPS_LEGISLACAO RP"_s;
       break;
     case Selecao::Conselho:
-      sql = u"SELECT NUM_INSTR_LEGAL AS Num_Instrumento_Legal, DATA_PUBL AS Data_Publicacao, FUNCAO, "
-            "EMENTA AS Ementario, TIPO AS TIPO, NUM_LEGIS_REVOG, DATA_LEGIS_REVOG FROM RPPS_LEGISLACAO"_s;
+      sql =
+          u"SELECT NUM_INSTR_LEGAL AS Num_Instrumento_Legal, DATA_PUBL AS Data_Publicacao, FUNCAO, "
+          "EMENTA AS Ementario, TIPO AS TIPO, NUM_LEGIS_REVOG, DATA_LEGIS_REVOG FROM RPPS_LEGISLACAO"_s;
       coluna = u"Num_Instrumento_Legal"_s;
       break;
   }

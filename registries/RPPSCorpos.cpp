@@ -23,13 +23,11 @@ DescricaoCadastro DescricaoCorpo(bool conselho) {
       .titulo = u"Digitação do "_s + nomeDoCorpo + u" do RPPS"_s,
   };
   d.campos = {Inteiro(chave, Exigencia::Obrigatorio), Inteiro(u"ENTIDADE"_s, Exigencia::Obrigatorio),
-              Data(u"DATA_CRIACAO"_s),   Texto(u"CPF_GESTOR"_s, 14),
-              Inteiro(u"NUM_INSTR_LEGAL"_s)};
+              Data(u"DATA_CRIACAO"_s), Texto(u"CPF_GESTOR"_s, 14), Inteiro(u"NUM_INSTR_LEGAL"_s)};
   if (conselho)
-    d.campos.insert(d.campos.end(), {Texto(u"TIPO_CONSELHO"_s, 1), Data(u"DATA_EXTINCAO"_s),
-                                     Inteiro(u"NUM_INSTR_LEGAL_EXTINCAO"_s)});
-  else
-    d.campos.insert(d.campos.end(), {Inteiro(u"NUM_INSTR_LEGAL_EXTINCAO"_s), Data(u"DATA_EXTINCAO"_s)});
+    d.campos.insert(d.campos.end(),
+                    {Texto(u"TIPO_CONSELHO"_s, 1), Data(u"DATA_EXTINCAO"_s), Inteiro(u"NUM_INSTR_LEGAL_EXTINCAO"_s)});
+  else d.campos.insert(d.campos.end(), {Inteiro(u"NUM_INSTR_LEGAL_EXTINCAO"_s), Data(u"DATA_EXTINCAO"_s)});
   d.campos.push_back(Data(u"DATA_REF"_s));
 
   const Fornecedor gestor = conselho ? Fornecedor::GestorDoConselho : Fornecedor::GestorDoComite;
@@ -46,20 +44,23 @@ DescricaoCadastro DescricaoCorpo(bool conselho) {
        .pesquisa = PesquisaFornecedor(gestor, u"CPF_GESTOR"_s)},
   };
   if (conselho)
-    d.controles.push_back({.nome = ComboTipo,
-                           .tipo = TipoControle::Combo,
-                           .campo = u"TIPO_CONSELHO"_s,
-                           .legenda = u"Tipo de Conselho"_s,
-                           .itens = ItensPorPrefixo(
-                               {u"F - Conselho Fiscal"_s, u"A - Conselho Administrativo/Previdenciário"_s}, 1),
-                           .largura = 300,
-                           .novaLinha = true});
+    d.controles.push_back(
+        {.nome = ComboTipo,
+         .tipo = TipoControle::Combo,
+         .campo = u"TIPO_CONSELHO"_s,
+         .legenda = u"Tipo de Conselho"_s,
+         .itens = ItensPorPrefixo({u"F - Conselho Fiscal"_s, u"A - Conselho Administrativo/Previdenciário"_s}, 1),
+         .largura = 300,
+         .novaLinha = true});
   const QString tituloInstrumento = conselho ? u"Pesquisar Instr. Legal"_s : u"Pesquisar Instruções Legais"_s;
   const Selecao selecao = conselho ? Selecao::Conselho : Selecao::Comite;
   d.controles.insert(
       d.controles.end(),
       {
-          {.nome = DataCria, .tipo = TipoControle::Data, .campo = u"DATA_CRIACAO"_s, .legenda = u"Data Criação"_s,
+          {.nome = DataCria,
+           .tipo = TipoControle::Data,
+           .campo = u"DATA_CRIACAO"_s,
+           .legenda = u"Data Criação"_s,
            .novaLinha = true},
           {.nome = DataExt, .tipo = TipoControle::Data, .campo = u"DATA_EXTINCAO"_s, .legenda = u"Data da Extinção"_s},
           {.nome = DataRef, .tipo = TipoControle::Data, .campo = u"DATA_REF"_s, .legenda = u"Data Referencia"_s},
@@ -97,7 +98,8 @@ DescricaoCadastro DescricaoCorpo(bool conselho) {
                {.campo = u"ENTIDADE"_s, .titulo = u"Entidade"_s},
                {.campo = u"DATA_CRIACAO"_s, .titulo = u"Data Criação"_s},
                {.campo = u"CPF_GESTOR"_s, .titulo = u"CPF Gestor"_s}};
-  if (conselho) d.colunas.push_back({.campo = u"TIPO_CONSELHO"_s, .titulo = u"Tipo de Conselho"_s, .centralizada = true});
+  if (conselho)
+    d.colunas.push_back({.campo = u"TIPO_CONSELHO"_s, .titulo = u"Tipo de Conselho"_s, .centralizada = true});
   d.colunas.insert(d.colunas.end(), {{.campo = u"NUM_INSTR_LEGAL"_s, .titulo = u"Nº Instr. Legal"_s},
                                      {.campo = u"NUM_INSTR_LEGAL_EXTINCAO"_s, .titulo = u"Nº Instr. Extinção"_s},
                                      {.campo = u"DATA_EXTINCAO"_s, .titulo = u"Data Extinção"_s},
@@ -127,15 +129,15 @@ DescricaoCadastro DescricaoMembros(bool conselho) {
 
   // A committee member's parent code must exist and is cleared otherwise; a
   // council member's stays as typed while the lookup is open.
-  Controle codigoPai{.nome = editPai,
-                     .campo = pai,
-                     .legenda = u"Cód. "_s + nomeDoCorpo,
-                     .maiusculas = true,
-                     .soDigitos = !conselho,
-                     .saida = ChecagemSaida{.sql = conselho
-                                                       ? u"select COD_CONSELHO from RPPS_CONSELHO where COD_CONSELHO = ?"_s
-                                                       : u"select COD_COMITE from RPPS_COMITE where COD_COMITE = ?"_s,
-                                                       .limpaCampo = !conselho}};
+  Controle codigoPai{
+      .nome = editPai,
+      .campo = pai,
+      .legenda = u"Cód. "_s + nomeDoCorpo,
+      .maiusculas = true,
+      .soDigitos = !conselho,
+      .saida = ChecagemSaida{.sql = conselho ? u"select COD_CONSELHO from RPPS_CONSELHO where COD_CONSELHO = ?"_s
+                                             : u"select COD_COMITE from RPPS_COMITE where COD_COMITE = ?"_s,
+                             .limpaCampo = !conselho}};
   if (conselho)
     codigoPai.pesquisa = Pesquisa{.botao = LocConselho,
                                   .titulo = u"Pesquisar Conselhos"_s,
@@ -145,38 +147,61 @@ DescricaoCadastro DescricaoMembros(bool conselho) {
     codigoPai.pesquisa = Pesquisa{
         .botao = LocComite,
         .titulo = u"Pesquisar Comitês - Pesquisa por CPF Gestor"_s,
-        .sql = u"SELECT CO.COD_COMITE AS Codigo_Comite, CO.ENTIDADE AS Entidade, CO.DATA_CRIACAO AS Data_Criacao, "
-               "CO.CPF_GESTOR AS CPF_Gestor, CO.NUM_INSTR_LEGAL AS Numero_Instrumento_Legal, "
-               "CO.NUM_INSTR_LEGAL_EXTINCAO AS Numero_Inst_Legal_Extincao, CO.DATA_EXTINCAO AS Data_Extincao, "
-               "CO.DATA_REF AS Data_Referencia FROM RPPS_COMITE CO ORDER BY Codigo_Comite"_s,
+        .sql =
+            u"SELECT CO.COD_COMITE AS Codigo_Comite, CO.ENTIDADE AS Entidade, CO.DATA_CRIACAO AS Data_Criacao, "
+            "CO.CPF_GESTOR AS CPF_Gestor, CO.NUM_INSTR_LEGAL AS Numero_Instrumento_Legal, "
+            "CO.NUM_INSTR_LEGAL_EXTINCAO AS Numero_Inst_Legal_Extincao, CO.DATA_EXTINCAO AS Data_Extincao, "
+            "CO.DATA_REF AS Data_Referencia FROM RPPS_COMITE CO ORDER BY Codigo_Comite"_s,
         .copias = {{.campo = pai, .coluna = u"Codigo_Comite"_s}}};
 
   d.controles = {
       codigoPai,
-      {.nome = Codigo, .campo = codigo, .legenda = u"Cód. Membro"_s, .maiusculas = true, .soDigitos = !conselho, .maximo = 10},
+      {.nome = Codigo,
+       .campo = codigo,
+       .legenda = u"Cód. Membro"_s,
+       .maiusculas = true,
+       .soDigitos = !conselho,
+       .maximo = 10},
       {.nome = CPF, .campo = u"CPF"_s, .legenda = u"CPF do Membro"_s, .maiusculas = true},
-      {.nome = Nome, .campo = u"NOME"_s, .legenda = u"Nome"_s, .maiusculas = true, .largura = 320, .novaLinha = true,
+      {.nome = Nome,
+       .campo = u"NOME"_s,
+       .legenda = u"Nome"_s,
+       .maiusculas = true,
+       .largura = 320,
+       .novaLinha = true,
        .extensao = 2},
-      {.nome = Endereco, .campo = u"ENDERECO"_s, .legenda = u"Endereço"_s, .maiusculas = true, .largura = 320,
+      {.nome = Endereco,
+       .campo = u"ENDERECO"_s,
+       .legenda = u"Endereço"_s,
+       .maiusculas = true,
+       .largura = 320,
        .extensao = 2},
-      {.nome = Email, .campo = u"EMAIL"_s, .legenda = u"E-Mail"_s, .maiusculas = true, .largura = 220,
-       .novaLinha = true, .extensao = 2},
+      {.nome = Email,
+       .campo = u"EMAIL"_s,
+       .legenda = u"E-Mail"_s,
+       .maiusculas = true,
+       .largura = 220,
+       .novaLinha = true,
+       .extensao = 2},
       {.nome = DBEdit3, .campo = u"TELEFONE"_s, .legenda = u"Telefone"_s, .maiusculas = true},
-      {.nome = DataAdm, .tipo = TipoControle::Data, .campo = u"DATA_ADMISSAO"_s, .legenda = u"Data Admissão"_s,
+      {.nome = DataAdm,
+       .tipo = TipoControle::Data,
+       .campo = u"DATA_ADMISSAO"_s,
+       .legenda = u"Data Admissão"_s,
        .novaLinha = true},
       {.nome = DataDem, .tipo = TipoControle::Data, .campo = u"DATA_DEMISSAO"_s, .legenda = u"Data Demissão"_s},
       {.nome = DataRef, .tipo = TipoControle::Data, .campo = u"DATA_REF"_s, .legenda = u"Data Referencia"_s},
   };
   if (conselho) {
-    d.controles.push_back({.nome = ComboTipo,
-                           .tipo = TipoControle::Combo,
-                           .campo = u"TIPO_REPRES"_s,
-                           .legenda = u"Representatividade do Conselho"_s,
-                           .itens = ItensPorPrefixo({u"1 - Poder Executivo"_s, u"2 - Poder Legislativo"_s,
-                                                     u"3 - Servidores Ativos"_s, u"4 - Servidores Inativos"_s,
-                                                     u"9 - Outros"_s},
-                                                    1),
-                           .novaLinha = true});
+    d.controles.push_back(
+        {.nome = ComboTipo,
+         .tipo = TipoControle::Combo,
+         .campo = u"TIPO_REPRES"_s,
+         .legenda = u"Representatividade do Conselho"_s,
+         .itens = ItensPorPrefixo({u"1 - Poder Executivo"_s, u"2 - Poder Legislativo"_s, u"3 - Servidores Ativos"_s,
+                                   u"4 - Servidores Inativos"_s, u"9 - Outros"_s},
+                                  1),
+         .novaLinha = true});
   } else {
     d.controles.push_back({.nome = DataExt,
                            .tipo = TipoControle::Data,

@@ -24,7 +24,11 @@ DescricaoCadastro DescricaoRPPSInvestimento() {
       .controles =
           {
               EditEntidade(false),
-              {.nome = Codigo, .campo = u"COD_INVEST"_s, .legenda = u"Cód. Investim."_s, .maiusculas = true, .maximo = 10},
+              {.nome = Codigo,
+               .campo = u"COD_INVEST"_s,
+               .legenda = u"Cód. Investim."_s,
+               .maiusculas = true,
+               .maximo = 10},
               // A fund is a supplier that is no manager; an unknown CNPJ stays as typed.
               {.nome = CNPJFundo,
                .campo = u"CNPJ_FUNDO"_s,
@@ -52,7 +56,10 @@ DescricaoCadastro DescricaoRPPSInvestimento() {
               valor(ValorResg, u"VALOR_RESGATE"_s, u"Valor do Resgate"_s),
               valor(ValorRend, u"VALOR_RENDIMENTO"_s, u"Valor do Rendimento"_s),
               valor(ValorSald, u"SALDO_ATUAL"_s, u"Valor do Saldo Atual"_s),
-              {.nome = DataRef, .tipo = TipoControle::Data, .campo = u"DATA_REF"_s, .legenda = u"Data Referencia"_s,
+              {.nome = DataRef,
+               .tipo = TipoControle::Data,
+               .campo = u"DATA_REF"_s,
+               .legenda = u"Data Referencia"_s,
                .novaLinha = true},
               {.nome = CodConta,
                .campo = u"COD_CONTA"_s,
@@ -121,8 +128,14 @@ DescricaoCadastro DescricaoRPPSParcelamento() {
           {
               EditEntidade(false),
               {.nome = NumeroLei, .campo = u"NUMERO_LEI"_s, .legenda = u"Numero Lei"_s, .maiusculas = true},
-              {.nome = DataPublic, .tipo = TipoControle::Data, .campo = u"DATA_PUBL"_s, .legenda = u"Data da Publicação"_s},
-              {.nome = NumeroTermo, .campo = u"NUMERO_TERMO"_s, .legenda = u"Numero Termo"_s, .maiusculas = true,
+              {.nome = DataPublic,
+               .tipo = TipoControle::Data,
+               .campo = u"DATA_PUBL"_s,
+               .legenda = u"Data da Publicação"_s},
+              {.nome = NumeroTermo,
+               .campo = u"NUMERO_TERMO"_s,
+               .legenda = u"Numero Termo"_s,
+               .maiusculas = true,
                .novaLinha = true},
               {.nome = DataTermo, .tipo = TipoControle::Data, .campo = u"DATA_TERMO"_s, .legenda = u"Data do Termo"_s},
               {.nome = CompetParc,
@@ -131,13 +144,19 @@ DescricaoCadastro DescricaoRPPSParcelamento() {
                .legenda = u"Competências Parceladas"_s,
                .novaLinha = true,
                .extensao = 3},
-              {.nome = ValorParc, .campo = u"VALOR_PARCELA"_s, .legenda = u"Valor do Parcelamento"_s, .novaLinha = true},
+              {.nome = ValorParc,
+               .campo = u"VALOR_PARCELA"_s,
+               .legenda = u"Valor do Parcelamento"_s,
+               .novaLinha = true},
               {.nome = NumRevog,
                .campo = u"NUMERO_TERMO_REVOG"_s,
                .legenda = u"Nº Termo Revogação"_s,
                .maiusculas = true,
                .dica = u"Informe o Código da Revogação"_s},
-              {.nome = DataRevog, .tipo = TipoControle::Data, .campo = u"DATA_REVOG_PARC"_s, .legenda = u"Data da Revogação"_s},
+              {.nome = DataRevog,
+               .tipo = TipoControle::Data,
+               .campo = u"DATA_REVOG_PARC"_s,
+               .legenda = u"Data da Revogação"_s},
               {.nome = DataRef, .tipo = TipoControle::Data, .campo = u"DATA_REF"_s, .legenda = u"Data da Referencia"_s},
           },
       .checagens =
@@ -152,9 +171,9 @@ DescricaoCadastro DescricaoRPPSParcelamento() {
       .titulo = u"Digitação do Parcelamento do RPPS"_s,
   };
   // The grid titles its columns with their names.
-  for (const QString &campo : {u"ENTIDADE"_s, u"NUMERO_LEI"_s, u"DATA_PUBL"_s, u"NUMERO_TERMO"_s, u"DATA_TERMO"_s,
-                               u"COMPET_PARC"_s, u"VALOR_PARCELA"_s, u"NUMERO_TERMO_REVOG"_s, u"DATA_REF"_s,
-                               u"DATA_REVOG_PARC"_s})
+  for (const QString &campo :
+       {u"ENTIDADE"_s, u"NUMERO_LEI"_s, u"DATA_PUBL"_s, u"NUMERO_TERMO"_s, u"DATA_TERMO"_s, u"COMPET_PARC"_s,
+        u"VALOR_PARCELA"_s, u"NUMERO_TERMO_REVOG"_s, u"DATA_REF"_s, u"DATA_REVOG_PARC"_s})
     d.colunas.push_back({.campo = campo, .titulo = campo});
   return d;
 }
@@ -200,16 +219,14 @@ DescricaoCadastro DescricaoRPPSAlocacaoRecursos() {
       .legendaJanela = u"Alocação de Recursos do RPPS"_s,
       .titulo = u"Digitação da Alocação de Recursos do RPPS"_s,
   };
-  d.colunas = {{.campo = u"ENTIDADE"_s, .titulo = u"ENTIDADE"_s}, {.campo = u"DATA_APROV"_s, .titulo = u"DATA_APROV"_s}};
+  d.colunas = {{.campo = u"ENTIDADE"_s, .titulo = u"ENTIDADE"_s},
+               {.campo = u"DATA_APROV"_s, .titulo = u"DATA_APROV"_s}};
   for (const auto &[coluna, legenda] : classes) {
     const QString campo = QString::fromUtf16(coluna);
     d.campos.push_back(Real(campo));
     // The edits are named after their columns.
-    d.controles.push_back({.nome = campo,
-                           .campo = campo,
-                           .legenda = QString::fromUtf16(legenda),
-                           .grupo = Percentuais,
-                           .largura = 80});
+    d.controles.push_back(
+        {.nome = campo, .campo = campo, .legenda = QString::fromUtf16(legenda), .grupo = Percentuais, .largura = 80});
     d.colunas.push_back({.campo = campo, .titulo = campo});
   }
   d.campos.push_back(Data(u"DATA_REF"_s));

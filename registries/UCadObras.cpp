@@ -72,22 +72,38 @@ TFrmCadObras::TFrmCadObras(QWidget *parent)
     const char *nome;
     FieldType tipo;
     int tamanho;
-  } campos[] = {{"CODIGO_OBR", FieldType::Integer, 0},        {"DATA_INI_OBR", FieldType::Date, 0},
-                {"TIPO_OBR", FieldType::String, 10},          {"NUMERO_OBR", FieldType::Integer, 0},
-                {"UNI_ORCAMENTARIA_OBR", FieldType::Integer, 0}, {"DESCRICAO_OBR", FieldType::Memo, 0},
-                {"TIPO_EXEC_OBR", FieldType::String, 1},      {"DATA_TERMINO_OBR", FieldType::Date, 0},
-                {"VALOR_OBR", FieldType::Money, 2},           {"REGISTRO_OBR", FieldType::String, 25},
-                {"REG_ENGENHEIRO_OBR", FieldType::String, 15}, {"NOME_ENGENHEIRO_OBR", FieldType::String, 40},
-                {"CPF_ENGENHEIRO_OBR", FieldType::String, 14}, {"DATA_INI_ENGENHEIRO_OBR", FieldType::Date, 0},
-                {"CNPJ_EMP_ENGENHEIRO_OBR", FieldType::String, 25}, {"NOME_EMP_ENGENHEIRO_OBR", FieldType::String, 60},
-                {"REG_EMP_OBR", FieldType::String, 25},       {"FONE_EMP_OBR", FieldType::String, 11},
-                {"ENDERECO_EMP_OBR", FieldType::String, 225}, {"CEP_EMP_OBR", FieldType::String, 8},
-                {"CIDADE_EMP_OBR", FieldType::String, 30},    {"UF_EMP_OBR", FieldType::String, 2},
-                {"ORGAO_OBR", FieldType::String, 20},         {"DATA_PRESTACAO_OBR", FieldType::Date, 0},
-                {"DATA_CAD_OBR", FieldType::Date, 0},         {"PATRIMONIO_OBR", FieldType::String, 1},
-                {"ENDERECO_OBR", FieldType::String, 255},     {"CATEGORIA_OBR", FieldType::String, 10},
-                {"FONTE_OBR", FieldType::String, 10},         {"DATA_CONCLUSAO_OBR", FieldType::Date, 0},
-                {"DATA_RECEBIMENTO_OBR", FieldType::Date, 0}, {"SITUACAO_OBR", FieldType::String, 10}};
+  } campos[] = {{"CODIGO_OBR", FieldType::Integer, 0},
+                {"DATA_INI_OBR", FieldType::Date, 0},
+                {"TIPO_OBR", FieldType::String, 10},
+                {"NUMERO_OBR", FieldType::Integer, 0},
+                {"UNI_ORCAMENTARIA_OBR", FieldType::Integer, 0},
+                {"DESCRICAO_OBR", FieldType::Memo, 0},
+                {"TIPO_EXEC_OBR", FieldType::String, 1},
+                {"DATA_TERMINO_OBR", FieldType::Date, 0},
+                {"VALOR_OBR", FieldType::Money, 2},
+                {"REGISTRO_OBR", FieldType::String, 25},
+                {"REG_ENGENHEIRO_OBR", FieldType::String, 15},
+                {"NOME_ENGENHEIRO_OBR", FieldType::String, 40},
+                {"CPF_ENGENHEIRO_OBR", FieldType::String, 14},
+                {"DATA_INI_ENGENHEIRO_OBR", FieldType::Date, 0},
+                {"CNPJ_EMP_ENGENHEIRO_OBR", FieldType::String, 25},
+                {"NOME_EMP_ENGENHEIRO_OBR", FieldType::String, 60},
+                {"REG_EMP_OBR", FieldType::String, 25},
+                {"FONE_EMP_OBR", FieldType::String, 11},
+                {"ENDERECO_EMP_OBR", FieldType::String, 225},
+                {"CEP_EMP_OBR", FieldType::String, 8},
+                {"CIDADE_EMP_OBR", FieldType::String, 30},
+                {"UF_EMP_OBR", FieldType::String, 2},
+                {"ORGAO_OBR", FieldType::String, 20},
+                {"DATA_PRESTACAO_OBR", FieldType::Date, 0},
+                {"DATA_CAD_OBR", FieldType::Date, 0},
+                {"PATRIMONIO_OBR", FieldType::String, 1},
+                {"ENDERECO_OBR", FieldType::String, 255},
+                {"CATEGORIA_OBR", FieldType::String, 10},
+                {"FONTE_OBR", FieldType::String, 10},
+                {"DATA_CONCLUSAO_OBR", FieldType::Date, 0},
+                {"DATA_RECEBIMENTO_OBR", FieldType::Date, 0},
+                {"SITUACAO_OBR", FieldType::String, 10}};
   for (const auto &c : campos) CdsObras->AddField({QString::fromLatin1(c.nome), c.tipo, c.tamanho});
   CdsObras->FieldByName(QStringLiteral("CODIGO_OBR"))->setRequired(true);
   CdsObras->UpdateOptions().updateTable = QStringLiteral("KORVI_OBRA");
@@ -375,10 +391,8 @@ void TFrmCadObras::closeEvent(QCloseEvent *e) {
 void TFrmCadObras::keyPressEvent(QKeyEvent *e) {
   const int k = e->key();
   if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-    if (edPesquisa->hasFocus())
-      BtnPesquisar->click();
-    else
-      focusNextChild();
+    if (edPesquisa->hasFocus()) BtnPesquisar->click();
+    else focusNextChild();
     return;
   }
   if (k == Qt::Key_Escape) return;
@@ -440,10 +454,8 @@ void TFrmCadObras::BtnOrgaoClick() {
   const std::optional<UnidadePesquisada> escolhida = TFrmPesquisaUnidadeOrcamentaria::Pesquisa(this);
   if (EmEdicao()) {
     vorda::data::Field *f = CdsObras->FieldByName(QStringLiteral("ORGAO_OBR"));
-    if (escolhida)
-      f->setAsString(escolhida->poderTce + escolhida->codTce);
-    else
-      f->Clear();
+    if (escolhida) f->setAsString(escolhida->poderTce + escolhida->codTce);
+    else f->Clear();
   }
   lblOrgao->setText(escolhida ? escolhida->nome : QString());
   edOrgao->setFocus();
@@ -453,12 +465,13 @@ void TFrmCadObras::edOrgaoExit() {
   const QString texto = edOrgao->text().trimmed();
   if (texto.isEmpty() || !EmEdicao()) return;
   // The typed text is a LIKE pattern: "%" and "_" work as the user means them.
-  vorda::db::Leitura q(dm->Conexao,
-                       QStringLiteral("SELECT DISTINCT (P.CODTCE||O.CODTCE) AS CODIGO_ORG, O.NOME AS NOME_ORG, O.PODER, "
-                                      "O.ORGAO FROM TABORGAO O INNER JOIN TABPODER P ON P.PODER = O.PODER "
-                                      "INNER JOIN DESDIS D ON D.PODER = O.PODER AND D.ORGAO = O.ORGAO "
-                                      "WHERE (D.EXTRA = 'N') AND (P.CODTCE||O.CODTCE) LIKE ? ORDER BY O.PODER, O.ORGAO"),
-                       {texto});
+  vorda::db::Leitura q(
+      dm->Conexao,
+      QStringLiteral("SELECT DISTINCT (P.CODTCE||O.CODTCE) AS CODIGO_ORG, O.NOME AS NOME_ORG, O.PODER, "
+                     "O.ORGAO FROM TABORGAO O INNER JOIN TABPODER P ON P.PODER = O.PODER "
+                     "INNER JOIN DESDIS D ON D.PODER = O.PODER AND D.ORGAO = O.ORGAO "
+                     "WHERE (D.EXTRA = 'N') AND (P.CODTCE||O.CODTCE) LIKE ? ORDER BY O.PODER, O.ORGAO"),
+      {texto});
   vorda::db::Statement &linha = q.linhas();
   if (!linha.next()) return;
   CdsObras->FieldByName(QStringLiteral("ORGAO_OBR"))->setAsString(linha.getString(0));

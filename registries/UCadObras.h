@@ -38,8 +38,7 @@ class TFrmCadObras : public QDialog {
   vorda::data::ClientDataSet *CdsObras, *CdsVIS;
   QTabWidget *PagMan, *PagDados;
   TDBEdit *edCodigo, *edRegistro, *edOrgao, *edRegEngenheiro, *edNomeEngenheiro, *edCPFEngenheiro, *edCNPJEmpresa,
-      *edNomeEmpresa, *edRegEmpresa, *edFoneEmpresa, *edEnderecoEmpresa, *edCEPEmpresa, *edCidadeEmpresa,
-      *edUFEmpresa;
+      *edNomeEmpresa, *edRegEmpresa, *edFoneEmpresa, *edEnderecoEmpresa, *edCEPEmpresa, *edCidadeEmpresa, *edUFEmpresa;
   TEvDBDateEdit *edDataInicio, *edDataTermino, *edDataPrestacao, *edDataIniEngenheiro;
   TEvDBNumEdit *edValor;
   TDBMemo *edDescricao;

@@ -92,7 +92,8 @@ TfrmComparaFolha::TfrmComparaFolha(QWidget *parent) : QDialog(parent) {
   cboMesSIM->addItems({QStringLiteral("01 - Janeiro"), QStringLiteral("02 - Fevereiro"), QStringLiteral("03 - Março"),
                        QStringLiteral("04 - Abril"), QStringLiteral("05 - Maio"), QStringLiteral("06 - Junho"),
                        QStringLiteral("07 - Julho"), QStringLiteral("08 - Agosto"), QStringLiteral("09 - Setembro"),
-                       QStringLiteral("10 - Outubro"), QStringLiteral("11 - Novembro"), QStringLiteral("12 - Dezembro")});
+                       QStringLiteral("10 - Outubro"), QStringLiteral("11 - Novembro"),
+                       QStringLiteral("12 - Dezembro")});
   cboMesSIM->setCurrentIndex(-1);
   cboMesSIM->setEditText(QStringLiteral(" <Escolha o Mês>"));
   cboMesSIM->setMinimumWidth(160);
@@ -119,7 +120,8 @@ TfrmComparaFolha::TfrmComparaFolha(QWidget *parent) : QDialog(parent) {
   cdsDados = new vorda::data::ClientDataSet(this);
   cdsDados->setObjectName(QStringLiteral("cdsDados"));
   auto &defs = cdsDados->FieldDefs();
-  for (const char *nome : {"ARQ", "MUN", "ORGAO", "UNID", "REF"}) defs.Add(QLatin1String(nome), FieldType::String, 10).fixedChar = true;
+  for (const char *nome : {"ARQ", "MUN", "ORGAO", "UNID", "REF"})
+    defs.Add(QLatin1String(nome), FieldType::String, 10).fixedChar = true;
   defs.Add(QStringLiteral("TIPO"), FieldType::String, 2).fixedChar = true;
   defs.Add(QStringLiteral("DATA"), FieldType::Date);
   defs.Add(QStringLiteral("VALOR"), FieldType::Money);
@@ -167,8 +169,8 @@ TfrmComparaFolha::TfrmComparaFolha(QWidget *parent) : QDialog(parent) {
   tLiq->addWidget(new QLabel(QStringLiteral("Total das Liquidação para Folha:"), this));
   tLiq->addWidget(LabTotalLiq);
   corpo->addLayout(tLiq);
-  corpo->addWidget(
-      new QLabel(QStringLiteral("Selecione o Arquivo \"958\" \"FP\" \"CPF\" de Folha de Pagamento, para Comparação:"), this));
+  corpo->addWidget(new QLabel(
+      QStringLiteral("Selecione o Arquivo \"958\" \"FP\" \"CPF\" de Folha de Pagamento, para Comparação:"), this));
   auto *linha2 = new QHBoxLayout;
   linha2->setSpacing(2);
   linha2->addWidget(EditArq, 1);
@@ -213,7 +215,9 @@ TfrmComparaFolha::TfrmComparaFolha(QWidget *parent) : QDialog(parent) {
   BitLimparClick();
 }
 
-QString TfrmComparaFolha::ArquivoLista() { return RetornaCaminho(QStringLiteral("TD")) + QStringLiteral("KORVI_FOLHA.XML"); }
+QString TfrmComparaFolha::ArquivoLista() {
+  return RetornaCaminho(QStringLiteral("TD")) + QStringLiteral("KORVI_FOLHA.XML");
+}
 
 QString TfrmComparaFolha::mes() const {
   const QString mm = cboMesSIM->currentText().left(2);
@@ -253,8 +257,8 @@ void TfrmComparaFolha::BitPesquisarClick() {
   cdsLIQ->setParam(QStringLiteral("DTINI"), inicio);
   cdsLIQ->setParam(QStringLiteral("DTFIM"), fim.addDays(1));
   cdsLIQ->Open();
-  const char *titulos[][2] = {{"CODIGO_ORG", "ORGÃO"}, {"EMPRESA", "ENT."}, {"DATAE", "DATA"}, {"NEMPG", "EMPENHO"},
-                              {"NUMSUB", "PARCELA"}, {"DTLIQ", "DT LIQ."}, {"VADEM", "VALOR"}};
+  const char *titulos[][2] = {{"CODIGO_ORG", "ORGÃO"}, {"EMPRESA", "ENT."},  {"DATAE", "DATA"}, {"NEMPG", "EMPENHO"},
+                              {"NUMSUB", "PARCELA"},   {"DTLIQ", "DT LIQ."}, {"VADEM", "VALOR"}};
   for (const auto &[campo, titulo] : titulos)
     if (auto *f = cdsLIQ->FindField(QLatin1String(campo))) f->setDisplayLabel(QString::fromUtf8(titulo));
   if (auto *f = cdsLIQ->FindField(QStringLiteral("VADEM"))) f->setDisplayFormat(QStringLiteral("###,##0.00"));
@@ -277,9 +281,10 @@ void TfrmComparaFolha::BitProcessoClick() {
     if (bytes.endsWith('\r')) bytes.chop(1);
     const std::optional<LinhaFP> l = LeLinhaFP(vorda::text::deCp1252(bytes));
     if (!l) {
-      MostraMensagem(QStringLiteral("A linha ") + QString::number(numero) +
-                         QStringLiteral(" do Arquivo da Folha não está no leiaute do arquivo \"FP\". Nada foi processado."),
-                     mtWarning);
+      MostraMensagem(
+          QStringLiteral("A linha ") + QString::number(numero) +
+              QStringLiteral(" do Arquivo da Folha não está no leiaute do arquivo \"FP\". Nada foi processado."),
+          mtWarning);
       return;
     }
     linhas.push_back(*l);
@@ -288,7 +293,8 @@ void TfrmComparaFolha::BitProcessoClick() {
   cdsDados->Close();
   cdsDados->CreateDataSet();
   for (const LinhaFP &l : linhas)
-    cdsDados->AppendRecord(QList<QVariant>{l.arq, l.mun, l.orgao, l.unid, l.ref, l.tipo, l.data, double(l.valor) / 10000.0});
+    cdsDados->AppendRecord(
+        QList<QVariant>{l.arq, l.mun, l.orgao, l.unid, l.ref, l.tipo, l.data, double(l.valor) / 10000.0});
   cdsDados->MergeChangeLog();
   // The scratch list is replaced only once its new contents are written.
   const QString destino = ArquivoLista();
@@ -299,9 +305,10 @@ void TfrmComparaFolha::BitProcessoClick() {
   QFile::remove(destino);
   QFile::rename(temporario, destino);
   if (auto *f = cdsDados->FindField(QStringLiteral("VALOR"))) f->setDisplayFormat(QStringLiteral("###,##0.00"));
-  const char *titulos[][2] = {{"ARQ", "ARQUIVO"}, {"MUN", "MUNICIPIO"}, {"ORGAO", "ÓRGÃO"}, {"UNID", "UNIDADE"},
-                              {"REF", "REFÊRENCIA"}};
-  for (const auto &[campo, titulo] : titulos) cdsDados->FieldByName(QLatin1String(campo))->setDisplayLabel(QString::fromUtf8(titulo));
+  const char *titulos[][2] = {
+      {"ARQ", "ARQUIVO"}, {"MUN", "MUNICIPIO"}, {"ORGAO", "ÓRGÃO"}, {"UNID", "UNIDADE"}, {"REF", "REFÊRENCIA"}};
+  for (const auto &[campo, titulo] : titulos)
+    cdsDados->FieldByName(QLatin1String(campo))->setDisplayLabel(QString::fromUtf8(titulo));
   GridArq->resizeColumnsToContents();
   comparaTotais();
   MostraMensagem(QStringLiteral("Arquivo Processado Com Sucesso!"), mtInformation);
@@ -319,7 +326,8 @@ void TfrmComparaFolha::comparaTotais() {
     return;
   }
   qint64 liq = 0, arq = 0;
-  for (cdsLIQ->First(); !cdsLIQ->Eof(); cdsLIQ->Next()) liq += DezMilesimos(cdsLIQ->FieldByName(QStringLiteral("VADEM"))->AsFloat());
+  for (cdsLIQ->First(); !cdsLIQ->Eof(); cdsLIQ->Next())
+    liq += DezMilesimos(cdsLIQ->FieldByName(QStringLiteral("VADEM"))->AsFloat());
   for (cdsDados->First(); !cdsDados->Eof(); cdsDados->Next())
     arq += DezMilesimos(cdsDados->FieldByName(QStringLiteral("VALOR"))->AsFloat());
   cdsLIQ->First();

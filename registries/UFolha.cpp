@@ -22,10 +22,10 @@
 
 namespace {
 const QStringList kTiposFolha{
-    QStringLiteral("AN - Ativo Normal"),       QStringLiteral("AC - Ativo Complementar"),
-    QStringLiteral("AD - Ativo 13º Salário"),  QStringLiteral("IN - Inativo Normal"),
+    QStringLiteral("AN - Ativo Normal"),         QStringLiteral("AC - Ativo Complementar"),
+    QStringLiteral("AD - Ativo 13º Salário"),    QStringLiteral("IN - Inativo Normal"),
     QStringLiteral("IC - Inativo Complementar"), QStringLiteral("ID - Inativo 13º Salário"),
-    QStringLiteral("PN - Pensionista Normal"), QStringLiteral("PC - Pensionista Complementar"),
+    QStringLiteral("PN - Pensionista Normal"),   QStringLiteral("PC - Pensionista Complementar"),
 };
 }  // namespace
 

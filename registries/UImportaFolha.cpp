@@ -66,7 +66,8 @@ TfrmImportaFolha::TfrmImportaFolha(QWidget *parent) : QDialog(parent) {
 
   EdCaminho = new TEdit(this);
   EdCaminho->setObjectName(QStringLiteral("EdCaminho"));
-  EdCaminho->setToolTip(QStringLiteral("Informe a pasta raiz dos arquivos da folha de pagamento. Ex.: C:\\DUD\\FOLHA\\"));
+  EdCaminho->setToolTip(
+      QStringLiteral("Informe a pasta raiz dos arquivos da folha de pagamento. Ex.: C:\\DUD\\FOLHA\\"));
   connect(EdCaminho, &QLineEdit::textEdited, EdCaminho, [this](const QString &t) {
     const int pos = EdCaminho->cursorPosition();
     EdCaminho->setText(t.toUpper());
@@ -80,7 +81,8 @@ TfrmImportaFolha::TfrmImportaFolha(QWidget *parent) : QDialog(parent) {
   Combomes->addItems({QStringLiteral("01 - Janeiro"), QStringLiteral("02 - Fevereiro"), QStringLiteral("03 - Março"),
                       QStringLiteral("04 - Abril"), QStringLiteral("05 - Maio"), QStringLiteral("06 - Junho"),
                       QStringLiteral("07 - Julho"), QStringLiteral("08 - Agosto"), QStringLiteral("09 - Setembro"),
-                      QStringLiteral("10 - Outubro"), QStringLiteral("11 - Novembro"), QStringLiteral("12 - Dezembro")});
+                      QStringLiteral("10 - Outubro"), QStringLiteral("11 - Novembro"),
+                      QStringLiteral("12 - Dezembro")});
   Combomes->setCurrentIndex(-1);
   CheckApaga = new QCheckBox(QStringLiteral("Excluir dados ja Importados do Periodo Selecionado?"), this);
   CheckApaga->setObjectName(QStringLiteral("CheckApaga"));
@@ -108,7 +110,8 @@ TfrmImportaFolha::TfrmImportaFolha(QWidget *parent) : QDialog(parent) {
   auto *arquivos = new QGridLayout;
   arquivos->setHorizontalSpacing(8);
   for (int i = 0; i < 9; ++i) {
-    auto *legenda = new QLabel(QString::fromUtf8(kLegendas[i]) + QStringLiteral(" ") + QString(60, QLatin1Char('.')), this);
+    auto *legenda =
+        new QLabel(QString::fromUtf8(kLegendas[i]) + QStringLiteral(" ") + QString(60, QLatin1Char('.')), this);
     legenda->setMinimumWidth(420);
     V[i] = new QLabel(QStringLiteral("✔"), this);
     V[i]->setObjectName(QStringLiteral("V%1").arg(i + 1));
@@ -235,7 +238,8 @@ bool TfrmImportaFolha::importaArquivo(int indice, const QString &mes) {
           avanca();
           return true;
         }
-        vorda::db::Statement apaga(conexao, transacao, QStringLiteral("DELETE FROM %1 WHERE DTREFEDOCU = ?").arg(tabela));
+        vorda::db::Statement apaga(conexao, transacao,
+                                   QStringLiteral("DELETE FROM %1 WHERE DTREFEDOCU = ?").arg(tabela));
         apaga.set(0, referencia);
         apaga.execute();
       }
@@ -247,9 +251,10 @@ bool TfrmImportaFolha::importaArquivo(int indice, const QString &mes) {
       colunas << QLatin1String(c.coluna);
       marcas << QStringLiteral("?");
     }
-    vorda::db::Statement insere(conexao, transacao,
-                                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                    .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
+    vorda::db::Statement insere(
+        conexao, transacao,
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
     const int campos = int(layout.campos.size());
     while (!arquivo.atEnd()) {
       QByteArray bytes = arquivo.readLine();

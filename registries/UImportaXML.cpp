@@ -42,15 +42,15 @@ TFrmImportaXML::TFrmImportaXML(QWidget *parent) : QDialog(parent) {
   v->addWidget(Total);
   MemoAjuda = new QPlainTextEdit(this);
   MemoAjuda->setReadOnly(true);
-  MemoAjuda->setPlainText(QStringLiteral(
-      "Estrutura dos Arquivos TXT (FONTE DE RECURSO)\n"
-      "Codigos (20 caracteres)\n"
-      "Descricao (250 caracteres ou sem limites)\n"
-      "Ex.: 100                 RECURSOS ORDINÁRIOS\n\n"
-      "Estrutura dos Arquivos TXT (CONTAS EXTRA-ORÇAMENTÁRIAS)\n"
-      "Codigos (20 caracteres)\n"
-      "Descricao (250 caracteres ou sem limites)\n"
-      "Ex.: 100000101           CONSIGNAÇÕES - INSS"));
+  MemoAjuda->setPlainText(
+      QStringLiteral("Estrutura dos Arquivos TXT (FONTE DE RECURSO)\n"
+                     "Codigos (20 caracteres)\n"
+                     "Descricao (250 caracteres ou sem limites)\n"
+                     "Ex.: 100                 RECURSOS ORDINÁRIOS\n\n"
+                     "Estrutura dos Arquivos TXT (CONTAS EXTRA-ORÇAMENTÁRIAS)\n"
+                     "Codigos (20 caracteres)\n"
+                     "Descricao (250 caracteres ou sem limites)\n"
+                     "Ex.: 100000101           CONSIGNAÇÕES - INSS"));
   MemoAjuda->setVisible(false);
   v->addWidget(MemoAjuda, 1);
   auto *base = new QHBoxLayout;

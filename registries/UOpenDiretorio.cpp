@@ -23,7 +23,8 @@ TfrmOpenDiretorio::TfrmOpenDiretorio(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmOpenDiretorio"));
   setWindowTitle(QStringLiteral("Selecione o Diretório"));
   resize(460, 480);
-  PerguntaTexto = [this](const QString &titulo, const QString &prompt, const QString &padrao) -> std::optional<QString> {
+  PerguntaTexto = [this](const QString &titulo, const QString &prompt,
+                         const QString &padrao) -> std::optional<QString> {
     bool ok = false;
     const QString texto = QInputDialog::getText(this, titulo, prompt, QLineEdit::Normal, padrao, &ok);
     if (!ok) return std::nullopt;
@@ -132,9 +133,9 @@ void TfrmOpenDiretorio::btnDeletarClick() {
   }
   // Only an empty folder is removed; what holds files stays, and the user is told.
   if (!QDir().rmdir(caminho)) {
-    MostraMensagem(QStringLiteral("Não foi possível excluir o diretório (ele não está vazio ou está protegido): ") +
-                       caminho,
-                   mtWarning);
+    MostraMensagem(
+        QStringLiteral("Não foi possível excluir o diretório (ele não está vazio ou está protegido): ") + caminho,
+        mtWarning);
     return;
   }
   mostraCaminho(QFileInfo(QDir::cleanPath(caminho)).path());

@@ -26,28 +26,27 @@
 #include "registries/uDM_OrgaoSIM.h"
 
 const QList<QPair<int, QString>> &TfrmOrgaoSIM::TiposTCE() {
-  static const QList<QPair<int, QString>> tipos{
-      {0, QStringLiteral("PREFEITURA MUNICIPAL")},
-      {1, QStringLiteral("GABINETE DO PREFEITO")},
-      {2, QStringLiteral("CÂMARA MUNICIPAL")},
-      {3, QStringLiteral("SECRETARIA MUNICIPAL")},
-      {4, QStringLiteral("FUNDO ESPECIAL")},
-      {5, QStringLiteral("AUTARQUIA")},
-      {6, QStringLiteral("FUNDAÇÃO PÚBLICA")},
-      {7, QStringLiteral("INSTITUTO DE PREVIDÊNCIA")},
-      {8, QStringLiteral("EMPRESA PÚBLICA")},
-      {9, QStringLiteral("SOCIEDADE DE ECONOMIA MISTA")},
-      {10, QStringLiteral("PROCURADORIA MUNICIPAL")},
-      {20, QStringLiteral("SUBSECRETARIA")},
-      {30, QStringLiteral("COORDENADORIA")},
-      {31, QStringLiteral("DIRETORIA")},
-      {32, QStringLiteral("DEPARTAMENTO")},
-      {33, QStringLiteral("DIVISÃO")},
-      {40, QStringLiteral("CÉLULA")},
-      {41, QStringLiteral("NÚCLEO")},
-      {42, QStringLiteral("CENTRO")},
-      {90, QStringLiteral("OUTRAS UNIDADES ADMINISTRATIVAS")},
-      {99, QStringLiteral("RESERVA DE CONTINGÊNCIA")}};
+  static const QList<QPair<int, QString>> tipos{{0, QStringLiteral("PREFEITURA MUNICIPAL")},
+                                                {1, QStringLiteral("GABINETE DO PREFEITO")},
+                                                {2, QStringLiteral("CÂMARA MUNICIPAL")},
+                                                {3, QStringLiteral("SECRETARIA MUNICIPAL")},
+                                                {4, QStringLiteral("FUNDO ESPECIAL")},
+                                                {5, QStringLiteral("AUTARQUIA")},
+                                                {6, QStringLiteral("FUNDAÇÃO PÚBLICA")},
+                                                {7, QStringLiteral("INSTITUTO DE PREVIDÊNCIA")},
+                                                {8, QStringLiteral("EMPRESA PÚBLICA")},
+                                                {9, QStringLiteral("SOCIEDADE DE ECONOMIA MISTA")},
+                                                {10, QStringLiteral("PROCURADORIA MUNICIPAL")},
+                                                {20, QStringLiteral("SUBSECRETARIA")},
+                                                {30, QStringLiteral("COORDENADORIA")},
+                                                {31, QStringLiteral("DIRETORIA")},
+                                                {32, QStringLiteral("DEPARTAMENTO")},
+                                                {33, QStringLiteral("DIVISÃO")},
+                                                {40, QStringLiteral("CÉLULA")},
+                                                {41, QStringLiteral("NÚCLEO")},
+                                                {42, QStringLiteral("CENTRO")},
+                                                {90, QStringLiteral("OUTRAS UNIDADES ADMINISTRATIVAS")},
+                                                {99, QStringLiteral("RESERVA DE CONTINGÊNCIA")}};
   return tipos;
 }
 

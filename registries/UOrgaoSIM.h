@@ -23,8 +23,7 @@ class TfrmOrgaoSIM : public QDialog {
 
   TDM_OrgaoSIM *_DM_OrgaoSIM;
   QTabWidget *PagMan;
-  TDBEdit *edNome, *edCodMunicipio, *edCNPJ, *edEndereco, *edBairro, *edCEP, *edFone, *edFax, *edEmail,
-      *edCodAudesp;
+  TDBEdit *edNome, *edCodMunicipio, *edCNPJ, *edEndereco, *edBairro, *edCEP, *edFone, *edFax, *edEmail, *edCodAudesp;
   TCadastroCombo *cbTipo, *cbPoder;
   vorda::comp::TPLUVDBGrid *GridLista;
   QLabel *pnMsg;

@@ -32,8 +32,7 @@
 
 using vorda::data::DataSetState;
 
-TFrmPesquisaTCE::TFrmPesquisaTCE(QWidget *parent)
-    : QDialog(parent), CdsDados(new vorda::data::ClientDataSet(this)) {
+TFrmPesquisaTCE::TFrmPesquisaTCE(QWidget *parent) : QDialog(parent), CdsDados(new vorda::data::ClientDataSet(this)) {
   setObjectName(QStringLiteral("FrmPesquisaTCE"));
   setWindowTitle(QStringLiteral("Pesquisa"));
   resize(820, 560);
@@ -92,8 +91,9 @@ TFrmPesquisaTCE::TFrmPesquisaTCE(QWidget *parent)
   BtnImportar->setToolTip(
       QStringLiteral("Importar novos registro a partir de um arquivo TXT\nVeja detalhes na própria rotina."));
   BtnGerarTXT = CriaBotaoCadastro("BtnGerarTXT", QStringLiteral("Gerar TXT"), 0, this);
-  BtnGerarTXT->setToolTip(QStringLiteral("Criar um TXT a dos dados acima listados.\nObs.: Este arquivo tem a estrutura "
-                                         "do arquivo TXT da Importação. "));
+  BtnGerarTXT->setToolTip(
+      QStringLiteral("Criar um TXT a dos dados acima listados.\nObs.: Este arquivo tem a estrutura "
+                     "do arquivo TXT da Importação. "));
   BtnGerarTXT->setVisible(false);
   BtnSelecionar = CriaBotaoCadastro("BtnSelecionar", QStringLiteral("Selecionar"), 0, this);
   BtnSelecionar->setToolTip(QStringLiteral("Selecionar o registro e voltar a tela anterior."));

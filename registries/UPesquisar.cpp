@@ -115,10 +115,9 @@ void TFrmPesquisar::EscolheColuna(int coluna) {
     case FieldType::String: VarTipoCampo = QStringLiteral("S"); break;
     default: VarTipoCampo.clear(); break;
   }
-  LabCampo->setText(VarTipoCampo.isEmpty()
-                        ? QStringLiteral("Pesquisa não disponível para o campo: ") + VarCampoFiltro +
-                              QStringLiteral(". Apenas ordenação por Coluna.")
-                        : QStringLiteral("Pesquisando por ") + VarCampoFiltro);
+  LabCampo->setText(VarTipoCampo.isEmpty() ? QStringLiteral("Pesquisa não disponível para o campo: ") + VarCampoFiltro +
+                                                 QStringLiteral(". Apenas ordenação por Coluna.")
+                                           : QStringLiteral("Pesquisando por ") + VarCampoFiltro);
 }
 
 void TFrmPesquisar::EdtFiltroChange() {

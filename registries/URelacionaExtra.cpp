@@ -33,9 +33,8 @@ VarianteGrade VarianteRelacionaExtra() {
               {{QStringLiteral("BALCO"), FieldType::String, 20}, false, {}},
               {{QStringLiteral("CODLO"), FieldType::String, 10}, false, {}},
               {{QStringLiteral("CODRE"), FieldType::String, 13}, false, {}}};
-  v.colunas = {{QStringLiteral("EMPRESA"), {}},   {QStringLiteral("EXTRA"), {}},
-               {QStringLiteral("BALCO_TCE"), {}}, {QStringLiteral("DESCRICAO"), {}},
-               {QStringLiteral("BALCO"), {}},     {QStringLiteral("CODLO"), {}},
+  v.colunas = {{QStringLiteral("EMPRESA"), {}},   {QStringLiteral("EXTRA"), {}}, {QStringLiteral("BALCO_TCE"), {}},
+               {QStringLiteral("DESCRICAO"), {}}, {QStringLiteral("BALCO"), {}}, {QStringLiteral("CODLO"), {}},
                {QStringLiteral("CODRE"), {}}};
   v.dicaGrade = QStringLiteral(
       "- CÓDIGO DUD [F2] > Preencher com a Conta Extra-Orçamentária do DUD\n- Setas de Direção = Navegação\n"

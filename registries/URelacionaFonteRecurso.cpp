@@ -29,8 +29,7 @@ VarianteGrade VarianteRelacionaFonteRecurso() {
   v.dicaGrade = QStringLiteral(
       "- CÓDIGO DUD [F2] > Preencher com o Código da Fonte de Recurso do DUD\n- Setas de Direção = Navegação\n"
       "- \"F2\" para Selecionar (Abre tela de Pesquisa de Códigos)");
-  v.sucesso = {QStringLiteral("Alteração Salva Com Sucesso!"), QStringLiteral("Atenção"),
-               vorda::ui::Icone::Informacao};
+  v.sucesso = {QStringLiteral("Alteração Salva Com Sucesso!"), QStringLiteral("Atenção"), vorda::ui::Icone::Informacao};
   v.falha = {QStringLiteral("Ocorreram erros! Operação cancelada!")};
   v.ajuda = QStringLiteral("::/IDH_Topic2050.htm");
   return v;

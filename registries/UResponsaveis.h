@@ -15,8 +15,8 @@ class TfrmResponsaveis : public TFrmCadastroLista {
   explicit TfrmResponsaveis(QWidget *parent = nullptr);
 
   TDM_Responsaveis *DM_Responsaveis;
-  TDBEdit *DbEdit9, *EdGestorNome, *EdContCpf, *EdContNome, *EdContCrc, *EdEmpCnpj, *EdEmpNome, *EdInfCpf,
-      *EdInfNome, *EdInfCnpj, *EdInfEmpresa;
+  TDBEdit *DbEdit9, *EdGestorNome, *EdContCpf, *EdContNome, *EdContCrc, *EdEmpCnpj, *EdEmpNome, *EdInfCpf, *EdInfNome,
+      *EdInfCnpj, *EdInfEmpresa;
   TCadastroCombo *CbGestorCargo;
 };
 

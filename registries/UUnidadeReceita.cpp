@@ -25,7 +25,8 @@ TFrmUnidadeReceita::TFrmUnidadeReceita(QWidget *parent)
   auto *v = new QVBoxLayout(this);
   v->setContentsMargins(6, 6, 6, 6);
   v->addWidget(CriaPainelTitulo(QStringLiteral("Configuração para Receitas"), this));
-  v->addWidget(new QLabel(QStringLiteral("Selecione a Unidade Orçamentária que Receberá os Lançamentos de Receita"), this));
+  v->addWidget(
+      new QLabel(QStringLiteral("Selecione a Unidade Orçamentária que Receberá os Lançamentos de Receita"), this));
 
   v->addWidget(new QLabel(QStringLiteral("Unidade Orçamentária TCM:"), this));
   auto *linha = new QHBoxLayout;
@@ -73,9 +74,9 @@ TFrmUnidadeReceita::~TFrmUnidadeReceita() { delete edUnidade; }
 
 void TFrmUnidadeReceita::MostraNome() {
   const vorda::data::ClientDataSet *cds = _DM_UnidadeReceita->cdsEmpresa;
-  lblNome->setText(cds->IsEmpty() ? QString()
-                                  : TDM_UnidadeReceita::NomeDaUnidade(
-                                        cds->FieldByName(QStringLiteral("VORDA_REC"))->AsString()));
+  lblNome->setText(cds->IsEmpty()
+                       ? QString()
+                       : TDM_UnidadeReceita::NomeDaUnidade(cds->FieldByName(QStringLiteral("VORDA_REC"))->AsString()));
 }
 
 void TFrmUnidadeReceita::showEvent(QShowEvent *e) {

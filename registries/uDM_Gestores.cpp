@@ -71,8 +71,9 @@ QStringList CargosDoGestor() {
 DescricaoCadastro DescricaoGestores() {
   using namespace gestores;
   // The units that have budget dotations, as the unit lookup lists them.
-  const QString unidades = u"SELECT U.CODLO, U.NOME FROM TABUNIDADE U INNER JOIN DESDIS D ON D.PODER = U.PODER "
-                           "AND D.ORGAO = U.ORGAO AND D.UNIDADE = U.UNIDADE WHERE D.EXTRA = 'N'"_s;
+  const QString unidades =
+      u"SELECT U.CODLO, U.NOME FROM TABUNIDADE U INNER JOIN DESDIS D ON D.PODER = U.PODER "
+      "AND D.ORGAO = U.ORGAO AND D.UNIDADE = U.UNIDADE WHERE D.EXTRA = 'N'"_s;
   const std::vector<Copia> unidade = {{.campo = u"CODLO"_s, .coluna = u"CODLO"_s},
                                       {.campo = u"UNIDADE"_s, .coluna = u"NOME"_s}};
   return {
@@ -97,9 +98,14 @@ DescricaoCadastro DescricaoGestores() {
                                       .limpaCampo = true,
                                       .mensagem = u"Código Não Localizado..."_s,
                                       .abrePesquisa = false},
-               .pesquisa = Pesquisa{.botao = BtnOK, .dialogo = EscolheUnidade, .copias = unidade, .limpaAoCancelar = true}},
+               .pesquisa =
+                   Pesquisa{.botao = BtnOK, .dialogo = EscolheUnidade, .copias = unidade, .limpaAoCancelar = true}},
               {.nome = EdUnidade, .campo = u"UNIDADE"_s, .somenteLeitura = true, .largura = 360, .extensao = 2},
-              {.nome = EdNome, .campo = u"NOME"_s, .legenda = u"Nome do Gestor:"_s, .largura = 330, .novaLinha = true,
+              {.nome = EdNome,
+               .campo = u"NOME"_s,
+               .legenda = u"Nome do Gestor:"_s,
+               .largura = 330,
+               .novaLinha = true,
                .extensao = 2},
               {.nome = EdCPF, .campo = u"CPF"_s, .legenda = u"CPF do Gestor:"_s, .maximo = 11},
               {.nome = CbTipo,
@@ -158,7 +164,10 @@ DescricaoCadastro DescricaoGestores() {
                .largura = 330},
               {.nome = EdNomeacao, .campo = u"NOMEACAO"_s, .legenda = u"Nomeação ou Posse:"_s, .novaLinha = true},
               {.nome = EdNumExp, .campo = u"NUMEXP"_s, .legenda = u"Número do Expediente:"_s},
-              {.nome = EdInicio, .tipo = TipoControle::Data, .campo = u"DT_INICIO"_s, .legenda = u"Data Início:"_s,
+              {.nome = EdInicio,
+               .tipo = TipoControle::Data,
+               .campo = u"DT_INICIO"_s,
+               .legenda = u"Data Início:"_s,
                .novaLinha = true},
               {.nome = EdFim, .tipo = TipoControle::Data, .campo = u"DT_FIM"_s, .legenda = u"Data Fim:"_s},
               {.nome = u"LabAviso"_s,
@@ -166,12 +175,21 @@ DescricaoCadastro DescricaoGestores() {
                .legenda = u"Será Necessário Cadastrar um Responsável para Cada Cargo:"_s,
                .novaLinha = true,
                .extensao = 4},
-              {.nome = u"LabOrdenador"_s, .tipo = TipoControle::Texto, .legenda = u"° ORDENADOR DE DESPESA"_s,
-               .novaLinha = true, .extensao = 4},
-              {.nome = u"LabPatrimonio"_s, .tipo = TipoControle::Texto, .legenda = u"° RESPONSÁVEL PATRIMONIO"_s,
-               .novaLinha = true, .extensao = 4},
-              {.nome = u"LabLicitacao"_s, .tipo = TipoControle::Texto, .legenda = u"° RESPONSÁVEL LICITAÇÃO"_s,
-               .novaLinha = true, .extensao = 4},
+              {.nome = u"LabOrdenador"_s,
+               .tipo = TipoControle::Texto,
+               .legenda = u"° ORDENADOR DE DESPESA"_s,
+               .novaLinha = true,
+               .extensao = 4},
+              {.nome = u"LabPatrimonio"_s,
+               .tipo = TipoControle::Texto,
+               .legenda = u"° RESPONSÁVEL PATRIMONIO"_s,
+               .novaLinha = true,
+               .extensao = 4},
+              {.nome = u"LabLicitacao"_s,
+               .tipo = TipoControle::Texto,
+               .legenda = u"° RESPONSÁVEL LICITAÇÃO"_s,
+               .novaLinha = true,
+               .extensao = 4},
           },
       .legendaJanela = u"Cadastro de Gestores / Ordenadores - Arquivo \"GE.BAS  - 101\""_s,
       .lista = Lista{.sqlDetalhe = u"SELECT G.*, T.NOME AS UNIDADE FROM KORVI_GEST G "

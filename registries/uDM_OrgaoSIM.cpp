@@ -28,15 +28,14 @@ TDM_OrgaoSIM::TDM_OrgaoSIM(QObject *dono)
     FieldType tipo;
     int tamanho;
     bool obrigatorio;
-  } campos[] = {{"EMPRESA", FieldType::Integer, 0, true},  {"CODMUNTCE", FieldType::Integer, 0, false},
-                {"TIPO_TCE", FieldType::Integer, 0, false}, {"CGC", FieldType::String, 18, false},
-                {"NOME", FieldType::String, 80, true},      {"ENDERECO", FieldType::String, 80, false},
-                {"BAIRRO", FieldType::String, 40, false},   {"CEP", FieldType::String, 9, false},
-                {"FONE", FieldType::String, 20, false},     {"FAX", FieldType::String, 20, false},
+  } campos[] = {{"EMPRESA", FieldType::Integer, 0, true},        {"CODMUNTCE", FieldType::Integer, 0, false},
+                {"TIPO_TCE", FieldType::Integer, 0, false},      {"CGC", FieldType::String, 18, false},
+                {"NOME", FieldType::String, 80, true},           {"ENDERECO", FieldType::String, 80, false},
+                {"BAIRRO", FieldType::String, 40, false},        {"CEP", FieldType::String, 9, false},
+                {"FONE", FieldType::String, 20, false},          {"FAX", FieldType::String, 20, false},
                 {"EMAIL_EMPRESA", FieldType::String, 80, false}, {"PODER", FieldType::String, 2, true},
                 {"CODAUDESP", FieldType::Integer, 0, false}};
-  for (const auto &c : campos)
-    cdsEmpresa->AddField({QString::fromLatin1(c.nome), c.tipo, c.tamanho, c.obrigatorio});
+  for (const auto &c : campos) cdsEmpresa->AddField({QString::fromLatin1(c.nome), c.tipo, c.tamanho, c.obrigatorio});
   cdsEmpresa->FieldByName(QStringLiteral("CODAUDESP"))->setDisplayLabel(QStringLiteral("CÓD. ÓRGÃO TCE"));
   cdsEmpresa->UpdateOptions().updateTable = QStringLiteral("TABEMPRESA");
   cdsEmpresa->UpdateOptions().keyFields = QStringLiteral("EMPRESA");

@@ -1,3 +1,4 @@
 #include "registries/uDM_RPPSAlocacaoRecursos.h"
 
-TDM_RPPSAlocacaoRecursos::TDM_RPPSAlocacaoRecursos(QObject *dono) : TDM_Cadastro(vorda::cad::DescricaoRPPSAlocacaoRecursos(), dono), CdsRPPSAloca(Cds()) {}
+TDM_RPPSAlocacaoRecursos::TDM_RPPSAlocacaoRecursos(QObject *dono)
+    : TDM_Cadastro(vorda::cad::DescricaoRPPSAlocacaoRecursos(), dono), CdsRPPSAloca(Cds()) {}

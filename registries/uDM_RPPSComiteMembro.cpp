@@ -1,3 +1,4 @@
 #include "registries/uDM_RPPSComiteMembro.h"
 
-TDM_RPPSComiteMembro::TDM_RPPSComiteMembro(QObject *dono) : TDM_Cadastro(vorda::cad::DescricaoRPPSComiteMembro(), dono), CdsRPPSComMem(Cds()) {}
+TDM_RPPSComiteMembro::TDM_RPPSComiteMembro(QObject *dono)
+    : TDM_Cadastro(vorda::cad::DescricaoRPPSComiteMembro(), dono), CdsRPPSComMem(Cds()) {}

@@ -1,3 +1,4 @@
 #include "registries/uDM_RPPSConselho.h"
 
-TDM_RPPSConselho::TDM_RPPSConselho(QObject *dono) : TDM_Cadastro(vorda::cad::DescricaoRPPSConselho(), dono), CdsRPPSConselho(Cds()) {}
+TDM_RPPSConselho::TDM_RPPSConselho(QObject *dono)
+    : TDM_Cadastro(vorda::cad::DescricaoRPPSConselho(), dono), CdsRPPSConselho(Cds()) {}

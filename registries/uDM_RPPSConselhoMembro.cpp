@@ -1,3 +1,4 @@
 #include "registries/uDM_RPPSConselhoMembro.h"
 
-TDM_RPPSConselhoMembro::TDM_RPPSConselhoMembro(QObject *dono) : TDM_Cadastro(vorda::cad::DescricaoRPPSConselhoMembro(), dono), CdsRPPSConsMem(Cds()) {}
+TDM_RPPSConselhoMembro::TDM_RPPSConselhoMembro(QObject *dono)
+    : TDM_Cadastro(vorda::cad::DescricaoRPPSConselhoMembro(), dono), CdsRPPSConsMem(Cds()) {}

@@ -34,7 +34,10 @@ DescricaoCadastro DescricaoRPPSLegislacao() {
                .itens = ItensPorPrefixo({u"L - Lei"_s, u"D - Decreto"_s, u"P - Portaria"_s, u"R - Resolução"_s,
                                          u"I - Instrução Normativa"_s},
                                         1)},
-              {.nome = DataPublic, .tipo = TipoControle::Data, .campo = u"DATA_PUBL"_s, .legenda = u"Data da Publicação"_s},
+              {.nome = DataPublic,
+               .tipo = TipoControle::Data,
+               .campo = u"DATA_PUBL"_s,
+               .legenda = u"Data da Publicação"_s},
               {.nome = Ementa,
                .tipo = TipoControle::Memo,
                .campo = u"EMENTA"_s,
@@ -47,7 +50,10 @@ DescricaoCadastro DescricaoRPPSLegislacao() {
                .maiusculas = true,
                .dica = u"Informe o Código da Revogação"_s,
                .novaLinha = true},
-              {.nome = DataRevog, .tipo = TipoControle::Data, .campo = u"DATA_LEGIS_REVOG"_s, .legenda = u"Data da Revogação"_s},
+              {.nome = DataRevog,
+               .tipo = TipoControle::Data,
+               .campo = u"DATA_LEGIS_REVOG"_s,
+               .legenda = u"Data da Revogação"_s},
           },
       .checagens =
           {

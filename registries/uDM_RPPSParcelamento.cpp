@@ -1,3 +1,4 @@
 #include "registries/uDM_RPPSParcelamento.h"
 
-TDM_RPPSParcelamento::TDM_RPPSParcelamento(QObject *dono) : TDM_Cadastro(vorda::cad::DescricaoRPPSParcelamento(), dono), CdsRPPSParc(Cds()) {}
+TDM_RPPSParcelamento::TDM_RPPSParcelamento(QObject *dono)
+    : TDM_Cadastro(vorda::cad::DescricaoRPPSParcelamento(), dono), CdsRPPSParc(Cds()) {}

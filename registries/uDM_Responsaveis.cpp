@@ -26,9 +26,8 @@ DescricaoCadastro DescricaoResponsaveis() {
       .nomeFonte = u"dsResp"_s,
       .campos = {Inteiro(u"CODIGO"_s, Exigencia::Obrigatorio), Texto(u"GESTOR_CPF"_s, 18), Texto(u"GESTOR_NOME"_s, 40),
                  Texto(u"GESTOR_CARGO"_s, 2), Texto(u"CONT_CPF"_s, 18), Texto(u"CONT_NOME"_s, 40),
-                 Texto(u"CONT_CRC"_s, 18), Texto(u"EMP_CNPJ"_s, 18), Texto(u"EMP_NOME"_s, 60),
-                 Texto(u"INF_CPF"_s, 18), Texto(u"INF_NOME"_s, 40), Texto(u"INF_CNPJ"_s, 18),
-                 Texto(u"INF_EMPRESA"_s, 60)},
+                 Texto(u"CONT_CRC"_s, 18), Texto(u"EMP_CNPJ"_s, 18), Texto(u"EMP_NOME"_s, 60), Texto(u"INF_CPF"_s, 18),
+                 Texto(u"INF_NOME"_s, 40), Texto(u"INF_CNPJ"_s, 18), Texto(u"INF_EMPRESA"_s, 60)},
       .controles =
           {
               edit(DbEdit9, "GESTOR_CPF", u"CPF do Gestor:"_s, GrpGestor, 11),

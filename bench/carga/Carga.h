@@ -13,12 +13,12 @@ namespace bench {
 
 // The size of the year, set from the command line.
 struct Tamanho {
-  int unidades = 2000;      // managing units (twenty per organ)
-  int contas = 20000;       // bank accounts
-  int empenhos = 50000;     // commitments, with their liquidations and payments
-  int receitas = 200000;    // revenue receipts
-  int agentes = 20000;      // payroll agents
-  int dotacoes = 5000;      // budget dotations
+  int unidades = 2000;    // managing units (twenty per organ)
+  int contas = 20000;     // bank accounts
+  int empenhos = 50000;   // commitments, with their liquidations and payments
+  int receitas = 200000;  // revenue receipts
+  int agentes = 20000;    // payroll agents
+  int dotacoes = 5000;    // budget dotations
 };
 
 // Runs "EXECUTE BLOCK AS <corpo>" and commits: a loop of inserts in one

@@ -68,38 +68,48 @@ GROUP BY 1, 2, 3, 4, 5, 6
 HAVING SUM(A.ORCADA_INICIAL) > 0
 ORDER BY 1, 2, 3, 4, 5, 6, 10 DESC)");
 
-  GeraArquivo(g, {.codigo = 301, .sql = sql, .porLinha = [&g](Linha &l) {
-    const QString especificacao = l.texto("EspecFonte");
-    Registro r(g);
-    r.codigo(l["ORGAO"], 2).codigo(l["UNIDADE"], 2).texto(SomenteDigitos(l.texto("CODRE")) + QStringLiteral("000"), 15);
-    FonteRecurso(r, especificacao)
-        .plano(g.DataREF)
-        .texto(g.VarTipoBal, 1)
-        .valor(l["ORCADA_INICIAL"])
-        .valor(l["MES_ANULA"])
-        .valor(l["ATUAL_ANULA"])
-        .valor(l["MES"])
-        .valor(l["ATUAL"])
-        .grava();
+  GeraArquivo(
+      g,
+      {.codigo = 301,
+       .sql = sql,
+       .porLinha =
+           [&g](Linha &l) {
+             const QString especificacao = l.texto("EspecFonte");
+             Registro r(g);
+             r.codigo(l["ORGAO"], 2)
+                 .codigo(l["UNIDADE"], 2)
+                 .texto(SomenteDigitos(l.texto("CODRE")) + QStringLiteral("000"), 15);
+             FonteRecurso(r, especificacao)
+                 .plano(g.DataREF)
+                 .texto(g.VarTipoBal, 1)
+                 .valor(l["ORCADA_INICIAL"])
+                 .valor(l["MES_ANULA"])
+                 .valor(l["ATUAL_ANULA"])
+                 .valor(l["MES"])
+                 .valor(l["ATUAL"])
+                 .grava();
 
-    if (Vazio(l.texto("ORGAO")) || Vazio(l.texto("UNIDADE")))
-      Falha(g, 4, QStringLiteral("CÓDIGO DO ORGÃO E UNIDADE ORÇAMENTÁRIA"),
-            QStringLiteral("INFORME NO MENU RELACIONAMENTOS > UNIDADE ORÇAMENTÁRIA P/ RECEITAS "), kCampoVazio,
-            QStringLiteral("O CÓDIGO DO ORGÃO E UNIDADE ORÇAMENTÁRIA PRECISA SER PARAMETRIZADO PARA AS RECEITAS"));
-    if (Vazio(especificacao))
-      Falha(g, 8, QStringLiteral("ESPECIFICAÇÃO DA FONTE"), QStringLiteral("INFORME NA FICHA DA RECEITA UMA FONTE VÁLIDA"),
-            kCampoVazio,
-            QStringLiteral("O CÓDIGO DA FONTE DE RECURSO (FONTE QZ) PRECISA SER PARAMETRIZADO PARA A FICHA: ") +
-                l.texto("FICHA"));
+             if (Vazio(l.texto("ORGAO")) || Vazio(l.texto("UNIDADE")))
+               Falha(g, 4, QStringLiteral("CÓDIGO DO ORGÃO E UNIDADE ORÇAMENTÁRIA"),
+                     QStringLiteral("INFORME NO MENU RELACIONAMENTOS > UNIDADE ORÇAMENTÁRIA P/ RECEITAS "), kCampoVazio,
+                     QStringLiteral(
+                         "O CÓDIGO DO ORGÃO E UNIDADE ORÇAMENTÁRIA PRECISA SER PARAMETRIZADO PARA AS RECEITAS"));
+             if (Vazio(especificacao))
+               Falha(
+                   g, 8, QStringLiteral("ESPECIFICAÇÃO DA FONTE"),
+                   QStringLiteral("INFORME NA FICHA DA RECEITA UMA FONTE VÁLIDA"), kCampoVazio,
+                   QStringLiteral("O CÓDIGO DA FONTE DE RECURSO (FONTE QZ) PRECISA SER PARAMETRIZADO PARA A FICHA: ") +
+                       l.texto("FICHA"));
 
-    g.ValorCampo12Arq301 += l["MES"].AsFloat();
-    g.CacheVALOR += l["ATUAL"].AsFloat();
-  },
-  // The month's total TR 401 compares with starts here, rows or none.
-  .aposConsulta = [&g] {
-    g.ValorCampo12Arq301 = 0;
-    g.Gerou301 = true;
-  }});
+             g.ValorCampo12Arq301 += l["MES"].AsFloat();
+             g.CacheVALOR += l["ATUAL"].AsFloat();
+           },
+       // The month's total TR 401 compares with starts here, rows or none.
+       .aposConsulta =
+           [&g] {
+             g.ValorCampo12Arq301 = 0;
+             g.Gerou301 = true;
+           }});
 }
 
 // --- BD 302 -----------------------------------------------------------------
@@ -127,12 +137,29 @@ void BD302(TDM_GerarArquivos &g) {
       FonteRecurso(ClassificacaoDespesa(r, l), l.texto("EspecFonte"))
           .plano(SomenteDigitos(l.texto("REFERENCIA")))
           .texto(g.VarTipoBal, 1);
-      for (const char *campo :
-           {"VLRORCAMENTO", "VLRSUPLEMENTADO_MES", "VLRSUPLEMENTADO", "VLRANULACAODOTAC_MES", "VLRANULACAODOTAC",
-            "VLRSUBTRAIDO_MES", "VLRSUBTRAIDO", "VLRACRESCIMO_MES", "VLRACRESCIMO", "VLRSALDODOTAC",
-            "VLREMPENHO_MES", "VLREMPENHO", "VLRANULACAOEMP_MES", "VLRANULACAOEMP", "VLREMPPAGAR", "VLRLIQ_MES",
-            "VLRLIQ", "VLRESTORNOLIQ_MES", "VLRESTORNOLIQ", "VLRPAGO_MES", "VLRPAGO", "VLRESTORNOPAG_MES",
-            "VLRESTORNOPAG"})
+      for (const char *campo : {"VLRORCAMENTO",
+                                "VLRSUPLEMENTADO_MES",
+                                "VLRSUPLEMENTADO",
+                                "VLRANULACAODOTAC_MES",
+                                "VLRANULACAODOTAC",
+                                "VLRSUBTRAIDO_MES",
+                                "VLRSUBTRAIDO",
+                                "VLRACRESCIMO_MES",
+                                "VLRACRESCIMO",
+                                "VLRSALDODOTAC",
+                                "VLREMPENHO_MES",
+                                "VLREMPENHO",
+                                "VLRANULACAOEMP_MES",
+                                "VLRANULACAOEMP",
+                                "VLREMPPAGAR",
+                                "VLRLIQ_MES",
+                                "VLRLIQ",
+                                "VLRESTORNOLIQ_MES",
+                                "VLRESTORNOLIQ",
+                                "VLRPAGO_MES",
+                                "VLRPAGO",
+                                "VLRESTORNOPAG_MES",
+                                "VLRESTORNOPAG"})
         r.valor(l[campo]);
       r.valor(0).valor(0).valor(0).valor(0).grava();
 
@@ -202,9 +229,8 @@ FROM PAGAMENTO
 GROUP BY 1, 2, 3, 4
 ORDER BY 3, 4, 2, 1)");
 
-  GeraArquivo(g, {.codigo = 303, .sql = sql, .porLinha = [&g](Linha &l) {
-    LinhaExtraOrcamentaria(g, l, QString(), "MES");
-  }});
+  GeraArquivo(
+      g, {.codigo = 303, .sql = sql, .porLinha = [&g](Linha &l) { LinhaExtraOrcamentaria(g, l, QString(), "MES"); }});
 }
 
 // --- DX 304 -----------------------------------------------------------------
@@ -238,8 +264,8 @@ ORDER BY 4, 5, 6, 7, 15, 16)",
                           {{"COLUNAS", QString::fromLatin1(colunas)}, {"ORIGEM", Sql(g, origem)}});
 
   GeraArquivo(g, {.codigo = 304, .sql = sql, .porLinha = [&g](Linha &l) {
-    LinhaExtraOrcamentaria(g, l, l.texto("ANO_RESTO"), "VALOR_MES");
-  }});
+                    LinhaExtraOrcamentaria(g, l, l.texto("ANO_RESTO"), "VALOR_MES");
+                  }});
 }
 
 // --- BC 305 -----------------------------------------------------------------
@@ -260,19 +286,22 @@ WHERE (A.CREDI <> 0 OR A.DEBIT <> 0 OR A.SALDO_FINAL <> 0) AND (A.MES = 1)
        OR A.BALCO LIKE '8%')
 ORDER BY A.BALCO, A.UG)");
 
-  GeraArquivo(g, {.codigo = 305, .sql = sql, .porLinha = [&g](Linha &l) {
-    const Saldo inicial = saldo(l["SALDO_INICIAL"].AsFloat(), "D", "C");
-    const Saldo final_ = saldo(l["SALDO_FINAL"].AsFloat(), "D", "C");
-    Registro r(g);
-    r.plano(g.VarUG).plano(direita(l.texto("BALCO"), 15)).armazenado(QStringLiteral("N"));
-    FonteRecurso(r, l.texto("FONRO"))
-        .plano(AnoMes(AnoExercicio, l.texto("MES")))
-        .plano(QStringLiteral("N"))
-        .plano(QStringLiteral("0"));
-    natureza(r, inicial).valor(l["DEBIT"]).valor(l["CREDI"]);
-    natureza(r, final_).valor(0).valor(0).valor(0).valor(0).grava();
-  },
-  .oficio = [&g] { OficioSemValor(g); }});
+  GeraArquivo(g, {.codigo = 305,
+                  .sql = sql,
+                  .porLinha =
+                      [&g](Linha &l) {
+                        const Saldo inicial = saldo(l["SALDO_INICIAL"].AsFloat(), "D", "C");
+                        const Saldo final_ = saldo(l["SALDO_FINAL"].AsFloat(), "D", "C");
+                        Registro r(g);
+                        r.plano(g.VarUG).plano(direita(l.texto("BALCO"), 15)).armazenado(QStringLiteral("N"));
+                        FonteRecurso(r, l.texto("FONRO"))
+                            .plano(AnoMes(AnoExercicio, l.texto("MES")))
+                            .plano(QStringLiteral("N"))
+                            .plano(QStringLiteral("0"));
+                        natureza(r, inicial).valor(l["DEBIT"]).valor(l["CREDI"]);
+                        natureza(r, final_).valor(0).valor(0).valor(0).valor(0).grava();
+                      },
+                  .oficio = [&g] { OficioSemValor(g); }});
 }
 
 // --- BB 306 -----------------------------------------------------------------
@@ -290,20 +319,23 @@ INNER JOIN CONPLA_TCE_MES C ON C.BALCO = TC.BALCO AND C.UG = TC.UG AND C.MES = E
 GROUP BY 1, 2, 3, 4, 5, 6, 7
 ORDER BY 2, 3, 4, 5, 1, 6, 7)");
 
-  GeraArquivo(g, {.codigo = 306, .sql = sql, .porLinha = [&g](Linha &l) {
-    const Saldo inicial = saldo(l["SALDO_INICIAL"].AsFloat(), "D", "C");
-    const Saldo final_ = saldo(l["SALDO_FINAL"].AsFloat(), "D", "C");
-    Registro r(g);
-    r.plano(g.VarUG)
-        .plano(direita(l.texto("BALCO"), 15))
-        .plano(direita(l.texto("BANCO"), 4))
-        .plano(direita(l.texto("AGENCIA"), 6))
-        .plano(direita(l.texto("CONTAC"), 10))
-        .plano(AnoMes(AnoExercicio, l.texto("MES")));
-    natureza(r, inicial).valor(l["DEBITO"]).valor(l["CREDITO"]);
-    natureza(r, final_).grava();
-  },
-  .oficio = [&g] { OficioSemValor(g); }});
+  GeraArquivo(g, {.codigo = 306,
+                  .sql = sql,
+                  .porLinha =
+                      [&g](Linha &l) {
+                        const Saldo inicial = saldo(l["SALDO_INICIAL"].AsFloat(), "D", "C");
+                        const Saldo final_ = saldo(l["SALDO_FINAL"].AsFloat(), "D", "C");
+                        Registro r(g);
+                        r.plano(g.VarUG)
+                            .plano(direita(l.texto("BALCO"), 15))
+                            .plano(direita(l.texto("BANCO"), 4))
+                            .plano(direita(l.texto("AGENCIA"), 6))
+                            .plano(direita(l.texto("CONTAC"), 10))
+                            .plano(AnoMes(AnoExercicio, l.texto("MES")));
+                        natureza(r, inicial).valor(l["DEBITO"]).valor(l["CREDITO"]);
+                        natureza(r, final_).grava();
+                      },
+                  .oficio = [&g] { OficioSemValor(g); }});
 }
 
 // --- BE 307 and BA 308 --------------------------------------------------------
@@ -341,17 +373,20 @@ ORDER BY 1, 3, 4, 5, 6, 2)",
                           {{"MONTANTES", montantes}});
 
   const QString anoMes = ZerosSemPontos(AnoExercicio + g.VarMes, 6);
-  GeraArquivo(g, {.codigo = 307, .sql = sql, .porLinha = [&g, &anoMes](Linha &l) {
-    const Saldo inicial = saldo(l["SALDO_INICIAL"].AsFloat(), "C", "D");
-    const Saldo final_ = saldo(l["SALDO_FINAL"].AsFloat(), "C", "D");
-    const QString especificacao = l.texto("FONRO");
-    Registro r(g);
-    r.plano(g.VarUG).plano(direita(l.texto("BALCO"), 15)).plano(direita(l.texto("CODRE"), 15));
-    FonteRecurso(r, especificacao).plano(anoMes);
-    natureza(r, inicial).valor(l["DEBITO"]).valor(l["CREDITO"]);
-    natureza(r, final_).armazenado(especificacao.mid(4, 4)).grava();
-  },
-  .oficio = [&g] { OficioSemValor(g); }});
+  GeraArquivo(g, {.codigo = 307,
+                  .sql = sql,
+                  .porLinha =
+                      [&g, &anoMes](Linha &l) {
+                        const Saldo inicial = saldo(l["SALDO_INICIAL"].AsFloat(), "C", "D");
+                        const Saldo final_ = saldo(l["SALDO_FINAL"].AsFloat(), "C", "D");
+                        const QString especificacao = l.texto("FONRO");
+                        Registro r(g);
+                        r.plano(g.VarUG).plano(direita(l.texto("BALCO"), 15)).plano(direita(l.texto("CODRE"), 15));
+                        FonteRecurso(r, especificacao).plano(anoMes);
+                        natureza(r, inicial).valor(l["DEBITO"]).valor(l["CREDITO"]);
+                        natureza(r, final_).armazenado(especificacao.mid(4, 4)).grava();
+                      },
+                  .oficio = [&g] { OficioSemValor(g); }});
 }
 
 void BA308(TDM_GerarArquivos &g) {
@@ -378,27 +413,30 @@ ORDER BY 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 4)",
                           {{"MONTANTES", montantes}});
 
   const QString anoMes = ZerosSemPontos(AnoExercicio + g.VarMes, 6);
-  GeraArquivo(g, {.codigo = 308, .sql = sql, .porLinha = [&g, &anoMes](Linha &l) {
-    const Saldo inicial = saldo(l["SALDO_INICIAL"].AsFloat(), "C", "D");
-    const Saldo final_ = saldo(l["SALDO_FINAL"].AsFloat(), "C", "D");
-    const QString especificacao = l.texto("FONRO");
-    Registro r(g);
-    r.plano(g.VarUG)
-        .plano(direita(l.texto("BALCO"), 15))
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .codigo(l["FUNCAO"], 2)
-        .codigo(l["SUBFUNCAO"], 3)
-        .codigo(l["PROGRAMA"], 4)
-        .codigo(l["TIPO"], 1)
-        .codigo(l["PROJATIV"], 3)
-        .codigo(l["ACAO"], 4)
-        .codigo(l["CATEC"], 8);
-    FonteRecurso(r, especificacao).plano(anoMes);
-    natureza(r, inicial).valor(l["DEBITO"]).valor(l["CREDITO"]);
-    natureza(r, final_).armazenado(QStringLiteral("0")).armazenado(especificacao.mid(4, 4)).grava();
-  },
-  .oficio = [&g] { OficioSemValor(g); }});
+  GeraArquivo(g, {.codigo = 308,
+                  .sql = sql,
+                  .porLinha =
+                      [&g, &anoMes](Linha &l) {
+                        const Saldo inicial = saldo(l["SALDO_INICIAL"].AsFloat(), "C", "D");
+                        const Saldo final_ = saldo(l["SALDO_FINAL"].AsFloat(), "C", "D");
+                        const QString especificacao = l.texto("FONRO");
+                        Registro r(g);
+                        r.plano(g.VarUG)
+                            .plano(direita(l.texto("BALCO"), 15))
+                            .codigo(l["ORGAO"], 2)
+                            .codigo(l["UNIDADE"], 2)
+                            .codigo(l["FUNCAO"], 2)
+                            .codigo(l["SUBFUNCAO"], 3)
+                            .codigo(l["PROGRAMA"], 4)
+                            .codigo(l["TIPO"], 1)
+                            .codigo(l["PROJATIV"], 3)
+                            .codigo(l["ACAO"], 4)
+                            .codigo(l["CATEC"], 8);
+                        FonteRecurso(r, especificacao).plano(anoMes);
+                        natureza(r, inicial).valor(l["DEBITO"]).valor(l["CREDITO"]);
+                        natureza(r, final_).armazenado(QStringLiteral("0")).armazenado(especificacao.mid(4, 4)).grava();
+                      },
+                  .oficio = [&g] { OficioSemValor(g); }});
 }
 
 }  // namespace

@@ -28,45 +28,49 @@ void GE101(TDM_GerarArquivos &g) {
     WHERE (D.EXTRA = 'N') AND (D.EMPRESA IN ({ENTIDADES})) AND {PERIODO:G.DT_INICIO}
     ORDER BY 3)");
 
-  GeraArquivo(g, {.codigo = 101, .sql = sql, .porLinha = [&g](Linha &l) {
-    const QString ug = InteiroTCE(l.texto("UG")).value_or(QString());
-    g.VarUG = ug;
-    g.GerouUG = true;
-    const QString orgao = l.texto("ORGAO");
-    const QString unidade = l.texto("UNIDADE");
-    Registro(g)
-        .plano(ug)
-        .codigo(orgao, 2)
-        .codigo(unidade, 2)
-        .digitos(l["CPF"], 11)
-        .texto(l["INGRESSO"], 1)
-        .texto(l["VINCULO"], 1)
-        .texto(l["NUMEXP"], 10)
-        .data(l["DT_INICIO"])
-        .plano(AnoMes(l))
-        .texto(l["NOME"], 40)
-        .data(l["DT_FIM"])
-        .codigo(l["CARGO"], 2)
-        .plano(l.texto("TIPO").trimmed() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"))
-        .grava();
+  GeraArquivo(
+      g, {.codigo = 101,
+          .sql = sql,
+          .porLinha =
+              [&g](Linha &l) {
+                const QString ug = InteiroTCE(l.texto("UG")).value_or(QString());
+                g.VarUG = ug;
+                g.GerouUG = true;
+                const QString orgao = l.texto("ORGAO");
+                const QString unidade = l.texto("UNIDADE");
+                Registro(g)
+                    .plano(ug)
+                    .codigo(orgao, 2)
+                    .codigo(unidade, 2)
+                    .digitos(l["CPF"], 11)
+                    .texto(l["INGRESSO"], 1)
+                    .texto(l["VINCULO"], 1)
+                    .texto(l["NUMEXP"], 10)
+                    .data(l["DT_INICIO"])
+                    .plano(AnoMes(l))
+                    .texto(l["NOME"], 40)
+                    .data(l["DT_FIM"])
+                    .codigo(l["CARGO"], 2)
+                    .plano(l.texto("TIPO").trimmed() == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"))
+                    .grava();
 
-    if (ug.isEmpty()) FaltaCodigoUG(g);
-    if (Vazio(orgao))
-      Falha(g, 5, kIdOrgao, QStringLiteral("INFORME NO MENU RELACIONAMENTOS > ORGÃOS "), kCampoVazio, kErroOrgao,
-            Efeito::Parar);
-    if (Vazio(unidade))
-      Falha(g, 6, kIdUnidade, QStringLiteral("INFORME NO MENU RELACIONAMENTOS > UNIDADE ORÇAMENTÁRIA "), kCampoVazio,
-            kErroUnidade, Efeito::Parar);
-    if (Vazio(l.texto("NUMEXP")))
-      Falha(g, 10, QStringLiteral("NOMEAÇÃO OU POSSE"), QStringLiteral("INFORME NO MENU CADASTRO > GESTORES E ORDENADORES"),
-            kCampoVazio,
-            QStringLiteral("O NUMERO DO EXPEDIENTE DE NOMEAÇÃO OU POSSE DO CPF ") + l.texto("CPF") +
-                QStringLiteral(" NÃO FOI INFORMADO"),
-            Efeito::Parar);
-    g.VerificaTamanhoMinimo(13, QStringLiteral("NOME DO GESTOR"), QString(), l.texto("NOME"));
-  },
-  .solucaoSemRegistro = QStringLiteral("VERIFIQUE O CADASTRO DOS GESTORES PARA ESTA ENTIDADE NO MENU "
-                                       "\"CADASTRO > GESTORES E ORDENADORES\" DESTE SISTEMA.")});
+                if (ug.isEmpty()) FaltaCodigoUG(g);
+                if (Vazio(orgao))
+                  Falha(g, 5, kIdOrgao, QStringLiteral("INFORME NO MENU RELACIONAMENTOS > ORGÃOS "), kCampoVazio,
+                        kErroOrgao, Efeito::Parar);
+                if (Vazio(unidade))
+                  Falha(g, 6, kIdUnidade, QStringLiteral("INFORME NO MENU RELACIONAMENTOS > UNIDADE ORÇAMENTÁRIA "),
+                        kCampoVazio, kErroUnidade, Efeito::Parar);
+                if (Vazio(l.texto("NUMEXP")))
+                  Falha(g, 10, QStringLiteral("NOMEAÇÃO OU POSSE"),
+                        QStringLiteral("INFORME NO MENU CADASTRO > GESTORES E ORDENADORES"), kCampoVazio,
+                        QStringLiteral("O NUMERO DO EXPEDIENTE DE NOMEAÇÃO OU POSSE DO CPF ") + l.texto("CPF") +
+                            QStringLiteral(" NÃO FOI INFORMADO"),
+                        Efeito::Parar);
+                g.VerificaTamanhoMinimo(13, QStringLiteral("NOME DO GESTOR"), QString(), l.texto("NOME"));
+              },
+          .solucaoSemRegistro = QStringLiteral("VERIFIQUE O CADASTRO DOS GESTORES PARA ESTA ENTIDADE NO MENU "
+                                               "\"CADASTRO > GESTORES E ORDENADORES\" DESTE SISTEMA.")});
 }
 
 // --- OR 103 -----------------------------------------------------------------
@@ -90,35 +94,40 @@ void OR103(TDM_GerarArquivos &g) {
     WHERE (D.EXTRA = 'N') AND (E.EMPRESA IN ({ENTIDADES}))
     ORDER BY 1)");
 
-  GeraArquivo(g, {.codigo = 103, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["TIPO_TCE"], 2)
-        .texto(l["NOME"], 80)
-        .digitos(l["CGC"], 14)
-        .texto(l["ENDERECO"], 255)
-        .texto(l["CEP"], 8)
-        .codigoDigitos(l["FONE"], 11)
-        .codigoDigitos(l["FAX"], 11)
-        .texto(l["EMAIL_EMPRESA"], 50)
-        .grava();
+  GeraArquivo(g, {.codigo = 103,
+                  .sql = sql,
+                  .porLinha =
+                      [&g](Linha &l) {
+                        Registro(g)
+                            .codigo(l["ORGAO"], 2)
+                            .codigo(l["TIPO_TCE"], 2)
+                            .texto(l["NOME"], 80)
+                            .digitos(l["CGC"], 14)
+                            .texto(l["ENDERECO"], 255)
+                            .texto(l["CEP"], 8)
+                            .codigoDigitos(l["FONE"], 11)
+                            .codigoDigitos(l["FAX"], 11)
+                            .texto(l["EMAIL_EMPRESA"], 50)
+                            .grava();
 
-    const QString orgao = QLatin1Char('"') + l.texto("ORGAO") + QLatin1Char('-') + l.texto("NOME") +
-                          QStringLiteral("\" PRECISA SER INFORMADO");
-    const auto falta = [&g, &orgao](int seq, const QString &id, const QString &inicio) {
-      Falha(g, seq, id, QStringLiteral("INFORME NO MENU CADASTROS > DADOS DOS ORGÃOS (OR.BAS - 103)"), kCampoVazio,
-            inicio + orgao);
-    };
-    if (SoNumeros(l.texto("CGC")).isEmpty())
-      falta(7, QStringLiteral("NUMERO CNPJ DO ORGÃO"), QStringLiteral("O CNPJ DO ORGÃO "));
-    if (Vazio(l.texto("ENDERECO")))
-      falta(8, QStringLiteral("ENDEREÇO DO ORGÃO"), QStringLiteral("O ENDEREÇO DO ORGÃO "));
-    if (SoNumeros(l.texto("CEP")).isEmpty()) falta(9, QStringLiteral("CEP DO ORGÃO"), QStringLiteral("O CEP DO ORGÃO "));
-    g.VerificaTamanhoMinimo(6, QStringLiteral("NOME DO ORGÃO"), QString(), l.texto("NOME"));
-    g.VerificaTamanhoMinimo(8, QStringLiteral("ENDERECO DO ORGÃO"), QString(), l.texto("ENDERECO"));
-  },
-  // The file list shows the bodies as generated; their faults stay in the log.
-  .aposOficio = [&g] { g.STATUS_TXT = QStringLiteral("1"); }});
+                        const QString orgao = QLatin1Char('"') + l.texto("ORGAO") + QLatin1Char('-') + l.texto("NOME") +
+                                              QStringLiteral("\" PRECISA SER INFORMADO");
+                        const auto falta = [&g, &orgao](int seq, const QString &id, const QString &inicio) {
+                          Falha(g, seq, id,
+                                QStringLiteral("INFORME NO MENU CADASTROS > DADOS DOS ORGÃOS (OR.BAS - 103)"),
+                                kCampoVazio, inicio + orgao);
+                        };
+                        if (SoNumeros(l.texto("CGC")).isEmpty())
+                          falta(7, QStringLiteral("NUMERO CNPJ DO ORGÃO"), QStringLiteral("O CNPJ DO ORGÃO "));
+                        if (Vazio(l.texto("ENDERECO")))
+                          falta(8, QStringLiteral("ENDEREÇO DO ORGÃO"), QStringLiteral("O ENDEREÇO DO ORGÃO "));
+                        if (SoNumeros(l.texto("CEP")).isEmpty())
+                          falta(9, QStringLiteral("CEP DO ORGÃO"), QStringLiteral("O CEP DO ORGÃO "));
+                        g.VerificaTamanhoMinimo(6, QStringLiteral("NOME DO ORGÃO"), QString(), l.texto("NOME"));
+                        g.VerificaTamanhoMinimo(8, QStringLiteral("ENDERECO DO ORGÃO"), QString(), l.texto("ENDERECO"));
+                      },
+                  // The file list shows the bodies as generated; their faults stay in the log.
+                  .aposOficio = [&g] { g.STATUS_TXT = QStringLiteral("1"); }});
 }
 
 // --- UO 104 -----------------------------------------------------------------
@@ -149,15 +158,16 @@ void UO104(TDM_GerarArquivos &g) {
                 ELSE '90' END AS TIPO_TCE)")}});
 
   GeraArquivo(g, {.codigo = 104, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .codigo(l["TIPO_TCE"], 2)
-        .texto(l["NOME"], 80)
-        .texto(l["ADM"], 1)
-        .grava();
-    g.VerificaTamanhoMinimo(7, QStringLiteral("NOME DA UNIDADE ORÇAMENTÁRIA"), QString(), l.texto("NOME"));
-  }});
+                    Registro(g)
+                        .codigo(l["ORGAO"], 2)
+                        .codigo(l["UNIDADE"], 2)
+                        .codigo(l["TIPO_TCE"], 2)
+                        .texto(l["NOME"], 80)
+                        .texto(l["ADM"], 1)
+                        .grava();
+                    g.VerificaTamanhoMinimo(7, QStringLiteral("NOME DA UNIDADE ORÇAMENTÁRIA"), QString(),
+                                            l.texto("NOME"));
+                  }});
 }
 
 // --- CB 106 -----------------------------------------------------------------
@@ -176,28 +186,28 @@ void CB106(TDM_GerarArquivos &g) {
     ORDER BY 3, 4, 5, 6)");
 
   GeraArquivo(g, {.codigo = 106, .sql = sql, .porLinha = [&g](Linha &l) {
-    // Accounts of "3121" are of kind 2 and carry no relationship or description.
-    const bool tipo2 = l.texto("BALCO").startsWith(QLatin1String("3121"));
-    const QString orgao = l.texto("ORGAO");
-    const QString unidade = l.texto("UNIDADE");
-    Registro(g)
-        .codigo(orgao, 2)
-        .codigo(unidade, 2)
-        .codigo(l["BANCO"], 4)
-        .codigoDigitos(l["AGENCIA"], 6)
-        .codigo(l["CONTAC"], 10)
-        .plano(g.PREFIXO)
-        .data(l["DTLAN"])
-        .valor(l["SALDOINICIAL"])
-        .plano(tipo2 ? QStringLiteral("2") : QStringLiteral("1"))
-        .plano(tipo2 ? QStringLiteral("\"\"") : CampoCodigo(l.texto("COD_RELACIONAMENTO_TCE"), 2))
-        .plano(tipo2 ? QStringLiteral("\"\"") : CampoTexto(l.texto("DESCRICAO"), 255))
-        .grava();
+                    // Accounts of "3121" are of kind 2 and carry no relationship or description.
+                    const bool tipo2 = l.texto("BALCO").startsWith(QLatin1String("3121"));
+                    const QString orgao = l.texto("ORGAO");
+                    const QString unidade = l.texto("UNIDADE");
+                    Registro(g)
+                        .codigo(orgao, 2)
+                        .codigo(unidade, 2)
+                        .codigo(l["BANCO"], 4)
+                        .codigoDigitos(l["AGENCIA"], 6)
+                        .codigo(l["CONTAC"], 10)
+                        .plano(g.PREFIXO)
+                        .data(l["DTLAN"])
+                        .valor(l["SALDOINICIAL"])
+                        .plano(tipo2 ? QStringLiteral("2") : QStringLiteral("1"))
+                        .plano(tipo2 ? QStringLiteral("\"\"") : CampoCodigo(l.texto("COD_RELACIONAMENTO_TCE"), 2))
+                        .plano(tipo2 ? QStringLiteral("\"\"") : CampoTexto(l.texto("DESCRICAO"), 255))
+                        .grava();
 
-    const QString solucao = QStringLiteral("INFORME NO MENU RELACIONAMENTOS > CONTA BANCARIA");
-    if (Vazio(orgao)) FaltaOrgao(g, 5, solucao);
-    if (Vazio(unidade)) FaltaUnidade(g, 6, solucao);
-  }});
+                    const QString solucao = QStringLiteral("INFORME NO MENU RELACIONAMENTOS > CONTA BANCARIA");
+                    if (Vazio(orgao)) FaltaOrgao(g, 5, solucao);
+                    if (Vazio(unidade)) FaltaUnidade(g, 6, solucao);
+                  }});
 }
 
 // --- XC 107 -----------------------------------------------------------------
@@ -211,21 +221,22 @@ void XC107(TDM_GerarArquivos &g) {
     LEFT JOIN RECDIS R ON R.FICHA_EXTRA = E.EXTRA AND R.EMPRESA = E.EMPRESA
     WHERE R.EXTRA = 'S' AND D.EXTRA = 'S')");
 
-  GeraArquivo(g, {.codigo = 107, .sql = sql, .porLinha = [&g](Linha &l) {
-    const QString conta = SomenteDigitos(ConverteConta(l.texto("BALCO_TCE"), QStringLiteral("QZ"), QString()));
-    // SDtIni is 'DD.MM.YYYY': the month is at 4.
-    Registro(g)
-        .plano(ZerosEsquerdaLimpo(9, conta))
-        .plano(AnoExercicio + g.SDtIni.mid(4, 2))
-        .texto(DescricaoExtraEspecial(conta, l.texto("DESCRICAO"), g.ComboResponsavel), 60)
-        .valor(l["SALDO"])
-        .grava();
+  GeraArquivo(
+      g, {.codigo = 107, .sql = sql, .porLinha = [&g](Linha &l) {
+            const QString conta = SomenteDigitos(ConverteConta(l.texto("BALCO_TCE"), QStringLiteral("QZ"), QString()));
+            // SDtIni is 'DD.MM.YYYY': the month is at 4.
+            Registro(g)
+                .plano(ZerosEsquerdaLimpo(9, conta))
+                .plano(AnoExercicio + g.SDtIni.mid(4, 2))
+                .texto(DescricaoExtraEspecial(conta, l.texto("DESCRICAO"), g.ComboResponsavel), 60)
+                .valor(l["SALDO"])
+                .grava();
 
-    if (Vazio(l.texto("BALCO_TCE")))
-      Falha(g, 8, QStringLiteral("BALCO: ") + l.texto("BALCO") + QLatin1Char('-') + l.texto("DESCRICAO"),
-            QStringLiteral("PARAMETRIZE PELO MENU RELACIONAMENTOS > EXTRA ORÇAMENTARIA"), kCampoVazio,
-            QStringLiteral("A CONTA NÃO FOI PARAMETRIZADA."));
-  }});
+            if (Vazio(l.texto("BALCO_TCE")))
+              Falha(g, 8, QStringLiteral("BALCO: ") + l.texto("BALCO") + QLatin1Char('-') + l.texto("DESCRICAO"),
+                    QStringLiteral("PARAMETRIZE PELO MENU RELACIONAMENTOS > EXTRA ORÇAMENTARIA"), kCampoVazio,
+                    QStringLiteral("A CONTA NÃO FOI PARAMETRIZADA."));
+          }});
 }
 
 // --- UG 108 -----------------------------------------------------------------
@@ -241,27 +252,27 @@ void UG108(TDM_GerarArquivos &g) {
     ORDER BY 3)");
 
   GeraArquivo(g, {.codigo = 108, .sql = sql, .porLinha = [&g](Linha &l) {
-    const QString lei =
-        CompletaZeros(l.texto("LEI_NUMERO"), 3) + QLatin1Char('/') + CompletaZeros(l.texto("DT_LEI"), 4);
-    // The council sends its single managing unit as "99".
-    const bool camara = g.ComboResponsavel.left(2) == QLatin1String("CA");
-    const std::optional<QString> ug = camara ? QStringLiteral("99") : InteiroTCE(l.texto("UG"));
-    g.VarUG = ug.value_or(QString());
-    g.GerouUG = true;
-    Registro(g)
-        .plano(g.VarUG)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .plano(g.DataINC)
-        .plano(g.DataREF)
-        .texto(l["NOME"], 80)
-        .plano(g.DataINC)
-        .texto(lei, 10)
-        .grava();
+                    const QString lei = CompletaZeros(l.texto("LEI_NUMERO"), 3) + QLatin1Char('/') +
+                                        CompletaZeros(l.texto("DT_LEI"), 4);
+                    // The council sends its single managing unit as "99".
+                    const bool camara = g.ComboResponsavel.left(2) == QLatin1String("CA");
+                    const std::optional<QString> ug = camara ? QStringLiteral("99") : InteiroTCE(l.texto("UG"));
+                    g.VarUG = ug.value_or(QString());
+                    g.GerouUG = true;
+                    Registro(g)
+                        .plano(g.VarUG)
+                        .codigo(l["ORGAO"], 2)
+                        .codigo(l["UNIDADE"], 2)
+                        .plano(g.DataINC)
+                        .plano(g.DataREF)
+                        .texto(l["NOME"], 80)
+                        .plano(g.DataINC)
+                        .texto(lei, 10)
+                        .grava();
 
-    if (!ug) FaltaCodigoUG(g);
-    g.VerificaTamanhoMinimo(9, QStringLiteral("NOME DA UNIDADE GESTORA"), QString(), l.texto("NOME"));
-  }});
+                    if (!ug) FaltaCodigoUG(g);
+                    g.VerificaTamanhoMinimo(9, QStringLiteral("NOME DA UNIDADE GESTORA"), QString(), l.texto("NOME"));
+                  }});
 }
 
 // --- OD 109 -----------------------------------------------------------------
@@ -278,31 +289,35 @@ void OD109(TDM_GerarArquivos &g) {
     WHERE (D.EXTRA = 'N') AND (G.TIPO = '1') AND (D.EMPRESA IN ({ENTIDADES}))
     ORDER BY 3)");
 
-  GeraArquivo(g, {.codigo = 109, .sql = sql, .porLinha = [&g](Linha &l) {
-    // A unit without court code (NULL) is sent as "0"; an empty or
-    // non-numeric code is the blank-code fault, as in GE 101.
-    const std::optional<QString> ug = l["UG"].IsNull() ? QStringLiteral("0") : InteiroTCE(l.texto("UG"));
-    Registro(g)
-        .plano(ug.value_or(QString()))
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .data(l["DT_INICIO"])
-        .digitos(l["CPF"], 11)
-        .texto(l["INGRESSO"], 1)
-        .texto(l["VINCULO"], 1)
-        .texto(l["NUMEXP"], 10)
-        .data(l["DT_INICIO"])
-        .plano(AnoMes(l))
-        .texto(l["NOME"], 40)
-        .data(l["DT_FIM"])
-        .codigo(l["CARGO"], 2)
-        .grava();
+  GeraArquivo(
+      g, {.codigo = 109,
+          .sql = sql,
+          .porLinha =
+              [&g](Linha &l) {
+                // A unit without court code (NULL) is sent as "0"; an empty or
+                // non-numeric code is the blank-code fault, as in GE 101.
+                const std::optional<QString> ug = l["UG"].IsNull() ? QStringLiteral("0") : InteiroTCE(l.texto("UG"));
+                Registro(g)
+                    .plano(ug.value_or(QString()))
+                    .codigo(l["ORGAO"], 2)
+                    .codigo(l["UNIDADE"], 2)
+                    .data(l["DT_INICIO"])
+                    .digitos(l["CPF"], 11)
+                    .texto(l["INGRESSO"], 1)
+                    .texto(l["VINCULO"], 1)
+                    .texto(l["NUMEXP"], 10)
+                    .data(l["DT_INICIO"])
+                    .plano(AnoMes(l))
+                    .texto(l["NOME"], 40)
+                    .data(l["DT_FIM"])
+                    .codigo(l["CARGO"], 2)
+                    .grava();
 
-    if (!ug) FaltaCodigoUG(g);
-    g.VerificaTamanhoMinimo(14, QStringLiteral("NOME DO ORDENADOR"), QString(), l.texto("NOME"));
-  },
-  .solucaoSemRegistro = QStringLiteral("VERIFIQUE O CADASTRO DOS ORDENADORES PARA ESTA ENTIDADE NO MENU "
-                                       "\"CADASTRO > GESTORES E ORDENADORES\" DESTE SISTEMA.")});
+                if (!ug) FaltaCodigoUG(g);
+                g.VerificaTamanhoMinimo(14, QStringLiteral("NOME DO ORDENADOR"), QString(), l.texto("NOME"));
+              },
+          .solucaoSemRegistro = QStringLiteral("VERIFIQUE O CADASTRO DOS ORDENADORES PARA ESTA ENTIDADE NO MENU "
+                                               "\"CADASTRO > GESTORES E ORDENADORES\" DESTE SISTEMA.")});
 }
 
 }  // namespace

@@ -41,8 +41,9 @@ QString ConsultaFolha(const TDM_GerarArquivos &g, const LayoutFolha &layout, con
   const qint64 municipio = SoNumeros(g.CodMunicipio).toLongLong();
   const QString referencia = SoNumeros(g.PREFIXO);
   // Names from the description; the two values are digits made here.
-  return Sql(g, "SELECT {COLUNAS} FROM {TABELA} WHERE TRIM(LEADING '0' FROM TRIM(CDKORVI)) = '{MUNICIPIO}' "
-                "AND DTREFEDOCU = '{REFERENCIA}'{FILTRO}",
+  return Sql(g,
+             "SELECT {COLUNAS} FROM {TABELA} WHERE TRIM(LEADING '0' FROM TRIM(CDKORVI)) = '{MUNICIPIO}' "
+             "AND DTREFEDOCU = '{REFERENCIA}'{FILTRO}",
              {{"COLUNAS", colunas.join(QStringLiteral(", "))},
               {"TABELA", QLatin1String(layout.tabela)},
               {"MUNICIPIO", QString::number(municipio)},
@@ -87,11 +88,12 @@ void GeraFolha(TDM_GerarArquivos &g, const Folha &f) {
   std::vector<const vorda::data::Field *> campos;
   GeraArquivo(g, {.codigo = f.codigo,
                   .sql = ConsultaFolha(g, layout, f.filtro),
-                  .porLinha = [&g, &layout, &f, &campos](Linha &l) {
-                    GravaLinhaFolha(g, layout, campos);
-                    if (f.soma) f.soma(l);
-                    if (f.verifica) f.verifica(l);
-                  },
+                  .porLinha =
+                      [&g, &layout, &f, &campos](Linha &l) {
+                        GravaLinhaFolha(g, layout, campos);
+                        if (f.soma) f.soma(l);
+                        if (f.verifica) f.verifica(l);
+                      },
                   .solucaoSemRegistro = kSolucaoImportacao,
                   .aposConsulta = [&g, &layout, &campos] { campos = CamposDaConsulta(g, layout); },
                   .oficio = f.oficio});
@@ -100,20 +102,22 @@ void GeraFolha(TDM_GerarArquivos &g, const Folha &f) {
 // --- checks of the agent files ---------------------------------------------
 
 void AP951(TDM_GerarArquivos &g) {
-  GeraFolha(g, {.codigo = 951, .verifica = [&g](Linha &l) {
-    g.VerificaTamanhoMinimo(32, QStringLiteral("NOME DO AGENTE PÚBLICO"), QString(), l.texto("NOMEAGENTE"));
-    g.VerificaTamanhoMinimo(33, QStringLiteral("NOME DA MÃE DO AGENTE PÚBLICO"), QString(), l.texto("NOMEMAE"));
-    g.VerificaTamanhoMinimo(35, QStringLiteral("ENDEREÇO DO AGENTE PÚBLICO"), QString(), l.texto("ENDEREAGEN"));
-  }});
+  GeraFolha(
+      g, {.codigo = 951, .verifica = [&g](Linha &l) {
+            g.VerificaTamanhoMinimo(32, QStringLiteral("NOME DO AGENTE PÚBLICO"), QString(), l.texto("NOMEAGENTE"));
+            g.VerificaTamanhoMinimo(33, QStringLiteral("NOME DA MÃE DO AGENTE PÚBLICO"), QString(), l.texto("NOMEMAE"));
+            g.VerificaTamanhoMinimo(35, QStringLiteral("ENDEREÇO DO AGENTE PÚBLICO"), QString(), l.texto("ENDEREAGEN"));
+          }});
 }
 
 void DS952(TDM_GerarArquivos &g) {
   GeraFolha(g, {.codigo = 952, .verifica = [&g](Linha &l) {
-    // Only a dismissal by death ("O") has a pensioner.
-    if (l.texto("TPDESLIGA").trimmed() != QLatin1String("O")) return;
-    g.VerificaTamanhoMinimo(16, QStringLiteral("NOME DO PENSIONISTA"), QString(), l.texto("NOMEPENSIO"));
-    g.VerificaTamanhoMinimo(17, QStringLiteral("ENDEREÇO COMPLETO DO PENSIONISTA"), QString(), l.texto("ENDEREPENS"));
-  }});
+                  // Only a dismissal by death ("O") has a pensioner.
+                  if (l.texto("TPDESLIGA").trimmed() != QLatin1String("O")) return;
+                  g.VerificaTamanhoMinimo(16, QStringLiteral("NOME DO PENSIONISTA"), QString(), l.texto("NOMEPENSIO"));
+                  g.VerificaTamanhoMinimo(17, QStringLiteral("ENDEREÇO COMPLETO DO PENSIONISTA"), QString(),
+                                          l.texto("ENDEREPENS"));
+                }});
 }
 
 void RA953(TDM_GerarArquivos &g) { GeraFolha(g, {.codigo = 953}); }
@@ -121,27 +125,29 @@ void RA953(TDM_GerarArquivos &g) { GeraFolha(g, {.codigo = 953}); }
 // The council sends only the pay items of its own, those whose code begins
 // with "2".
 QString FiltroDosItens(const TDM_GerarArquivos &g) {
-  return g.ComboResponsavel.startsWith(QLatin1String("CA")) ? QStringLiteral(" AND SUBSTRING(CDITEMREMU FROM 1 FOR 1) = '2' ")
-                                                           : QString();
+  return g.ComboResponsavel.startsWith(QLatin1String("CA"))
+             ? QStringLiteral(" AND SUBSTRING(CDITEMREMU FROM 1 FOR 1) = '2' ")
+             : QString();
 }
 
 void IR954(TDM_GerarArquivos &g) { GeraFolha(g, {.codigo = 954, .filtro = FiltroDosItens(g)}); }
 
 void ER955(TDM_GerarArquivos &g) {
   GeraFolha(g, {.codigo = 955, .filtro = FiltroDosItens(g), .verifica = [&g](Linha &l) {
-    g.VerificaTamanhoMinimo(5, QStringLiteral("DESCRIÇÃO DO ITEM REMUNERATÓRIO EXTINTO"), QString(),
-                            l.texto("DEITEMREMU"));
-  }});
+                  g.VerificaTamanhoMinimo(5, QStringLiteral("DESCRIÇÃO DO ITEM REMUNERATÓRIO EXTINTO"), QString(),
+                                          l.texto("DEITEMREMU"));
+                }});
 }
 
 void CR956(TDM_GerarArquivos &g) {
   GeraFolha(g, {.codigo = 956, .verifica = [&g](Linha &l) {
-    const QString expediente = l.texto("NUEXPECONS");
-    if (!SoNumeros(expediente).isEmpty()) return;
-    Falha(g, 11, QStringLiteral("CPF do Agente Publ.: ") + l.texto("CDCPFAGENT"),
-          QStringLiteral("Verifique os dados de Importação da Folha de Pagamento Referente a este Agente."), expediente,
-          QStringLiteral("Numero do Expediente da Concessão não foi Informado."));
-  }});
+                  const QString expediente = l.texto("NUEXPECONS");
+                  if (!SoNumeros(expediente).isEmpty()) return;
+                  Falha(
+                      g, 11, QStringLiteral("CPF do Agente Publ.: ") + l.texto("CDCPFAGENT"),
+                      QStringLiteral("Verifique os dados de Importação da Folha de Pagamento Referente a este Agente."),
+                      expediente, QStringLiteral("Numero do Expediente da Concessão não foi Informado."));
+                }});
 }
 
 void SR957(TDM_GerarArquivos &g) { GeraFolha(g, {.codigo = 957}); }
@@ -202,44 +208,48 @@ void ComparaTotais(TDM_GerarArquivos &g, double folha, double lq612, const QStri
 
 void FP958(TDM_GerarArquivos &g) {
   std::array<double, kTipos.size()> porTipo{};
-  GeraFolha(g, {.codigo = 958,
-                .soma = [&g, &porTipo](Linha &l) {
-                  const QString texto = l.texto("TTPROVORCA");
-                  if (Vazio(texto)) return;
-                  const std::optional<double> valor = ValorDaFolha(texto);
-                  if (!valor) {
-                    Falha(g, 10, QStringLiteral("TOTAL DOS PROVENTOS ORÇAMENTÁRIOS"), kSolucaoImportacao, texto,
-                          QStringLiteral("VALOR INVÁLIDO NO CAMPO TTPROVORCA."));
-                    return;
-                  }
-                  g.CacheVALOR += *valor;
-                  const QString tipo = l.texto("TPFOPAGAME");
-                  for (size_t i = 0; i < kTipos.size(); ++i)
-                    if (tipo == QLatin1String(kTipos[i].tipo)) porTipo[i] += *valor;
-                },
-                .oficio = [&g, &porTipo] {
-                  // LQ 612's totals mean something only when it was built in this run.
-                  if (g.Gerou612) {
-                    for (size_t i = 0; i < kTipos.size(); ++i) {
-                      const QString tipo = QLatin1String(kTipos[i].tipo);
-                      ComparaTotais(
-                          g, porTipo[i], g.*kTipos[i].lq612,
-                          QStringLiteral("SOMA DOS ITENS REMUNERATÓRIOS DO TIPO \"") + tipo + QLatin1Char('"'),
-                          QStringLiteral("VERIFIQUE OS SALDOS DOS LANÇAMENTOS EMPENHADOS/LIQUIDADOS DE FOLHA DE "
-                                         "PAGAMENTO DO REGISTRO 612 (EMPENHOS COM TIPO DE FOLHA DE PAGAMENTO = \"") +
-                              tipo + QStringLiteral("\") OU REFAÇA A INTEGRAÇÃO COM A FOLHA."),
-                          QStringLiteral("SOMA DESTE CAMPO ESTA DIFERENTE DO VALOR DECLARADO NO CAMPO 17 DO REGISTRO 612."));
-                    }
-                    ComparaTotais(g, g.CacheVALOR, g.ValorCampo17Arq612,
-                                  QStringLiteral("VALOR TOTAL DOS ITENS REMUNERATÓRIOS"),
-                                  QStringLiteral("VERIFIQUE OS SALDOS DOS LANÇAMENTOS EMPENHADOS/LIQUIDADOS DE FOLHA DE "
-                                                 "PAGAMENTO DO REGISTRO 612 (EMPENHOS COM TIPO DE FOLHA DE PAGAMENTO <> "
-                                                 "\"00\") OU REFAÇA A INTEGRAÇÃO COM A FOLHA."),
-                                  QStringLiteral("A SOMA DESTE CAMPO ESTA DIFERENTE DO VALOR DECLARADO NO CAMPO 17 DO "
-                                                 "REGISTRO 612."));
-                  }
-                  g.RegistraOficio(1, QString(), g.CacheVALOR);
-                }});
+  GeraFolha(
+      g,
+      {.codigo = 958,
+       .soma =
+           [&g, &porTipo](Linha &l) {
+             const QString texto = l.texto("TTPROVORCA");
+             if (Vazio(texto)) return;
+             const std::optional<double> valor = ValorDaFolha(texto);
+             if (!valor) {
+               Falha(g, 10, QStringLiteral("TOTAL DOS PROVENTOS ORÇAMENTÁRIOS"), kSolucaoImportacao, texto,
+                     QStringLiteral("VALOR INVÁLIDO NO CAMPO TTPROVORCA."));
+               return;
+             }
+             g.CacheVALOR += *valor;
+             const QString tipo = l.texto("TPFOPAGAME");
+             for (size_t i = 0; i < kTipos.size(); ++i)
+               if (tipo == QLatin1String(kTipos[i].tipo)) porTipo[i] += *valor;
+           },
+       .oficio =
+           [&g, &porTipo] {
+             // LQ 612's totals mean something only when it was built in this run.
+             if (g.Gerou612) {
+               for (size_t i = 0; i < kTipos.size(); ++i) {
+                 const QString tipo = QLatin1String(kTipos[i].tipo);
+                 ComparaTotais(
+                     g, porTipo[i], g.*kTipos[i].lq612,
+                     QStringLiteral("SOMA DOS ITENS REMUNERATÓRIOS DO TIPO \"") + tipo + QLatin1Char('"'),
+                     QStringLiteral("VERIFIQUE OS SALDOS DOS LANÇAMENTOS EMPENHADOS/LIQUIDADOS DE FOLHA DE "
+                                    "PAGAMENTO DO REGISTRO 612 (EMPENHOS COM TIPO DE FOLHA DE PAGAMENTO = \"") +
+                         tipo + QStringLiteral("\") OU REFAÇA A INTEGRAÇÃO COM A FOLHA."),
+                     QStringLiteral("SOMA DESTE CAMPO ESTA DIFERENTE DO VALOR DECLARADO NO CAMPO 17 DO REGISTRO 612."));
+               }
+               ComparaTotais(g, g.CacheVALOR, g.ValorCampo17Arq612,
+                             QStringLiteral("VALOR TOTAL DOS ITENS REMUNERATÓRIOS"),
+                             QStringLiteral("VERIFIQUE OS SALDOS DOS LANÇAMENTOS EMPENHADOS/LIQUIDADOS DE FOLHA DE "
+                                            "PAGAMENTO DO REGISTRO 612 (EMPENHOS COM TIPO DE FOLHA DE PAGAMENTO <> "
+                                            "\"00\") OU REFAÇA A INTEGRAÇÃO COM A FOLHA."),
+                             QStringLiteral("A SOMA DESTE CAMPO ESTA DIFERENTE DO VALOR DECLARADO NO CAMPO 17 DO "
+                                            "REGISTRO 612."));
+             }
+             g.RegistraOficio(1, QString(), g.CacheVALOR);
+           }});
 }
 
 void AF959(TDM_GerarArquivos &g) { GeraFolha(g, {.codigo = 959}); }

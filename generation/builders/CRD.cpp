@@ -17,7 +17,8 @@ namespace {
 
 // The statement every file shares; {COLUNAS} adds a file's own columns and
 // {CONDICAO} its kinds and sign, {ORDEM} its order.
-const char *const kMovimentos = R"(SELECT COALESCE(Z.CODAUDESP, Z.EMPRESA) AS ORGAO, I.ORGAO AS UNIDADE, S.DTLAN, Z.EMPRESA,
+const char *const kMovimentos =
+    R"(SELECT COALESCE(Z.CODAUDESP, Z.EMPRESA) AS ORGAO, I.ORGAO AS UNIDADE, S.DTLAN, Z.EMPRESA,
   I.FUNCAO, I.SUBFUNCAO, I.PROGRAMA, SUBSTRING(I.PROJATIV FROM 1 FOR 1) AS PROJTIP,
   SUBSTRING(I.PROJATIV FROM 2 FOR 3) AS PROJATIV, I.ACAO, I.CATEC, I.FONGRUPO AS GRUPOFONTE, I.FONRO AS ESPECFONTE,
   S.VALOR{COLUNAS}
@@ -65,45 +66,64 @@ void CA701(TDM_GerarArquivos &g) {
 
   Sequencia sequencia;
   double total = 0, suplementar = 0, anulacao = 0;
-  GeraArquivo(g, {.codigo = 701, .sql = sql, .porLinha = [&](Linha &l) {
-    // Credit kind: supplementary for a budgeted dotation, special for one
-    // without budget, extraordinary when the dotation says so.
-    QString tipo = l["DOTAC"].AsFloat() != 0 ? QStringLiteral("S") : QStringLiteral("E");
-    if (l.texto("CREDITO") == QLatin1String("EX")) tipo = QStringLiteral("X");
-    // The resource behind the credit and the one amount field it fills (22
-    // surplus, 23 revenue excess, 24 credit operation, 25 annulment); any
-    // other kind has no letter and no amount.
-    const double valor = l["VALOR"].AsFloat();
-    double valores[4] = {0, 0, 0, 0};
-    QString recurso = QStringLiteral(" ");
-    switch (l["IE"].AsInteger()) {
-      case 3:
-      case 5: recurso = QStringLiteral("S"); valores[0] = valor; break;
-      case 2: recurso = QStringLiteral("E"); valores[1] = valor; suplementar += valor; break;
-      case 4: recurso = QStringLiteral("O"); valores[2] = valor; total += valor; break;
-      case 1: recurso = QStringLiteral("A"); valores[3] = valor; anulacao += valor; break;
-      default: break;
-    }
-    Registro r(g);
-    r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"]));
-    FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE"))
-        .plano(AnoMes(l))
-        .texto(NumeroComAno(l.texto("LEI"), l["DTLEI"]), 10)
-        .texto(NumeroComAno(l.texto("DECRETO"), l["DTLAN"]), 10)
-        .texto(tipo, 1)
-        .texto(recurso, 1)
-        .valor(valores[0])
-        .valor(valores[1])
-        .valor(valores[2])
-        .valor(valores[3])
-        .grava();
-  },
-  // "Crédito total" sums the credit operations (kind 4) only.
-  .oficio = [&] {
-    g.RegistraOficio(2, QStringLiteral("Crédito total"), total);
-    g.RegistraOficio(3, QStringLiteral("Suplementar"), suplementar);
-    g.RegistraOficio(4, QStringLiteral("Por anulação"), anulacao);
-  }});
+  GeraArquivo(g, {.codigo = 701,
+                  .sql = sql,
+                  .porLinha =
+                      [&](Linha &l) {
+                        // Credit kind: supplementary for a budgeted dotation, special for one
+                        // without budget, extraordinary when the dotation says so.
+                        QString tipo = l["DOTAC"].AsFloat() != 0 ? QStringLiteral("S") : QStringLiteral("E");
+                        if (l.texto("CREDITO") == QLatin1String("EX")) tipo = QStringLiteral("X");
+                        // The resource behind the credit and the one amount field it fills (22
+                        // surplus, 23 revenue excess, 24 credit operation, 25 annulment); any
+                        // other kind has no letter and no amount.
+                        const double valor = l["VALOR"].AsFloat();
+                        double valores[4] = {0, 0, 0, 0};
+                        QString recurso = QStringLiteral(" ");
+                        switch (l["IE"].AsInteger()) {
+                          case 3:
+                          case 5:
+                            recurso = QStringLiteral("S");
+                            valores[0] = valor;
+                            break;
+                          case 2:
+                            recurso = QStringLiteral("E");
+                            valores[1] = valor;
+                            suplementar += valor;
+                            break;
+                          case 4:
+                            recurso = QStringLiteral("O");
+                            valores[2] = valor;
+                            total += valor;
+                            break;
+                          case 1:
+                            recurso = QStringLiteral("A");
+                            valores[3] = valor;
+                            anulacao += valor;
+                            break;
+                          default: break;
+                        }
+                        Registro r(g);
+                        r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"]));
+                        FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE"))
+                            .plano(AnoMes(l))
+                            .texto(NumeroComAno(l.texto("LEI"), l["DTLEI"]), 10)
+                            .texto(NumeroComAno(l.texto("DECRETO"), l["DTLAN"]), 10)
+                            .texto(tipo, 1)
+                            .texto(recurso, 1)
+                            .valor(valores[0])
+                            .valor(valores[1])
+                            .valor(valores[2])
+                            .valor(valores[3])
+                            .grava();
+                      },
+                  // "Crédito total" sums the credit operations (kind 4) only.
+                  .oficio =
+                      [&] {
+                        g.RegistraOficio(2, QStringLiteral("Crédito total"), total);
+                        g.RegistraOficio(3, QStringLiteral("Suplementar"), suplementar);
+                        g.RegistraOficio(4, QStringLiteral("Por anulação"), anulacao);
+                      }});
 }
 
 // --- FA 702 -----------------------------------------------------------------
@@ -112,48 +132,59 @@ void FA702(TDM_GerarArquivos &g) {
   const QString sql = Movimentos(g, QString(), QStringLiteral("(S.IE = 1) AND (S.VALOR < 0)"));
 
   double total = 0;
-  GeraArquivo(g, {.codigo = 702, .sql = sql, .porLinha = [&](Linha &l) {
-    const double valor = l["VALOR"].AsFloat();
-    Registro r(g);
-    r.data(l["DTLAN"]).plano(QStringLiteral("1"));
-    FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE")).valor(-valor).plano(g.DataDOC).grava();
-    total += valor;
-  },
-  // The annulled amounts as stored: negative.
-  .oficio = [&] { g.RegistraOficio(1, QString(), total); }});
+  GeraArquivo(
+      g, {.codigo = 702,
+          .sql = sql,
+          .porLinha =
+              [&](Linha &l) {
+                const double valor = l["VALOR"].AsFloat();
+                Registro r(g);
+                r.data(l["DTLAN"]).plano(QStringLiteral("1"));
+                FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE")).valor(-valor).plano(g.DataDOC).grava();
+                total += valor;
+              },
+          // The annulled amounts as stored: negative.
+          .oficio = [&] { g.RegistraOficio(1, QString(), total); }});
 }
 
 // --- RT 703 and DT 704 ------------------------------------------------------
 
 void RT703(TDM_GerarArquivos &g) {
-  const QString sql =
-      Movimentos(g, kAnoMes + QStringLiteral(", C.LEI, C.DTLEI, EXTRACT(YEAR FROM C.DTLEI) AS ANO_LEI"),
-                 QStringLiteral("(S.IE = 8 OR S.IE = 9) AND (S.VALOR < 0)"));
+  const QString sql = Movimentos(g, kAnoMes + QStringLiteral(", C.LEI, C.DTLEI, EXTRACT(YEAR FROM C.DTLEI) AS ANO_LEI"),
+                                 QStringLiteral("(S.IE = 8 OR S.IE = 9) AND (S.VALOR < 0)"));
 
   Sequencia sequencia;
-  GeraArquivo(g, {.codigo = 703, .sql = sql, .porLinha = [&](Linha &l) {
-    Registro r(g);
-    r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"]));
-    FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE"))
-        .plano(AnoMes(l))
-        .texto(NumeroComAno(l.texto("LEI"), l["DTLEI"]), 10)
-        .texto(QStringLiteral("R"), 1)
-        .valor(l["VALOR"])
-        .grava();
-  },
-  .oficio = [&g] { OficioSemValor(g); }});
+  GeraArquivo(g, {.codigo = 703,
+                  .sql = sql,
+                  .porLinha =
+                      [&](Linha &l) {
+                        Registro r(g);
+                        r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"]));
+                        FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE"))
+                            .plano(AnoMes(l))
+                            .texto(NumeroComAno(l.texto("LEI"), l["DTLEI"]), 10)
+                            .texto(QStringLiteral("R"), 1)
+                            .valor(l["VALOR"])
+                            .grava();
+                      },
+                  .oficio = [&g] { OficioSemValor(g); }});
 }
 
 void DT704(TDM_GerarArquivos &g) {
   const QString sql = Movimentos(g, kAnoMes, QStringLiteral("(S.IE = 8 OR S.IE = 9) AND (S.VALOR > 0)"));
 
   Sequencia sequencia;
-  GeraArquivo(g, {.codigo = 704, .sql = sql, .porLinha = [&](Linha &l) {
-    Registro r(g);
-    r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"]));
-    FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE")).plano(AnoMes(l)).valor(l["VALOR"]).grava();
-  },
-  .oficio = [&g] { OficioSemValor(g); }});
+  GeraArquivo(
+      g,
+      {.codigo = 704,
+       .sql = sql,
+       .porLinha =
+           [&](Linha &l) {
+             Registro r(g);
+             r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"]));
+             FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE")).plano(AnoMes(l)).valor(l["VALOR"]).grava();
+           },
+       .oficio = [&g] { OficioSemValor(g); }});
 }
 
 // --- MF 705 -----------------------------------------------------------------
@@ -170,15 +201,19 @@ void MF705(TDM_GerarArquivos &g) {
                                  QStringLiteral("(S.IE = 7) AND (S.VALOR < 0.00)"));
 
   Sequencia sequencia;
-  GeraArquivo(g, {.codigo = 705, .sql = sql, .porLinha = [&](Linha &l) {
-    Registro r(g);
-    r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"])).plano(QStringLiteral("\"1\""));
-    FonteRecurso(FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE")), l.texto("ESPECFONTE2"))
-        .valor(-l["VALOR"].AsFloat())
-        .plano(AnoMes(l))
-        .grava();
-  },
-  .oficio = [&g] { OficioSemValor(g); }});
+  GeraArquivo(g, {.codigo = 705,
+                  .sql = sql,
+                  .porLinha =
+                      [&](Linha &l) {
+                        Registro r(g);
+                        r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"])).plano(QStringLiteral("\"1\""));
+                        FonteRecurso(FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE")),
+                                     l.texto("ESPECFONTE2"))
+                            .valor(-l["VALOR"].AsFloat())
+                            .plano(AnoMes(l))
+                            .grava();
+                      },
+                  .oficio = [&g] { OficioSemValor(g); }});
 }
 
 }  // namespace

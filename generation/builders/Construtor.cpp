@@ -161,8 +161,7 @@ void GeraArquivo(TDM_GerarArquivos &g, const Roteiro &roteiro) {
     const ArquivoTCE *arquivo = ArquivoPorCodigo(roteiro.codigo);
     if (arquivo && arquivo->seVazio == RegraVazio::Obrigatorio)
       g.ArquivoObrigatorioSemRegistro(roteiro.solucaoSemRegistro, roteiro.erroSemRegistro);
-    else
-      g.STATUS_TXT = QStringLiteral("3");
+    else g.STATUS_TXT = QStringLiteral("3");
   } else {
     g.IniciaRegistros();
     Linha linha(g.Aux());
@@ -183,7 +182,8 @@ void RegistraSemFonte(TDM_GerarArquivos &g) {
     const int codigo = a.numero;
     g.Construtores[codigo] = [codigo](TDM_GerarArquivos &m) {
       // No table of the accounting database holds these records yet.
-      GeraArquivo(m, {.codigo = codigo, .sql = QStringLiteral("SELECT 1 AS NADA FROM RDB$DATABASE WHERE 1 = 0"),
+      GeraArquivo(m, {.codigo = codigo,
+                      .sql = QStringLiteral("SELECT 1 AS NADA FROM RDB$DATABASE WHERE 1 = 0"),
                       .porLinha = [](Linha &) {}});
     };
   }

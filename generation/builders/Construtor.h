@@ -86,7 +86,7 @@ class Registro {
   // that a file written and read back gives the rows it came from.
   Registro &comoGravado(const QString &valor);
   Registro &comoGravadoEntreAspas(const QString &valor);
-  Registro &vazio();                                           // two double quotes
+  Registro &vazio();  // two double quotes
 
   Registro &texto(const vorda::data::Field &campo, int largura);
   Registro &codigo(const vorda::data::Field &campo, int largura);

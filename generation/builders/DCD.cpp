@@ -71,7 +71,9 @@ QString NumeroSemZeros(const QString &texto) {
   return i == digitos.size() ? QStringLiteral("0") : digitos.mid(i);
 }
 
-void SomaEmCentavos(double &total, double valor) { total = double(std::llround(total * 100.0 + valor * 100.0)) / 100.0; }
+void SomaEmCentavos(double &total, double valor) {
+  total = double(std::llround(total * 100.0 + valor * 100.0)) / 100.0;
+}
 
 // --- NE 601 ---------------------------------------------------------------------
 
@@ -82,9 +84,7 @@ const QString kSolucaoFornecedor = QStringLiteral(
     "CÓDIGO DA CATEG. ECONÔMICA EM - RELACIONAMENTOS > FOLHA DE PAGAMENTO");
 
 // The invoice kinds the court knows.
-bool TipoDeNotaValido(const QString &tipo) {
-  return tipo.size() == 1 && QStringLiteral("SMAPXV").contains(tipo[0]);
-}
+bool TipoDeNotaValido(const QString &tipo) { return tipo.size() == 1 && QStringLiteral("SMAPXV").contains(tipo[0]); }
 
 }  // namespace
 
@@ -117,80 +117,85 @@ LEFT JOIN MODLIC Y ON Y.CODMOD = W.CODMOD
 WHERE Z.EMPRESA IN ({ENTIDADES}) AND (A.VADEM > 0) AND (B.EXTRA = 'N') AND {PERIODO:A.DATAE}
 ORDER BY 1, 2, 11, A.PKEMP)");
 
-  GeraArquivo(g, {.codigo = 601, .sql = sql, .porLinha = [&g](Linha &l) {
-    const QString id = QStringLiteral("EMPENHO: ") + l.texto("NEMPG") + QStringLiteral(" - ENTID.: ") + l.texto("EMPRESA");
-    const QString tipoEmp = l.texto("TIPO_EMP");
-    const CredorEmpenho credor = CredorDoEmpenho(tipoEmp, l.texto("TIPO_EMPRESA"), l.texto("INSMF"));
-    const QString fonte = l.texto("ESPECFONTE");
-    const QString nome = l.texto("NOME"), ender = l.texto("ENDER"), produ = l.texto("PRODU");
-    Registro r(g);
-    r.codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .data(l["DATAE"])
-        .codigoDigitos(l["NEMPG"], 8)
-        .plano(AnoMes(l))
-        .codigo(l["FUNCAO"], 2)
-        .codigo(l["SUBFUNCAO"], 3)
-        .codigo(l["PROGRAMA"], 4)
-        .texto(l["PROJTIP"], 1)
-        .codigo(l["PROJATIV"], 3)
-        .codigo(l["ACAO"], 4)
-        .digitos(l["CATEC"], 8)
-        .armazenado(fonte.left(1))
-        .armazenado(fonte.mid(1, 9))
-        .vazio()
-        .texto(TipoDeEmpenho(l.texto("TPEM")), 1)
-        .texto(produ, 510)
-        .valor(l["ANTERIOR"])
-        .valor(l["VADEM"])
-        .valor(l["SATUA"])
-        .codigoDigitos(l["CPF_AUTORID"], 11)
-        .digitos(l["CONTRATO"], 15)
-        .data(l["DTASSI"])
-        .texto(l["NUMPROC"], 15)
-        .data(l["DTLICITACAO"])
-        .texto(ModoDeLicitacao(l.texto("LICIT")), 1)
-        .texto(credor.tipo, 1)
-        .texto(credor.documento, 25)
-        .texto(nome, 60)
-        .texto(ender, 255)
-        .texto(l["TELEF"], 11)
-        .texto(l["CEP"], 8)
-        .texto(l["CEPCI"], 30)
-        .texto(l["UF"], 2)
-        .data(l["DATAINI"])
-        .texto(QStringLiteral("O"), 1)
-        .codigo(l["CODOBRA"], 4)
-        .codigoDigitos(l["CPF_ORDENA"], 11)
-        .texto(QStringLiteral("0"), 1)
-        .vazio()
-        .vazio()
-        .armazenado(fonte.mid(4, 4))
-        .atual();
-    // A creditor sent with its own document must have one.
-    const bool documentoProprio = tipoEmp.trimmed() != QLatin1String("F") && tipoEmp.trimmed() != QLatin1String("D");
-    if (documentoProprio && credor.documento.isEmpty())
-      Falha(g, 28, id, kSolucaoFornecedor, kCampoVazio,
-            QStringLiteral("CNPJ/CPF DO FORNECEDOR NÃO INFORMADO. NOME FORN.:") + nome);
-    r.grava();
-    SomaEmCentavos(g.CacheVALOR, l["VADEM"].AsFloat());
+  GeraArquivo(
+      g, {.codigo = 601, .sql = sql, .porLinha = [&g](Linha &l) {
+            const QString id =
+                QStringLiteral("EMPENHO: ") + l.texto("NEMPG") + QStringLiteral(" - ENTID.: ") + l.texto("EMPRESA");
+            const QString tipoEmp = l.texto("TIPO_EMP");
+            const CredorEmpenho credor = CredorDoEmpenho(tipoEmp, l.texto("TIPO_EMPRESA"), l.texto("INSMF"));
+            const QString fonte = l.texto("ESPECFONTE");
+            const QString nome = l.texto("NOME"), ender = l.texto("ENDER"), produ = l.texto("PRODU");
+            Registro r(g);
+            r.codigo(l["ORGAO"], 2)
+                .codigo(l["UNIDADE"], 2)
+                .data(l["DATAE"])
+                .codigoDigitos(l["NEMPG"], 8)
+                .plano(AnoMes(l))
+                .codigo(l["FUNCAO"], 2)
+                .codigo(l["SUBFUNCAO"], 3)
+                .codigo(l["PROGRAMA"], 4)
+                .texto(l["PROJTIP"], 1)
+                .codigo(l["PROJATIV"], 3)
+                .codigo(l["ACAO"], 4)
+                .digitos(l["CATEC"], 8)
+                .armazenado(fonte.left(1))
+                .armazenado(fonte.mid(1, 9))
+                .vazio()
+                .texto(TipoDeEmpenho(l.texto("TPEM")), 1)
+                .texto(produ, 510)
+                .valor(l["ANTERIOR"])
+                .valor(l["VADEM"])
+                .valor(l["SATUA"])
+                .codigoDigitos(l["CPF_AUTORID"], 11)
+                .digitos(l["CONTRATO"], 15)
+                .data(l["DTASSI"])
+                .texto(l["NUMPROC"], 15)
+                .data(l["DTLICITACAO"])
+                .texto(ModoDeLicitacao(l.texto("LICIT")), 1)
+                .texto(credor.tipo, 1)
+                .texto(credor.documento, 25)
+                .texto(nome, 60)
+                .texto(ender, 255)
+                .texto(l["TELEF"], 11)
+                .texto(l["CEP"], 8)
+                .texto(l["CEPCI"], 30)
+                .texto(l["UF"], 2)
+                .data(l["DATAINI"])
+                .texto(QStringLiteral("O"), 1)
+                .codigo(l["CODOBRA"], 4)
+                .codigoDigitos(l["CPF_ORDENA"], 11)
+                .texto(QStringLiteral("0"), 1)
+                .vazio()
+                .vazio()
+                .armazenado(fonte.mid(4, 4))
+                .atual();
+            // A creditor sent with its own document must have one.
+            const bool documentoProprio =
+                tipoEmp.trimmed() != QLatin1String("F") && tipoEmp.trimmed() != QLatin1String("D");
+            if (documentoProprio && credor.documento.isEmpty())
+              Falha(g, 28, id, kSolucaoFornecedor, kCampoVazio,
+                    QStringLiteral("CNPJ/CPF DO FORNECEDOR NÃO INFORMADO. NOME FORN.:") + nome);
+            r.grava();
+            SomaEmCentavos(g.CacheVALOR, l["VADEM"].AsFloat());
 
-    if (Vazio(ender))
-      Falha(g, 30, id, kSolucaoFornecedor, kCampoVazio,
-            QStringLiteral("ENDEREÇO DO FORNECEDOR NÃO INFORMADO. NOME FORN.:") + nome);
-    if (Vazio(l.texto("CEPCI")))
-      Falha(g, 33, id, kSolucaoFornecedor, kCampoVazio, QStringLiteral("CEP DO FORNECEDOR NÃO INFORMADO. NOME FORN.:") + nome);
-    if (Vazio(l.texto("UF")))
-      Falha(g, 34, id, kSolucaoFornecedor, kCampoVazio, QStringLiteral("UF DO FORNECEDOR NÃO INFORMADO. NOME FORN.:") + nome);
-    if (Vazio(produ))
-      Falha(g, 17, id, QStringLiteral("INFORME NO MODULO \"CONTAS\" > DESPESAS > EMPENHO."), kCampoVazio,
-            QStringLiteral("HISTÓRICO DO EMPENHO NÃO INFORMADO."));
-    g.VerificaTamanhoMinimo(17, QStringLiteral("HISTORICO DA NOTA DE EMPENHO - ") + id,
-                            QStringLiteral("INFORME UM HISTORICO DESTE EMPENHO NO MODULO \"CONTAS\" > DESPESAS > EMPENHO."),
-                            produ);
-    g.VerificaTamanhoMinimo(29, QStringLiteral("NOME OU RAZÃO SOCIAL DO CREDOR - ") + id, QString(), nome);
-    g.VerificaTamanhoMinimo(30, QStringLiteral("ENDEREÇO COMPLETO DO CREDOR - ") + id, QString(), ender);
-  }});
+            if (Vazio(ender))
+              Falha(g, 30, id, kSolucaoFornecedor, kCampoVazio,
+                    QStringLiteral("ENDEREÇO DO FORNECEDOR NÃO INFORMADO. NOME FORN.:") + nome);
+            if (Vazio(l.texto("CEPCI")))
+              Falha(g, 33, id, kSolucaoFornecedor, kCampoVazio,
+                    QStringLiteral("CEP DO FORNECEDOR NÃO INFORMADO. NOME FORN.:") + nome);
+            if (Vazio(l.texto("UF")))
+              Falha(g, 34, id, kSolucaoFornecedor, kCampoVazio,
+                    QStringLiteral("UF DO FORNECEDOR NÃO INFORMADO. NOME FORN.:") + nome);
+            if (Vazio(produ))
+              Falha(g, 17, id, QStringLiteral("INFORME NO MODULO \"CONTAS\" > DESPESAS > EMPENHO."), kCampoVazio,
+                    QStringLiteral("HISTÓRICO DO EMPENHO NÃO INFORMADO."));
+            g.VerificaTamanhoMinimo(
+                17, QStringLiteral("HISTORICO DA NOTA DE EMPENHO - ") + id,
+                QStringLiteral("INFORME UM HISTORICO DESTE EMPENHO NO MODULO \"CONTAS\" > DESPESAS > EMPENHO."), produ);
+            g.VerificaTamanhoMinimo(29, QStringLiteral("NOME OU RAZÃO SOCIAL DO CREDOR - ") + id, QString(), nome);
+            g.VerificaTamanhoMinimo(30, QStringLiteral("ENDEREÇO COMPLETO DO CREDOR - ") + id, QString(), ender);
+          }});
 }
 
 // --- NF 602 ---------------------------------------------------------------------
@@ -216,54 +221,59 @@ WHERE {PERIODO:A.DTLAN} AND (D.EXTRA = 'N') AND (A.VALOR > 0) AND Z.EMPRESA IN (
   AND (A.NOTA <> '000000000000')
 ORDER BY 1, 2, 5, 7, A.ID)");
 
-  GeraArquivo(g, {.codigo = 602, .sql = sql, .porLinha = [&g](Linha &l) {
-    const QString id = QStringLiteral("EMPENHO: ") + l.texto("NEMPG") + QStringLiteral(" - ENTIDADE: ") + l.texto("EMPRESA");
-    const QString controle = l.texto("CONTROLE");
-    const QString tipo = Vazio(controle) ? QStringLiteral("V") : controle;
-    const bool eletronica = l.texto("TIPONF").contains(QLatin1Char('1'));
-    const QString modelo = eletronica ? QStringLiteral("1") : QStringLiteral("2");
-    const QString autorizacao = eletronica ? NumeroSemZeros(l.texto("NFE_AUTORIZACAO")) : QStringLiteral("0");
-    const QString chave = eletronica ? SomenteDigitos(l.texto("CHAVE_NOTA")) : QStringLiteral("0");
-    const QString nota = SomenteDigitos(l.texto("NOTA"));
-    Registro r(g);
-    r.codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .data(l["EMISSAO"])
-        .codigoDigitos(l["NEMPG"], 8)
-        .data(l["DTPAG"])
-        .texto(tipo, 1)
-        .plano(nota)
-        .plano(AnoMes(l))
-        .vazio()
-        .vazio()
-        .vazio()
-        .texto(nota, 255)
-        .data(l["DTPAG"])
-        .plano(SomenteDigitos(l.texto("INEST")))
-        .texto(l["UF"], 2)
-        .data(l["EMISSAO"])
-        .valor(l["VALOR"])
-        .valor(l["VLR_DESCONTO"])
-        .valor(l["VALOR"])
-        .valor(l["ISS_DESTACADO"])
-        .valor(l["VALOR"])
-        .plano(modelo)
-        .plano(autorizacao)
-        .plano(chave)
-        .vazio()
-        .digitos(l["INSMF"], 14)
-        .atual();
-    if (!Vazio(controle) && !TipoDeNotaValido(controle))
-      Falha(g, 9, id, QStringLiteral("INFORME NO MODULO \"CONTAS\" > LIQUIDAÇÃO O TIPO CERTO PARA A NF DESTE EMPENHO."),
-            controle, QStringLiteral("O TIPO DA NF ESTA INCORRETA."));
-    r.grava();
-    SomaEmCentavos(g.CacheVALOR, l["VALOR"].AsFloat());
+  GeraArquivo(
+      g,
+      {.codigo = 602, .sql = sql, .porLinha = [&g](Linha &l) {
+         const QString id =
+             QStringLiteral("EMPENHO: ") + l.texto("NEMPG") + QStringLiteral(" - ENTIDADE: ") + l.texto("EMPRESA");
+         const QString controle = l.texto("CONTROLE");
+         const QString tipo = Vazio(controle) ? QStringLiteral("V") : controle;
+         const bool eletronica = l.texto("TIPONF").contains(QLatin1Char('1'));
+         const QString modelo = eletronica ? QStringLiteral("1") : QStringLiteral("2");
+         const QString autorizacao = eletronica ? NumeroSemZeros(l.texto("NFE_AUTORIZACAO")) : QStringLiteral("0");
+         const QString chave = eletronica ? SomenteDigitos(l.texto("CHAVE_NOTA")) : QStringLiteral("0");
+         const QString nota = SomenteDigitos(l.texto("NOTA"));
+         Registro r(g);
+         r.codigo(l["ORGAO"], 2)
+             .codigo(l["UNIDADE"], 2)
+             .data(l["EMISSAO"])
+             .codigoDigitos(l["NEMPG"], 8)
+             .data(l["DTPAG"])
+             .texto(tipo, 1)
+             .plano(nota)
+             .plano(AnoMes(l))
+             .vazio()
+             .vazio()
+             .vazio()
+             .texto(nota, 255)
+             .data(l["DTPAG"])
+             .plano(SomenteDigitos(l.texto("INEST")))
+             .texto(l["UF"], 2)
+             .data(l["EMISSAO"])
+             .valor(l["VALOR"])
+             .valor(l["VLR_DESCONTO"])
+             .valor(l["VALOR"])
+             .valor(l["ISS_DESTACADO"])
+             .valor(l["VALOR"])
+             .plano(modelo)
+             .plano(autorizacao)
+             .plano(chave)
+             .vazio()
+             .digitos(l["INSMF"], 14)
+             .atual();
+         if (!Vazio(controle) && !TipoDeNotaValido(controle))
+           Falha(g, 9, id,
+                 QStringLiteral("INFORME NO MODULO \"CONTAS\" > LIQUIDAÇÃO O TIPO CERTO PARA A NF DESTE EMPENHO."),
+                 controle, QStringLiteral("O TIPO DA NF ESTA INCORRETA."));
+         r.grava();
+         SomaEmCentavos(g.CacheVALOR, l["VALOR"].AsFloat());
 
-    if (eletronica && chave.size() < 44)
-      Falha(g, 27, id,
-            QStringLiteral("INFORME NO MODULO \"CONTAS\" A CHAVE DE ACESSO CERTA PARA A NF DESTE EMPENHO."), chave,
-            QStringLiteral("O NUMERO DA CHAVE DE ACESSO DA NFE ESTA INCORRETA. ESTE CAMPO DEVE CONTER 44 DIGITOS."));
-  }});
+         if (eletronica && chave.size() < 44)
+           Falha(
+               g, 27, id,
+               QStringLiteral("INFORME NO MODULO \"CONTAS\" A CHAVE DE ACESSO CERTA PARA A NF DESTE EMPENHO."), chave,
+               QStringLiteral("O NUMERO DA CHAVE DE ACESSO DA NFE ESTA INCORRETA. ESTE CAMPO DEVE CONTER 44 DIGITOS."));
+       }});
 }
 
 // --- IF 603 ---------------------------------------------------------------------
@@ -284,23 +294,23 @@ WHERE {PERIODO:A.DTLAN} AND (D.EXTRA = 'N') AND (A.VALOR > 0) AND Z.EMPRESA IN (
 ORDER BY 1, 2, 5, 8, A.ID, I.ITEM)");
 
   GeraArquivo(g, {.codigo = 603, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .data(l["EMISSAO"])
-        .codigoDigitos(l["NEMPG"], 8)
-        .data(l["DTPAG"])
-        .texto(l["TIPO"], 1)
-        .digitos(l["NOTA"], 15)
-        .codigo(l["ITEM"], 4)
-        .texto(l["DESCR"], 510)
-        .texto(l["UND"], 10)
-        .valor(l["QTD"], 2)
-        .valor(l["VLUNIT"], 6)
-        .valor(l["VLTOTAL"])
-        .texto(l["CODNCM"], 8)
-        .grava();
-  }});
+                    Registro(g)
+                        .codigo(l["ORGAO"], 2)
+                        .codigo(l["UNIDADE"], 2)
+                        .data(l["EMISSAO"])
+                        .codigoDigitos(l["NEMPG"], 8)
+                        .data(l["DTPAG"])
+                        .texto(l["TIPO"], 1)
+                        .digitos(l["NOTA"], 15)
+                        .codigo(l["ITEM"], 4)
+                        .texto(l["DESCR"], 510)
+                        .texto(l["UND"], 10)
+                        .valor(l["QTD"], 2)
+                        .valor(l["VLUNIT"], 6)
+                        .valor(l["VLTOTAL"])
+                        .texto(l["CODNCM"], 8)
+                        .grava();
+                  }});
 }
 
 // --- AE 606 ---------------------------------------------------------------------
@@ -319,25 +329,26 @@ WHERE (A.VADEM < 0) AND Z.EMPRESA IN ({ENTIDADES}) AND (B.EXTRA = 'N') AND {PERI
 ORDER BY 1, 2, 4, A.PKEMP)");
 
   GeraArquivo(g, {.codigo = 606, .sql = sql, .porLinha = [&g](Linha &l) {
-    // Partial when something of the commitment is left, to the cent.
-    const bool parcial = std::llround((l["VADEM"].AsFloat() + l["E_VALOR"].AsFloat()) * 100.0) != 0;
-    const QString produ = l.texto("PRODU");
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .data(l["DTEMP"])
-        .codigoDigitos(l["E_NEMPG"], 8)
-        .codigoDigitos(l["NEMPG"], 8)
-        .plano(AnoMes(l))
-        .data(l["DATAE"])
-        .texto(parcial ? QStringLiteral("P") : QStringLiteral("T"), 1)
-        .texto(produ, 255)
-        .valor(l["ANTERIOR"])
-        .valor(l["VADEM"])
-        .valor(l["SATUA"])
-        .grava();
-    g.VerificaTamanhoMinimo(12, QStringLiteral("HISTORICO DA ANULAÇÃO DA NOTA DE EMPENHO"), QString(), produ);
-  }});
+                    // Partial when something of the commitment is left, to the cent.
+                    const bool parcial = std::llround((l["VADEM"].AsFloat() + l["E_VALOR"].AsFloat()) * 100.0) != 0;
+                    const QString produ = l.texto("PRODU");
+                    Registro(g)
+                        .codigo(l["ORGAO"], 2)
+                        .codigo(l["UNIDADE"], 2)
+                        .data(l["DTEMP"])
+                        .codigoDigitos(l["E_NEMPG"], 8)
+                        .codigoDigitos(l["NEMPG"], 8)
+                        .plano(AnoMes(l))
+                        .data(l["DATAE"])
+                        .texto(parcial ? QStringLiteral("P") : QStringLiteral("T"), 1)
+                        .texto(produ, 255)
+                        .valor(l["ANTERIOR"])
+                        .valor(l["VADEM"])
+                        .valor(l["SATUA"])
+                        .grava();
+                    g.VerificaTamanhoMinimo(12, QStringLiteral("HISTORICO DA ANULAÇÃO DA NOTA DE EMPENHO"), QString(),
+                                            produ);
+                  }});
 }
 
 // --- registration -----------------------------------------------------------------

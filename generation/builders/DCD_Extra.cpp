@@ -18,7 +18,8 @@ namespace {
 // else its account code), converted with the year of a remaining payable
 // and reduced to 9 digits.
 QString ContaExtraTCE(Linha &l) {
-  return ZerosEsquerdaLimpo(9, SomenteDigitos(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), l.texto("ANO_RESTO"))));
+  return ZerosEsquerdaLimpo(
+      9, SomenteDigitos(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), l.texto("ANO_RESTO"))));
 }
 
 }  // namespace
@@ -58,33 +59,34 @@ ORDER BY 2, 13, 1)");
   QString diaAnterior;
   int sequencia = 0;
   GeraArquivo(g, {.codigo = 607, .sql = sql, .porLinha = [&](Linha &l) {
-    const QString dia = DataAAAAMMDD(l["DATA"].Value());
-    sequencia = dia == diaAnterior ? sequencia + 1 : 1;
-    diaAnterior = dia;
-    const QString cheque = l.texto("CHEQUE");
-    const bool comCheque = EhChequeNaoNulo(cheque);
-    const QString histo = l.texto("HISTO");
-    Registro(g, Registro::SemCamposComuns)
-        .texto(g.CodARQ, 3)
-        .texto(g.CodMunicipio, 3)
-        .plano(dia)
-        .plano(QString::number(sequencia))
-        .texto(l["TIPO"], 1)
-        .codigo(l["BANCO_ORIG"], 4)
-        .codigoDigitos(l["AGENCIA_ORIG"], 6)
-        .codigoDigitos(l["CONTA_ORIG"], 10)
-        .codigo(comCheque ? DocumentoDoCheque(cheque, QString()) : l.texto("LANC"), 20)
-        .codigo(l["BANCO_DEST"], 4)
-        .codigoDigitos(l["AGENCIA_DEST"], 6)
-        .codigoDigitos(l["CONTA_DEST"], 10)
-        .valor(l["VALOR"])
-        .texto(histo, 255)
-        .plano(comCheque ? QStringLiteral("1") : QStringLiteral("2"))
-        .plano(g.DataDOC)
-        .grava();
-    g.VerificaTamanhoMinimo(14, QStringLiteral("DESCRIÇÃO DO MOTIVO P/ O ESTORNO OU TRANSFERENCIA FINANCEIRA"), QString(),
-                            histo);
-  }});
+                    const QString dia = DataAAAAMMDD(l["DATA"].Value());
+                    sequencia = dia == diaAnterior ? sequencia + 1 : 1;
+                    diaAnterior = dia;
+                    const QString cheque = l.texto("CHEQUE");
+                    const bool comCheque = EhChequeNaoNulo(cheque);
+                    const QString histo = l.texto("HISTO");
+                    Registro(g, Registro::SemCamposComuns)
+                        .texto(g.CodARQ, 3)
+                        .texto(g.CodMunicipio, 3)
+                        .plano(dia)
+                        .plano(QString::number(sequencia))
+                        .texto(l["TIPO"], 1)
+                        .codigo(l["BANCO_ORIG"], 4)
+                        .codigoDigitos(l["AGENCIA_ORIG"], 6)
+                        .codigoDigitos(l["CONTA_ORIG"], 10)
+                        .codigo(comCheque ? DocumentoDoCheque(cheque, QString()) : l.texto("LANC"), 20)
+                        .codigo(l["BANCO_DEST"], 4)
+                        .codigoDigitos(l["AGENCIA_DEST"], 6)
+                        .codigoDigitos(l["CONTA_DEST"], 10)
+                        .valor(l["VALOR"])
+                        .texto(histo, 255)
+                        .plano(comCheque ? QStringLiteral("1") : QStringLiteral("2"))
+                        .plano(g.DataDOC)
+                        .grava();
+                    g.VerificaTamanhoMinimo(
+                        14, QStringLiteral("DESCRIÇÃO DO MOTIVO P/ O ESTORNO OU TRANSFERENCIA FINANCEIRA"), QString(),
+                        histo);
+                  }});
 }
 
 // --- XD 614 ---------------------------------------------------------------------
@@ -137,34 +139,36 @@ GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17
 ORDER BY 1, 2, 14, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17)");
 
   GeraArquivo(g, {.codigo = 614, .sql = sql, .porLinha = [&g](Linha &l) {
-    // A cash account has no bank: all nines and payment form 9.
-    const bool caixa = l.texto("BALCO_CONTA").trimmed().startsWith(QLatin1String("3111"));
-    const QString cheque = l.texto("CHEQN");
-    const QString forma = EhCheque(cheque) ? QStringLiteral("1") : caixa ? QStringLiteral("9") : QStringLiteral("2");
-    const QString nome = l.texto("NOME");
-    const double valor = l["VALOR"].AsFloat();
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .plano(ContaExtraTCE(l))
-        .codigo(caixa ? QStringLiteral("9999") : l.texto("BANCO"), 4)
-        .codigo(caixa ? QStringLiteral("999999") : SomenteDigitos(l.texto("AGENCIA")), 6)
-        .codigo(caixa ? QStringLiteral("9999999999") : SomenteDigitos(l.texto("CONTAC")), 10)
-        .codigo(DocumentoDoCheque(cheque, l.texto("ID")), 20)
-        .plano(AnoMes(l))
-        .texto(l["ID"], 8)
-        .data(l["DTLAN"])
-        .valor(valor)
-        .valor(l["DESCO"])
-        .plano(forma)
-        .texto(nome, 60)
-        .plano(AnoMes(l))
-        .valor(valor)
-        .valor(valor)
-        .grava();
-    SomaEmCentavos(g.CacheVALOR, valor);
-    g.VerificaTamanhoMinimo(17, QStringLiteral("NOME DO CREDOR"), QString(), nome);
-  }});
+                    // A cash account has no bank: all nines and payment form 9.
+                    const bool caixa = l.texto("BALCO_CONTA").trimmed().startsWith(QLatin1String("3111"));
+                    const QString cheque = l.texto("CHEQN");
+                    const QString forma = EhCheque(cheque) ? QStringLiteral("1")
+                                          : caixa          ? QStringLiteral("9")
+                                                           : QStringLiteral("2");
+                    const QString nome = l.texto("NOME");
+                    const double valor = l["VALOR"].AsFloat();
+                    Registro(g)
+                        .codigo(l["ORGAO"], 2)
+                        .codigo(l["UNIDADE"], 2)
+                        .plano(ContaExtraTCE(l))
+                        .codigo(caixa ? QStringLiteral("9999") : l.texto("BANCO"), 4)
+                        .codigo(caixa ? QStringLiteral("999999") : SomenteDigitos(l.texto("AGENCIA")), 6)
+                        .codigo(caixa ? QStringLiteral("9999999999") : SomenteDigitos(l.texto("CONTAC")), 10)
+                        .codigo(DocumentoDoCheque(cheque, l.texto("ID")), 20)
+                        .plano(AnoMes(l))
+                        .texto(l["ID"], 8)
+                        .data(l["DTLAN"])
+                        .valor(valor)
+                        .valor(l["DESCO"])
+                        .plano(forma)
+                        .texto(nome, 60)
+                        .plano(AnoMes(l))
+                        .valor(valor)
+                        .valor(valor)
+                        .grava();
+                    SomaEmCentavos(g.CacheVALOR, valor);
+                    g.VerificaTamanhoMinimo(17, QStringLiteral("NOME DO CREDOR"), QString(), nome);
+                  }});
 }
 
 // --- XE 615 ---------------------------------------------------------------------
@@ -184,22 +188,24 @@ WHERE (B.EXTRA = 'S') AND (A.VADEM < 0) AND Z.EMPRESA IN ({ENTIDADES}) AND {PERI
 ORDER BY 1, 2, R.ID)");
 
   GeraArquivo(g, {.codigo = 615, .sql = sql, .porLinha = [&g](Linha &l) {
-    g.LocalizaGestor(l.texto("CODLO"));
-    const QString produ = l.texto("PRODU");
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .plano(ContaExtraTCE(l))
-        .codigo(l["BANCO"], 4)
-        .codigoDigitos(l["AGENCIA"], 6)
-        .codigoDigitos(l["CONTAC"], 10)
-        .codigo(DocumentoDoCheque(l.texto("CHEQN"), l.texto("ID")), 20)
-        .data(l["DTLAN"])
-        .plano(AnoMes(l))
-        .texto(g.VarNOME, 40)
-        .texto(produ, 255)
-        .grava();
-    g.VerificaTamanhoMinimo(13, QStringLiteral("NOME DO RESPONSAVEL PELO ESTORNO"), QString(), g.VarNOME);
-    g.VerificaTamanhoMinimo(14, QStringLiteral("JUSTIFICATIVA PARA O ESTORNO DA DESPESA EXTRA"), QString(), produ);
-  }});
+                    g.LocalizaGestor(l.texto("CODLO"));
+                    const QString produ = l.texto("PRODU");
+                    Registro(g)
+                        .codigo(l["ORGAO"], 2)
+                        .codigo(l["UNIDADE"], 2)
+                        .plano(ContaExtraTCE(l))
+                        .codigo(l["BANCO"], 4)
+                        .codigoDigitos(l["AGENCIA"], 6)
+                        .codigoDigitos(l["CONTAC"], 10)
+                        .codigo(DocumentoDoCheque(l.texto("CHEQN"), l.texto("ID")), 20)
+                        .data(l["DTLAN"])
+                        .plano(AnoMes(l))
+                        .texto(g.VarNOME, 40)
+                        .texto(produ, 255)
+                        .grava();
+                    g.VerificaTamanhoMinimo(13, QStringLiteral("NOME DO RESPONSAVEL PELO ESTORNO"), QString(),
+                                            g.VarNOME);
+                    g.VerificaTamanhoMinimo(14, QStringLiteral("JUSTIFICATIVA PARA O ESTORNO DA DESPESA EXTRA"),
+                                            QString(), produ);
+                  }});
 }

@@ -48,26 +48,29 @@ WHERE (C.EXTRA = 'N') AND {PERIODO:A.DTPAG} AND Z.EMPRESA IN ({ENTIDADES})
 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12
 ORDER BY 1, 2, 5, 6, 7)");
 
-  GeraArquivo(g, {.codigo = 604, .sql = sql, .porLinha = [&g](Linha &l) {
-    if (OrgaoNaoEnviado(l)) return;
-    g.LocalizaGestor(l.texto("CODLO"));
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .data(l["DTEMP"])
-        .codigoDigitos(l["NEMPG"], 8)
-        .codigo(l["NUMSUB"], 3)
-        .digitos(l["ORDPG"], 8)
-        .plano(AnoMes(l))
-        .digitos(l["PKEMP"], 8)
-        .data(l["DTPAG"])
-        .valor(l["VAPAG"])
-        .valor(l["PAGAR"])
-        .digitos(g.VarCPF, 11)
-        .texto(g.VarNOME, 40)
-        .grava();
-  },
-  .oficio = [&g] { OficioDasLinhasGravadas(g); }});
+  GeraArquivo(g, {.codigo = 604,
+                  .sql = sql,
+                  .porLinha =
+                      [&g](Linha &l) {
+                        if (OrgaoNaoEnviado(l)) return;
+                        g.LocalizaGestor(l.texto("CODLO"));
+                        Registro(g)
+                            .codigo(l["ORGAO"], 2)
+                            .codigo(l["UNIDADE"], 2)
+                            .data(l["DTEMP"])
+                            .codigoDigitos(l["NEMPG"], 8)
+                            .codigo(l["NUMSUB"], 3)
+                            .digitos(l["ORDPG"], 8)
+                            .plano(AnoMes(l))
+                            .digitos(l["PKEMP"], 8)
+                            .data(l["DTPAG"])
+                            .valor(l["VAPAG"])
+                            .valor(l["PAGAR"])
+                            .digitos(g.VarCPF, 11)
+                            .texto(g.VarNOME, 40)
+                            .grava();
+                      },
+                  .oficio = [&g] { OficioDasLinhasGravadas(g); }});
 }
 
 // --- CP 605 ---------------------------------------------------------------------
@@ -121,10 +124,13 @@ ORDER BY 1, 2, 5, 6, 17)"));
           .grava();
 
       const QString id = IdEmpenho(l);
-      if (Vazio(l.texto("ORGAO"))) FaltaOrgao(g, 5, QStringLiteral("INFORME NO MENU RELACIONAMENTOS > CONTA BANCARIA "));
-      if (Vazio(l.texto("UNIDADE"))) FaltaUnidade(g, 6, QStringLiteral("INFORME NO MENU RELACIONAMENTOS > CONTA BANCARIA"));
+      if (Vazio(l.texto("ORGAO")))
+        FaltaOrgao(g, 5, QStringLiteral("INFORME NO MENU RELACIONAMENTOS > CONTA BANCARIA "));
+      if (Vazio(l.texto("UNIDADE")))
+        FaltaUnidade(g, 6, QStringLiteral("INFORME NO MENU RELACIONAMENTOS > CONTA BANCARIA"));
       if (Vazio(banco) || banco.trimmed() == QLatin1String("000"))
-        Falha(g, 10, id, QStringLiteral("INFORME O BANCO") + manutencao, banco, QStringLiteral("O NUMERO DO BANCO NÃO INFORMADO"));
+        Falha(g, 10, id, QStringLiteral("INFORME O BANCO") + manutencao, banco,
+              QStringLiteral("O NUMERO DO BANCO NÃO INFORMADO"));
       if (Vazio(l.texto("AGENCIA")))
         Falha(g, 11, id, QStringLiteral("INFORME A AGENCIA") + manutencao, kCampoVazio,
               QStringLiteral("O NUMERO DA AGENCIA NÃO INFORMADO"));
@@ -157,19 +163,19 @@ WHERE {PERIODO:A.DTPAG} AND Z.EMPRESA IN ({ENTIDADES}) AND (R.EXTRA = 'S')
 ORDER BY 1, 2, 5, 6, E.ID)");
 
   GeraArquivo(g, {.codigo = 609, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .data(l["DTEMP"])
-        .codigoDigitos(l["NEMPG"], 8)
-        .codigo(l["NUMSUB"], 3)
-        .digitos(l["ORDPG"], 8)
-        .plano(SomenteDigitos(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), QString())))
-        .plano(AnoMes(l))
-        .valor(l["VALOR"])
-        .texto(QStringLiteral("E"), 1)
-        .grava();
-  }});
+                    Registro(g)
+                        .codigo(l["ORGAO"], 2)
+                        .codigo(l["UNIDADE"], 2)
+                        .data(l["DTEMP"])
+                        .codigoDigitos(l["NEMPG"], 8)
+                        .codigo(l["NUMSUB"], 3)
+                        .digitos(l["ORDPG"], 8)
+                        .plano(SomenteDigitos(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), QString())))
+                        .plano(AnoMes(l))
+                        .valor(l["VALOR"])
+                        .texto(QStringLiteral("E"), 1)
+                        .grava();
+                  }});
 }
 
 // --- EL 610 ---------------------------------------------------------------------
@@ -190,19 +196,19 @@ GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9
 ORDER BY 1, 2, 5, 4, 7, 6, 3, 8, 9)");
 
   GeraArquivo(g, {.codigo = 610, .sql = sql, .porLinha = [&g](Linha &l) {
-    g.LocalizaGestor(l.texto("CODLO"));
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .data(l["DTEMP"])
-        .codigoDigitos(l["NEMPG"], 8)
-        .data(l["DTLIQ"])
-        .data(l["DTEST"])
-        .plano(AnoMes(l))
-        .texto(g.VarNOME, 40)
-        .texto(QStringLiteral("ESTORNO DE LIQUIDACAO"), 255)
-        .grava();
-  }});
+                    g.LocalizaGestor(l.texto("CODLO"));
+                    Registro(g)
+                        .codigo(l["ORGAO"], 2)
+                        .codigo(l["UNIDADE"], 2)
+                        .data(l["DTEMP"])
+                        .codigoDigitos(l["NEMPG"], 8)
+                        .data(l["DTLIQ"])
+                        .data(l["DTEST"])
+                        .plano(AnoMes(l))
+                        .texto(g.VarNOME, 40)
+                        .texto(QStringLiteral("ESTORNO DE LIQUIDACAO"), 255)
+                        .grava();
+                  }});
 }
 
 // --- EG 611 ---------------------------------------------------------------------
@@ -223,20 +229,20 @@ GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11
 ORDER BY 1, 2, 5, 6, 7)");
 
   GeraArquivo(g, {.codigo = 611, .sql = sql, .porLinha = [&g](Linha &l) {
-    g.LocalizaGestor(l.texto("CODLO"));
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .data(l["DTEMP"])
-        .codigoDigitos(l["NEMPG"], 8)
-        .codigo(l["NUMSUB"], 3)
-        .digitos(l["ORDPG"], 8)
-        .data(l["DTPAG"])
-        .plano(AnoMes(l))
-        .texto(g.VarNOME, 40)
-        .texto(QStringLiteral("ESTORNO DO PAGAMENTO"), 255)
-        .grava();
-  }});
+                    g.LocalizaGestor(l.texto("CODLO"));
+                    Registro(g)
+                        .codigo(l["ORGAO"], 2)
+                        .codigo(l["UNIDADE"], 2)
+                        .data(l["DTEMP"])
+                        .codigoDigitos(l["NEMPG"], 8)
+                        .codigo(l["NUMSUB"], 3)
+                        .digitos(l["ORDPG"], 8)
+                        .data(l["DTPAG"])
+                        .plano(AnoMes(l))
+                        .texto(g.VarNOME, 40)
+                        .texto(QStringLiteral("ESTORNO DO PAGAMENTO"), 255)
+                        .grava();
+                  }});
 }
 
 // --- LQ 612 ---------------------------------------------------------------------
@@ -277,52 +283,57 @@ WHERE {PERIODO:A.DATAE} AND (B.EXTRA = 'N') AND (A.VADEM > 0) AND Z.EMPRESA IN (
 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14
 ORDER BY 1, 2, 7, 5, 13, 10, 3, 4, 6, 8, 9, 11, 12, 14)");
 
-  GeraArquivo(g, {.codigo = 612, .sql = sql, .porLinha = [&g](Linha &l) {
-    const QString codlo = l.texto("CODLO");
-    g.LocalizaGestor(codlo);
-    const double vadem = l["VADEM"].AsFloat();
-    const QString tipo = l.texto("TIPO").trimmed();
-    Registro r(g);
-    r.codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .data(l["DATAE"])
-        .codigoDigitos(l["NEMPG"], 8)
-        .data(l["DTLIQ"])
-        .plano(AnoMes(l))
-        .digitos(g.VarCPF, 11)
-        .texto(g.VarNOME, 40)
-        .codigo(l["NUMSUB"], 3)
-        .valor(vadem);
-    if (!tipo.isEmpty() && tipo != QLatin1String("00")) {
-      r.plano(AnoMes(l)).texto(tipo, 2).data(l["DTLIQ"]).valor(vadem);
-      SomaEmCentavos(g.CacheVALOR1, vadem);
-      SomaEmCentavos(g.ValorCampo17Arq612, vadem);
-      if (double *total = TotalDaFolha(g, tipo)) SomaEmCentavos(*total, vadem);
-    } else {
-      r.plano(QStringLiteral("0")).vazio().plano(QStringLiteral("0")).plano(QStringLiteral("0.00"));
-    }
-    r.grava();
-    SomaEmCentavos(g.CacheVALOR, vadem);
+  GeraArquivo(g, {.codigo = 612,
+                  .sql = sql,
+                  .porLinha =
+                      [&g](Linha &l) {
+                        const QString codlo = l.texto("CODLO");
+                        g.LocalizaGestor(codlo);
+                        const double vadem = l["VADEM"].AsFloat();
+                        const QString tipo = l.texto("TIPO").trimmed();
+                        Registro r(g);
+                        r.codigo(l["ORGAO"], 2)
+                            .codigo(l["UNIDADE"], 2)
+                            .data(l["DATAE"])
+                            .codigoDigitos(l["NEMPG"], 8)
+                            .data(l["DTLIQ"])
+                            .plano(AnoMes(l))
+                            .digitos(g.VarCPF, 11)
+                            .texto(g.VarNOME, 40)
+                            .codigo(l["NUMSUB"], 3)
+                            .valor(vadem);
+                        if (!tipo.isEmpty() && tipo != QLatin1String("00")) {
+                          r.plano(AnoMes(l)).texto(tipo, 2).data(l["DTLIQ"]).valor(vadem);
+                          SomaEmCentavos(g.CacheVALOR1, vadem);
+                          SomaEmCentavos(g.ValorCampo17Arq612, vadem);
+                          if (double *total = TotalDaFolha(g, tipo)) SomaEmCentavos(*total, vadem);
+                        } else {
+                          r.plano(QStringLiteral("0")).vazio().plano(QStringLiteral("0")).plano(QStringLiteral("0.00"));
+                        }
+                        r.grava();
+                        SomaEmCentavos(g.CacheVALOR, vadem);
 
-    if (!g.VarNOME.isEmpty())
-      g.VerificaTamanhoMinimo(10, QStringLiteral("NOME DO RESPONSAVEL PELA LIQUIDAÇÃO DA DESPESA"), QString(), g.VarNOME);
-    else
-      Falha(g, 10, QStringLiteral("VAZIO"), QString(), QStringLiteral("VAZIO"),
-            QStringLiteral("GESTOR NÃO CADASTRADO PARA A UNIDADE ") + codlo);
-  },
-  // The totals are this run's from the query on, rows or none.
-  .aposConsulta =
-      [&g] {
-        g.ValorCampo17Arq612 = g.ValorCampo17Arq612_AN = g.ValorCampo17Arq612_AC = g.ValorCampo17Arq612_AD = 0;
-        g.ValorCampo17Arq612_IN = g.ValorCampo17Arq612_IC = g.ValorCampo17Arq612_ID = 0;
-        g.ValorCampo17Arq612_PN = g.ValorCampo17Arq612_PC = g.ValorCampo17Arq612_PD = 0;
-        g.Gerou612 = true;
-      },
-  .oficio =
-      [&g] {
-        g.RegistraOficio(2, QStringLiteral("Total"), g.CacheVALOR);
-        g.RegistraOficio(3, QStringLiteral("Folha"), g.CacheVALOR1);
-      }});
+                        if (!g.VarNOME.isEmpty())
+                          g.VerificaTamanhoMinimo(10, QStringLiteral("NOME DO RESPONSAVEL PELA LIQUIDAÇÃO DA DESPESA"),
+                                                  QString(), g.VarNOME);
+                        else
+                          Falha(g, 10, QStringLiteral("VAZIO"), QString(), QStringLiteral("VAZIO"),
+                                QStringLiteral("GESTOR NÃO CADASTRADO PARA A UNIDADE ") + codlo);
+                      },
+                  // The totals are this run's from the query on, rows or none.
+                  .aposConsulta =
+                      [&g] {
+                        g.ValorCampo17Arq612 = g.ValorCampo17Arq612_AN = g.ValorCampo17Arq612_AC =
+                            g.ValorCampo17Arq612_AD = 0;
+                        g.ValorCampo17Arq612_IN = g.ValorCampo17Arq612_IC = g.ValorCampo17Arq612_ID = 0;
+                        g.ValorCampo17Arq612_PN = g.ValorCampo17Arq612_PC = g.ValorCampo17Arq612_PD = 0;
+                        g.Gerou612 = true;
+                      },
+                  .oficio =
+                      [&g] {
+                        g.RegistraOficio(2, QStringLiteral("Total"), g.CacheVALOR);
+                        g.RegistraOficio(3, QStringLiteral("Folha"), g.CacheVALOR1);
+                      }});
 }
 
 // --- PF 613 ---------------------------------------------------------------------
@@ -347,18 +358,18 @@ GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14
 ORDER BY 1, 2, 5, 6, 7)");
 
   GeraArquivo(g, {.codigo = 613, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .data(l["DTEMP"])
-        .codigoDigitos(l["NEMPG"], 8)
-        .codigo(l["NUMSUB"], 3)
-        .digitos(l["ORDPG"], 8)
-        .plano(AnoMes(l))
-        .texto(l["TIPO"], 2)
-        .data(l["DTPAG"])
-        .plano(AnoMes(l))
-        .valor(l["VAPAG"])
-        .grava();
-  }});
+                    Registro(g)
+                        .codigo(l["ORGAO"], 2)
+                        .codigo(l["UNIDADE"], 2)
+                        .data(l["DTEMP"])
+                        .codigoDigitos(l["NEMPG"], 8)
+                        .codigo(l["NUMSUB"], 3)
+                        .digitos(l["ORDPG"], 8)
+                        .plano(AnoMes(l))
+                        .texto(l["TIPO"], 2)
+                        .data(l["DTPAG"])
+                        .plano(AnoMes(l))
+                        .valor(l["VAPAG"])
+                        .grava();
+                  }});
 }

@@ -98,42 +98,47 @@ void TR401(TDM_GerarArquivos &g) {
     GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16
     ORDER BY 1, 2, 4, 3, 5, 16, 12)");
 
-  GeraArquivo(g, {.codigo = 401, .sql = sql, .porLinha = [&g](Linha &l) {
-    const Pagamento p = PreparaPagamento(l, "BALCO");
-    const QString nlanc = l.texto("NLANC");
-    const QString cpfCnpj = SoNumeros(l.texto("INSMF"));
-    const QString documento = cpfCnpj.isEmpty() ? QStringLiteral("LANCMENTO ") + nlanc : cpfCnpj;
-    const QString tipo = cpfCnpj.size() == 11   ? QStringLiteral("2")
-                         : cpfCnpj.size() == 14 ? QStringLiteral("1")
-                                                : QStringLiteral("7");
-    const QString fonte = l.texto("ESPECFONTE");
-    Registro r(g);
-    r.codigo(l["ORGAO"], 2).codigo(l["UNIDADE"], 2).texto(CodigoReceita(l.texto("CODRE")), 15);
-    FonteComoGravada(r, fonte)
-        .texto(nlanc, 8)
-        .data(l["DTLAN"])
-        .plano(g.DataREF)
-        .valor(l["VAREC"])
-        .texto(l["HISTO"], 255)
-        .texto(tipo, 1)
-        .texto(documento, 25)
-        .texto(p.pagador, 60)
-        .codigo(p.banco, 4)
-        .texto(l.texto("AGENCIA").trimmed(), 6)
-        .codigo(l["CONTAC"], 10)
-        .texto(ZerosEsquerdaLimpo(20, p.documento).trimmed(), 20)
-        .data(l["DTREC"])
-        .plano(p.forma)
-        .armazenado(DetalheDaFonte(fonte))
-        .grava();
+  GeraArquivo(g, {.codigo = 401,
+                  .sql = sql,
+                  .porLinha =
+                      [&g](Linha &l) {
+                        const Pagamento p = PreparaPagamento(l, "BALCO");
+                        const QString nlanc = l.texto("NLANC");
+                        const QString cpfCnpj = SoNumeros(l.texto("INSMF"));
+                        const QString documento = cpfCnpj.isEmpty() ? QStringLiteral("LANCMENTO ") + nlanc : cpfCnpj;
+                        const QString tipo = cpfCnpj.size() == 11   ? QStringLiteral("2")
+                                             : cpfCnpj.size() == 14 ? QStringLiteral("1")
+                                                                    : QStringLiteral("7");
+                        const QString fonte = l.texto("ESPECFONTE");
+                        Registro r(g);
+                        r.codigo(l["ORGAO"], 2).codigo(l["UNIDADE"], 2).texto(CodigoReceita(l.texto("CODRE")), 15);
+                        FonteComoGravada(r, fonte)
+                            .texto(nlanc, 8)
+                            .data(l["DTLAN"])
+                            .plano(g.DataREF)
+                            .valor(l["VAREC"])
+                            .texto(l["HISTO"], 255)
+                            .texto(tipo, 1)
+                            .texto(documento, 25)
+                            .texto(p.pagador, 60)
+                            .codigo(p.banco, 4)
+                            .texto(l.texto("AGENCIA").trimmed(), 6)
+                            .codigo(l["CONTAC"], 10)
+                            .texto(ZerosEsquerdaLimpo(20, p.documento).trimmed(), 20)
+                            .data(l["DTREC"])
+                            .plano(p.forma)
+                            .armazenado(DetalheDaFonte(fonte))
+                            .grava();
 
-    g.CacheVALOR += l["VAREC"].AsFloat();
-    g.VerificaTamanhoMinimo(11, QStringLiteral("HISTORICO DA RECEITA ORÇAMENTÁRIA"), QString(), l.texto("HISTO"));
-  },
-  .oficio = [&g] {
-    ConfereComBalancete(g);
-    g.RegistraOficio(1, QString(), g.CacheVALOR);
-  }});
+                        g.CacheVALOR += l["VAREC"].AsFloat();
+                        g.VerificaTamanhoMinimo(11, QStringLiteral("HISTORICO DA RECEITA ORÇAMENTÁRIA"), QString(),
+                                                l.texto("HISTO"));
+                      },
+                  .oficio =
+                      [&g] {
+                        ConfereComBalancete(g);
+                        g.RegistraOficio(1, QString(), g.CacheVALOR);
+                      }});
 }
 
 // --- AT 402 -----------------------------------------------------------------
@@ -151,21 +156,21 @@ void AT402(TDM_GerarArquivos &g) {
     ORDER BY 1, 2, 4, 3, 5, 9, 8)");
 
   GeraArquivo(g, {.codigo = 402, .sql = sql, .porLinha = [&g](Linha &l) {
-    const QString fonte = l.texto("ESPECFONTE");
-    Registro r(g);
-    r.codigo(l["ORGAO"], 2).codigo(l["UNIDADE"], 2).texto(CodigoReceita(l.texto("CODRE")), 15);
-    FonteComoGravada(r, fonte)
-        .texto(l["NLANC"], 8)
-        .data(l["DTLAN"])
-        .data(l["DTREC"])
-        .plano(g.DataREF)
-        .texto(QStringLiteral("T"), 1)
-        .valor(l["VAREC"])
-        .texto(l["HISTO"], 255)
-        .armazenado(DetalheDaFonte(fonte))
-        .grava();
-    VerificaHistoricoAnulacao(g, l);
-  }});
+                    const QString fonte = l.texto("ESPECFONTE");
+                    Registro r(g);
+                    r.codigo(l["ORGAO"], 2).codigo(l["UNIDADE"], 2).texto(CodigoReceita(l.texto("CODRE")), 15);
+                    FonteComoGravada(r, fonte)
+                        .texto(l["NLANC"], 8)
+                        .data(l["DTLAN"])
+                        .data(l["DTREC"])
+                        .plano(g.DataREF)
+                        .texto(QStringLiteral("T"), 1)
+                        .valor(l["VAREC"])
+                        .texto(l["HISTO"], 255)
+                        .armazenado(DetalheDaFonte(fonte))
+                        .grava();
+                    VerificaHistoricoAnulacao(g, l);
+                  }});
 }
 
 // --- TX 403 -----------------------------------------------------------------
@@ -190,38 +195,39 @@ void TX403(TDM_GerarArquivos &g) {
     GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17
     ORDER BY 1, 2, 4, 6, 7, 17, 14)");
 
-  GeraArquivo(g, {.codigo = 403, .sql = sql, .porLinha = [&g](Linha &l) {
-    const Pagamento p = PreparaPagamento(l, "BALCO_CONTA");
-    const QString cpfCnpj = SoNumeros(l.texto("INSMF"));
-    const QString semDocumento = p.pagador == kDiversos ? QStringLiteral("7") : QStringLiteral("6");
-    const QString documento = cpfCnpj.isEmpty() ? QStringLiteral("LANCAMENTO ") + l.texto("NLANC") : cpfCnpj;
-    const QString tipo = cpfCnpj.size() == 11   ? QStringLiteral("2")
-                         : cpfCnpj.size() == 14 ? QStringLiteral("1")
-                                                : semDocumento;
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .plano(ContaExtra(l.texto("COD_TCE")))
-        .texto(l["NLANC"], 8)
-        .data(l["DTLAN"])
-        .plano(g.DataREF)
-        .valor(l["VAREC"])
-        .texto(l["HISTO"], 255)
-        .texto(tipo, 1)
-        .texto(documento, 25)
-        .texto(p.pagador, 60)
-        .codigo(p.banco, 4)
-        .texto(l.texto("AGENCIA").trimmed(), 6)
-        .codigo(l["CONTAC"], 10)
-        .texto(p.documento.trimmed(), 20)
-        .data(l["DTREC"])
-        .plano(p.forma)
-        .grava();
+  GeraArquivo(
+      g, {.codigo = 403, .sql = sql, .porLinha = [&g](Linha &l) {
+            const Pagamento p = PreparaPagamento(l, "BALCO_CONTA");
+            const QString cpfCnpj = SoNumeros(l.texto("INSMF"));
+            const QString semDocumento = p.pagador == kDiversos ? QStringLiteral("7") : QStringLiteral("6");
+            const QString documento = cpfCnpj.isEmpty() ? QStringLiteral("LANCAMENTO ") + l.texto("NLANC") : cpfCnpj;
+            const QString tipo = cpfCnpj.size() == 11   ? QStringLiteral("2")
+                                 : cpfCnpj.size() == 14 ? QStringLiteral("1")
+                                                        : semDocumento;
+            Registro(g)
+                .codigo(l["ORGAO"], 2)
+                .codigo(l["UNIDADE"], 2)
+                .plano(ContaExtra(l.texto("COD_TCE")))
+                .texto(l["NLANC"], 8)
+                .data(l["DTLAN"])
+                .plano(g.DataREF)
+                .valor(l["VAREC"])
+                .texto(l["HISTO"], 255)
+                .texto(tipo, 1)
+                .texto(documento, 25)
+                .texto(p.pagador, 60)
+                .codigo(p.banco, 4)
+                .texto(l.texto("AGENCIA").trimmed(), 6)
+                .codigo(l["CONTAC"], 10)
+                .texto(p.documento.trimmed(), 20)
+                .data(l["DTREC"])
+                .plano(p.forma)
+                .grava();
 
-    g.VerificaTamanhoMinimo(11, QStringLiteral("HISTORICO DA RECEITA EXTRA-ORÇAMENTÁRIA"), QString(),
-                            l.texto("HISTO"));
-    g.VerificaTamanhoMinimo(14, QStringLiteral("NOME OU RAZÃO SOCIAL DO CONTRIBUINTE"), QString(), p.pagador);
-  }});
+            g.VerificaTamanhoMinimo(11, QStringLiteral("HISTORICO DA RECEITA EXTRA-ORÇAMENTÁRIA"), QString(),
+                                    l.texto("HISTO"));
+            g.VerificaTamanhoMinimo(14, QStringLiteral("NOME OU RAZÃO SOCIAL DO CONTRIBUINTE"), QString(), p.pagador);
+          }});
 }
 
 // --- AX 404 -----------------------------------------------------------------
@@ -242,20 +248,20 @@ void AX404(TDM_GerarArquivos &g) {
     ORDER BY 1, 2, 4, 6, 7, 10)");
 
   GeraArquivo(g, {.codigo = 404, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .plano(ContaExtra(l.texto("COD_TCE")))
-        .texto(l["NLANC"], 8)
-        .data(l["DTLAN"])
-        .data(l["DTREC"])
-        .plano(g.DataREF)
-        .texto(QStringLiteral("T"), 1)
-        .valor(l["VAREC"])
-        .texto(l["HISTO"], 255)
-        .grava();
-    VerificaHistoricoAnulacao(g, l);
-  }});
+                    Registro(g)
+                        .codigo(l["ORGAO"], 2)
+                        .codigo(l["UNIDADE"], 2)
+                        .plano(ContaExtra(l.texto("COD_TCE")))
+                        .texto(l["NLANC"], 8)
+                        .data(l["DTLAN"])
+                        .data(l["DTREC"])
+                        .plano(g.DataREF)
+                        .texto(QStringLiteral("T"), 1)
+                        .valor(l["VAREC"])
+                        .texto(l["HISTO"], 255)
+                        .grava();
+                    VerificaHistoricoAnulacao(g, l);
+                  }});
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ QString Codigo(const QString &valor, std::initializer_list<std::pair<const char 
 
 void LI501(TDM_GerarArquivos &g) {
   // One line per commission member of each process.
-  const QString sql = Sql(g, R"(SELECT A.NUMLIC, A.ANO || A.NUMERO || COALESCE(Y.SIGLAMOD, '') AS NUMPROC, A.MODLIC, A.DISCR7,
+  const QString sql =
+      Sql(g, R"(SELECT A.NUMLIC, A.ANO || A.NUMERO || COALESCE(Y.SIGLAMOD, '') AS NUMPROC, A.MODLIC, A.DISCR7,
   A.DTPUB, A.NROPUBL, A.DISCR, A.NUMPRO,
   CASE WHEN A.CARONA = 'S' THEN 'R' WHEN A.MODLIC = 'DIS1' THEN 'D' WHEN A.MODLIC = 'INE9' THEN 'I' ELSE 'N' END AS MODLIC_PROC,
   A.VALOR, A.DTHOM, A.DTENV, A.DATAE, A.HORABE, M.CODCOMISS, M.DATA, B.CPF, B.NOME
@@ -49,47 +50,63 @@ ORDER BY A.NUMLIC, M.CODCOMISS, B.CPF)");
   // and the reference.
   const QString fim = FormataValor(0, 2) + g.Barra + CampoTexto(QString(), 510) + g.Barra + CampoTexto(QString(), 510) +
                       g.Barra + CampoTexto(QString(), 255) + g.Barra + CampoTexto(QString(), 255) + g.Barra + g.DataDOC;
-  GeraArquivo(g, {.codigo = 501, .sql = sql, .porLinha = [&g, &fim](Linha &l) {
-    const QString modalidade = Codigo(l.texto("MODLIC"), {{"CCO2", "1"}, {"CCO5", "1"}, {"TOM3", "2"}, {"TOM6", "2"},
-                                                          {"CON4", "3"}, {"CON7", "3"}, {"PP01", "6"}, {"PE01", "6"}});
-    const QString criterio = Codigo(l.texto("DISCR7"), {{"Menor Preco Unitario", "1"}, {"Menor Preco Global", "1"},
-                                                        {"Melhor Tecnica", "2"}, {"Tecnica e Preco", "3"}});
-    // The opening hour as hh:mm; the colon is no layout character, so four
-    // digits remain. No hour reads as midnight.
-    const vorda::data::Field &hora = l["HORABE"];
-    const QString abertura =
-        hora.IsNull() ? QStringLiteral("00:00") : hora.AsDateTime().time().toString(QStringLiteral("hh:mm"));
-    Registro(g, Registro::SemCampoAno)
-        .data(l["DTENV"])
-        .texto(l["NUMPROC"], 15)
-        .texto(l["MODLIC_PROC"], 1)
-        .texto(l["DISCR"], 510)
-        .valor(l["VALOR"])
-        .codigoDigitos(g.VarCPF, 11)
-        .texto(g.VarNOME, 40)
-        .codigoDigitos(l["CPF"], 11)
-        .data(l["DATA"])
-        .codigoDigitos(l["CODCOMISS"], 2)
-        .codigoDigitos(g.VarCPF, 11)
-        .texto(g.VarNOME, 40)
-        .data(l["DTHOM"])
-        .texto(abertura, 5)
-        .data(l["DATAE"])
-        .texto(modalidade, 1)
-        .texto(criterio, 1)
-        .plano(fim)
-        .grava();
-    g.VerificaTamanhoMinimo(6, QStringLiteral("Descrição do Objeto do Processo Admin."), QString(), l.texto("DISCR"));
-    g.VerificaTamanhoMinimo(9, QStringLiteral("Nome do Responsável pelo Parecer Jurídico"), QString(), g.VarNOME);
-    g.VerificaTamanhoMinimo(14, QStringLiteral("Nome do Responsável pela Homol. Ratif."), QString(), g.VarNOME);
-  },
-  .aposConsulta = [&g] { g.LocalizaGestor(kUnidadeHomologacao); }});
+  GeraArquivo(g, {.codigo = 501,
+                  .sql = sql,
+                  .porLinha =
+                      [&g, &fim](Linha &l) {
+                        const QString modalidade = Codigo(l.texto("MODLIC"), {{"CCO2", "1"},
+                                                                              {"CCO5", "1"},
+                                                                              {"TOM3", "2"},
+                                                                              {"TOM6", "2"},
+                                                                              {"CON4", "3"},
+                                                                              {"CON7", "3"},
+                                                                              {"PP01", "6"},
+                                                                              {"PE01", "6"}});
+                        const QString criterio = Codigo(l.texto("DISCR7"), {{"Menor Preco Unitario", "1"},
+                                                                            {"Menor Preco Global", "1"},
+                                                                            {"Melhor Tecnica", "2"},
+                                                                            {"Tecnica e Preco", "3"}});
+                        // The opening hour as hh:mm; the colon is no layout character, so four
+                        // digits remain. No hour reads as midnight.
+                        const vorda::data::Field &hora = l["HORABE"];
+                        const QString abertura = hora.IsNull()
+                                                     ? QStringLiteral("00:00")
+                                                     : hora.AsDateTime().time().toString(QStringLiteral("hh:mm"));
+                        Registro(g, Registro::SemCampoAno)
+                            .data(l["DTENV"])
+                            .texto(l["NUMPROC"], 15)
+                            .texto(l["MODLIC_PROC"], 1)
+                            .texto(l["DISCR"], 510)
+                            .valor(l["VALOR"])
+                            .codigoDigitos(g.VarCPF, 11)
+                            .texto(g.VarNOME, 40)
+                            .codigoDigitos(l["CPF"], 11)
+                            .data(l["DATA"])
+                            .codigoDigitos(l["CODCOMISS"], 2)
+                            .codigoDigitos(g.VarCPF, 11)
+                            .texto(g.VarNOME, 40)
+                            .data(l["DTHOM"])
+                            .texto(abertura, 5)
+                            .data(l["DATAE"])
+                            .texto(modalidade, 1)
+                            .texto(criterio, 1)
+                            .plano(fim)
+                            .grava();
+                        g.VerificaTamanhoMinimo(6, QStringLiteral("Descrição do Objeto do Processo Admin."), QString(),
+                                                l.texto("DISCR"));
+                        g.VerificaTamanhoMinimo(9, QStringLiteral("Nome do Responsável pelo Parecer Jurídico"),
+                                                QString(), g.VarNOME);
+                        g.VerificaTamanhoMinimo(14, QStringLiteral("Nome do Responsável pela Homol. Ratif."), QString(),
+                                                g.VarNOME);
+                      },
+                  .aposConsulta = [&g] { g.LocalizaGestor(kUnidadeHomologacao); }});
 }
 
 // --- PE 502 -----------------------------------------------------------------
 
 void PE502(TDM_GerarArquivos &g) {
-  const QString sql = Sql(g, R"(SELECT A.NUMLIC, A.ANO || A.NUMERO || COALESCE(Y.SIGLAMOD, '') AS NUMPROC, A.DATAE, A.TIPOPUBL,
+  const QString sql =
+      Sql(g, R"(SELECT A.NUMLIC, A.ANO || A.NUMERO || COALESCE(Y.SIGLAMOD, '') AS NUMPROC, A.DATAE, A.TIPOPUBL,
   A.NOMPUBL, A.DTPUB
 FROM CADLIC A
 LEFT JOIN MODLICANO Z ON Z.CODMOD = A.CODMOD AND Z.ANOMOD = A.ANOMOD AND Z.EMPRESA = A.EMPRESA
@@ -99,26 +116,27 @@ ORDER BY A.NUMLIC)");
 
   int sequencia = 1;
   GeraArquivo(g, {.codigo = 502, .sql = sql, .porLinha = [&g, &sequencia](Linha &l) {
-    const QString veiculo = Codigo(l.texto("TIPOPUBL"), {{"Diário Oficial da União", "1"},
-                                                         {"Diário Oficial do Estado", "2"},
-                                                         {"Diário Oficial do Município", "3"},
-                                                         {"Jornal de Grande Circulação", "4"},
-                                                         {"Jornal Regional", "3"},
-                                                         {"Quadro de Aviso", "5"},
-                                                         {"Outros", "9"}});
-    // Two characters: the 100th publication is sent as 10.
-    Registro(g, Registro::SemCampoAno)
-        .data(l["DATAE"])
-        .texto(l["NUMPROC"], 15)
-        .texto(QString::number(sequencia).rightJustified(2, QLatin1Char('0')), 2)
-        .texto(veiculo, 1)
-        .texto(l["NOMPUBL"], 255)
-        .data(l["DTPUB"])
-        .plano(g.DataDOC)
-        .grava();
-    ++sequencia;
-    g.VerificaTamanhoMinimo(7, QStringLiteral("DESCRIÇÃO DO VEICULO DE PUBLICAÇÃO"), QString(), l.texto("NOMPUBL"));
-  }});
+                    const QString veiculo = Codigo(l.texto("TIPOPUBL"), {{"Diário Oficial da União", "1"},
+                                                                         {"Diário Oficial do Estado", "2"},
+                                                                         {"Diário Oficial do Município", "3"},
+                                                                         {"Jornal de Grande Circulação", "4"},
+                                                                         {"Jornal Regional", "3"},
+                                                                         {"Quadro de Aviso", "5"},
+                                                                         {"Outros", "9"}});
+                    // Two characters: the 100th publication is sent as 10.
+                    Registro(g, Registro::SemCampoAno)
+                        .data(l["DATAE"])
+                        .texto(l["NUMPROC"], 15)
+                        .texto(QString::number(sequencia).rightJustified(2, QLatin1Char('0')), 2)
+                        .texto(veiculo, 1)
+                        .texto(l["NOMPUBL"], 255)
+                        .data(l["DTPUB"])
+                        .plano(g.DataDOC)
+                        .grava();
+                    ++sequencia;
+                    g.VerificaTamanhoMinimo(7, QStringLiteral("DESCRIÇÃO DO VEICULO DE PUBLICAÇÃO"), QString(),
+                                            l.texto("NOMPUBL"));
+                  }});
 }
 
 // --- CL 503 -----------------------------------------------------------------
@@ -131,17 +149,17 @@ INNER JOIN MEMBROS M ON M.CODCOMISS = C.CODCOMISS
 ORDER BY C.CODCOMISS, M.CPF)");
 
   GeraArquivo(g, {.codigo = 503, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g, Registro::SemCampoAno)
-        .codigoDigitos(l["CPF"], 11)
-        .data(l["DATA"])
-        .codigo(l["CODCOMISS"], 2)
-        .texto(l["PORTARIA"], 15)
-        .texto(l.texto("TIPO") == QLatin1String("P") ? QStringLiteral("1") : QStringLiteral("2"), 1)
-        .data(l["DT_FIM_PI"])
-        .texto(l["PORTARIA"], 15)
-        .plano(g.DataDOC)
-        .grava();
-  }});
+                    Registro(g, Registro::SemCampoAno)
+                        .codigoDigitos(l["CPF"], 11)
+                        .data(l["DATA"])
+                        .codigo(l["CODCOMISS"], 2)
+                        .texto(l["PORTARIA"], 15)
+                        .texto(l.texto("TIPO") == QLatin1String("P") ? QStringLiteral("1") : QStringLiteral("2"), 1)
+                        .data(l["DT_FIM_PI"])
+                        .texto(l["PORTARIA"], 15)
+                        .plano(g.DataDOC)
+                        .grava();
+                  }});
 }
 
 // --- MC 504 -----------------------------------------------------------------
@@ -172,29 +190,31 @@ INNER JOIN COMISSAO C ON M.CODCOMISS = C.CODCOMISS
 ORDER BY C.CODCOMISS, M.CPF)");
 
   GeraArquivo(g, {.codigo = 504, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g, Registro::SemCampoAno)
-        .codigoDigitos(l["CPF"], 11)
-        .data(l["DATA"])
-        .codigo(l["CODCOMISS"], 2)
-        .codigoDigitos(l["CPF"], 11)
-        .texto(l["NOME"], 60)
-        .texto(l["ENDERECO"], 255)
-        .texto(l["TELEFONE"], 11)
-        .texto(Funcao(l.texto("CARGO")), 1)
-        .data(l["DT_INI_PI"])
-        .data(l["DT_FIM_PI"])
-        .plano(g.DataDOC)
-        .grava();
-    g.VerificaTamanhoMinimo(7, QStringLiteral("NOME DO MEMBRO DA COMISSÃO DE LICITAÇÃO"), QString(), l.texto("NOME"));
-    g.VerificaTamanhoMinimo(8, QStringLiteral("ENDEREÇO DO MEMBRO DA COMISSÃO DE LICITAÇÃO"), QString(),
-                            l.texto("ENDERECO"));
-  }});
+                    Registro(g, Registro::SemCampoAno)
+                        .codigoDigitos(l["CPF"], 11)
+                        .data(l["DATA"])
+                        .codigo(l["CODCOMISS"], 2)
+                        .codigoDigitos(l["CPF"], 11)
+                        .texto(l["NOME"], 60)
+                        .texto(l["ENDERECO"], 255)
+                        .texto(l["TELEFONE"], 11)
+                        .texto(Funcao(l.texto("CARGO")), 1)
+                        .data(l["DT_INI_PI"])
+                        .data(l["DT_FIM_PI"])
+                        .plano(g.DataDOC)
+                        .grava();
+                    g.VerificaTamanhoMinimo(7, QStringLiteral("NOME DO MEMBRO DA COMISSÃO DE LICITAÇÃO"), QString(),
+                                            l.texto("NOME"));
+                    g.VerificaTamanhoMinimo(8, QStringLiteral("ENDEREÇO DO MEMBRO DA COMISSÃO DE LICITAÇÃO"), QString(),
+                                            l.texto("ENDERECO"));
+                  }});
 }
 
 // --- LT 505 -----------------------------------------------------------------
 
 void LT505(TDM_GerarArquivos &g) {
-  const QString sql = Sql(g, R"(SELECT PROLIC.NUMLIC, CADLIC.ANO || CADLIC.NUMERO || COALESCE(MODLIC.SIGLAMOD, '') AS NUMPROC,
+  const QString sql =
+      Sql(g, R"(SELECT PROLIC.NUMLIC, CADLIC.ANO || CADLIC.NUMERO || COALESCE(MODLIC.SIGLAMOD, '') AS NUMPROC,
   CADLIC.DATAE, CAST(DESFOR.CODTIP AS INTEGER) AS TIPO_EMPRESA, DESFOR.INSMF, PROLIC.NOME, DESFOR.ENDER,
   DESFOR.TELEF, DESFOR.CEP, DESFOR.CEPCI, DESFOR.UF
 FROM PROLIC
@@ -207,22 +227,24 @@ WHERE (CADLIC.DTHOM IS NOT NULL) AND {PERIODO:CADLIC.DTHOM}
 ORDER BY PROLIC.NUMLIC, DESFOR.NOME, DESFOR.CODIF)");
 
   GeraArquivo(g, {.codigo = 505, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g, Registro::SemCampoAno)
-        .data(l["DATAE"])
-        .texto(l["NUMPROC"], 15)
-        .texto(l["TIPO_EMPRESA"], 1)
-        .digitos(l["INSMF"], 25)
-        .texto(l["NOME"], 60)
-        .texto(l["ENDER"], 255)
-        .texto(l["TELEF"], 11)
-        .texto(l["CEP"], 8)
-        .texto(l["CEPCI"], 30)
-        .texto(l["UF"], 2)
-        .plano(g.DataDOC)
-        .grava();
-    g.VerificaTamanhoMinimo(7, QStringLiteral("NOME DO LICITANTE OU FORNECEDOR"), QString(), l.texto("NOME"));
-    g.VerificaTamanhoMinimo(8, QStringLiteral("ENDEREÇO DO LICITANTE OU FORNECEDOR"), QString(), l.texto("ENDER"));
-  }});
+                    Registro(g, Registro::SemCampoAno)
+                        .data(l["DATAE"])
+                        .texto(l["NUMPROC"], 15)
+                        .texto(l["TIPO_EMPRESA"], 1)
+                        .digitos(l["INSMF"], 25)
+                        .texto(l["NOME"], 60)
+                        .texto(l["ENDER"], 255)
+                        .texto(l["TELEF"], 11)
+                        .texto(l["CEP"], 8)
+                        .texto(l["CEPCI"], 30)
+                        .texto(l["UF"], 2)
+                        .plano(g.DataDOC)
+                        .grava();
+                    g.VerificaTamanhoMinimo(7, QStringLiteral("NOME DO LICITANTE OU FORNECEDOR"), QString(),
+                                            l.texto("NOME"));
+                    g.VerificaTamanhoMinimo(8, QStringLiteral("ENDEREÇO DO LICITANTE OU FORNECEDOR"), QString(),
+                                            l.texto("ENDER"));
+                  }});
 }
 
 // --- TL 506 -----------------------------------------------------------------
@@ -245,22 +267,22 @@ ORDER BY CADLIC.DATAE, CADPRO.NUMLIC, DESFOR.INSMF, CADPRO.ITEM, CADEST.DISC1, D
   CADPRO.CODIF)");
 
   GeraArquivo(g, {.codigo = 506, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g, Registro::SemCampoAno)
-        .data(l["DATAE"])
-        .texto(l["NUMPROC"], 15)
-        .plano(l.texto("ITEM"))
-        .texto(l["DISC1"], 255)
-        .texto(l["UNID1"], 10)
-        .valor(l["QUAN1"])
-        .valor(l["VAUN1"], 6)
-        .valor(l["VALOR"])
-        .texto(l["TIPO_EMPRESA"], 1)
-        .digitos(l["INSMF"], 25)
-        .plano(g.DataDOC)
-        .grava();
-    g.VerificaTamanhoMinimo(6, QStringLiteral("DESCRIÇÃO DO ITEM QUE COMPÕE O BEM OU SERVIÇO"), QString(),
-                            l.texto("DISC1"));
-  }});
+                    Registro(g, Registro::SemCampoAno)
+                        .data(l["DATAE"])
+                        .texto(l["NUMPROC"], 15)
+                        .plano(l.texto("ITEM"))
+                        .texto(l["DISC1"], 255)
+                        .texto(l["UNID1"], 10)
+                        .valor(l["QUAN1"])
+                        .valor(l["VAUN1"], 6)
+                        .valor(l["VALOR"])
+                        .texto(l["TIPO_EMPRESA"], 1)
+                        .digitos(l["INSMF"], 25)
+                        .plano(g.DataDOC)
+                        .grava();
+                    g.VerificaTamanhoMinimo(6, QStringLiteral("DESCRIÇÃO DO ITEM QUE COMPÕE O BEM OU SERVIÇO"),
+                                            QString(), l.texto("DISC1"));
+                  }});
 }
 
 // --- DL 507 -----------------------------------------------------------------
@@ -268,7 +290,8 @@ ORDER BY CADLIC.DATAE, CADPRO.NUMLIC, DESFOR.INSMF, CADPRO.ITEM, CADEST.DISC1, D
 void DL507(TDM_GerarArquivos &g) {
   // The entities of the municipality, whatever the run's entities: its code
   // compared as a number (the run keeps it as digits only).
-  const QString sql = Sql(g, R"(SELECT COALESCE(TABEMPRESA.CODAUDESP, TABEMPRESA.EMPRESA) AS ORGAO, DESDIS.ORGAO AS UNIDADE,
+  const QString sql =
+      Sql(g, R"(SELECT COALESCE(TABEMPRESA.CODAUDESP, TABEMPRESA.EMPRESA) AS ORGAO, DESDIS.ORGAO AS UNIDADE,
   TABEMPRESA.EMPRESA, DESDIS.FUNCAO, DESDIS.SUBFUNCAO, DESDIS.PROGRAMA,
   SUBSTRING(DESDIS.PROJATIV FROM 1 FOR 1) AS PROJTIP, SUBSTRING(DESDIS.PROJATIV FROM 2 FOR 3) AS PROJATIV,
   DESDIS.ACAO, DESDIS.CATEC, CADPRO.NUMLIC,
@@ -285,13 +308,14 @@ LEFT JOIN MODLIC ON MODLIC.CODMOD = MODLICANO.CODMOD
 WHERE {PERIODO:CADLIC.DATAE} AND (TABEMPRESA.CODMUNTCE = {MUNICIPIO})
 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16
 ORDER BY 1, 2, 11, 14)",
-                          {{"MUNICIPIO", QString::number(g.CodMunicipio.toLongLong())}});
+          {{"MUNICIPIO", QString::number(g.CodMunicipio.toLongLong())}});
 
-  GeraArquivo(g, {.codigo = 507, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro r(g, Registro::SemCampoAno);
-    r.data(l["DATAE"]).texto(l["NUMPROC"], 15).plano(AnoZeroZero());
-    FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE")).valor(l["VALOR"]).plano(g.DataDOC).grava();
-  }});
+  GeraArquivo(
+      g, {.codigo = 507, .sql = sql, .porLinha = [&g](Linha &l) {
+            Registro r(g, Registro::SemCampoAno);
+            r.data(l["DATAE"]).texto(l["NUMPROC"], 15).plano(AnoZeroZero());
+            FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE")).valor(l["VALOR"]).plano(g.DataDOC).grava();
+          }});
 }
 
 // --- CO 511 and CT 513 ------------------------------------------------------
@@ -308,65 +332,70 @@ WHERE {PERIODO:CONTRATOS.DTPUBL} AND (TABEMPRESA.EMPRESA IN ({ENTIDADES}))
 ORDER BY CONTRATOS.CODIGO, DESPES.PKEMP)";
 
 void CO511(TDM_GerarArquivos &g) {
-  const QString sql = Sql(g, kContratos, {{"COLUNAS", QStringLiteral(
-      "CONTRATOS.CODIGO, CONTRATOS.DTASSI, CONTRATOS.TIPOCO, CONTRATOS.VIGENI, CONTRATOS.VIGENF, "
-      "CONTRATOS.CONTRATONUM, CONTRATOS.OBJETO, CONTRATOS.VALCON, CONTRATOS.NUMOBRA, CADOBRA.DATAINI, "
-      "CADOBRA.DATACON, DESDIS.CODLO")},
-                                           {"FORNECEDOR", QString()}});
+  const QString sql = Sql(
+      g, kContratos,
+      {{"COLUNAS",
+        QStringLiteral("CONTRATOS.CODIGO, CONTRATOS.DTASSI, CONTRATOS.TIPOCO, CONTRATOS.VIGENI, CONTRATOS.VIGENF, "
+                       "CONTRATOS.CONTRATONUM, CONTRATOS.OBJETO, CONTRATOS.VALCON, CONTRATOS.NUMOBRA, CADOBRA.DATAINI, "
+                       "CADOBRA.DATACON, DESDIS.CODLO")},
+       {"FORNECEDOR", QString()}});
 
   GeraArquivo(g, {.codigo = 511, .sql = sql, .porLinha = [&g](Linha &l) {
-    g.LocalizaGestor(l.texto("CODLO"));
-    Registro(g, Registro::SemCampoAno)
-        .codigoDigitos(g.VarCPF, 11)
-        .digitos(l["CONTRATONUM"], 15)
-        .data(l["DTASSI"])
-        .texto(l.texto("TIPOCO") == QLatin1String("O1") ? QStringLiteral("E") : QStringLiteral("O"), 1)
-        .texto(QStringLiteral("OR"), 2)
-        .codigoDigitos(g.VarCPF, 11)
-        .digitos(l["CODIGO"], 15)
-        .data(l["DTASSI"])
-        .data(l["VIGENI"])
-        .data(l["VIGENF"])
-        .texto(l["OBJETO"], 255)
-        .valor(l["VALCON"])
-        .data(l["DATAINI"])
-        .texto(QStringLiteral("O"), 1)
-        .codigo(l["NUMOBRA"], 4)
-        .data(l["DATACON"])
-        .plano(g.DataDOC)
-        .grava();
-    // The court's layout numbers the object 12.
-    g.VerificaTamanhoMinimo(12, QStringLiteral("DESCRIÇÃO DO OBJETO DO CONTRATO"), QString(), l.texto("OBJETO"));
-  }});
+                    g.LocalizaGestor(l.texto("CODLO"));
+                    Registro(g, Registro::SemCampoAno)
+                        .codigoDigitos(g.VarCPF, 11)
+                        .digitos(l["CONTRATONUM"], 15)
+                        .data(l["DTASSI"])
+                        .texto(l.texto("TIPOCO") == QLatin1String("O1") ? QStringLiteral("E") : QStringLiteral("O"), 1)
+                        .texto(QStringLiteral("OR"), 2)
+                        .codigoDigitos(g.VarCPF, 11)
+                        .digitos(l["CODIGO"], 15)
+                        .data(l["DTASSI"])
+                        .data(l["VIGENI"])
+                        .data(l["VIGENF"])
+                        .texto(l["OBJETO"], 255)
+                        .valor(l["VALCON"])
+                        .data(l["DATAINI"])
+                        .texto(QStringLiteral("O"), 1)
+                        .codigo(l["NUMOBRA"], 4)
+                        .data(l["DATACON"])
+                        .plano(g.DataDOC)
+                        .grava();
+                    // The court's layout numbers the object 12.
+                    g.VerificaTamanhoMinimo(12, QStringLiteral("DESCRIÇÃO DO OBJETO DO CONTRATO"), QString(),
+                                            l.texto("OBJETO"));
+                  }});
 }
 
 void CT513(TDM_GerarArquivos &g) {
-  const QString sql = Sql(g, kContratos, {{"COLUNAS", QStringLiteral(
-      "CONTRATOS.CODIGO, CONTRATOS.DTASSI, DESFOR.TIPO_EMPRESA, CONTRATOS.CONTRATONUM, DESFOR.INSMF, "
-      "DESFOR.NOME, DESFOR.ENDER, DESFOR.TELEF, DESFOR.CEP, DESFOR.CEPCI, DESFOR.UF, DESDIS.CODLO")},
-                                           {"FORNECEDOR", QStringLiteral("INNER JOIN DESFOR ON DESFOR.CODIF = CONTRATOS.CODIF\n")}});
+  const QString sql = Sql(
+      g, kContratos,
+      {{"COLUNAS",
+        QStringLiteral("CONTRATOS.CODIGO, CONTRATOS.DTASSI, DESFOR.TIPO_EMPRESA, CONTRATOS.CONTRATONUM, DESFOR.INSMF, "
+                       "DESFOR.NOME, DESFOR.ENDER, DESFOR.TELEF, DESFOR.CEP, DESFOR.CEPCI, DESFOR.UF, DESDIS.CODLO")},
+       {"FORNECEDOR", QStringLiteral("INNER JOIN DESFOR ON DESFOR.CODIF = CONTRATOS.CODIF\n")}});
 
   GeraArquivo(g, {.codigo = 513, .sql = sql, .porLinha = [&g](Linha &l) {
-    g.LocalizaGestor(l.texto("CODLO"));
-    // Fourteen digits make a CNPJ: a company; anything else a person.
-    const QString documento = l.texto("INSMF");
-    Registro(g, Registro::SemCampoAno)
-        .codigoDigitos(g.VarCPF, 11)
-        .digitos(l["CONTRATONUM"], 15)
-        .data(l["DTASSI"])
-        .texto(SomenteDigitos(documento).size() == 14 ? QStringLiteral("1") : QStringLiteral("2"), 1)
-        .digitos(documento, 25)
-        .texto(l["NOME"], 60)
-        .texto(l["ENDER"], 255)
-        .digitos(l["TELEF"], 11)
-        .texto(l["CEP"], 8)
-        .texto(l["CEPCI"], 30)
-        .texto(l["UF"], 2)
-        .plano(g.DataDOC)
-        .grava();
-    g.VerificaTamanhoMinimo(8, QStringLiteral("NOME DO CONTRATADO"), QString(), l.texto("NOME"));
-    g.VerificaTamanhoMinimo(9, QStringLiteral("ENDEREÇO DO CONTRATADO"), QString(), l.texto("ENDER"));
-  }});
+                    g.LocalizaGestor(l.texto("CODLO"));
+                    // Fourteen digits make a CNPJ: a company; anything else a person.
+                    const QString documento = l.texto("INSMF");
+                    Registro(g, Registro::SemCampoAno)
+                        .codigoDigitos(g.VarCPF, 11)
+                        .digitos(l["CONTRATONUM"], 15)
+                        .data(l["DTASSI"])
+                        .texto(SomenteDigitos(documento).size() == 14 ? QStringLiteral("1") : QStringLiteral("2"), 1)
+                        .digitos(documento, 25)
+                        .texto(l["NOME"], 60)
+                        .texto(l["ENDER"], 255)
+                        .digitos(l["TELEF"], 11)
+                        .texto(l["CEP"], 8)
+                        .texto(l["CEPCI"], 30)
+                        .texto(l["UF"], 2)
+                        .plano(g.DataDOC)
+                        .grava();
+                    g.VerificaTamanhoMinimo(8, QStringLiteral("NOME DO CONTRATADO"), QString(), l.texto("NOME"));
+                    g.VerificaTamanhoMinimo(9, QStringLiteral("ENDEREÇO DO CONTRATADO"), QString(), l.texto("ENDER"));
+                  }});
 }
 
 }  // namespace

@@ -40,31 +40,33 @@ void DO200(TDM_GerarArquivos &g) {
     FROM DESORC)");
 
   GeraArquivo(g, {.codigo = 200, .sql = sql, .porLinha = [&g](Linha &l) {
-    const double valor = l["VALOR"].AsFloat();
-    const bool semPercentual = Vazio(l.texto("PERC"));
-    const double percentual = semPercentual ? 0 : l["PERC"].AsFloat();
-    const QString textoPercentual = FormataValor(percentual, 2);
-    const QString suplementado = FormataValor(semPercentual ? valor : valor + valor * percentual / 100, 2);
-    Registro(g)
-        .texto(ZerosEsquerdaCorta(10, l.texto("NUM_LEI")), 10)
-        .valor(valor)
-        .plano(textoPercentual)
-        .plano(suplementado)
-        .data(l["DTLEI"])
-        .data(l["DTLEI"])
-        .data(l["DTPUBLIC"])
-        .grava();
+                    const double valor = l["VALOR"].AsFloat();
+                    const bool semPercentual = Vazio(l.texto("PERC"));
+                    const double percentual = semPercentual ? 0 : l["PERC"].AsFloat();
+                    const QString textoPercentual = FormataValor(percentual, 2);
+                    const QString suplementado =
+                        FormataValor(semPercentual ? valor : valor + valor * percentual / 100, 2);
+                    Registro(g)
+                        .texto(ZerosEsquerdaCorta(10, l.texto("NUM_LEI")), 10)
+                        .valor(valor)
+                        .plano(textoPercentual)
+                        .plano(suplementado)
+                        .data(l["DTLEI"])
+                        .data(l["DTLEI"])
+                        .data(l["DTPUBLIC"])
+                        .grava();
 
-    const QString solucao = QStringLiteral("INFORME NO MODULO \"ORÇAMENTO\"> PARÂMETROS> ORÇAMENTÁRIO");
-    if (textoPercentual.trimmed() == QLatin1String("0.00"))
-      Falha(g, 6, QStringLiteral("VALOR DO PERCENTUAL"), solucao, QStringLiteral("0.00"),
-            QStringLiteral("VALOR DO PERCENTUAL DE SUPLEMENTAÇÃO NÃO INFORMADO"));
-    if (l["DTLEI"].IsNull())
-      Falha(g, 8, QStringLiteral("DATA DA LEI"), solucao, kCampoVazio, QStringLiteral("DATA DA LEI NÃO PREENCHIDA"));
-    if (l["DTPUBLIC"].IsNull())
-      Falha(g, 10, QStringLiteral("DATA DA PUBLICAÇÃO"), solucao, kCampoVazio,
-            QStringLiteral("DATA DA PUBLICAÇÃO NÃO PREENCHIDA"));
-  }});
+                    const QString solucao = QStringLiteral("INFORME NO MODULO \"ORÇAMENTO\"> PARÂMETROS> ORÇAMENTÁRIO");
+                    if (textoPercentual.trimmed() == QLatin1String("0.00"))
+                      Falha(g, 6, QStringLiteral("VALOR DO PERCENTUAL"), solucao, QStringLiteral("0.00"),
+                            QStringLiteral("VALOR DO PERCENTUAL DE SUPLEMENTAÇÃO NÃO INFORMADO"));
+                    if (l["DTLEI"].IsNull())
+                      Falha(g, 8, QStringLiteral("DATA DA LEI"), solucao, kCampoVazio,
+                            QStringLiteral("DATA DA LEI NÃO PREENCHIDA"));
+                    if (l["DTPUBLIC"].IsNull())
+                      Falha(g, 10, QStringLiteral("DATA DA PUBLICAÇÃO"), solucao, kCampoVazio,
+                            QStringLiteral("DATA DA PUBLICAÇÃO NÃO PREENCHIDA"));
+                  }});
 }
 
 // --- RE 201 -----------------------------------------------------------------
@@ -81,16 +83,17 @@ void RE201(TDM_GerarArquivos &g) {
     ORDER BY 5, 6, 1, 4, 3)");
 
   GeraArquivo(g, {.codigo = 201, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro r(g);
-    r.codigo(l["ORGAO"], 2).codigo(l["UNIDADE"], 2).texto(CodigoReceita(l.texto("CODRE")), 15);
-    FonteComoGravada(r, l.texto("ESPECFONTE")).texto(l["NOMRE"], 120).valor(l["TOTOR"]).atual();
+                    Registro r(g);
+                    r.codigo(l["ORGAO"], 2).codigo(l["UNIDADE"], 2).texto(CodigoReceita(l.texto("CODRE")), 15);
+                    FonteComoGravada(r, l.texto("ESPECFONTE")).texto(l["NOMRE"], 120).valor(l["TOTOR"]).atual();
 
-    FaltasDaFicha(g, l, 8, QStringLiteral("ACESSE O MÓDULO NO ORÇAMENTO E VERIFIQUE A MESMA!"),
-                  QStringLiteral("O CÓDIGO DA FONTE DE RECURSO (FONTE QZ) PRECISA SER PARAMETRIZADO NA FICHA DO "
-                                 "ORÇAMENTO DA RECEITA"));
-    r.grava();
-    g.VerificaTamanhoMinimo(7, QStringLiteral("DESCRIÇÃO DA SUB-RUBRICA"), QString(), l.texto("NOMRE"));
-  }});
+                    FaltasDaFicha(
+                        g, l, 8, QStringLiteral("ACESSE O MÓDULO NO ORÇAMENTO E VERIFIQUE A MESMA!"),
+                        QStringLiteral("O CÓDIGO DA FONTE DE RECURSO (FONTE QZ) PRECISA SER PARAMETRIZADO NA FICHA DO "
+                                       "ORÇAMENTO DA RECEITA"));
+                    r.grava();
+                    g.VerificaTamanhoMinimo(7, QStringLiteral("DESCRIÇÃO DA SUB-RUBRICA"), QString(), l.texto("NOMRE"));
+                  }});
 }
 
 // --- DE 202 -----------------------------------------------------------------
@@ -106,15 +109,16 @@ void DE202(TDM_GerarArquivos &g) {
     ORDER BY 1, 2, 3)");
 
   GeraArquivo(g, {.codigo = 202, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .digitos(l["CATEC"], 8)
-        .texto(l["NOME"], 120)
-        .valor(l["DOTAC"])
-        .grava();
-    g.VerificaTamanhoMinimo(7, QStringLiteral("DESCRIÇÃO DO ELEMENTO DE DESPESA"), QString(), l.texto("NOME"));
-  }});
+                    Registro(g)
+                        .codigo(l["ORGAO"], 2)
+                        .codigo(l["UNIDADE"], 2)
+                        .digitos(l["CATEC"], 8)
+                        .texto(l["NOME"], 120)
+                        .valor(l["DOTAC"])
+                        .grava();
+                    g.VerificaTamanhoMinimo(7, QStringLiteral("DESCRIÇÃO DO ELEMENTO DE DESPESA"), QString(),
+                                            l.texto("NOME"));
+                  }});
 }
 
 // --- PA 203 -----------------------------------------------------------------
@@ -134,23 +138,25 @@ void PA203(TDM_GerarArquivos &g) {
     ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9)");
 
   GeraArquivo(g, {.codigo = 203, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .codigo(l["FUNCAO"], 2)
-        .codigo(l["SUBFUNCAO"], 3)
-        .codigo(l["PROGRAMA"], 4)
-        .texto(l["PROJTIP"], 1)
-        .codigo(l["PROJATIV"], 3)
-        .codigo(l["ACAO"], 4)
-        .texto(l["ESFERA"], 1)
-        .texto(l["NOME"], 120)
-        .texto(l["NOME"], 255)
-        .valor(l["DOTAC"])
-        .grava();
-    g.VerificaTamanhoMinimo(13, QStringLiteral("NOME DO PROJETO OU ATIVIDADE"), QString(), l.texto("NOME"));
-    g.VerificaTamanhoMinimo(14, QStringLiteral("DESCRIÇÃO DO PROJETO OU ATIVIDADE"), QString(), l.texto("NOME"));
-  }});
+                    Registro(g)
+                        .codigo(l["ORGAO"], 2)
+                        .codigo(l["UNIDADE"], 2)
+                        .codigo(l["FUNCAO"], 2)
+                        .codigo(l["SUBFUNCAO"], 3)
+                        .codigo(l["PROGRAMA"], 4)
+                        .texto(l["PROJTIP"], 1)
+                        .codigo(l["PROJATIV"], 3)
+                        .codigo(l["ACAO"], 4)
+                        .texto(l["ESFERA"], 1)
+                        .texto(l["NOME"], 120)
+                        .texto(l["NOME"], 255)
+                        .valor(l["DOTAC"])
+                        .grava();
+                    g.VerificaTamanhoMinimo(13, QStringLiteral("NOME DO PROJETO OU ATIVIDADE"), QString(),
+                                            l.texto("NOME"));
+                    g.VerificaTamanhoMinimo(14, QStringLiteral("DESCRIÇÃO DO PROJETO OU ATIVIDADE"), QString(),
+                                            l.texto("NOME"));
+                  }});
 }
 
 // --- EP 204 -----------------------------------------------------------------
@@ -167,23 +173,24 @@ void EP204(TDM_GerarArquivos &g) {
     ORDER BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10)");
 
   GeraArquivo(g, {.codigo = 204, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro r(g);
-    r.codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .codigo(l["FUNCAO"], 2)
-        .codigo(l["SUBFUNCAO"], 3)
-        .codigo(l["PROGRAMA"], 4)
-        .texto(l["PROJTIP"], 1)
-        .codigo(l["PROJATIV"], 3)
-        .codigo(l["ACAO"], 4)
-        .digitos(l["CATEC"], 8);
-    FonteComoGravada(r, l.texto("ESPECFONTE")).valor(l["DOTAC"]).atual();
+                    Registro r(g);
+                    r.codigo(l["ORGAO"], 2)
+                        .codigo(l["UNIDADE"], 2)
+                        .codigo(l["FUNCAO"], 2)
+                        .codigo(l["SUBFUNCAO"], 3)
+                        .codigo(l["PROGRAMA"], 4)
+                        .texto(l["PROJTIP"], 1)
+                        .codigo(l["PROJATIV"], 3)
+                        .codigo(l["ACAO"], 4)
+                        .digitos(l["CATEC"], 8);
+                    FonteComoGravada(r, l.texto("ESPECFONTE")).valor(l["DOTAC"]).atual();
 
-    FaltasDaFicha(g, l, 14, QStringLiteral("INFORME UMA FONTE VÁLIDA NO MÓDULO ORÇAMENTO"),
-                  QStringLiteral("O CÓDIGO DA FONTE DE RECURSO (FONTE QZ) PRECISA SER PARAMETRIZADO NA DESPESA DO "
-                                 "ORÇAMENTO"));
-    r.grava();
-  }});
+                    FaltasDaFicha(g, l, 14, QStringLiteral("INFORME UMA FONTE VÁLIDA NO MÓDULO ORÇAMENTO"),
+                                  QStringLiteral(
+                                      "O CÓDIGO DA FONTE DE RECURSO (FONTE QZ) PRECISA SER PARAMETRIZADO NA DESPESA DO "
+                                      "ORÇAMENTO"));
+                    r.grava();
+                  }});
 }
 
 // --- PG 205 -----------------------------------------------------------------
@@ -197,9 +204,10 @@ void PG205(TDM_GerarArquivos &g) {
     ORDER BY 1)");
 
   GeraArquivo(g, {.codigo = 205, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g).codigo(l["PROGRAMA"], 4).texto(l["NOME"], 120).grava();
-    g.VerificaTamanhoMinimo(5, QStringLiteral("NOME DO PROGRAMA DE GOVERNO"), QString(), l.texto("NOME"));
-  }});
+                    Registro(g).codigo(l["PROGRAMA"], 4).texto(l["NOME"], 120).grava();
+                    g.VerificaTamanhoMinimo(5, QStringLiteral("NOME DO PROGRAMA DE GOVERNO"), QString(),
+                                            l.texto("NOME"));
+                  }});
 }
 
 }  // namespace

@@ -31,37 +31,41 @@ void DA805(TDM_GerarArquivos &g) {
     WHERE {PERIODO:A.DATAE} AND (Z.EMPRESA IN ({ENTIDADES})) AND (C.EXTRA = 'N')
     ORDER BY 1, 2, 6, 18, B.PKEMP, 19, 20, 4)");
 
-  GeraArquivo(g, {.codigo = 805, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g)
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .digitos(l["CPF"], 11)
-        .texto(l["PORTARIA"], 10)
-        .data(l["DT_PORTARIA"])
-        .plano(AnoMes(l))
-        .texto(l["MOTIVO"], 255)
-        .texto(l["CIDADE"], 40)
-        .texto(l["UF"], 2)
-        .data(l["DT_SAIDA"])
-        .data(l["DT_CHEGADA"])
-        .valor(l["QTD"], 1)
-        .valor(l["VLR_UNI"])
-        .valor(l["VLR_TOTAL"])
-        .data(l["DTEMP"])
-        .codigoDigitos(l["NEMPG"], 8)
-        .codigo(l["NUMSUB"], 3)
-        .digitos(l["ORDPG"], 8)
-        .grava();
+  GeraArquivo(
+      g,
+      {.codigo = 805, .sql = sql, .porLinha = [&g](Linha &l) {
+         Registro(g)
+             .codigo(l["ORGAO"], 2)
+             .codigo(l["UNIDADE"], 2)
+             .digitos(l["CPF"], 11)
+             .texto(l["PORTARIA"], 10)
+             .data(l["DT_PORTARIA"])
+             .plano(AnoMes(l))
+             .texto(l["MOTIVO"], 255)
+             .texto(l["CIDADE"], 40)
+             .texto(l["UF"], 2)
+             .data(l["DT_SAIDA"])
+             .data(l["DT_CHEGADA"])
+             .valor(l["QTD"], 1)
+             .valor(l["VLR_UNI"])
+             .valor(l["VLR_TOTAL"])
+             .data(l["DTEMP"])
+             .codigoDigitos(l["NEMPG"], 8)
+             .codigo(l["NUMSUB"], 3)
+             .digitos(l["ORDPG"], 8)
+             .grava();
 
-    const QString portaria = l.texto("PORTARIA");
-    if (Vazio(portaria))
-      Falha(g, 7, QStringLiteral("EMPENHO: ") + l.texto("NEMPG") + QStringLiteral(" - ENTIDADE: ") + l.texto("EMPRESA"),
-            QStringLiteral("Verifique a Diária no Sistema de Contas > Liquidação ou no Menu Cadastro > Diárias deste "
-                           "Sistema."),
-            portaria, QStringLiteral("Numero da Portaria da Diária não foi Informado."));
-    g.VerificaTamanhoMinimo(10, QStringLiteral("DESCRIÇÃO DO MOTIVO DA DIÁRIA"), QString(), l.texto("MOTIVO"));
-    g.VerificaTamanhoMinimo(11, QStringLiteral("NOME DA CIDADE DESTINO DA DIÁRIA"), QString(), l.texto("CIDADE"));
-  }});
+         const QString portaria = l.texto("PORTARIA");
+         if (Vazio(portaria))
+           Falha(g, 7,
+                 QStringLiteral("EMPENHO: ") + l.texto("NEMPG") + QStringLiteral(" - ENTIDADE: ") + l.texto("EMPRESA"),
+                 QStringLiteral(
+                     "Verifique a Diária no Sistema de Contas > Liquidação ou no Menu Cadastro > Diárias deste "
+                     "Sistema."),
+                 portaria, QStringLiteral("Numero da Portaria da Diária não foi Informado."));
+         g.VerificaTamanhoMinimo(10, QStringLiteral("DESCRIÇÃO DO MOTIVO DA DIÁRIA"), QString(), l.texto("MOTIVO"));
+         g.VerificaTamanhoMinimo(11, QStringLiteral("NOME DA CIDADE DESTINO DA DIÁRIA"), QString(), l.texto("CIDADE"));
+       }});
 }
 
 // --- TF 807 -----------------------------------------------------------------
@@ -87,29 +91,32 @@ void TF807(TDM_GerarArquivos &g) {
     ORDER BY 13, 4, 1, 3, 2, 7, 8, 9, 10, 11, 14)");
 
   GeraArquivo(g, {.codigo = 807, .sql = sql, .porLinha = [&g](Linha &l) {
-    const QString codre = l.texto("CODRE");
-    const QString origem = codre.left(4) == QLatin1String("1721") ? QStringLiteral("FED") : QStringLiteral("EST");
-    Registro(g, Registro::SemCampoAno)
-        .texto(origem + CompletaZeros(l.texto("NLANC") + AnoExercicio + g.VarMes, 12), 15)
-        .plano(l.texto("ANO") + CompletaZeros(l.texto("MES"), 2))
-        .texto(SoNumeros(codre) + QStringLiteral("000"), 15)
-        .texto(l["FUNCAO"], 2)
-        .plano(l.texto("TIPOTRANSF"))
-        .texto(l["NOMEORGAO"], 60)
-        .texto(l["HISTO"], 255)
-        .codigo(l["BANCO"], 4)
-        .codigoDigitos(l["AGENCIA"], 6)
-        .codigoDigitos(l["CONTAC"], 10)
-        .data(l["DATAREF"])
-        .data(l["DATAINI"])
-        .data(l["DATAFIM"])
-        .valor(l["VALORPREV"])
-        .valor(l["VALORCONT"])
-        .grava();
+                    const QString codre = l.texto("CODRE");
+                    const QString origem =
+                        codre.left(4) == QLatin1String("1721") ? QStringLiteral("FED") : QStringLiteral("EST");
+                    Registro(g, Registro::SemCampoAno)
+                        .texto(origem + CompletaZeros(l.texto("NLANC") + AnoExercicio + g.VarMes, 12), 15)
+                        .plano(l.texto("ANO") + CompletaZeros(l.texto("MES"), 2))
+                        .texto(SoNumeros(codre) + QStringLiteral("000"), 15)
+                        .texto(l["FUNCAO"], 2)
+                        .plano(l.texto("TIPOTRANSF"))
+                        .texto(l["NOMEORGAO"], 60)
+                        .texto(l["HISTO"], 255)
+                        .codigo(l["BANCO"], 4)
+                        .codigoDigitos(l["AGENCIA"], 6)
+                        .codigoDigitos(l["CONTAC"], 10)
+                        .data(l["DATAREF"])
+                        .data(l["DATAINI"])
+                        .data(l["DATAFIM"])
+                        .valor(l["VALORPREV"])
+                        .valor(l["VALORCONT"])
+                        .grava();
 
-    g.VerificaTamanhoMinimo(8, QStringLiteral("NOME OU RAZÃO SOCIAL DO ORGÃO"), QString(), l.texto("NOMEORGAO"));
-    g.VerificaTamanhoMinimo(9, QStringLiteral("DESCRIÇÃO DO OBJETO DE TRANSFERENCIA"), QString(), l.texto("HISTO"));
-  }});
+                    g.VerificaTamanhoMinimo(8, QStringLiteral("NOME OU RAZÃO SOCIAL DO ORGÃO"), QString(),
+                                            l.texto("NOMEORGAO"));
+                    g.VerificaTamanhoMinimo(9, QStringLiteral("DESCRIÇÃO DO OBJETO DE TRANSFERENCIA"), QString(),
+                                            l.texto("HISTO"));
+                  }});
 }
 
 }  // namespace

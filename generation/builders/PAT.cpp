@@ -47,22 +47,22 @@ constexpr const char *kJuncoesImovel = R"(
 
 // One asset statement: the shared columns, the file's own, the shared joins
 // and the file's, the movement kinds, the entities and the group's period.
-QString SqlBens(const TDM_GerarArquivos &g, const QString &colunas, const QString &juncoes,
-                const QString &movimentos, const QString &ordem, bool comUnidade = true) {
-  return Sql(g, R"(
+QString SqlBens(const TDM_GerarArquivos &g, const QString &colunas, const QString &juncoes, const QString &movimentos,
+                const QString &ordem, bool comUnidade = true) {
+  return Sql(
+      g, R"(
     SELECT DISTINCT COALESCE(Z.CODAUDESP, Z.EMPRESA) AS ORGAO, D.ORGAO_DES AS UNIDADE, M.CODIGO_PAT_MOV, M.DATA_MOV,
            {CODLO}EXTRACT(YEAR FROM M.DATA_MOV) AS ANO, EXTRACT(MONTH FROM M.DATA_MOV) AS MES, {COLUNAS}
     {DE} {JUNCOES}
     WHERE {MOVIMENTOS} AND (Z.EMPRESA IN ({ENTIDADES})) {PERIODO_BENS}
     ORDER BY {ORDEM})",
-             {{"CODLO", comUnidade ? QStringLiteral("(D.PODER_DES || D.ORGAO_DES || D.UNIDADE_DES) AS CODLO, ")
-                                   : QString()},
-              {"COLUNAS", colunas},
-              {"DE", QString::fromUtf8(kDeBens)},
-              {"JUNCOES", juncoes},
-              {"MOVIMENTOS", movimentos},
-              {"PERIODO_BENS", g.VarWHERE},
-              {"ORDEM", ordem}});
+      {{"CODLO", comUnidade ? QStringLiteral("(D.PODER_DES || D.ORGAO_DES || D.UNIDADE_DES) AS CODLO, ") : QString()},
+       {"COLUNAS", colunas},
+       {"DE", QString::fromUtf8(kDeBens)},
+       {"JUNCOES", juncoes},
+       {"MOVIMENTOS", movimentos},
+       {"PERIODO_BENS", g.VarWHERE},
+       {"ORDEM", ordem}});
 }
 
 const QString kIncorporacoes = QStringLiteral("(M.TIPO_MOV = 'A')");
@@ -108,38 +108,39 @@ void BP980(TDM_GerarArquivos &g) {
               QStringLiteral("M.CODIGO_PAT_MOV, M.DATA_MOV, 1, 2, M.VALOR_MOV, P.DISCR_PAT"));
 
   GeraArquivo(g, {.codigo = 980, .sql = sql, .porLinha = [&g](Linha &l) {
-    g.LocalizaGestor(l.texto("CODLO"));
-    const QString bairro = l.texto("BAIRRO");
-    const QString endereco = l.texto("ENDERECO") + l.texto("NUMERO") + QStringLiteral(", BA ") + bairro +
-                             QStringLiteral(", CD/UF ") + l.texto("CIDADE") + QLatin1Char('/') + l.texto("ESTADO") +
-                             QStringLiteral(", CEP ") + l.texto("CEP");
-    Registro r(g, Registro::SemCampoAno);
-    r.codigo(l["CODIGO_PAT_MOV"], 20)
-        .plano(AnoMes(l))
-        .data(l["DATA_MOV"])
-        .texto(l["DISCR_PAT"], 510)
-        .plano(l.texto("CODIGO_TIP_PAT"))
-        .plano(QStringLiteral("1"))
-        .plano(AnoZeroZero())
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2);
-    Gestor(g, r)
-        .valor(l["VALOR_MOV"])
-        .valor(l["VALORRESIDUAL"])
-        .valor(l["VALORDEPRECIACAO"])
-        .codigo(l["VIDAUTIL"], 2)
-        .texto(endereco, 255)
-        .texto(bairro, 150)
-        .plano(Coordenada(l.texto("LATITUDE"), 6))
-        .plano(Coordenada(l.texto("COORDENADA"), 6))
-        .texto(l["MATIMOVEL"], 20)
-        .texto(l["ZONAIMOVEL"], 2)
-        .texto(l["MUNICIPIO"], 30)
-        .texto(l["AREAIMOVEL"], 10)
-        .grava();
+                    g.LocalizaGestor(l.texto("CODLO"));
+                    const QString bairro = l.texto("BAIRRO");
+                    const QString endereco = l.texto("ENDERECO") + l.texto("NUMERO") + QStringLiteral(", BA ") +
+                                             bairro + QStringLiteral(", CD/UF ") + l.texto("CIDADE") +
+                                             QLatin1Char('/') + l.texto("ESTADO") + QStringLiteral(", CEP ") +
+                                             l.texto("CEP");
+                    Registro r(g, Registro::SemCampoAno);
+                    r.codigo(l["CODIGO_PAT_MOV"], 20)
+                        .plano(AnoMes(l))
+                        .data(l["DATA_MOV"])
+                        .texto(l["DISCR_PAT"], 510)
+                        .plano(l.texto("CODIGO_TIP_PAT"))
+                        .plano(QStringLiteral("1"))
+                        .plano(AnoZeroZero())
+                        .codigo(l["ORGAO"], 2)
+                        .codigo(l["UNIDADE"], 2);
+                    Gestor(g, r)
+                        .valor(l["VALOR_MOV"])
+                        .valor(l["VALORRESIDUAL"])
+                        .valor(l["VALORDEPRECIACAO"])
+                        .codigo(l["VIDAUTIL"], 2)
+                        .texto(endereco, 255)
+                        .texto(bairro, 150)
+                        .plano(Coordenada(l.texto("LATITUDE"), 6))
+                        .plano(Coordenada(l.texto("COORDENADA"), 6))
+                        .texto(l["MATIMOVEL"], 20)
+                        .texto(l["ZONAIMOVEL"], 2)
+                        .texto(l["MUNICIPIO"], 30)
+                        .texto(l["AREAIMOVEL"], 10)
+                        .grava();
 
-    g.VerificaTamanhoMinimo(6, QStringLiteral("DESCRIÇÃO DO BEM"), QString(), l.texto("DISCR_PAT"));
-  }});
+                    g.VerificaTamanhoMinimo(6, QStringLiteral("DESCRIÇÃO DO BEM"), QString(), l.texto("DISCR_PAT"));
+                  }});
 }
 
 // --- BO 981 -----------------------------------------------------------------
@@ -149,10 +150,10 @@ void BO981(TDM_GerarArquivos &g) {
                               kIncorporacoes, QStringLiteral("M.CODIGO_PAT_MOV, M.DATA_MOV, 1, 2, M.VALOR_MOV"));
 
   GeraArquivo(g, {.codigo = 981, .sql = sql, .porLinha = [&g](Linha &l) {
-    g.LocalizaGestor(l.texto("CODLO"));
-    Registro r(g, Registro::SemCampoAno);
-    Movimento(g, r, l).grava();
-  }});
+                    g.LocalizaGestor(l.texto("CODLO"));
+                    Registro r(g, Registro::SemCampoAno);
+                    Movimento(g, r, l).grava();
+                  }});
 }
 
 // --- RB 982 -----------------------------------------------------------------
@@ -167,25 +168,25 @@ void RB982(TDM_GerarArquivos &g) {
               QStringLiteral("M.CODIGO_PAT_MOV, M.DATA_MOV, M.TIPO_MOV, 1, 2, M.VALOR_MOV, M.HISTORICO_MOV"));
 
   GeraArquivo(g, {.codigo = 982, .sql = sql, .porLinha = [&g](Linha &l) {
-    g.LocalizaGestor(l.texto("CODLO"));
-    // 1 a revaluation, 2 a write-off.
-    const QString tipo = l.texto("TIPO_MOV").trimmed();
-    const QString especie = tipo == QLatin1String("R") ? QStringLiteral("1")
-                            : tipo == QLatin1String("B") ? QStringLiteral("2")
-                                                         : QString();
-    Registro r(g, Registro::SemCampoAno);
-    Movimento(g, r, l)
-        .plano(especie)
-        .valor(l["VALOR_MOV"])
-        .texto(l["HISTORICO_MOV"], 255)
-        .valor(l["VALORRESIDUAL"])
-        .valor(l["VALORDEPRECIACAO"])
-        .codigo(l["VIDAUTIL"], 2)
-        .grava();
+                    g.LocalizaGestor(l.texto("CODLO"));
+                    // 1 a revaluation, 2 a write-off.
+                    const QString tipo = l.texto("TIPO_MOV").trimmed();
+                    const QString especie = tipo == QLatin1String("R")   ? QStringLiteral("1")
+                                            : tipo == QLatin1String("B") ? QStringLiteral("2")
+                                                                         : QString();
+                    Registro r(g, Registro::SemCampoAno);
+                    Movimento(g, r, l)
+                        .plano(especie)
+                        .valor(l["VALOR_MOV"])
+                        .texto(l["HISTORICO_MOV"], 255)
+                        .valor(l["VALORRESIDUAL"])
+                        .valor(l["VALORDEPRECIACAO"])
+                        .codigo(l["VIDAUTIL"], 2)
+                        .grava();
 
-    g.VerificaTamanhoMinimo(15, QStringLiteral("DESCRIÇÃO DO MOTIVO DA REAVALIAÇÃO OU BAIXA DO BEM"), QString(),
-                            l.texto("HISTORICO_MOV"));
-  }});
+                    g.VerificaTamanhoMinimo(15, QStringLiteral("DESCRIÇÃO DO MOTIVO DA REAVALIAÇÃO OU BAIXA DO BEM"),
+                                            QString(), l.texto("HISTORICO_MOV"));
+                  }});
 }
 
 // --- BN 983 -----------------------------------------------------------------
@@ -195,16 +196,16 @@ void BN983(TDM_GerarArquivos &g) {
                               QStringLiteral("1, 2, 3, 4, P.NEMPG_PAT"), false);
 
   GeraArquivo(g, {.codigo = 983, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g, Registro::SemCampoAno)
-        .codigo(l["CODIGO_PAT_MOV"], 20)
-        .plano(AnoZeroZero())
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2)
-        .data(l["DATA_MOV"])
-        .digitos(l["NEMPG_PAT"], 8)
-        .plano(AnoMes(l))
-        .grava();
-  }});
+                    Registro(g, Registro::SemCampoAno)
+                        .codigo(l["CODIGO_PAT_MOV"], 20)
+                        .plano(AnoZeroZero())
+                        .codigo(l["ORGAO"], 2)
+                        .codigo(l["UNIDADE"], 2)
+                        .data(l["DATA_MOV"])
+                        .digitos(l["NEMPG_PAT"], 8)
+                        .plano(AnoMes(l))
+                        .grava();
+                  }});
 }
 
 // --- RP 984 -----------------------------------------------------------------
@@ -219,17 +220,17 @@ void RP984(TDM_GerarArquivos &g) {
               QStringLiteral("M.CODIGO_PAT_MOV, M.DATA_MOV, 1, 2, M.VALOR_MOV, M.HISTORICO_MOV"));
 
   GeraArquivo(g, {.codigo = 984, .sql = sql, .porLinha = [&g](Linha &l) {
-    g.LocalizaGestor(l.texto("CODLO"));
-    Registro r(g, Registro::SemCampoAno);
-    r.codigo(l["CODIGO_PAT_MOV"], 20)
-        .data(l["DATA_MOV"])
-        .plano(QStringLiteral("1"))
-        .plano(AnoMes(l))
-        .plano(AnoZeroZero())
-        .codigo(l["ORGAO"], 2)
-        .codigo(l["UNIDADE"], 2);
-    Gestor(g, r).valor(l["VALOR_MOV"]).texto(l["HISTORICO_MOV"], 255).grava();
-  }});
+                    g.LocalizaGestor(l.texto("CODLO"));
+                    Registro r(g, Registro::SemCampoAno);
+                    r.codigo(l["CODIGO_PAT_MOV"], 20)
+                        .data(l["DATA_MOV"])
+                        .plano(QStringLiteral("1"))
+                        .plano(AnoMes(l))
+                        .plano(AnoZeroZero())
+                        .codigo(l["ORGAO"], 2)
+                        .codigo(l["UNIDADE"], 2);
+                    Gestor(g, r).valor(l["VALOR_MOV"]).texto(l["HISTORICO_MOV"], 255).grava();
+                  }});
 }
 
 }  // namespace

@@ -42,19 +42,19 @@ void CI965(TDM_GerarArquivos &g) {
     ORDER BY C.COD_COMITE)");
 
   GeraArquivo(g, {.codigo = 965, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g, Registro::SemCampoAno)
-        .digitos(l["CPF_GESTOR"], 11)
-        .data(l["DATA_CRIACAO"])
-        .plano(Codigo2(l, "COD_COMITE"))
-        .texto(l["NUM_INSTR_LEGAL"], 15)
-        .data(l["DATA_PUBL"])
-        .texto(l["TIPO"], 1)
-        .data(l["DATA_EXTINCAO"])
-        .texto(l["NUM_INSTR_LEGAL_EXTINCAO"], 15)
-        .data(l["DATA_PUBL_EXTINCAO"])
-        .plano(Mes(l, "DATA_REF"))
-        .grava();
-  }});
+                    Registro(g, Registro::SemCampoAno)
+                        .digitos(l["CPF_GESTOR"], 11)
+                        .data(l["DATA_CRIACAO"])
+                        .plano(Codigo2(l, "COD_COMITE"))
+                        .texto(l["NUM_INSTR_LEGAL"], 15)
+                        .data(l["DATA_PUBL"])
+                        .texto(l["TIPO"], 1)
+                        .data(l["DATA_EXTINCAO"])
+                        .texto(l["NUM_INSTR_LEGAL_EXTINCAO"], 15)
+                        .data(l["DATA_PUBL_EXTINCAO"])
+                        .plano(Mes(l, "DATA_REF"))
+                        .grava();
+                  }});
 }
 
 // --- MI 966 -----------------------------------------------------------------
@@ -71,23 +71,23 @@ void MI966(TDM_GerarArquivos &g) {
     ORDER BY CM.COD_COMITE, CM.COD_MEMBRO)");
 
   GeraArquivo(g, {.codigo = 966, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g, Registro::SemCampoAno)
-        .digitos(l["CPF_GESTOR"], 11)
-        .data(l["DATA_CRIACAO"])
-        .plano(Codigo2(l, "COD_COMITE"))
-        .digitos(l["CPF"], 11)
-        .texto(l["NOME"], 60)
-        .texto(l["ENDERECO"], 255)
-        .texto(l["EMAIL"], 100)
-        .texto(l["TELEFONE"], 11)
-        .data(l["DATA_ADMISSAO"])
-        .data(l["DATA_DEMISSAO"])
-        .texto(l["NUM_INSTR_LEGAL"], 15)
-        .data(l["DATA_PUBL"])
-        .texto(l["TIPO"], 1)
-        .plano(Mes(l, "DATA_REF"))
-        .grava();
-  }});
+                    Registro(g, Registro::SemCampoAno)
+                        .digitos(l["CPF_GESTOR"], 11)
+                        .data(l["DATA_CRIACAO"])
+                        .plano(Codigo2(l, "COD_COMITE"))
+                        .digitos(l["CPF"], 11)
+                        .texto(l["NOME"], 60)
+                        .texto(l["ENDERECO"], 255)
+                        .texto(l["EMAIL"], 100)
+                        .texto(l["TELEFONE"], 11)
+                        .data(l["DATA_ADMISSAO"])
+                        .data(l["DATA_DEMISSAO"])
+                        .texto(l["NUM_INSTR_LEGAL"], 15)
+                        .data(l["DATA_PUBL"])
+                        .texto(l["TIPO"], 1)
+                        .plano(Mes(l, "DATA_REF"))
+                        .grava();
+                  }});
 }
 
 // --- IN 967 -----------------------------------------------------------------
@@ -102,21 +102,21 @@ void IN967(TDM_GerarArquivos &g) {
     ORDER BY I.COD_INVEST)");
 
   GeraArquivo(g, {.codigo = 967, .sql = sql, .porLinha = [&g](Linha &l) {
-    ComUnidadeReceita(g)
-        .codigo(l["BANCO"], 4)
-        .codigo(l["AGENCIA"], 6)
-        .texto(l["CONTAC"], 10)
-        .digitos(l["CNPJ_FUNDO"], 14)
-        .plano(Mes(l, "DATA_REF"))
-        .texto(l["DESCR_INVEST"], 50)
-        .texto(l["ALOCACAO"], 3)
-        .plano(QStringLiteral("0.00"))
-        .valor(l["VALOR_APLIC"])
-        .valor(l["VALOR_RESGATE"])
-        .valor(l["VALOR_RENDIMENTO"])
-        .valor(l["SALDO_ATUAL"])
-        .grava();
-  }});
+                    ComUnidadeReceita(g)
+                        .codigo(l["BANCO"], 4)
+                        .codigo(l["AGENCIA"], 6)
+                        .texto(l["CONTAC"], 10)
+                        .digitos(l["CNPJ_FUNDO"], 14)
+                        .plano(Mes(l, "DATA_REF"))
+                        .texto(l["DESCR_INVEST"], 50)
+                        .texto(l["ALOCACAO"], 3)
+                        .plano(QStringLiteral("0.00"))
+                        .valor(l["VALOR_APLIC"])
+                        .valor(l["VALOR_RESGATE"])
+                        .valor(l["VALOR_RENDIMENTO"])
+                        .valor(l["SALDO_ATUAL"])
+                        .grava();
+                  }});
 }
 
 // --- CN 968 -----------------------------------------------------------------
@@ -133,20 +133,20 @@ void CN968(TDM_GerarArquivos &g) {
     ORDER BY C.COD_CONSELHO)");
 
   GeraArquivo(g, {.codigo = 968, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g, Registro::SemCampoAno)
-        .digitos(l["CPF_GESTOR"], 11)
-        .data(l["DATA_CRIACAO"])
-        .plano(Codigo2(l, "COD_CONSELHO"))
-        .texto(l["NUM_INSTR_LEGAL"], 15)
-        .data(l["DATA_PUBL"])
-        .texto(l["TIPO"], 1)
-        .texto(l["TIPO_CONSELHO"], 1)
-        .data(l["DATA_EXTINCAO"])
-        .texto(l["NUM_INSTR_LEGAL_EXTINCAO"], 15)
-        .data(l["DATA_PUBL_EXTINCAO"])
-        .plano(Mes(l, "DATA_REF"))
-        .grava();
-  }});
+                    Registro(g, Registro::SemCampoAno)
+                        .digitos(l["CPF_GESTOR"], 11)
+                        .data(l["DATA_CRIACAO"])
+                        .plano(Codigo2(l, "COD_CONSELHO"))
+                        .texto(l["NUM_INSTR_LEGAL"], 15)
+                        .data(l["DATA_PUBL"])
+                        .texto(l["TIPO"], 1)
+                        .texto(l["TIPO_CONSELHO"], 1)
+                        .data(l["DATA_EXTINCAO"])
+                        .texto(l["NUM_INSTR_LEGAL_EXTINCAO"], 15)
+                        .data(l["DATA_PUBL_EXTINCAO"])
+                        .plano(Mes(l, "DATA_REF"))
+                        .grava();
+                  }});
 }
 
 // --- ME 969 -----------------------------------------------------------------
@@ -162,21 +162,21 @@ void ME969(TDM_GerarArquivos &g) {
     ORDER BY CM.COD_CONSELHO, CM.COD_MEMBROS)");
 
   GeraArquivo(g, {.codigo = 969, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro(g, Registro::SemCampoAno)
-        .digitos(l["CPF_GESTOR"], 11)
-        .data(l["DATA_CRIACAO"])
-        .plano(Codigo2(l, "COD_CONSELHO"))
-        .digitos(l["CPF"], 11)
-        .texto(l["TIPO_REPRES"], 1)
-        .texto(l["NOME"], 60)
-        .texto(l["ENDERECO"], 255)
-        .texto(l["EMAIL"], 100)
-        .texto(l["TELEFONE"], 11)
-        .data(l["DATA_ADMISSAO"])
-        .data(l["DATA_DEMISSAO"])
-        .plano(Mes(l, "DATA_REF"))
-        .grava();
-  }});
+                    Registro(g, Registro::SemCampoAno)
+                        .digitos(l["CPF_GESTOR"], 11)
+                        .data(l["DATA_CRIACAO"])
+                        .plano(Codigo2(l, "COD_CONSELHO"))
+                        .digitos(l["CPF"], 11)
+                        .texto(l["TIPO_REPRES"], 1)
+                        .texto(l["NOME"], 60)
+                        .texto(l["ENDERECO"], 255)
+                        .texto(l["EMAIL"], 100)
+                        .texto(l["TELEFONE"], 11)
+                        .data(l["DATA_ADMISSAO"])
+                        .data(l["DATA_DEMISSAO"])
+                        .plano(Mes(l, "DATA_REF"))
+                        .grava();
+                  }});
 }
 
 // --- LR 970 -----------------------------------------------------------------
@@ -190,26 +190,38 @@ void LR970(TDM_GerarArquivos &g) {
     ORDER BY L.NUM_INSTR_LEGAL)");
 
   GeraArquivo(g, {.codigo = 970, .sql = sql, .porLinha = [&g](Linha &l) {
-    ComUnidadeReceita(g)
-        .texto(l["NUM_INSTR_LEGAL"], 10)
-        .data(l["DATA_PUBL"])
-        .texto(l["FUNCAO"], 1)
-        .texto(l["EMENTA"], 200)
-        .texto(l["TIPO"], 1)
-        .texto(l["NUM_LEGIS_REVOG"], 10)
-        .data(l["DATA_LEGIS_REVOG"])
-        .grava();
-  }});
+                    ComUnidadeReceita(g)
+                        .texto(l["NUM_INSTR_LEGAL"], 10)
+                        .data(l["DATA_PUBL"])
+                        .texto(l["FUNCAO"], 1)
+                        .texto(l["EMENTA"], 200)
+                        .texto(l["TIPO"], 1)
+                        .texto(l["NUM_LEGIS_REVOG"], 10)
+                        .data(l["DATA_LEGIS_REVOG"])
+                        .grava();
+                  }});
 }
 
 // --- AR 971 -----------------------------------------------------------------
 
 void AR971(TDM_GerarArquivos &g) {
   static const char *const kPercentuais[] = {
-      "PERC_TES_NAC",         "PERC_TIT_TN",          "PERC_OPER_COMPROM",          "PERC_RENDAFIXA_REF",
-      "PERC_RENDA_FIXA",      "PERC_POUPANCA",        "PERC_DIREITOS_CRED_ABERTO",  "PERC_DIREITOS_CRED_FECHADO",
-      "PERC_RENDA_FIXA_PRIVADO", "PERC_ACOES_REFER",  "PERC_IND_REFER_ACOES",       "PERC_ACOES",
-      "PERC_MULTIMERCADO",    "PERC_PARTICIPACOES",   "PERC_IMOBILIARIO",           "PERC_OUTROS_INVESTIMENTOS",
+      "PERC_TES_NAC",
+      "PERC_TIT_TN",
+      "PERC_OPER_COMPROM",
+      "PERC_RENDAFIXA_REF",
+      "PERC_RENDA_FIXA",
+      "PERC_POUPANCA",
+      "PERC_DIREITOS_CRED_ABERTO",
+      "PERC_DIREITOS_CRED_FECHADO",
+      "PERC_RENDA_FIXA_PRIVADO",
+      "PERC_ACOES_REFER",
+      "PERC_IND_REFER_ACOES",
+      "PERC_ACOES",
+      "PERC_MULTIMERCADO",
+      "PERC_PARTICIPACOES",
+      "PERC_IMOBILIARIO",
+      "PERC_OUTROS_INVESTIMENTOS",
   };
   const QString sql = Sql(g, R"(
     SELECT AR.ENTIDADE, AR.DATA_APROV, AR.PERC_TES_NAC, AR.PERC_TIT_TN, AR.PERC_OPER_COMPROM, AR.PERC_RENDAFIXA_REF,
@@ -222,11 +234,11 @@ void AR971(TDM_GerarArquivos &g) {
     ORDER BY AR.ENTIDADE, AR.DATA_APROV)");
 
   GeraArquivo(g, {.codigo = 971, .sql = sql, .porLinha = [&g](Linha &l) {
-    Registro r = ComUnidadeReceita(g);
-    r.data(l["DATA_APROV"]);
-    for (const char *percentual : kPercentuais) r.valor(l[percentual]);
-    r.plano(Mes(l, "DATA_REF")).plano(FormataValor(0, 2)).texto(QString(), 3).grava();
-  }});
+                    Registro r = ComUnidadeReceita(g);
+                    r.data(l["DATA_APROV"]);
+                    for (const char *percentual : kPercentuais) r.valor(l[percentual]);
+                    r.plano(Mes(l, "DATA_REF")).plano(FormataValor(0, 2)).texto(QString(), 3).grava();
+                  }});
 }
 
 // --- PR 972 -----------------------------------------------------------------
@@ -240,21 +252,21 @@ void PR972(TDM_GerarArquivos &g) {
     ORDER BY PR.ENTIDADE, PR.NUMERO_LEI)");
 
   GeraArquivo(g, {.codigo = 972, .sql = sql, .porLinha = [&g](Linha &l) {
-    ComUnidadeReceita(g)
-        .texto(l["NUMERO_LEI"], 10)
-        .data(l["DATA_PUBL"])
-        .texto(l["NUMERO_TERMO"], 10)
-        .data(l["DATA_TERMO"])
-        .texto(l["COMPET_PARC"], 200)
-        .valor(l["VALOR_PARCELA"])
-        .texto(l["NUMERO_TERMO_REVOG"], 10)
-        .data(l["DATA_REVOG_PARC"])
-        .plano(Mes(l, "DATA_REF"))
-        .plano(QStringLiteral("001"))
-        .data(l["DATA_REF"])
-        .valor(l["VALOR_PARCELA"])
-        .grava();
-  }});
+                    ComUnidadeReceita(g)
+                        .texto(l["NUMERO_LEI"], 10)
+                        .data(l["DATA_PUBL"])
+                        .texto(l["NUMERO_TERMO"], 10)
+                        .data(l["DATA_TERMO"])
+                        .texto(l["COMPET_PARC"], 200)
+                        .valor(l["VALOR_PARCELA"])
+                        .texto(l["NUMERO_TERMO_REVOG"], 10)
+                        .data(l["DATA_REVOG_PARC"])
+                        .plano(Mes(l, "DATA_REF"))
+                        .plano(QStringLiteral("001"))
+                        .data(l["DATA_REF"])
+                        .valor(l["VALOR_PARCELA"])
+                        .grava();
+                  }});
 }
 
 }  // namespace

@@ -30,12 +30,12 @@ class TDM_GerarArquivos;
 extern const QString kCampoVazio;  // "CAMPO VAZIO"
 
 // The organ, budget unit and managing-unit faults that many files repeat.
-extern const QString kIdUG;        // "CÓDIGO DA UNIDADE GESTORA"
-extern const QString kErroUG;      // "O CÓDIGO DA UNIDADE GESTORA PRECISA SER PARAMETRIZADO"
-extern const QString kIdOrgao;     // "CÓDIGO DO ORGÃO"
-extern const QString kErroOrgao;   // "O CÓDIGO DO ORGÃO PRECISA SER PARAMETRIZADO"
-extern const QString kIdUnidade;   // "CÓDIGO DA UNIDADE ORÇAMENTÁRIA"
-extern const QString kErroUnidade; // "O CÓDIGO DA UNIDADE ORÇAMENTÁRIA PRECISA SER PARAMETRIZADO"
+extern const QString kIdUG;         // "CÓDIGO DA UNIDADE GESTORA"
+extern const QString kErroUG;       // "O CÓDIGO DA UNIDADE GESTORA PRECISA SER PARAMETRIZADO"
+extern const QString kIdOrgao;      // "CÓDIGO DO ORGÃO"
+extern const QString kErroOrgao;    // "O CÓDIGO DO ORGÃO PRECISA SER PARAMETRIZADO"
+extern const QString kIdUnidade;    // "CÓDIGO DA UNIDADE ORÇAMENTÁRIA"
+extern const QString kErroUnidade;  // "O CÓDIGO DA UNIDADE ORÇAMENTÁRIA PRECISA SER PARAMETRIZADO"
 
 // The statement with its slots filled (see above).
 QString Sql(const TDM_GerarArquivos &g, const char *texto,

@@ -16,16 +16,12 @@ QString ValorBrasileiro(double valor) {
 }
 
 QString DataPorExtenso(const QDate &data) {
-  static const QStringList meses = {
-      QStringLiteral("janeiro"), QStringLiteral("fevereiro"), QStringLiteral("março"),
-      QStringLiteral("abril"),   QStringLiteral("maio"),      QStringLiteral("junho"),
-      QStringLiteral("julho"),   QStringLiteral("agosto"),    QStringLiteral("setembro"),
-      QStringLiteral("outubro"), QStringLiteral("novembro"),  QStringLiteral("dezembro")};
+  static const QStringList meses = {QStringLiteral("janeiro"), QStringLiteral("fevereiro"), QStringLiteral("março"),
+                                    QStringLiteral("abril"),   QStringLiteral("maio"),      QStringLiteral("junho"),
+                                    QStringLiteral("julho"),   QStringLiteral("agosto"),    QStringLiteral("setembro"),
+                                    QStringLiteral("outubro"), QStringLiteral("novembro"),  QStringLiteral("dezembro")};
   if (!data.isValid()) return {};
-  return QStringLiteral(", %1 de %2 de %3")
-      .arg(data.day())
-      .arg(meses[data.month() - 1])
-      .arg(data.year());
+  return QStringLiteral(", %1 de %2 de %3").arg(data.day()).arg(meses[data.month() - 1]).arg(data.year());
 }
 
 QFont FonteRelatorio(double pontos, bool negrito) {

@@ -9,8 +9,7 @@ using vorda::report::Banda;
 namespace {
 
 // Columns, in millimetres from the left margin (printable width 267).
-constexpr double kTipo = 0, kId = 8, kRotulo = 16, kValor = 46, kRotuloCampo = 215, kCampo = 232,
-                 kFim = 267;
+constexpr double kTipo = 0, kId = 8, kRotulo = 16, kValor = 46, kRotuloCampo = 215, kCampo = 232, kFim = 267;
 constexpr double kLinha = 4.5;
 
 }  // namespace
@@ -40,8 +39,7 @@ RelErros::RelErros(const CabecalhoErros &cabecalho, const QList<LinhaErro> &linh
     for (const QString &id : ids) {
       Banda grupoId;
       grupoId.texto(QRectF(kId, 0, kRotulo - kId, 5), QStringLiteral("ID:"), negrito);
-      grupoId.textoQuebrado(QRectF(kRotulo, 0, kFim - kRotulo, 5), id, negrito,
-                            Qt::AlignLeft | Qt::AlignVCenter);
+      grupoId.textoQuebrado(QRectF(kRotulo, 0, kFim - kRotulo, 5), id, negrito, Qt::AlignLeft | Qt::AlignVCenter);
       grupoId.defineAltura(grupoId.altura() + 1);
       grupoId.defineMantemComProxima(true);
       adiciona(grupoId);
@@ -59,32 +57,27 @@ void RelErros::montaCabecalho(const CabecalhoErros &cabecalho) {
   Banda pagina;
   pagina.texto(QRectF(0, 0, largura, 8), QStringLiteral("RELATORIO DE ERROS - EXPORTAÇÃO DUD"),
                FonteRelatorio(13, true), Qt::AlignHCenter | Qt::AlignVCenter);
-  pagina.texto(QRectF(0, 10, largura, 5),
-               QStringLiteral("Exercício: ") + QString::number(cabecalho.exercicio), texto);
+  pagina.texto(QRectF(0, 10, largura, 5), QStringLiteral("Exercício: ") + QString::number(cabecalho.exercicio), texto);
   pagina.texto(QRectF(0, 15, largura, 5), cabecalho.entidade, FonteRelatorio(9, true));
-  const QString endereco = cabecalho.endereco.trimmed().isEmpty() ? QStringLiteral("Não Informado")
-                                                                  : cabecalho.endereco;
+  const QString endereco =
+      cabecalho.endereco.trimmed().isEmpty() ? QStringLiteral("Não Informado") : cabecalho.endereco;
   pagina.texto(QRectF(0, 20, largura, 5),
-               QStringLiteral("Endereço: ") + endereco + QStringLiteral(" - CNPJ: ") + cabecalho.cnpj,
-               texto);
+               QStringLiteral("Endereço: ") + endereco + QStringLiteral(" - CNPJ: ") + cabecalho.cnpj, texto);
   pagina.linha(QLineF(0, 26.5, largura, 26.5), 0.5);
   pagina.defineAltura(29);
   defineCabecalhoPagina(pagina);
 
   Banda rodape;
   rodape.linha(QLineF(0, 1, largura, 1), 0.3);
-  rodape.numeroPagina(QRectF(largura - 60, 2, 60, 5), QStringLiteral("Página %1 de %2"),
-                      FonteRelatorio(8));
+  rodape.numeroPagina(QRectF(largura - 60, 2, 60, 5), QStringLiteral("Página %1 de %2"), FonteRelatorio(8));
   defineRodapePagina(rodape);
 }
 
 void RelErros::adicionaLinha(const LinhaErro &linha) {
   const QFont rotulo = FonteRelatorio(8, true);
   const QFont texto = FonteRelatorio(8);
-  const auto campo = [&](Banda &banda, double y, const QString &nome, const QString &valor,
-                         double fim) {
-    banda.texto(QRectF(kRotulo, y, kValor - kRotulo, kLinha), nome, rotulo,
-                Qt::AlignLeft | Qt::AlignTop);
+  const auto campo = [&](Banda &banda, double y, const QString &nome, const QString &valor, double fim) {
+    banda.texto(QRectF(kRotulo, y, kValor - kRotulo, kLinha), nome, rotulo, Qt::AlignLeft | Qt::AlignTop);
     return banda.textoQuebrado(QRectF(kValor, y, fim - kValor, kLinha), valor, texto);
   };
 

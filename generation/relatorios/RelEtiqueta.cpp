@@ -18,10 +18,9 @@ RelEtiqueta::RelEtiqueta(const Etiqueta &etiqueta) : Relatorio(vorda::report::Or
   instrucoes.texto(QRectF(0, 0, largura, 8), QStringLiteral("ETIQUETAS A SEREM COLADAS NOS DISCOS"),
                    FonteRelatorio(12, true));
   double y = 10;
-  for (const QString &instrucao :
-       {QStringLiteral(" - responsável deve assinar nos locais indicados "),
-        QStringLiteral(" - recortar as etiquetas abaixo, nas bordas das linhas"),
-        QStringLiteral(" - colar nos discos gerados, se for o caso")}) {
+  for (const QString &instrucao : {QStringLiteral(" - responsável deve assinar nos locais indicados "),
+                                   QStringLiteral(" - recortar as etiquetas abaixo, nas bordas das linhas"),
+                                   QStringLiteral(" - colar nos discos gerados, se for o caso")}) {
     instrucoes.texto(QRectF(0, y, largura, kLinha), instrucao, FonteRelatorio(9));
     y += kLinha;
   }
@@ -40,8 +39,7 @@ void RelEtiqueta::adicionaEtiqueta(const Etiqueta &etiqueta, const QString &disc
 
   Banda banda;
   double y = kFolga;
-  banda.texto(QRectF(esquerda, y, dentro, 4.5), QStringLiteral("arquivos contidos no disco"),
-              FonteRelatorio(7));
+  banda.texto(QRectF(esquerda, y, dentro, 4.5), QStringLiteral("arquivos contidos no disco"), FonteRelatorio(7));
   y += 4.5;
   y += banda.textoQuebrado(QRectF(esquerda, y, dentro, kLinha), etiqueta.lista, FonteRelatorio(8));
   y += 3;

@@ -10,8 +10,7 @@ using vorda::report::Banda;
 namespace {
 
 // Columns, in millimetres from the left margin (printable width 180).
-constexpr double kGrupo = 0, kLinhas = 32, kNome = 46, kDescricao = 74, kValor = 128, kObs = 157,
-                 kFim = 180;
+constexpr double kGrupo = 0, kLinhas = 32, kNome = 46, kDescricao = 74, kValor = 128, kObs = 157, kFim = 180;
 constexpr double kLinhaTabela = 4.5;
 
 constexpr double kEspacoTexto = 5.5;  // one line of the letter's 10-point text
@@ -35,8 +34,7 @@ void RelOficio::montaCabecalho(const QString &cidade, const QDate &data) {
 
   Banda pagina;
   pagina.texto(QRectF(0, 0, 60, 6), QStringLiteral("1ª. VIA"), negrito);
-  pagina.numeroPagina(QRectF(largura - 60, 0, 60, 6), QStringLiteral("Página %1 de %2"),
-                      FonteRelatorio(8));
+  pagina.numeroPagina(QRectF(largura - 60, 0, 60, 6), QStringLiteral("Página %1 de %2"), FonteRelatorio(8));
   // The letter's heading (city and date, addressee, greeting, paragraph and
   // note) is part of the page header: every page of the letter carries it.
   Banda &titulo = pagina;
@@ -46,11 +44,10 @@ void RelOficio::montaCabecalho(const QString &cidade, const QDate &data) {
   y += kEspacoTexto * 2;
   titulo.texto(QRectF(0, y, largura, kEspacoTexto), QStringLiteral("Ofício nº. ______/ _____"), texto);
   y += kEspacoTexto * 2;
-  const QStringList destinatario = {
-      QStringLiteral("A Sua Excelência o Senhor"),
-      QStringLiteral("Conselheiro Presidente do Tribunal de Contas do Estado"),
-      QStringLiteral("Avenida das Palmeiras, 1000 - Centro Cívico"),
-      QStringLiteral("CEP 00000-000 - Capital")};
+  const QStringList destinatario = {QStringLiteral("A Sua Excelência o Senhor"),
+                                    QStringLiteral("Conselheiro Presidente do Tribunal de Contas do Estado"),
+                                    QStringLiteral("Avenida das Palmeiras, 1000 - Centro Cívico"),
+                                    QStringLiteral("CEP 00000-000 - Capital")};
   for (const QString &linha : destinatario) {
     titulo.texto(QRectF(0, y, largura, kEspacoTexto), linha, texto);
     y += kEspacoTexto;
@@ -58,15 +55,14 @@ void RelOficio::montaCabecalho(const QString &cidade, const QDate &data) {
   y += kEspacoTexto;
   titulo.texto(QRectF(0, y, largura, kEspacoTexto), QStringLiteral("SENHOR PRESIDENTE,"), negrito);
   y += kEspacoTexto * 2;
-  const QString paragrafo =
-      QStringLiteral("O Município de %1 encaminha a esse Tribunal, em cumprimento ao artigo 42 da "
-                     "Constituição do Estado, o conteúdo de sua documentação na forma de arquivos "
-                     "digitais gravados em meio eletrônico, em vias originais e cópias de segurança "
-                     "em igual número, identificadas respectivamente como ORIGINAL e BACKUP, "
-                     "conforme discriminado abaixo.")
-          .arg(cidade);
-  y += titulo.textoQuebrado(QRectF(0, y, largura, kEspacoTexto), paragrafo, texto,
-                            Qt::AlignJustify | Qt::AlignTop);
+  const QString paragrafo = QStringLiteral(
+                                "O Município de %1 encaminha a esse Tribunal, em cumprimento ao artigo 42 da "
+                                "Constituição do Estado, o conteúdo de sua documentação na forma de arquivos "
+                                "digitais gravados em meio eletrônico, em vias originais e cópias de segurança "
+                                "em igual número, identificadas respectivamente como ORIGINAL e BACKUP, "
+                                "conforme discriminado abaixo.")
+                                .arg(cidade);
+  y += titulo.textoQuebrado(QRectF(0, y, largura, kEspacoTexto), paragrafo, texto, Qt::AlignJustify | Qt::AlignTop);
   y += kEspacoTexto / 2;
   titulo.texto(QRectF(0, y, largura, kEspacoTexto),
                QStringLiteral("OBS.: Envio do tipo DOCUMENTAÇÃO MENSAL ( conforme manual do DUD 2011, item 4.7)"),
@@ -80,8 +76,7 @@ void RelOficio::montaCabecalho(const QString &cidade, const QDate &data) {
   colunas.texto(faixa(kLinhas, kNome, 0, 5), QStringLiteral("Nº lin."), coluna);
   colunas.texto(faixa(kNome, kDescricao, 0, 5), QStringLiteral("Nome Arquivo"), coluna);
   colunas.texto(faixa(kDescricao, kValor, 0, 5), QStringLiteral("Descrição do Arquivo"), coluna);
-  colunas.texto(faixa(kValor, kFim, 0, 5), QStringLiteral("Somatório"), coluna,
-                Qt::AlignHCenter | Qt::AlignVCenter);
+  colunas.texto(faixa(kValor, kFim, 0, 5), QStringLiteral("Somatório"), coluna, Qt::AlignHCenter | Qt::AlignVCenter);
   colunas.linha(QLineF(0, 5.5, kFim, 5.5), 0.3);
   colunas.defineAltura(7);
   defineCabecalhoColunas(colunas);
@@ -120,8 +115,7 @@ void RelOficio::montaLinhas(QList<LinhaOficio> linhas) {
       }
       // Rows i..fim-1 are one file, its first row the lowest order.
       qsizetype fim = i + 1;
-      while (fim < linhas.size() && linhas[fim].arquivo == linhas[i].arquivo &&
-             linhas[fim].codigo == linhas[i].codigo)
+      while (fim < linhas.size() && linhas[fim].arquivo == linhas[i].arquivo && linhas[fim].codigo == linhas[i].codigo)
         ++fim;
       const LinhaOficio &primeira = linhas[i];
 
@@ -158,11 +152,10 @@ void RelOficio::montaFechamento(const QList<Entidade> &entidades) {
 
   Banda unidades;
   unidades.linha(QLineF(0, 0.5, kFim, 0.5), 0.3);
-  unidades.textoQuebrado(
-      QRectF(0, 4, largura, kEspacoTexto),
-      QStringLiteral("Unidades Administrativas Munícipais Representadas na Documentação "
-                     "Descriminada Anteriormente:"),
-      negrito);
+  unidades.textoQuebrado(QRectF(0, 4, largura, kEspacoTexto),
+                         QStringLiteral("Unidades Administrativas Munícipais Representadas na Documentação "
+                                        "Descriminada Anteriormente:"),
+                         negrito);
   unidades.defineAltura(unidades.altura() + 1);
   unidades.defineMantemComProxima(true);
   adiciona(unidades);
@@ -175,8 +168,8 @@ void RelOficio::montaFechamento(const QList<Entidade> &entidades) {
 
   Banda lote(kEspacoTexto + 3);
   lote.texto(QRectF(0, 3, 30, kEspacoTexto), QStringLiteral("Valor do Lote:"), negrito);
-  lote.texto(QRectF(30, 3, largura - 30, kEspacoTexto),
-             entidades.isEmpty() ? QString() : entidades.first().lote, FonteRelatorio(9));
+  lote.texto(QRectF(30, 3, largura - 30, kEspacoTexto), entidades.isEmpty() ? QString() : entidades.first().lote,
+             FonteRelatorio(9));
   adiciona(lote);
 
   Banda encerramento;
@@ -185,8 +178,8 @@ void RelOficio::montaFechamento(const QList<Entidade> &entidades) {
       QStringLiteral("Finalmente, atesto a legitimidade, veracidade e tempestividade das informações "
                      "dos arquivos digitais, constantes nos disquetes aqui relacionados."),
       texto, Qt::AlignJustify | Qt::AlignTop);
-  encerramento.texto(QRectF(0, 6 + alturaFinal + kEspacoTexto, largura, kEspacoTexto),
-              QStringLiteral("Cordialmente,"), texto);
+  encerramento.texto(QRectF(0, 6 + alturaFinal + kEspacoTexto, largura, kEspacoTexto), QStringLiteral("Cordialmente,"),
+                     texto);
   encerramento.defineMantemComProxima(true);
   adiciona(encerramento);
 

@@ -87,7 +87,6 @@ void ClientDataSet::EmptyDataSet() {
   rebuildView(nullptr);
 }
 
-
 // --- change log ---------------------------------------------------------------
 
 int ClientDataSet::ChangeCount() const { return Active() ? store_.changeCount() : 0; }

@@ -35,7 +35,8 @@ TypeInfo typeInfo(const FieldDef &d) {
     case FieldType::LargeInt: return {QStringLiteral("i8"), {}};
     case FieldType::Float: return {QStringLiteral("r8"), {}};
     case FieldType::Money:
-      return d.size > 0 ? TypeInfo{QStringLiteral("fixed"), {}} : TypeInfo{QStringLiteral("r8"), QStringLiteral("Money")};
+      return d.size > 0 ? TypeInfo{QStringLiteral("fixed"), {}}
+                        : TypeInfo{QStringLiteral("r8"), QStringLiteral("Money")};
     case FieldType::Date: return {QStringLiteral("date"), {}};
     case FieldType::DateTime: return {QStringLiteral("dateTime"), {}};
     case FieldType::Time: return {QStringLiteral("time"), {}};
@@ -47,7 +48,7 @@ TypeInfo typeInfo(const FieldDef &d) {
 }
 
 bool fieldFromType(const QString &type, const QString &subType, int width, int decimals, FieldDef &d) {
-  static const QStringList integers{QStringLiteral("i1"), QStringLiteral("i2"), QStringLiteral("i4"),
+  static const QStringList integers{QStringLiteral("i1"),  QStringLiteral("i2"),  QStringLiteral("i4"),
                                     QStringLiteral("ui1"), QStringLiteral("ui2"), QStringLiteral("ui4")};
   if (type == QLatin1String("string")) {
     d.type = FieldType::String;
@@ -107,7 +108,8 @@ const QString &xmlSafe(const FieldDef &d, const QString &s) {
   const qsizetype i = semXml(s);
   if (i >= 0)
     throw DataSetError(Texts::PacketBadCharacter(
-        d.name, QStringLiteral("U+") + QStringLiteral("%1").arg(uint(s[i].unicode()), 4, 16, QLatin1Char('0')).toUpper()));
+        d.name,
+        QStringLiteral("U+") + QStringLiteral("%1").arg(uint(s[i].unicode()), 4, 16, QLatin1Char('0')).toUpper()));
   return s;
 }
 
@@ -124,7 +126,8 @@ QString valueText(const FieldDef &d, const QVariant &v) {
     case FieldType::Money: {
       // The scaled integer the field keeps, written exactly.
       db::Escalado e;
-      if (v.typeId() == qMetaTypeId<db::Escalado>() && v.value<db::Escalado>().comEscala(d.size > 0 ? d.size : kDefaultMoneyScale, e))
+      if (v.typeId() == qMetaTypeId<db::Escalado>() &&
+          v.value<db::Escalado>().comEscala(d.size > 0 ? d.size : kDefaultMoneyScale, e))
         return e.texto();
       return d.size > 0 ? QString::number(v.toDouble(), 'f', d.size) : QString::number(v.toDouble(), 'g', 17);
     }
@@ -287,7 +290,8 @@ void readRows(QXmlStreamReader &x, DataPacket::Packet &p, qint64 tamanho) {
 QString DataPacket::encodeName(const QString &name) {
   QString out;
   const auto escape = [&out](char16_t u) {
-    out += QStringLiteral("_x") + QStringLiteral("%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper() + QLatin1Char('_');
+    out +=
+        QStringLiteral("_x") + QStringLiteral("%1").arg(uint(u), 4, 16, QLatin1Char('0')).toUpper() + QLatin1Char('_');
   };
   for (qsizetype i = 0; i < name.size(); ++i) {
     const QChar c = name[i];
@@ -306,8 +310,8 @@ QString DataPacket::decodeName(const QString &name) {
   QString out;
   for (qsizetype i = 0; i < name.size();) {
     // "_X" too: the files of earlier versions wrote it upper-case.
-    if (name[i] == QLatin1Char('_') && i + 6 < name.size() && (name[i + 1] == QLatin1Char('x') || name[i + 1] == QLatin1Char('X')) &&
-        name[i + 6] == QLatin1Char('_')) {
+    if (name[i] == QLatin1Char('_') && i + 6 < name.size() &&
+        (name[i + 1] == QLatin1Char('x') || name[i + 1] == QLatin1Char('X')) && name[i + 6] == QLatin1Char('_')) {
       bool ok = false;
       const uint u = name.mid(i + 2, 4).toUInt(&ok, 16);
       if (ok) {
@@ -428,8 +432,7 @@ void DataPacket::writeFile(const QString &path, const Packet &packet) {
   // The temporary name is this process's own; plain system calls, as the
   // side files are written once per court file.
   const QByteArray destino = QFile::encodeName(path);
-  const QByteArray temporario =
-      destino + '.' + QByteArray::number(qint64(::getpid())) + QByteArrayLiteral(".tmp");
+  const QByteArray temporario = destino + '.' + QByteArray::number(qint64(::getpid())) + QByteArrayLiteral(".tmp");
   struct stat antigo {};
   const bool existia = ::stat(destino.constData(), &antigo) == 0;
   const mode_t permissoes = existia ? (antigo.st_mode & 07777) : mode_t(0644);

@@ -116,8 +116,8 @@ class DataSet : public QObject {
 
   // --- events
   using Handler = std::function<void(DataSet &)>;
-  Handler AfterOpen, BeforeClose, BeforeInsert, AfterInsert, BeforeEdit, AfterEdit, BeforePost, AfterPost,
-      BeforeCancel, AfterCancel, BeforeDelete, AfterDelete, OnNewRecord, AfterScroll;
+  Handler AfterOpen, BeforeClose, BeforeInsert, AfterInsert, BeforeEdit, AfterEdit, BeforePost, AfterPost, BeforeCancel,
+      AfterCancel, BeforeDelete, AfterDelete, OnNewRecord, AfterScroll;
   std::function<ErrorAction(DataSet &, const std::exception &)> OnPostError;
 
   // --- for models and data links: rows as shown, an unposted insert included

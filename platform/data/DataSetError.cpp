@@ -2,8 +2,7 @@
 
 namespace vorda::data {
 
-DataSetError::DataSetError(const QString &mensagem)
-    : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
+DataSetError::DataSetError(const QString &mensagem) : std::runtime_error(mensagem.toStdString()), mensagem_(mensagem) {}
 
 const char *Abort::what() const noexcept { return "Operation aborted"; }
 
@@ -36,12 +35,8 @@ QString InvalidFloat(const QString &text) {
 }
 QString InvalidDate(const QString &text) { return QStringLiteral("'%1' is not a valid date").arg(text); }
 QString InvalidTime(const QString &text) { return QStringLiteral("'%1' is not a valid time").arg(text); }
-QString InvalidDateTime(const QString &text) {
-  return QStringLiteral("'%1' is not a valid date and time").arg(text);
-}
-QString InvalidBoolean(const QString &text) {
-  return QStringLiteral("'%1' is not a valid boolean value").arg(text);
-}
+QString InvalidDateTime(const QString &text) { return QStringLiteral("'%1' is not a valid date and time").arg(text); }
+QString InvalidBoolean(const QString &text) { return QStringLiteral("'%1' is not a valid boolean value").arg(text); }
 QString FieldRangeError(const QString &value, const QString &field, const QString &low, const QString &high) {
   return QStringLiteral("%1 is not a valid value for field '%2'. The allowed range is %3 to %4")
       .arg(value, field, low, high);
@@ -49,15 +44,15 @@ QString FieldRangeError(const QString &value, const QString &field, const QStrin
 namespace {
 // The character's number, also for half of a pair standing alone.
 uint codePoint(const QString &c) {
-  if (c.size() == 2 && c[0].isHighSurrogate() && c[1].isLowSurrogate())
-    return QChar::surrogateToUcs4(c[0], c[1]);
+  if (c.size() == 2 && c[0].isHighSurrogate() && c[1].isLowSurrogate()) return QChar::surrogateToUcs4(c[0], c[1]);
   return c.isEmpty() ? 0 : c[0].unicode();
 }
 }  // namespace
 
 QString FieldBadCharacter(const QString &field, const QString &character) {
-  return QStringLiteral("O Campo '%1' contém o caractere \"%2\" (%3), que a Base de Dados não aceita. "
-                        "Retire-o ou troque-o antes de gravar.")
+  return QStringLiteral(
+             "O Campo '%1' contém o caractere \"%2\" (%3), que a Base de Dados não aceita. "
+             "Retire-o ou troque-o antes de gravar.")
       .arg(field, character, QStringLiteral("U+%1").arg(codePoint(character), 4, 16, QLatin1Char('0')).toUpper());
 }
 QString NoIndexActive() { return QStringLiteral("No index currently active"); }
@@ -90,9 +85,7 @@ QString PacketUnknownType(const QString &field, const QString &type) {
 QString PacketBadValue(const QString &field, const QString &value) {
   return QStringLiteral("field '%1' holds the invalid value '%2'").arg(field, value);
 }
-QString PacketBadRowState(const QString &state) {
-  return QStringLiteral("invalid row state '%1'").arg(state);
-}
+QString PacketBadRowState(const QString &state) { return QStringLiteral("invalid row state '%1'").arg(state); }
 QString PacketTooLarge() { return QStringLiteral("the rows would take far more memory than the file's size"); }
 QString PacketBadCharacter(const QString &field, const QString &character) {
   return QStringLiteral("field '%1' holds the character %2, which the file cannot carry").arg(field, character);

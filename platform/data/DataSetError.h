@@ -28,10 +28,10 @@ class Abort : public std::exception {
 // single quotes; where a dataset name is given ("" for none) it comes first,
 // followed by ": ", so the reporting can tell the table.
 namespace Texts {
-QString DataSetClosed();   // equals "Cannot perform this operation on a closed dataset"
+QString DataSetClosed();  // equals "Cannot perform this operation on a closed dataset"
 QString DataSetOpen();
-QString DataSetEmpty();    // contains "empty dataset"
-QString NotEditing();      // contains "Dataset not in edit or insert mode"
+QString DataSetEmpty();  // contains "empty dataset"
+QString NotEditing();    // contains "Dataset not in edit or insert mode"
 QString DataSetReadOnly();
 QString FieldNotFound(const QString &dataSet, const QString &field);
 QString FieldTypeMismatch(const QString &dataSet, const QString &field);
@@ -39,7 +39,7 @@ QString FieldRequired(const QString &field);  // "Field 'X' must have a value"
 QString FieldReadOnly(const QString &field);
 QString FieldNameRepeated(const QString &field);
 QString NoFieldsDefined();
-QString KeyViolation();    // equals "Key violation"
+QString KeyViolation();  // equals "Key violation"
 QString InvalidInteger(const QString &text);
 QString InvalidFloat(const QString &text);  // contains "is not a valid floating point"
 QString InvalidDate(const QString &text);   // contains "a valid date"
@@ -56,8 +56,8 @@ QString IndexNotFound(const QString &index);
 QString MissingProvider();
 QString NoUpdateTable();
 QString NoKeyFields(const QString &table);
-QString RecordChanged();   // an update that found no row
-QString RecordDeleted();   // equals "Record/Key deleted": a delete that found no row
+QString RecordChanged();  // an update that found no row
+QString RecordDeleted();  // equals "Record/Key deleted": a delete that found no row
 QString TooManyRecords(qint64 rows);
 QString CannotOpenFile(const QString &path);
 QString CannotWriteFile(const QString &path);

@@ -97,19 +97,18 @@ void DataSetModel::attach(QAbstractItemView *view) {
   };
   connect(dataSet_, &DataSet::scrolled, view, toView);
   connect(this, &QAbstractItemModel::modelReset, view, toView);
-  connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex &current) {
-            if (syncing_ || !dataSet_ || !dataSet_->Active() || !current.isValid()) return;
-            if (current.row() == dataSet_->currentRow()) return;
-            syncing_ = true;
-            try {
-              dataSet_->setRecNo(current.row() + 1);
-            } catch (...) {
-              syncing_ = false;
-              throw;
-            }
-            syncing_ = false;
-          });
+  connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &current) {
+    if (syncing_ || !dataSet_ || !dataSet_->Active() || !current.isValid()) return;
+    if (current.row() == dataSet_->currentRow()) return;
+    syncing_ = true;
+    try {
+      dataSet_->setRecNo(current.row() + 1);
+    } catch (...) {
+      syncing_ = false;
+      throw;
+    }
+    syncing_ = false;
+  });
   toView();
 }
 

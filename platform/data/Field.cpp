@@ -82,9 +82,18 @@ int Field::Scale() const { return def_.size > 0 ? def_.size : kDefaultMoneyScale
 
 void Field::range(qint64 &low, qint64 &high) const {
   switch (columnBytes_) {
-    case 2: low = -32768; high = 32767; break;
-    case 4: low = -2147483647 - 1; high = 2147483647; break;
-    default: low = std::numeric_limits<qint64>::min(); high = std::numeric_limits<qint64>::max(); break;
+    case 2:
+      low = -32768;
+      high = 32767;
+      break;
+    case 4:
+      low = -2147483647 - 1;
+      high = 2147483647;
+      break;
+    default:
+      low = std::numeric_limits<qint64>::min();
+      high = std::numeric_limits<qint64>::max();
+      break;
   }
 }
 
@@ -266,7 +275,8 @@ QVariant Field::convert(const QVariant &v) const {
     const db::Escalado e = v.value<db::Escalado>();
     if (def_.type == FieldType::Money) {
       db::Escalado r;
-      if (!e.comEscala(Scale(), r)) checkRange(static_cast<long double>(e.toDouble()) * std::pow(10.0L, Scale()), e.texto());
+      if (!e.comEscala(Scale(), r))
+        checkRange(static_cast<long double>(e.toDouble()) * std::pow(10.0L, Scale()), e.texto());
       checkRange(static_cast<long double>(r.valor), e.texto());
       return QVariant::fromValue(r);
     }

@@ -6,7 +6,8 @@
 namespace vorda::data {
 
 MapaColunas mapeiaColunas(const std::vector<QString> &colunas, const std::vector<const Field *> &persistentes,
-                          const QString &dataSetName, const std::function<void(const Field &, size_t coluna)> &confere) {
+                          const QString &dataSetName,
+                          const std::function<void(const Field &, size_t coluna)> &confere) {
   MapaColunas m;
   m.destino.assign(colunas.size(), -1);
   m.converte.assign(colunas.size(), nullptr);

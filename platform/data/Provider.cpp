@@ -152,7 +152,8 @@ Provider::LoadResult Provider::load(const std::vector<const Field *> &persistent
           const db::Column &c = st.column(static_cast<int>(j));
           out.origins[static_cast<size_t>(t)] = c.field;
           out.inUpdateTable[static_cast<size_t>(t)] = !c.relation.isEmpty() && c.relation == out.updateTable;
-          if (c.type == db::ColumnType::Integer || c.type == db::ColumnType::BigInt || c.type == db::ColumnType::Numeric)
+          if (c.type == db::ColumnType::Integer || c.type == db::ColumnType::BigInt ||
+              c.type == db::ColumnType::Numeric)
             out.columnBytes[static_cast<size_t>(t)] = c.size;
         }
       },

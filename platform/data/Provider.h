@@ -35,8 +35,8 @@ struct ProviderOptions {
 struct UpdateError {
   PendingChange::Kind kind = PendingChange::Kind::Update;
   QString message;
-  QList<qint64> codes;   // the engine's status codes, when the engine refused it
-  QVariantList values;   // the row as the user left it
+  QList<qint64> codes;  // the engine's status codes, when the engine refused it
+  QVariantList values;  // the row as the user left it
 };
 
 // The binding of a client dataset to the database: connection, command text
@@ -54,17 +54,16 @@ class Provider {
   // What a load learnt from the result's metadata.
   struct LoadResult {
     QString updateTable;
-    std::vector<FieldDef> defs;      // one per column, for a dataset without persistent fields
-    std::vector<QString> origins;    // per field: the table column it comes from
-    std::vector<bool> inUpdateTable; // per field
-    std::vector<int> columnBytes;    // per field: the integer bytes of a number column, else 0
+    std::vector<FieldDef> defs;       // one per column, for a dataset without persistent fields
+    std::vector<QString> origins;     // per field: the table column it comes from
+    std::vector<bool> inUpdateTable;  // per field
+    std::vector<int> columnBytes;     // per field: the integer bytes of a number column, else 0
   };
   // Runs the command text in a short read-only read-committed transaction
   // of its own and loads every row into `store`. Persistent fields must each
   // find their column (by name, without regard to case) and a type that
   // converts; without them every column becomes a field.
-  LoadResult load(const std::vector<const Field *> &persistent, const QString &dataSetName,
-                  RecordStore &store) const;
+  LoadResult load(const std::vector<const Field *> &persistent, const QString &dataSetName, RecordStore &store) const;
   // The table changes are written to, as the catalog spells it.
   QString updateTable(const QStringList &relations) const;
 
@@ -73,8 +72,8 @@ class Provider {
   // revert it); the apply stops once the count exceeds `maxErrors` (-1: no
   // limit). Rows written carry `token` until the transaction ends. A lost
   // connection is no row's fault: its db::DbError stops the apply.
-  int apply(RecordStore &store, std::vector<ResolveField> fields, const QString &table,
-            db::Transaction &transaction, int maxErrors, quint64 token, std::vector<UpdateError> &errors,
+  int apply(RecordStore &store, std::vector<ResolveField> fields, const QString &table, db::Transaction &transaction,
+            int maxErrors, quint64 token, std::vector<UpdateError> &errors,
             const std::function<void(Record *, const UpdateError &)> &onError) const;
 
  private:

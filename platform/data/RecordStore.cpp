@@ -44,8 +44,7 @@ Record *RecordStore::addPlaceholder(const Record *before, size_t fieldCount) {
   r->placeholder = true;
   Record *p = r.get();
   auto at = rows_.end();
-  if (before)
-    at = std::find_if(rows_.begin(), rows_.end(), [before](const auto &x) { return x.get() == before; });
+  if (before) at = std::find_if(rows_.begin(), rows_.end(), [before](const auto &x) { return x.get() == before; });
   rows_.insert(at, std::move(r));
   return p;
 }
@@ -148,8 +147,7 @@ void RecordStore::cancelUpdates() {
 }
 
 void RecordStore::merge() {
-  rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [](const auto &r) { return r->deleted; }),
-              rows_.end());
+  rows_.erase(std::remove_if(rows_.begin(), rows_.end(), [](const auto &r) { return r->deleted; }), rows_.end());
   for (const auto &r : rows_) {
     if (r->placeholder) continue;
     r->inDb = true;
@@ -182,9 +180,9 @@ void RecordStore::endApply(quint64 token, bool committed) {
 }
 
 void RecordStore::purge() {
-  rows_.erase(std::remove_if(rows_.begin(), rows_.end(),
-                             [](const auto &r) { return r->deleted && !r->inDb && !r->applied; }),
-              rows_.end());
+  rows_.erase(
+      std::remove_if(rows_.begin(), rows_.end(), [](const auto &r) { return r->deleted && !r->inDb && !r->applied; }),
+      rows_.end());
 }
 
 }  // namespace vorda::data

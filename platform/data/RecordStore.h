@@ -13,20 +13,20 @@ enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
 // the row's database image only when that transaction commits.
 struct AppliedChange {
   quint64 token = 0;
-  bool exists = false;             // the row exists in the database after it
-  std::vector<QVariant> image;     // its values there, when it exists
+  bool exists = false;          // the row exists in the database after it
+  std::vector<QVariant> image;  // its values there, when it exists
 };
 
 // One row of a client dataset with what the change log knows of it.
 struct Record {
-  std::vector<QVariant> values;                      // what the user sees
-  std::unique_ptr<std::vector<QVariant>> original;   // the database image, kept only when it differs
+  std::vector<QVariant> values;                     // what the user sees
+  std::unique_ptr<std::vector<QVariant>> original;  // the database image, kept only when it differs
   std::unique_ptr<AppliedChange> applied;
-  quint64 changeSeq = 0;   // order of the first change since the last merge
-  bool inDb = false;       // the row exists in the database (as last committed)
-  bool deleted = false;    // deleted by the user, delete pending
+  quint64 changeSeq = 0;     // order of the first change since the last merge
+  bool inDb = false;         // the row exists in the database (as last committed)
+  bool deleted = false;      // deleted by the user, delete pending
   bool placeholder = false;  // the row of an insert not posted yet
-  QString updateError;     // why the last apply could not write it
+  QString updateError;       // why the last apply could not write it
 
   const std::vector<QVariant> &dbImage() const { return original ? *original : values; }
   UpdateStatus status() const;

@@ -7,8 +7,7 @@
 
 namespace vorda::data {
 
-RecordView::RecordView()
-    : collator_(std::make_unique<QCollator>()), collatorCi_(std::make_unique<QCollator>()) {
+RecordView::RecordView() : collator_(std::make_unique<QCollator>()), collatorCi_(std::make_unique<QCollator>()) {
   collatorCi_->setCaseSensitivity(Qt::CaseInsensitive);
 }
 

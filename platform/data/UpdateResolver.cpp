@@ -12,8 +12,7 @@ namespace {
 bool isLob(FieldType t) { return t == FieldType::Memo || t == FieldType::Blob; }
 }  // namespace
 
-UpdateResolver::UpdateResolver(QString table, UpdateMode mode, bool quoteIdentifiers,
-                               std::vector<ResolveField> fields)
+UpdateResolver::UpdateResolver(QString table, UpdateMode mode, bool quoteIdentifiers, std::vector<ResolveField> fields)
     : table_(std::move(table)), mode_(mode), quote_(quoteIdentifiers), fields_(std::move(fields)) {}
 
 UpdateResolver::~UpdateResolver() = default;
@@ -36,16 +35,14 @@ SqlCommand UpdateResolver::insertCommand(const std::vector<QVariant> &values) co
   }
   // Identifiers are spliced: they come from the result's metadata, never from the user.
   cmd.sql = QStringLiteral("INSERT INTO ") + identifier(table_);
-  if (cols.isEmpty())
-    cmd.sql += QStringLiteral(" DEFAULT VALUES");
+  if (cols.isEmpty()) cmd.sql += QStringLiteral(" DEFAULT VALUES");
   else
     cmd.sql += QStringLiteral(" (") + cols.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
                marks.join(QStringLiteral(", ")) + QLatin1Char(')');
   return cmd;
 }
 
-SqlCommand UpdateResolver::updateCommand(const std::vector<QVariant> &base,
-                                         const std::vector<QVariant> &values) const {
+SqlCommand UpdateResolver::updateCommand(const std::vector<QVariant> &base, const std::vector<QVariant> &values) const {
   SqlCommand cmd;
   QStringList sets;
   for (const ResolveField &f : fields_) {
@@ -102,8 +99,7 @@ qint64 UpdateResolver::run(db::Connection &connection, db::Transaction &transact
   return st->affectedRows();
 }
 
-QStringList UpdateResolver::primaryKey(db::Connection &connection, db::Transaction &transaction,
-                                       const QString &table) {
+QStringList UpdateResolver::primaryKey(db::Connection &connection, db::Transaction &transaction, const QString &table) {
   db::Statement st(connection, transaction,
                    QStringLiteral("SELECT TRIM(S.RDB$FIELD_NAME) FROM RDB$RELATION_CONSTRAINTS C "
                                   "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = C.RDB$INDEX_NAME "

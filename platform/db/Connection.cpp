@@ -104,8 +104,7 @@ ClientLibrary &ClientLibrary::load(const QString &name) {
     throw DbError(QStringLiteral("Não foi possível carregar a biblioteca do banco de dados: ") + file +
                   QStringLiteral("\n") + QString::fromLocal8Bit(dlerror()));
   auto getMaster = reinterpret_cast<GetMaster>(dlsym(handle, "fb_get_master_interface"));
-  if (!getMaster)
-    throw DbError(QStringLiteral("Biblioteca do banco de dados inválida: ") + file);
+  if (!getMaster) throw DbError(QStringLiteral("Biblioteca do banco de dados inválida: ") + file);
   if (!g_sqlcode) g_sqlcode = reinterpret_cast<SqlCode>(dlsym(handle, "isc_sqlcode"));
   auto *lib = new ClientLibrary(getMaster());
   if (libraries().isEmpty()) std::atexit(shutdownEngines);
@@ -122,8 +121,7 @@ Connection::Connection(QObject *parent) : QObject(parent) {}
 Connection::~Connection() {
   try {
     close();
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 ClientLibrary &Connection::library() {
@@ -151,8 +149,8 @@ void Connection::open() {
   ClientLibrary &lib = library();
   FbStatus st(lib);
   IXpbBuilder *dpb = makeDpb(lib, st, params_);
-  IAttachment *att = lib.master()->getDispatcher()->attachDatabase(
-      &st, enc(params_.database).constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+  IAttachment *att = lib.master()->getDispatcher()->attachDatabase(&st, enc(params_.database).constData(),
+                                                                   dpb->getBufferLength(&st), dpb->getBuffer(&st));
   dpb->dispose();
   st.check();
   attachment_ = att;
@@ -224,8 +222,8 @@ void Connection::createDatabase(const ConnectParams &params, int pageSize) {
   dpb->insertInt(&st, isc_dpb_page_size, pageSize);
   dpb->insertString(&st, isc_dpb_set_db_charset, "WIN1252");
   st.check();
-  IAttachment *att = lib.master()->getDispatcher()->createDatabase(
-      &st, enc(params.database).constData(), dpb->getBufferLength(&st), dpb->getBuffer(&st));
+  IAttachment *att = lib.master()->getDispatcher()->createDatabase(&st, enc(params.database).constData(),
+                                                                   dpb->getBufferLength(&st), dpb->getBuffer(&st));
   dpb->dispose();
   st.check();
   att->detach(&st);

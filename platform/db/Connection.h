@@ -11,7 +11,7 @@ class IMaster;
 class IAttachment;
 class ITransaction;
 class IUtil;
-}
+}  // namespace Firebird
 
 namespace vorda::db {
 
@@ -19,11 +19,11 @@ class Transaction;
 
 // What an attachment needs. The defaults are those of the accounting suite.
 struct ConnectParams {
-  QString database;          // "path" (embedded engine) or "host:path" (server)
+  QString database;  // "path" (embedded engine) or "host:path" (server)
   QString user = QStringLiteral("JQMPLUV8");
   QString password = QStringLiteral("wlur");
   QString role = QStringLiteral("RoleName");
-  QString clientLibrary;     // empty or "fbclient.dll": libfbclient.so.2
+  QString clientLibrary;  // empty or "fbclient.dll": libfbclient.so.2
   int dialect = 3;
   bool waitOnLocks = true;
 };

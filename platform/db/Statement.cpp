@@ -24,8 +24,15 @@ constexpr unsigned kCharsetNone = 0;
 unsigned fixedLength(unsigned type) {
   switch (type) {
     case SQL_SHORT: return 2;
-    case SQL_LONG: case SQL_FLOAT: case SQL_TYPE_DATE: case SQL_TYPE_TIME: return 4;
-    case SQL_INT64: case SQL_DOUBLE: case SQL_TIMESTAMP: case SQL_BLOB: case SQL_QUAD: return 8;
+    case SQL_LONG:
+    case SQL_FLOAT:
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME: return 4;
+    case SQL_INT64:
+    case SQL_DOUBLE:
+    case SQL_TIMESTAMP:
+    case SQL_BLOB:
+    case SQL_QUAD: return 8;
     case SQL_BOOLEAN: return 1;
     default: return 0;
   }
@@ -33,9 +40,12 @@ unsigned fixedLength(unsigned type) {
 
 ColumnType kindOf(unsigned type, int scale, int subType) {
   switch (type) {
-    case SQL_SHORT: case SQL_LONG: return scale < 0 ? ColumnType::Numeric : ColumnType::Integer;
+    case SQL_SHORT:
+    case SQL_LONG: return scale < 0 ? ColumnType::Numeric : ColumnType::Integer;
     case SQL_INT64: return scale < 0 ? ColumnType::Numeric : ColumnType::BigInt;
-    case SQL_FLOAT: case SQL_DOUBLE: case SQL_D_FLOAT: return ColumnType::Float;
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: return ColumnType::Float;
     case SQL_TYPE_DATE: return ColumnType::Date;
     case SQL_TYPE_TIME: return ColumnType::Time;
     case SQL_TIMESTAMP: return ColumnType::Timestamp;
@@ -140,8 +150,7 @@ Statement::~Statement() {
 int Statement::paramCount() const { return static_cast<int>(params_.size()); }
 
 void Statement::set(int index, const QVariant &value) {
-  if (index < 0 || index >= paramCount())
-    throw DbError(QStringLiteral("Parâmetro inexistente: %1").arg(index));
+  if (index < 0 || index >= paramCount()) throw DbError(QStringLiteral("Parâmetro inexistente: %1").arg(index));
   params_[static_cast<size_t>(index)] = value;
 }
 
@@ -203,8 +212,7 @@ void Statement::execute() {
                             .arg(fora),
                         {kTransliteracao});
       }
-      if (declared == SQL_BLOB &&
-          (mt == QMetaType::QString || mt == QMetaType::QByteArray)) {
+      if (declared == SQL_BLOB && (mt == QMetaType::QString || mt == QMetaType::QByteArray)) {
         const QByteArray raw = mt == QMetaType::QString ? text::paraCp1252(v.toString()) : v.toByteArray();
         IBlob *blob = connection_.attachment()->createBlob(&st, transaction_.handle(), &blobs[i], 0, nullptr);
         st.check();
@@ -227,8 +235,8 @@ void Statement::execute() {
           type = SQL_SHORT;
           scale = 0;
         }
-      } else if (mt == QMetaType::Int || mt == QMetaType::LongLong || mt == QMetaType::UInt ||
-                 mt == QMetaType::Long || mt == QMetaType::Short || mt == QMetaType::ULongLong) {
+      } else if (mt == QMetaType::Int || mt == QMetaType::LongLong || mt == QMetaType::UInt || mt == QMetaType::Long ||
+                 mt == QMetaType::Short || mt == QMetaType::ULongLong) {
         const ISC_INT64 x = v.toLongLong();
         put(&x, 8);
         type = SQL_INT64;
@@ -375,8 +383,7 @@ QVariant Statement::get(int index, text::BlocoTextos &textos) const { return val
 QVariant Statement::getExato(int index, text::BlocoTextos &textos) const { return value(index, &textos, true); }
 
 QVariant Statement::value(int index, text::BlocoTextos *textos, bool exato) const {
-  if (index < 0 || index >= columnCount())
-    throw DbError(QStringLiteral("Coluna inexistente: %1").arg(index));
+  if (index < 0 || index >= columnCount()) throw DbError(QStringLiteral("Coluna inexistente: %1").arg(index));
   if (!hasRow_ || isNull(index)) return QVariant();
   return readColumn(index, textos, exato);
 }
@@ -404,20 +411,44 @@ QVariant Statement::readColumn(int index, text::BlocoTextos *textos, bool exato)
     return raw;
   };
   switch (outTypes_[i]) {
-    case SQL_TEXT:
-      return texto(p, c.size);
+    case SQL_TEXT: return texto(p, c.size);
     case SQL_VARYING: {
       ISC_USHORT len;
       std::memcpy(&len, p, 2);
       return texto(p + 2, len);
     }
-    case SQL_SHORT: { ISC_SHORT x; std::memcpy(&x, p, 2); return scaled(x); }
-    case SQL_LONG: { ISC_LONG x; std::memcpy(&x, p, 4); return scaled(x); }
-    case SQL_INT64: { ISC_INT64 x; std::memcpy(&x, p, 8); return scaled(x); }
-    case SQL_FLOAT: { float x; std::memcpy(&x, p, 4); return double(x); }
-    case SQL_DOUBLE: case SQL_D_FLOAT: { double x; std::memcpy(&x, p, 8); return x; }
+    case SQL_SHORT: {
+      ISC_SHORT x;
+      std::memcpy(&x, p, 2);
+      return scaled(x);
+    }
+    case SQL_LONG: {
+      ISC_LONG x;
+      std::memcpy(&x, p, 4);
+      return scaled(x);
+    }
+    case SQL_INT64: {
+      ISC_INT64 x;
+      std::memcpy(&x, p, 8);
+      return scaled(x);
+    }
+    case SQL_FLOAT: {
+      float x;
+      std::memcpy(&x, p, 4);
+      return double(x);
+    }
+    case SQL_DOUBLE:
+    case SQL_D_FLOAT: {
+      double x;
+      std::memcpy(&x, p, 8);
+      return x;
+    }
     case SQL_BOOLEAN: return *p != 0;
-    case SQL_TYPE_DATE: { ISC_DATE x; std::memcpy(&x, p, 4); return decodeDate(x); }
+    case SQL_TYPE_DATE: {
+      ISC_DATE x;
+      std::memcpy(&x, p, 4);
+      return decodeDate(x);
+    }
     case SQL_TYPE_TIME: {
       ISC_TIME x;
       std::memcpy(&x, p, 4);
@@ -457,8 +488,7 @@ QVariant Statement::readColumn(int index, text::BlocoTextos *textos, bool exato)
       if (c.type == ColumnType::Memo) return text::deCp1252(all);
       return all;
     }
-    default:
-      return QVariant();
+    default: return QVariant();
   }
 }
 

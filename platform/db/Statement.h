@@ -10,7 +10,7 @@ namespace Firebird {
 class IStatement;
 class IResultSet;
 class IMessageMetadata;
-}
+}  // namespace Firebird
 
 namespace vorda::text {
 class BlocoTextos;
@@ -25,12 +25,12 @@ class Transaction;
 enum class ColumnType { Text, Integer, BigInt, Float, Numeric, Date, Time, Timestamp, Blob, Memo, Boolean };
 
 struct Column {
-  QString name;        // the alias, as the engine reports it (upper case unless quoted)
-  QString relation;    // the table it comes from, empty for expressions
-  QString field;       // the column in that table
+  QString name;      // the alias, as the engine reports it (upper case unless quoted)
+  QString relation;  // the table it comes from, empty for expressions
+  QString field;     // the column in that table
   ColumnType type = ColumnType::Text;
-  int size = 0;        // characters for text, bytes otherwise
-  int scale = 0;       // decimals of a numeric column
+  int size = 0;   // characters for text, bytes otherwise
+  int scale = 0;  // decimals of a numeric column
   bool nullable = true;
   bool fixedChar = false;
 };

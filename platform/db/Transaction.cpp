@@ -7,8 +7,7 @@ using namespace Firebird;
 
 namespace vorda::db {
 
-Transaction::Transaction(Connection &connection, Mode mode, Isolation isolation)
-    : connection_(connection) {
+Transaction::Transaction(Connection &connection, Mode mode, Isolation isolation) : connection_(connection) {
   connection.reabreSePerdida();
   IAttachment *att = connection.attachment();
   ClientLibrary &lib = connection.library();

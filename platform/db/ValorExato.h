@@ -14,7 +14,7 @@
 namespace vorda::db {
 
 struct Escalado {
-  qint64 valor = 0;   // the number times 10^escala
+  qint64 valor = 0;  // the number times 10^escala
   int escala = 0;
   double toDouble() const;
   // "-1234.5600": exact, with `escala` decimals.
@@ -39,7 +39,9 @@ struct DataHoraExata {
   HoraExata hora;
   QDateTime toQDateTime() const;
   static DataHoraExata de(const QDateTime &dt);
-  friend bool operator==(const DataHoraExata &a, const DataHoraExata &b) { return a.data == b.data && a.hora == b.hora; }
+  friend bool operator==(const DataHoraExata &a, const DataHoraExata &b) {
+    return a.data == b.data && a.hora == b.hora;
+  }
   friend bool operator!=(const DataHoraExata &a, const DataHoraExata &b) { return !(a == b); }
 };
 

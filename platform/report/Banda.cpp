@@ -37,8 +37,7 @@ void Banda::defineAltura(double altura) { altura_ = std::max(altura_, altura); }
 
 void Banda::cresce(double fundo) { altura_ = std::max(altura_, fundo); }
 
-void Banda::texto(const QRectF &retangulo, const QString &texto, const QFont &fonte,
-                  Qt::Alignment alinhamento) {
+void Banda::texto(const QRectF &retangulo, const QString &texto, const QFont &fonte, Qt::Alignment alinhamento) {
   textos_.append({retangulo, texto, fonte, alinhamento, false});
   cresce(retangulo.bottom());
 }
@@ -76,8 +75,6 @@ double Banda::alturaTexto(const QString &texto, const QFont &fonte, double largu
   return emMm(std::max(ocupado.height(), metricas.height()));
 }
 
-double Banda::alturaLinha(const QFont &fonte) {
-  return emMm(QFontMetricsF(fonte, dispositivoMedida()).height());
-}
+double Banda::alturaLinha(const QFont &fonte) { return emMm(QFontMetricsF(fonte, dispositivoMedida()).height()); }
 
 }  // namespace vorda::report

@@ -36,8 +36,8 @@ struct ItemMoldura {
 };
 
 struct Pagina {
-  int numero = 1;   // 1-based
-  QSizeF tamanho;   // the paper, in millimetres
+  int numero = 1;  // 1-based
+  QSizeF tamanho;  // the paper, in millimetres
   QList<ItemTexto> textos;
   QList<ItemLinha> linhas;
   QList<ItemMoldura> molduras;

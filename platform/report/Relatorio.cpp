@@ -41,8 +41,7 @@ void coloca(Pagina &pagina, QList<ItemTexto> &numeracoes, const Banda &banda, do
 void preparaPapel(QPrinter &impressora, Orientacao orientacao) {
   impressora.setFullPage(true);
   impressora.setPageSize(QPageSize(QPageSize::A4));
-  impressora.setPageOrientation(orientacao == Orientacao::Paisagem ? QPageLayout::Landscape
-                                                                   : QPageLayout::Portrait);
+  impressora.setPageOrientation(orientacao == Orientacao::Paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 bool pintaPaginas(QPagedPaintDevice &dispositivo, const QList<Pagina> &paginas) {
@@ -57,8 +56,7 @@ bool pintaPaginas(QPagedPaintDevice &dispositivo, const QList<Pagina> &paginas) 
 
 }  // namespace
 
-Relatorio::Relatorio(Orientacao orientacao, double margem)
-    : orientacao_(orientacao), margem_(margem) {}
+Relatorio::Relatorio(Orientacao orientacao, double margem) : orientacao_(orientacao), margem_(margem) {}
 
 Relatorio::~Relatorio() = default;
 
@@ -178,8 +176,7 @@ bool Relatorio::imprime() const {
 bool Relatorio::salvaPdf(const QString &caminho) const {
   QPdfWriter pdf(caminho);
   pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
-                                orientacao_ == Orientacao::Paisagem ? QPageLayout::Landscape
-                                                                    : QPageLayout::Portrait,
+                                orientacao_ == Orientacao::Paisagem ? QPageLayout::Landscape : QPageLayout::Portrait,
                                 QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
   return pintaPaginas(pdf, paginas());
 }

@@ -6,12 +6,11 @@ namespace vorda::text {
 namespace {
 // 0x80..0x9F; 0 marks the five positions the code page leaves undefined,
 // which are read as the same C1 control code.
-constexpr std::array<char16_t, 32> kAlto = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-}
+constexpr std::array<char16_t, 32> kAlto = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                            0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+}  // namespace
 
 void deCp1252(const char *bytes, qsizetype n, char16_t *d) {
   for (qsizetype i = 0; i < n; ++i) {
@@ -54,8 +53,7 @@ QByteArray paraCp1252(const QString &text) {
   char *d = out.data();
   for (qsizetype i = 0; i < text.size(); ++i) {
     const char16_t c = text[i].unicode();
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) ||
-        (c >= 0x80 && c <= 0x9F && kAlto[c - 0x80] == 0)) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF) || (c >= 0x80 && c <= 0x9F && kAlto[c - 0x80] == 0)) {
       d[i] = static_cast<char>(c);
       continue;
     }

@@ -15,4 +15,4 @@ QByteArray paraCp1252(const QString &text);
 // character, both halves of a surrogate pair), or an empty text when every
 // character fits.
 QString foraDoCp1252(QStringView text);
-}
+}  // namespace vorda::text

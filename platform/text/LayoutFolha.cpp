@@ -13,10 +13,9 @@ constexpr CampoFolha armazenado(const char *coluna) { return {coluna, F::Armazen
 constexpr CampoFolha entreAspas(const char *coluna) { return {coluna, F::EntreAspas}; }
 
 // Fields 1 to 9 of the agent files DS, RA, CR and SR (and of AP).
-#define VORDA_AGENTE_1_A_9                                                                                  \
-  texto("TPDOCUMENT", 3), texto("CDKORVI", 3), armazenado("DTVERORCA"), texto("CDORGAO", 2),            \
-      texto("CDUNIDADE", 2), texto("CDCPFAGENT", 11), texto("FRMINGRESS", 1), texto("TIPOVINCUL", 1), \
-      entreAspas("NUEXPENOME")
+#define VORDA_AGENTE_1_A_9                                                                                          \
+  texto("TPDOCUMENT", 3), texto("CDKORVI", 3), armazenado("DTVERORCA"), texto("CDORGAO", 2), texto("CDUNIDADE", 2), \
+      texto("CDCPFAGENT", 11), texto("FRMINGRESS", 1), texto("TIPOVINCUL", 1), entreAspas("NUEXPENOME")
 
 constexpr CampoFolha kAP[] = {
     VORDA_AGENTE_1_A_9,
@@ -54,111 +53,51 @@ constexpr CampoFolha kAP[] = {
 };
 
 constexpr CampoFolha kDS[] = {
-    VORDA_AGENTE_1_A_9,
-    texto("NUEXPEDESL", 10),
-    texto("TPDESLIGA", 1),
-    texto("TPEXPEDESL", 1),
-    armazenado("DTEXPEDESL"),
-    armazenado("DTPBEXDESL"),
-    texto("CDCPFPENSI", 11),
-    texto("NOMEPENSIO", 40),
-    texto("ENDEREPENS", 255),
-    texto("FONEPENSIO", 11),
-    armazenado("DTREFEDOCU"),
+    VORDA_AGENTE_1_A_9,       texto("NUEXPEDESL", 10),  texto("TPDESLIGA", 1),    texto("TPEXPEDESL", 1),
+    armazenado("DTEXPEDESL"), armazenado("DTPBEXDESL"), texto("CDCPFPENSI", 11),  texto("NOMEPENSIO", 40),
+    texto("ENDEREPENS", 255), texto("FONEPENSIO", 11),  armazenado("DTREFEDOCU"),
 };
 
 constexpr CampoFolha kRA[] = {
-    VORDA_AGENTE_1_A_9,
-    texto("NUEXPEDESL", 10),
-    texto("NUEXPEREIN", 10),
-    texto("TPREINGRES", 1),
-    texto("TPEXPEREIN", 1),
-    armazenado("DTEXPEREIN"),
-    armazenado("DTPBEXREIN"),
-    texto("TIPOAMPARO", 1),
-    texto("NUMEAMPARO", 10),
-    armazenado("DATAAMPARO"),
-    armazenado("DTPBAMPARO"),
-    armazenado("DTREFEDOCU"),
+    VORDA_AGENTE_1_A_9,      texto("NUEXPEDESL", 10),  texto("NUEXPEREIN", 10),  texto("TPREINGRES", 1),
+    texto("TPEXPEREIN", 1),  armazenado("DTEXPEREIN"), armazenado("DTPBEXREIN"), texto("TIPOAMPARO", 1),
+    texto("NUMEAMPARO", 10), armazenado("DATAAMPARO"), armazenado("DTPBAMPARO"), armazenado("DTREFEDOCU"),
 };
 
 // IR and ER share their fields.
 constexpr CampoFolha kItens[] = {
-    texto("TPDOCUMENT", 3),
-    texto("CDKORVI", 3),
-    armazenado("CDITEMREMU"),
-    texto("TPITEMREMU", 1),
-    texto("DEITEMREMU", 150),
-    texto("TIPOAMPARO", 1),
-    texto("NUMEAMPARO", 10),
-    armazenado("DATAAMPARO"),
-    armazenado("DTPBAMPARO"),
-    texto("NUDECRETO", 10),
-    armazenado("DTDECRETO"),
-    armazenado("DTPBDECRET"),
-    texto("CLASSIITEM", 1),
-    armazenado("DTREFEDOCU"),
+    texto("TPDOCUMENT", 3),   texto("CDKORVI", 3),      armazenado("CDITEMREMU"), texto("TPITEMREMU", 1),
+    texto("DEITEMREMU", 150), texto("TIPOAMPARO", 1),   texto("NUMEAMPARO", 10),  armazenado("DATAAMPARO"),
+    armazenado("DTPBAMPARO"), texto("NUDECRETO", 10),   armazenado("DTDECRETO"),  armazenado("DTPBDECRET"),
+    texto("CLASSIITEM", 1),   armazenado("DTREFEDOCU"),
 };
 
 constexpr CampoFolha kCR[] = {
-    VORDA_AGENTE_1_A_9,
-    armazenado("CDITEMREMU"),
-    texto("NUEXPECONS", 10),
-    texto("TPEXPECONS", 1),
-    armazenado("DTEXPECONS"),
-    armazenado("DTPBEXCONS"),
-    armazenado("DTREFEDOCU"),
+    VORDA_AGENTE_1_A_9,       armazenado("CDITEMREMU"), texto("NUEXPECONS", 10),  texto("TPEXPECONS", 1),
+    armazenado("DTEXPECONS"), armazenado("DTPBEXCONS"), armazenado("DTREFEDOCU"),
 };
 
 constexpr CampoFolha kSR[] = {
-    VORDA_AGENTE_1_A_9,
-    armazenado("CDITEMREMU"),
-    texto("NUEXPESUSP", 10),
-    texto("TPEXPESUSP", 1),
-    armazenado("DTEXPESUSP"),
-    armazenado("DTPBEXSUSP"),
-    armazenado("DTREFEDOCU"),
+    VORDA_AGENTE_1_A_9,       armazenado("CDITEMREMU"), texto("NUEXPESUSP", 10),  texto("TPEXPESUSP", 1),
+    armazenado("DTEXPESUSP"), armazenado("DTPBEXSUSP"), armazenado("DTREFEDOCU"),
 };
 
 #undef VORDA_AGENTE_1_A_9
 
 constexpr CampoFolha kFP[] = {
-    texto("TPDOCUMENT", 3),
-    texto("CDKORVI", 3),
-    armazenado("DTVERORCA"),
-    texto("CDORGAO", 2),
-    texto("CDUNIDADE", 2),
-    armazenado("DTCOMPFPAG"),
-    texto("TPFOPAGAME", 2),
-    armazenado("DTEMISFPAG"),
-    armazenado("DTREFEDOCU"),
-    armazenado("TTPROVORCA"),
-    armazenado("TTDEDUCOES"),
-    armazenado("TTPROVEXTR"),
-    armazenado("VAL_BCALC_RPPS"),
-    armazenado("VAL_CONSIG_RPPS"),
-    armazenado("VAL_PATRON_RPPS"),
-    armazenado("PER_BENEF_RPPS"),
-    armazenado("PER_PATRON_RPPS"),
+    texto("TPDOCUMENT", 3),       texto("CDKORVI", 3),           armazenado("DTVERORCA"),
+    texto("CDORGAO", 2),          texto("CDUNIDADE", 2),         armazenado("DTCOMPFPAG"),
+    texto("TPFOPAGAME", 2),       armazenado("DTEMISFPAG"),      armazenado("DTREFEDOCU"),
+    armazenado("TTPROVORCA"),     armazenado("TTDEDUCOES"),      armazenado("TTPROVEXTR"),
+    armazenado("VAL_BCALC_RPPS"), armazenado("VAL_CONSIG_RPPS"), armazenado("VAL_PATRON_RPPS"),
+    armazenado("PER_BENEF_RPPS"), armazenado("PER_PATRON_RPPS"),
 };
 
 constexpr CampoFolha kAF[] = {
-    texto("TPDOCUMENT", 3),
-    texto("CDKORVI", 3),
-    armazenado("DTVERORCA"),
-    texto("CDORGAO", 2),
-    texto("CDUNIDADE", 2),
-    armazenado("DTCOMPFPAG"),
-    texto("TPFOPAGAME", 2),
-    armazenado("DTEMISFPAG"),
-    texto("CDCPFAGENT", 11),
-    texto("FRMINGRESS", 1),
-    texto("TIPOVINCUL", 1),
-    {"NUEXPENOME", F::Expediente, 10},
-    armazenado("CDITEMREMU"),
-    armazenado("VLITEMREMU"),
-    texto("CLASSIITEM", 1),
-    armazenado("DTREFEDOCU"),
+    texto("TPDOCUMENT", 3),      texto("CDKORVI", 3),      armazenado("DTVERORCA"), texto("CDORGAO", 2),
+    texto("CDUNIDADE", 2),       armazenado("DTCOMPFPAG"), texto("TPFOPAGAME", 2),  armazenado("DTEMISFPAG"),
+    texto("CDCPFAGENT", 11),     texto("FRMINGRESS", 1),   texto("TIPOVINCUL", 1),  {"NUEXPENOME", F::Expediente, 10},
+    armazenado("CDITEMREMU"),    armazenado("VLITEMREMU"), texto("CLASSIITEM", 1),  armazenado("DTREFEDOCU"),
     armazenado("CARGA_HORARIA"),
 };
 

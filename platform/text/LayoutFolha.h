@@ -25,14 +25,14 @@ enum class FormaFolha {
 struct CampoFolha {
   const char *coluna;
   FormaFolha forma;
-  int largura = 0;               // Texto and Expediente only
-  bool guardaComoLido = false;   // the import stores the item as split, commas kept
+  int largura = 0;              // Texto and Expediente only
+  bool guardaComoLido = false;  // the import stores the item as split, commas kept
 };
 
 struct LayoutFolha {
-  int codigo;          // court code, 951
-  const char *sigla;   // "AP": the file is "AP" + yyyymm + ".CPF"
-  const char *tabela;  // "SIM951"
+  int codigo;                          // court code, 951
+  const char *sigla;                   // "AP": the file is "AP" + yyyymm + ".CPF"
+  const char *tabela;                  // "SIM951"
   std::span<const CampoFolha> campos;  // in record order: item i of a line is campos[i]
 
   // The index of a column in the record, -1 when the file has none.

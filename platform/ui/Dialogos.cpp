@@ -14,12 +14,18 @@ struct Par {
   QMessageBox::StandardButton qt;
 };
 constexpr Par kPares[] = {
-    {Botao::Yes, mrYes, QMessageBox::Yes},         {Botao::No, mrNo, QMessageBox::No},
-    {Botao::Ok, mrOk, QMessageBox::Ok},            {Botao::Cancel, mrCancel, QMessageBox::Cancel},
-    {Botao::Abort, mrAbort, QMessageBox::Abort},   {Botao::Retry, mrRetry, QMessageBox::Retry},
-    {Botao::Ignore, mrIgnore, QMessageBox::Ignore}, {Botao::All, mrAll, QMessageBox::YesToAll},
-    {Botao::NoToAll, mrNoToAll, QMessageBox::NoToAll}, {Botao::YesToAll, mrYesToAll, QMessageBox::YesToAll},
-    {Botao::Help, mrNone, QMessageBox::Help},      {Botao::Close, mrClose, QMessageBox::Close},
+    {Botao::Yes, mrYes, QMessageBox::Yes},
+    {Botao::No, mrNo, QMessageBox::No},
+    {Botao::Ok, mrOk, QMessageBox::Ok},
+    {Botao::Cancel, mrCancel, QMessageBox::Cancel},
+    {Botao::Abort, mrAbort, QMessageBox::Abort},
+    {Botao::Retry, mrRetry, QMessageBox::Retry},
+    {Botao::Ignore, mrIgnore, QMessageBox::Ignore},
+    {Botao::All, mrAll, QMessageBox::YesToAll},
+    {Botao::NoToAll, mrNoToAll, QMessageBox::NoToAll},
+    {Botao::YesToAll, mrYesToAll, QMessageBox::YesToAll},
+    {Botao::Help, mrNone, QMessageBox::Help},
+    {Botao::Close, mrClose, QMessageBox::Close},
 };
 
 class DialogosQt : public Dialogos {

@@ -9,17 +9,36 @@ namespace vorda::ui {
 
 // Modal results, numbered as the rest of the program counts them.
 enum ResultadoModal : int {
-  mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
-  mrYes = 6, mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10, mrClose = 11
+  mrNone = 0,
+  mrOk = 1,
+  mrCancel = 2,
+  mrAbort = 3,
+  mrRetry = 4,
+  mrIgnore = 5,
+  mrYes = 6,
+  mrNo = 7,
+  mrAll = 8,
+  mrNoToAll = 9,
+  mrYesToAll = 10,
+  mrClose = 11
 };
 
 enum class Icone { Nenhum, Aviso, Erro, Informacao, Pergunta };
 
 // Buttons of a message dialog, in the order they are shown.
 enum class Botao : unsigned {
-  Yes = 1u << 0, No = 1u << 1, Ok = 1u << 2, Cancel = 1u << 3, Abort = 1u << 4,
-  Retry = 1u << 5, Ignore = 1u << 6, All = 1u << 7, NoToAll = 1u << 8,
-  YesToAll = 1u << 9, Help = 1u << 10, Close = 1u << 11
+  Yes = 1u << 0,
+  No = 1u << 1,
+  Ok = 1u << 2,
+  Cancel = 1u << 3,
+  Abort = 1u << 4,
+  Retry = 1u << 5,
+  Ignore = 1u << 6,
+  All = 1u << 7,
+  NoToAll = 1u << 8,
+  YesToAll = 1u << 9,
+  Help = 1u << 10,
+  Close = 1u << 11
 };
 Q_DECLARE_FLAGS(Botoes, Botao)
 
@@ -34,9 +53,9 @@ struct PedidoDialogo {
   QString texto;
   Icone icone = Icone::Nenhum;
   Botoes botoes = Botao::Ok;
-  int padrao = mrNone;       // modal result of the button that takes the focus
-  QStringList legendas;      // captions replacing the buttons' own, in order
-  QWidget *dono = nullptr;   // owner window; none for a box owned by no window
+  int padrao = mrNone;      // modal result of the button that takes the focus
+  QStringList legendas;     // captions replacing the buttons' own, in order
+  QWidget *dono = nullptr;  // owner window; none for a box owned by no window
 };
 
 // The one way the program shows a message dialog. The program installs the
@@ -54,8 +73,7 @@ class Dialogos {
 };
 
 // Short form: a box with a text, a title, an icon and buttons.
-int caixa(const QString &texto, const QString &titulo, Icone icone, Botoes botoes = Botao::Ok,
-          QWidget *dono = nullptr);
+int caixa(const QString &texto, const QString &titulo, Icone icone, Botoes botoes = Botao::Ok, QWidget *dono = nullptr);
 
 }  // namespace vorda::ui
 

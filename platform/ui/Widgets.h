@@ -78,7 +78,9 @@ class TMaskEdit : public QLineEdit {
   Q_OBJECT
  public:
   explicit TMaskEdit(QWidget *parent = nullptr) : QLineEdit(parent) { AceitaSoCp1252(this); }
-  explicit TMaskEdit(const QString &texto, QWidget *parent = nullptr) : QLineEdit(texto, parent) { AceitaSoCp1252(this); }
+  explicit TMaskEdit(const QString &texto, QWidget *parent = nullptr) : QLineEdit(texto, parent) {
+    AceitaSoCp1252(this);
+  }
 };
 
 class TDBEdit : public QLineEdit {

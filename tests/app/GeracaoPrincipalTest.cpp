@@ -42,7 +42,8 @@ using vorda::test::QuandoModal;
 namespace {
 
 const QStringList kMunicipio{
-    QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1, CID, PRE) VALUES ('2022', 'PREFEITURA DE TESTE', 'Teste', 'Ana')"),
+    QStringLiteral(
+        "INSERT INTO CADCLI (MEXER, CLNT1, CID, PRE) VALUES ('2022', 'PREFEITURA DE TESTE', 'Teste', 'Ana')"),
     QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODMUNTCE) VALUES (1, 'PREFEITURA DE TESTE', 1, 123)"),
     QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODMUNTCE) VALUES (5, 'FUNDO DE TESTE', 3, 5)")};
 

@@ -164,9 +164,8 @@ TEST_F(Principal, FerramentaDeLimpezaQueNaoInicia) {
   ASSERT_TRUE(janela);
   janela->MnuAcertaDuplicados->trigger();
   ASSERT_EQ(dialogos.pedidos.size(), 1);
-  EXPECT_EQ(dialogos.pedidos[0].texto,
-            QStringLiteral("Houve Algum Problema Com o \"Acerta Cadastros Duplicados\" !\r\r"
-                           "               Favor Verificar !!!               "));
+  EXPECT_EQ(dialogos.pedidos[0].texto, QStringLiteral("Houve Algum Problema Com o \"Acerta Cadastros Duplicados\" !\r\r"
+                                                      "               Favor Verificar !!!               "));
 }
 
 TEST_F(Principal, AjudaAusente) {

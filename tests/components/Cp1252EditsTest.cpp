@@ -44,7 +44,8 @@ TEST(EditsCp1252, RecusamOQueOCp1252NaoGuarda) {
       {"TMemo", [] { return new TMemo; }},
       {"TDBMemo", [] { return new TDBMemo; }},
       {"TEvEditBtn", [] { return new TEvEditBtn; }},
-      {"TDBEdit of a registry", [] {
+      {"TDBEdit of a registry",
+       [] {
          auto *e = new TDBEdit;
          e->setValidator(new ValidadorCampo(true, false, e));
          return e;

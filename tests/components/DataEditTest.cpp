@@ -104,12 +104,11 @@ TEST_P(DigitacaoData, DataAwareEditWritesTheCompletedDate) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabela, DigitacaoData, ::testing::ValuesIn(kDigitacao),
-                         [](const auto &info) {
-                           QString n = QString::fromUtf8(info.param.nome);
-                           n.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
-                           return n.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(Tabela, DigitacaoData, ::testing::ValuesIn(kDigitacao), [](const auto &info) {
+  QString n = QString::fromUtf8(info.param.nome);
+  n.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
+  return n.toStdString();
+});
 
 TEST(DataEdit, RefusedDateBeepsSelectsAndKeepsTheFocus) {
   ComEdit<TEvDateEdit> f;
@@ -290,8 +289,8 @@ TEST(Calendario, DraggingTheMonthPanelOrTheDayGridMovesTheWindow) {
     const QPointF global = area->mapToGlobal(local);
     QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(area, &press);
-    QMouseEvent move(QEvent::MouseMove, local + QPointF(12, 7), global + QPointF(12, 7), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, local + QPointF(12, 7), global + QPointF(12, 7), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(area, &move);
     QMouseEvent release(QEvent::MouseButtonRelease, local + QPointF(12, 7), global + QPointF(12, 7), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);

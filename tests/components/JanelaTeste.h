@@ -12,7 +12,9 @@ namespace vorda::test {
 
 class ContaBipes {
  public:
-  ContaBipes() { antes_ = vorda::comp::Sinal::Instala([this] { ++bipes; }); }
+  ContaBipes() {
+    antes_ = vorda::comp::Sinal::Instala([this] { ++bipes; });
+  }
   ~ContaBipes() { vorda::comp::Sinal::Instala(antes_); }
   int bipes = 0;
 

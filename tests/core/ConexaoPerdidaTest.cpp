@@ -124,7 +124,8 @@ TEST_F(ComServidor, ServidorQueCaiDuranteAGravacaoReconectaEAProximaGravacaoFunc
       Transacao(QStringLiteral("COMMIT"));
     } catch (const vorda::db::DbError &e) {
       falhou = true;
-      EXPECT_TRUE(e.conexaoPerdida()) << e.mensagem().toStdString() << " codes " << ::testing::PrintToString(e.codigos());
+      EXPECT_TRUE(e.conexaoPerdida()) << e.mensagem().toStdString() << " codes "
+                                      << ::testing::PrintToString(e.codigos());
       Transacao(QStringLiteral("ROLLBACK"));
       if (caso.tratador) AppException(std::current_exception());
     }

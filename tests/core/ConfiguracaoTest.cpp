@@ -17,12 +17,15 @@ class Ambiente {
  public:
   void define(const char *nome, const QByteArray &valor) {
     if (!antes_.contains(nome)) antes_.insert(nome, qgetenv(nome));
-    if (valor.isNull()) qunsetenv(nome); else qputenv(nome, valor);
+    if (valor.isNull()) qunsetenv(nome);
+    else qputenv(nome, valor);
   }
   ~Ambiente() {
     for (auto it = antes_.cbegin(); it != antes_.cend(); ++it)
-      if (it.value().isNull()) qunsetenv(it.key().constData()); else qputenv(it.key().constData(), it.value());
+      if (it.value().isNull()) qunsetenv(it.key().constData());
+      else qputenv(it.key().constData(), it.value());
   }
+
  private:
   QHash<QByteArray, QByteArray> antes_;
 };
@@ -59,10 +62,11 @@ const CasoCaminho kCasos[] = {
      "/mnt/srv/PLUV_8/Cidade/ARQ2022/"},
     {"tabdef na rede cortado", "Ano=2022\r\nServidor=srv\r\nDiretorio_Servidor_TABDEF=%T/srv/PLUV_8/Cidade/", "TD",
      "%T/srv/PLUV_8/TABDEF/"},
-    {"tabdef cai no diretorio do servidor", "Ano=2022\r\nServidor=srv\r\nDiretorio_Servidor=%T/s/Pluv_8/C/\r\n"
-     "Diretorio_Servidor_TABDEF=  ", "TD", "%T/s/Pluv_8/TABDEF/"},
-    {"tabdef sem marcador", "Ano=2022\r\nServidor=srv\r\nDiretorio_Servidor_TABDEF=%T/outro", "TD",
-     "%T/outro/TABDEF/"},
+    {"tabdef cai no diretorio do servidor",
+     "Ano=2022\r\nServidor=srv\r\nDiretorio_Servidor=%T/s/Pluv_8/C/\r\n"
+     "Diretorio_Servidor_TABDEF=  ",
+     "TD", "%T/s/Pluv_8/TABDEF/"},
+    {"tabdef sem marcador", "Ano=2022\r\nServidor=srv\r\nDiretorio_Servidor_TABDEF=%T/outro", "TD", "%T/outro/TABDEF/"},
     {"local", "Ano=2022\r\nCaminho_Base_Dados=/dados/", "B", "/dados/ARQ2022/"},
     {"local dados", "Ano=2022\r\nCaminho_Base_Dados=/dados/", "D", "/dados/ARQ2022/"},
     {"local tabdef", "Ano=2022\r\nCaminho_Base_Dados=/dados/", "TD", "/dados/TABDEF/"},
@@ -94,8 +98,8 @@ TEST_F(Configuracao, TabdefQueNaoPodeSerCriadaLevantaErro) {
     RetornaCaminho(QStringLiteral("TD"));
     FAIL();
   } catch (const std::runtime_error &e) {
-    EXPECT_EQ(QString::fromUtf8(e.what()),
-              QStringLiteral("Não é possível criar o diretório: ") + tmp->path() + QStringLiteral("/arquivo/PLUV_8/TABDEF/"));
+    EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Não é possível criar o diretório: ") + tmp->path() +
+                                               QStringLiteral("/arquivo/PLUV_8/TABDEF/"));
   }
 }
 

@@ -211,9 +211,10 @@ TEST_F(ComPrograma, BaseAbertaPorOutroProgramaNaoEDadaComoNaoEncontrada) {
 TEST_F(ComPrograma, TrataErroBancoMostraCadaTesteQueCasaEmOrdem) {
   EXPECT_TRUE(TrataErroBanco(QStringLiteral("violation of FOREIGN KEY constraint \"FK_X\" and PK_Y")));
   ASSERT_EQ(dialogos.pedidos.size(), 2);
-  EXPECT_EQ(dialogos.pedidos[0].texto,
-            QStringLiteral("Atenção!!! \r\rExistem Registros que dependem do Registro que você está tentando alterar ou "
-                           "excluir...\rA Operação será cancelada.\r\r Erro de chave estrangeira:\nFK_X\""));
+  EXPECT_EQ(
+      dialogos.pedidos[0].texto,
+      QStringLiteral("Atenção!!! \r\rExistem Registros que dependem do Registro que você está tentando alterar ou "
+                     "excluir...\rA Operação será cancelada.\r\r Erro de chave estrangeira:\nFK_X\""));
   EXPECT_EQ(dialogos.pedidos[0].titulo, QStringLiteral("Erro"));
   EXPECT_EQ(dialogos.pedidos[0].icone, Icone::Erro);
   EXPECT_EQ(dialogos.pedidos[1].texto,

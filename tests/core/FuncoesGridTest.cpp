@@ -31,7 +31,8 @@ TEST(OrdenaGrid, FirstClickAscendsFurtherClicksToggleAnotherColumnStartsOver) {
     int coluna;
     const char *indice;
     int primeiroSeq;
-  } cliques[] = {{0, "idxSEQAsc", 1}, {0, "idxSEQDec", 3}, {0, "idxSEQAsc", 1}, {1, "idxTIPOAsc", 3}, {0, "idxSEQAsc", 1}};
+  } cliques[] = {
+      {0, "idxSEQAsc", 1}, {0, "idxSEQDec", 3}, {0, "idxSEQAsc", 1}, {1, "idxTIPOAsc", 3}, {0, "idxSEQAsc", 1}};
   for (const auto &c : cliques) {
     cds->Last();
     OrdenaGrid(nullptr, &modelo, c.coluna);
@@ -77,8 +78,8 @@ TEST(AjustaColunas, WidthsFollowTheLongestTextOrTheTitle) {
   grid.setModel(&modelo);
   cds->First();
   AjustaColunas(&grid, cds.get());
-  EXPECT_EQ(grid.columnWidth(0), 5 * 10);   // "CAMPO" is longer than any number
-  EXPECT_EQ(grid.columnWidth(1), 14 * 8);   // "101 - GESTORES"
+  EXPECT_EQ(grid.columnWidth(0), 5 * 10);  // "CAMPO" is longer than any number
+  EXPECT_EQ(grid.columnWidth(1), 14 * 8);  // "101 - GESTORES"
   EXPECT_EQ(cds->RecNo(), 1);
 
   // Only the records from the current one on are measured.

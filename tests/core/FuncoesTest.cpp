@@ -72,7 +72,7 @@ struct CasoLocale {
   const char *nome;
   std::vector<const char *> nomesC;  // the C library's spellings of the locale
   QLocale qt;
-  const char *separadorDeMilhar;     // what the C library uses once it took
+  const char *separadorDeMilhar;  // what the C library uses once it took
   friend void PrintTo(const CasoLocale &c, std::ostream *os) { *os << c.nome; }
 };
 
@@ -89,10 +89,11 @@ TEST_P(FormataMascaraLocale, SeparatorsDoNotFollowTheMachineLocale) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locales, FormataMascaraLocale,
-    ::testing::Values(CasoLocale{"C", {"C"}, QLocale::c(), ""},
-                      CasoLocale{"de_DE", {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}, QLocale(QLocale::German, QLocale::Germany), "."},
-                      CasoLocale{"en_US", {"en_US.UTF-8", "en_US.utf8", "en_US"},
-                                 QLocale(QLocale::English, QLocale::UnitedStates), ","}),
+    ::testing::Values(
+        CasoLocale{"C", {"C"}, QLocale::c(), ""},
+        CasoLocale{"de_DE", {"de_DE.UTF-8", "de_DE.utf8", "de_DE"}, QLocale(QLocale::German, QLocale::Germany), "."},
+        CasoLocale{
+            "en_US", {"en_US.UTF-8", "en_US.utf8", "en_US"}, QLocale(QLocale::English, QLocale::UnitedStates), ","}),
     [](const ::testing::TestParamInfo<CasoLocale> &i) { return std::string(i.param.nome); });
 
 TEST(FormataMascaraTest, NotANumberIsRefused) {
@@ -110,13 +111,12 @@ struct CasoArredonda {
 
 TEST(Arredonda, HalfAwayFromZeroOnTheExactValue) {
   const CasoArredonda casos[] = {
-      {2, 1.234, 1.23},     {2, 0.125, 0.13},   {2, -0.125, -0.13},  // exact halves go away from zero
-      {0, 2.5, 3.0},        {0, -2.5, -3.0},    {0, 0.5, 1.0},       {1, 0.25, 0.3},
-      {2, 1.005, 1.0},      // 1.00499999... in binary
-      {2, 1.235, 1.24},     // 1.23500000000000009...
-      {2, 1234.999, 1235.0}, {3, 10.0, 10.0},   {0, 0.4, 0.0},
-      {2, 123456789012.345678, 123456789012.35},
-      {-1, 7.6, 8.0},       // negative decimals count as none
+      {2, 1.234, 1.23},      {2, 0.125, 0.13}, {2, -0.125, -0.13},  // exact halves go away from zero
+      {0, 2.5, 3.0},         {0, -2.5, -3.0},  {0, 0.5, 1.0},      {1, 0.25, 0.3},
+      {2, 1.005, 1.0},   // 1.00499999... in binary
+      {2, 1.235, 1.24},  // 1.23500000000000009...
+      {2, 1234.999, 1235.0}, {3, 10.0, 10.0},  {0, 0.4, 0.0},      {2, 123456789012.345678, 123456789012.35},
+      {-1, 7.6, 8.0},  // negative decimals count as none
   };
   for (const CasoArredonda &c : casos) {
     SCOPED_TRACE(testing::Message() << c.decimais << ", " << c.valor);
@@ -129,10 +129,10 @@ TEST(Arredonda, HalfAwayFromZeroOnTheExactValue) {
 
 TEST(DigitoModulo11, WeightsGrowFromTheRightWithoutWrapping) {
   const std::pair<const char *, const char *> casos[] = {
-      {"1-2-3", "6"},         // 1*4 + 2*3 + 3*2 = 16; 160 mod 11 = 6
-      {"261533", "9"},        // sum 90; 900 mod 11 = 9
-      {"6", "0"},             // sum 12; 120 mod 11 = 10 -> 0
-      {"10000000000", "0"},   // weight 12 (a wrap after 9 would give 4 and "7")
+      {"1-2-3", "6"},        // 1*4 + 2*3 + 3*2 = 16; 160 mod 11 = 6
+      {"261533", "9"},       // sum 90; 900 mod 11 = 9
+      {"6", "0"},            // sum 12; 120 mod 11 = 10 -> 0
+      {"10000000000", "0"},  // weight 12 (a wrap after 9 would give 4 and "7")
       {"", "0"},
       {"abc", "0"},
   };
@@ -140,7 +140,7 @@ TEST(DigitoModulo11, WeightsGrowFromTheRightWithoutWrapping) {
 }
 
 TEST(DiasDoMes, CountsTheDaysOfTheMonth) {
-  const std::array<int, 3> casos[] = {{2, 2024, 29}, {2, 2023, 28}, {2, 1900, 28}, {2, 2000, 29},
+  const std::array<int, 3> casos[] = {{2, 2024, 29},  {2, 2023, 28}, {2, 1900, 28}, {2, 2000, 29},
                                       {12, 2022, 31}, {4, 2023, 30}, {1, 2023, 31}};
   for (const auto &[mes, ano, dias] : casos) EXPECT_EQ(DiasDoMes(mes, ano), dias) << mes << "/" << ano;
   EXPECT_THROW(DiasDoMes(0, 2023), std::invalid_argument);
@@ -299,9 +299,8 @@ class AbreAjudaTest : public ::testing::Test {
   void SetUp() override {
     pasta_ = vorda::test::novaPastaTemporaria();
     DefineDiretorioPrograma(pasta_->path());
-    anterior_ = DefineAbridorAjuda([this](const QString &arquivo, const QString &topico) {
-      aberturas_ << arquivo + "|" + topico;
-    });
+    anterior_ = DefineAbridorAjuda(
+        [this](const QString &arquivo, const QString &topico) { aberturas_ << arquivo + "|" + topico; });
   }
   void TearDown() override {
     DefineAbridorAjuda(anterior_);
@@ -363,8 +362,8 @@ class ArquivosTest : public ::testing::Test {
 
 TEST_F(ArquivosTest, ContaLinhasCountsLinesWithOrWithoutTheLastEnd) {
   const std::pair<QByteArray, int> casos[] = {
-      {"", 0},          {"a", 1},         {"a\r\nb\r\n", 2}, {"a\r\nb", 2},
-      {"\r\n\r\n", 2},  {"a\nb\nc\n", 3}, {"a\rb\r", 2},     {QByteArray(70000, 'x') + "\r\n" + "y", 2},
+      {"", 0},         {"a", 1},         {"a\r\nb\r\n", 2}, {"a\r\nb", 2},
+      {"\r\n\r\n", 2}, {"a\nb\nc\n", 3}, {"a\rb\r", 2},     {QByteArray(70000, 'x') + "\r\n" + "y", 2},
   };
   for (const auto &[conteudo, linhas] : casos)
     EXPECT_EQ(ContaLinhas(escreve("t.txt", conteudo)), linhas) << conteudo.left(20).toStdString();

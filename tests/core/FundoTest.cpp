@@ -16,6 +16,7 @@ class Janela : public QDialog {
     QDialog::showEvent(e);
     QTimer::singleShot(0, this, [this] { acao_(this); });
   }
+
  private:
   std::function<void(Janela *)> acao_;
 };

@@ -26,8 +26,7 @@ class TransacaoTest : public ::testing::Test {
   ~TransacaoTest() override {
     try {
       db_.connection().rollbackGlobal();
-    } catch (...) {
-    }
+    } catch (...) {}
     DefineConexaoTransacao(nullptr);
   }
   int linhas() { return db_.scalar(QStringLiteral("SELECT COUNT(*) FROM REG")).toInt(); }

@@ -34,7 +34,8 @@ TEST_P(Reexecucao, SementesEAchadosPassamPeloLeitor) {
   EXPECT_GT(sementes, 0) << "no seed corpus for " << alvo.nome;
 }
 
-INSTANTIATE_TEST_SUITE_P(Alvos, Reexecucao, ::testing::ValuesIn(vorda::fuzz::Alvos().begin(), vorda::fuzz::Alvos().end()),
+INSTANTIATE_TEST_SUITE_P(Alvos, Reexecucao,
+                         ::testing::ValuesIn(vorda::fuzz::Alvos().begin(), vorda::fuzz::Alvos().end()),
                          [](const auto &info) { return std::string(info.param.nome); });
 
 }  // namespace

@@ -67,13 +67,14 @@ TEST(BAL, ReceitaOrcamentariaComAnulacaoEFaltas) {
                     R"("301","123",202200,"10","01","11180111000","1","500000000",202201,"C",1000.00,-30.25,-30.25,)"
                     R"(0.00,0.00)",
                     semFonte}));
-  EXPECT_EQ(g.erros(),
-            QStringList({QStringLiteral("4|CÓDIGO DO ORGÃO E UNIDADE ORÇAMENTÁRIA|O CÓDIGO DO ORGÃO E UNIDADE ORÇAMENTÁRIA "
-                                        "PRECISA SER PARAMETRIZADO PARA AS RECEITAS|INFORME NO MENU RELACIONAMENTOS > "
-                                        "UNIDADE ORÇAMENTÁRIA P/ RECEITAS|CAMPO VAZIO"),
-                         QStringLiteral("8|ESPECIFICAÇÃO DA FONTE|O CÓDIGO DA FONTE DE RECURSO (FONTE QZ) PRECISA SER "
-                                        "PARAMETRIZADO PARA A FICHA: 2|INFORME NA FICHA DA RECEITA UMA FONTE "
-                                        "VÁLIDA|CAMPO VAZIO")}));
+  EXPECT_EQ(
+      g.erros(),
+      QStringList({QStringLiteral("4|CÓDIGO DO ORGÃO E UNIDADE ORÇAMENTÁRIA|O CÓDIGO DO ORGÃO E UNIDADE ORÇAMENTÁRIA "
+                                  "PRECISA SER PARAMETRIZADO PARA AS RECEITAS|INFORME NO MENU RELACIONAMENTOS > "
+                                  "UNIDADE ORÇAMENTÁRIA P/ RECEITAS|CAMPO VAZIO"),
+                   QStringLiteral("8|ESPECIFICAÇÃO DA FONTE|O CÓDIGO DA FONTE DE RECURSO (FONTE QZ) PRECISA SER "
+                                  "PARAMETRIZADO PARA A FICHA: 2|INFORME NA FICHA DA RECEITA UMA FONTE "
+                                  "VÁLIDA|CAMPO VAZIO")}));
   EXPECT_EQ(g.linhasDosErros(), QStringList(2, QString::fromLatin1(semFonte)));
   EXPECT_EQ(g.lista(), QStringList({QStringLiteral("BR202203.BAL 0"), QStringLiteral("BC202203.BAL 3"),
                                     QStringLiteral("BB202203.BAL 3"), QStringLiteral("BE202203.BAL 3"),
@@ -97,9 +98,10 @@ QStringList umaDotacao() {
       QStringLiteral("INSERT INTO TABPROJATIV (PROJATIV) VALUES ('2001')"),
       QStringLiteral("INSERT INTO FONGRUPOTIPO (FONTIPO) VALUES (1)"),
       QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONTIPO) VALUES ('1', 1)"),
-      QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, FUNCAO, SUBFUNCAO, PROGRAMA, "
-                     "PROJATIV, ACAO, CATEC, FONGRUPO, FONRO, DOTAC) VALUES (10, 1, '01', '002', '01', 'N', '04', '122', "
-                     "'0002', '2001', '0001', '3.3.90.39.00', '1', '1500000000', 10000)"),
+      QStringLiteral(
+          "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, FUNCAO, SUBFUNCAO, PROGRAMA, "
+          "PROJATIV, ACAO, CATEC, FONGRUPO, FONRO, DOTAC) VALUES (10, 1, '01', '002', '01', 'N', '04', '122', "
+          "'0002', '2001', '0001', '3.3.90.39.00', '1', '1500000000', 10000)"),
       // Supplements (kind 1), annulments, reductions (8) and increases (9).
       QStringLiteral("INSERT INTO DESALD (ID, FICHA, VALOR, DTLAN, IE) VALUES (1, 10, 500, '2022-02-10', 1)"),
       QStringLiteral("INSERT INTO DESALD (ID, FICHA, VALOR, DTLAN, IE) VALUES (2, 10, 200, '2022-03-01', 1)"),
@@ -135,10 +137,10 @@ TEST(BAL, DespesaOrcamentariaComTodosOsMovimentos) {
   // 110/110, increases 30/30, balance 10470; commitments 1000/4000,
   // annulled 400/400, unpaid 1820; liquidated 500/2500, reversed 100/100;
   // paid 300/1800, reversed 20/20.
-  const QByteArray esperado =
-      Linhas({R"("302","123",202200,"00","01","04","122","0002","2","001","0001","33903900","1","500000000",202203,"C",)"
-              R"(10000.00,200.00,700.00,100.00,150.00,110.00,110.00,30.00,30.00,10470.00,1000.00,4000.00,400.00,)"
-              R"(400.00,1820.00,500.00,2500.00,100.00,100.00,300.00,1800.00,20.00,20.00,0.00,0.00,0.00,0.00)"});
+  const QByteArray esperado = Linhas(
+      {R"("302","123",202200,"00","01","04","122","0002","2","001","0001","33903900","1","500000000",202203,"C",)"
+       R"(10000.00,200.00,700.00,100.00,150.00,110.00,110.00,30.00,30.00,10470.00,1000.00,4000.00,400.00,)"
+       R"(400.00,1820.00,500.00,2500.00,100.00,100.00,300.00,1800.00,20.00,20.00,0.00,0.00,0.00,0.00)"});
   EXPECT_EQ(g.arquivo(302), esperado);
   EXPECT_EQ(oficio(g, QStringLiteral("302")),
             QStringList({QStringLiteral("2|Empenhado|1000.00"), QStringLiteral("3|Liquidado|500.00"),
@@ -161,7 +163,8 @@ TEST(BAL, DespesaOrcamentariaComTodosOsMovimentos) {
 TEST(BAL, ReceitaEDespesaExtraOrcamentarias) {
   Geracao g(comBase({
       QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', '02', 'GABINETE')"),
-      QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, PODERCC, ORGAOCC) VALUES ('100', 1, '001', '01', '02')"),
+      QStringLiteral(
+          "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, PODERCC, ORGAOCC) VALUES ('100', 1, '001', '01', '02')"),
       QStringLiteral("INSERT INTO RECTAB (CODRE) VALUES ('9.1')"),
       // An unpaid-commitments account, one with a special code (court code
       // missing: its own account is sent) and a council transfer (left out).
@@ -171,12 +174,18 @@ TEST(BAL, ReceitaEDespesaExtraOrcamentarias) {
                      "VALUES (21, 1, 'S', '9.1', '218810104', NULL)"),
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, BALCO, BALCO_TCE) "
                      "VALUES (22, 1, 'S', '9.1', '323700000', '323700000')"),
-      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (1, 1, 20, '100', 100, '2022-02-10')"),
-      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (2, 2, 20, '100', 50.50, '2022-03-10')"),
-      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (3, 3, 21, '100', 10.10, '2022-03-31')"),
-      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (4, 4, 21, '100', 99, '2022-04-01')"),
-      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (5, 5, 21, '100', -5, '2022-03-10')"),
-      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (6, 6, 22, '100', 70, '2022-03-10')"),
+      QStringLiteral(
+          "INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (1, 1, 20, '100', 100, '2022-02-10')"),
+      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (2, 2, 20, '100', 50.50, "
+                     "'2022-03-10')"),
+      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (3, 3, 21, '100', 10.10, "
+                     "'2022-03-31')"),
+      QStringLiteral(
+          "INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (4, 4, 21, '100', 99, '2022-04-01')"),
+      QStringLiteral(
+          "INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (5, 5, 21, '100', -5, '2022-03-10')"),
+      QStringLiteral(
+          "INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (6, 6, 22, '100', 70, '2022-03-10')"),
       // A remaining-payables commitment of 2020 paid in three splits, two of
       // them alike but for their id, and one split after the period.
       QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, EXTRA, BALCO, BALCO_TCE) "

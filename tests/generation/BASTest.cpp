@@ -21,10 +21,13 @@ QStringList umaUnidade(const QString &codtce, const QString &numexp, const QStri
   return MunicipioDeTeste({
       QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', '02', 'GABINETE DO PREFEITO')"),
       QStringLiteral("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE) "
-                     "VALUES ('01', '02', '01', 'GABINETE DO PREFEITO', 'U1', %1)").arg(codtce),
-      QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N')"),
-      QStringLiteral("INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO, INGRESSO, VINCULO, NUMEXP, DT_INICIO, CARGO) "
-                     "VALUES (1, 'U1', '204.816.359-98', 'Helena Duarte Prado', %1, 'E', 'L', %2, '2022-01-15', '00')")
+                     "VALUES ('01', '02', '01', 'GABINETE DO PREFEITO', 'U1', %1)")
+          .arg(codtce),
+      QStringLiteral(
+          "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N')"),
+      QStringLiteral(
+          "INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO, INGRESSO, VINCULO, NUMEXP, DT_INICIO, CARGO) "
+          "VALUES (1, 'U1', '204.816.359-98', 'Helena Duarte Prado', %1, 'E', 'L', %2, '2022-01-15', '00')")
           .arg(tipo, numexp),
   });
 }
@@ -40,16 +43,17 @@ TEST(BAS, GestorSemCodigoDeUnidadeNemNomeacaoParaOGrupo) {
     const char *linha = R"("101","123",202200,,"01","02","20481635998","E","L","          ",20220115,202201,)"
                         R"("HELENA DUARTE PRADO",0,"00",0)";
     EXPECT_EQ(g.arquivo(QStringLiteral("GE")), Linhas({linha}));
-    EXPECT_EQ(g.erros(),
-              QStringList({kFaltaUG,
-                           QStringLiteral("10|NOMEAÇÃO OU POSSE|O NUMERO DO EXPEDIENTE DE NOMEAÇÃO OU POSSE DO CPF "
-                                          "204.816.359-98 NÃO FOI INFORMADO|INFORME NO MENU CADASTRO > GESTORES E "
-                                          "ORDENADORES|CAMPO VAZIO")}));
+    EXPECT_EQ(
+        g.erros(),
+        QStringList({kFaltaUG, QStringLiteral("10|NOMEAÇÃO OU POSSE|O NUMERO DO EXPEDIENTE DE NOMEAÇÃO OU POSSE DO CPF "
+                                              "204.816.359-98 NÃO FOI INFORMADO|INFORME NO MENU CADASTRO > GESTORES E "
+                                              "ORDENADORES|CAMPO VAZIO")}));
     EXPECT_EQ(g.linhasDosErros(), QStringList(2, QString::fromLatin1(linha)));
     EXPECT_EQ(g.mensagens(), QStringList{kParada});
     // The unticked bodies and units are not left listed as being filled.
     EXPECT_EQ(g.lista(), QStringList{QStringLiteral("GE202201.BAS 0")});
-    for (const char *seguinte : {"CB", "XC", "UG", "OD"}) EXPECT_FALSE(g.existe(QString::fromLatin1(seguinte))) << seguinte;
+    for (const char *seguinte : {"CB", "XC", "UG", "OD"})
+      EXPECT_FALSE(g.existe(QString::fromLatin1(seguinte))) << seguinte;
     EXPECT_EQ(g.modulo().VarUG, QString());
     EXPECT_TRUE(g.modulo().GerouUG);
   }
@@ -63,7 +67,8 @@ TEST(BAS, CodigoDeUnidadeNoUGENoOD) {
     bool falha;  // the blank-code fault, which stops the run
   };
   const Caso casos[] = {
-      {"'1A'", 108, R"("108","123",202200,,"01","02",20220101,202201,"GABINETE DO PREFEITO",20220101,"000/0000")", true},
+      {"'1A'", 108, R"("108","123",202200,,"01","02",20220101,202201,"GABINETE DO PREFEITO",20220101,"000/0000")",
+       true},
       {"'1A'", 109,
        R"("109","123",202200,,"01","02",20220115,"20481635998","E","L","001/2022",20220115,202201,)"
        R"("HELENA DUARTE PRADO",0,"00")",
@@ -104,10 +109,14 @@ TEST(BAS, UnidadesGestorasComESemLeiEPelaCamara) {
                      "VALUES ('01', '04', '01', 'UNIDADE SEM CODIGO', 'U3', '  ')"),
       QStringLiteral("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE, LEI_NUMERO, DT_LEI) "
                      "VALUES ('02', '01', '01', 'CÂMARA MUNICIPAL DE TESTE', 'U4', '0020', 7, '1990-01-02')"),
-      QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N')"),
-      QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (2, 1, '01', '03', '01', 'N')"),
-      QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (3, 1, '01', '04', '01', 'N')"),
-      QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (4, 2, '02', '01', '01', 'N')"),
+      QStringLiteral(
+          "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N')"),
+      QStringLiteral(
+          "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (2, 1, '01', '03', '01', 'N')"),
+      QStringLiteral(
+          "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (3, 1, '01', '04', '01', 'N')"),
+      QStringLiteral(
+          "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (4, 2, '02', '01', '01', 'N')"),
   }));
   g.soArquivos({108});
   EXPECT_FALSE(g.gera());
@@ -118,8 +127,9 @@ TEST(BAS, UnidadesGestorasComESemLeiEPelaCamara) {
 
   g.escolhe(CA, QStringLiteral("2"));
   EXPECT_FALSE(g.gera());
-  EXPECT_EQ(g.arquivo(QStringLiteral("UG")),
-            Linhas({R"("108","123",202200,99,"02","01",20220101,202201,"CAMARA MUNICIPAL DE TESTE",20220101,"007/1990")"}));
+  EXPECT_EQ(
+      g.arquivo(QStringLiteral("UG")),
+      Linhas({R"("108","123",202200,99,"02","01",20220101,202201,"CAMARA MUNICIPAL DE TESTE",20220101,"007/1990")"}));
   EXPECT_EQ(g.modulo().VarUG, QStringLiteral("99"));
   EXPECT_TRUE(g.erros().isEmpty());
 }
@@ -128,13 +138,14 @@ TEST(BAS, ContasBancariasDoMes) {
   const auto conta = [](const char *conta, int empresa, const char *banco, const char *agencia, const char *contac,
                         const char *dtlan, const char *saldo, const char *balco, const char *recur, const char *rel,
                         const char *orgaocc) {
-    return QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, DTLAN, SALDOINICIAL, TIPO, BALCO, "
-                          "RECUR, COD_RELACIONAMENTO_TCE, PODERCC, ORGAOCC) "
-                          "VALUES ('%1', %2, '%3', '%4', '%5', '%6', %7, 'CC', '%8', '%9', %10, '01', '%11')")
+    return QStringLiteral(
+               "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, DTLAN, SALDOINICIAL, TIPO, BALCO, "
+               "RECUR, COD_RELACIONAMENTO_TCE, PODERCC, ORGAOCC) "
+               "VALUES ('%1', %2, '%3', '%4', '%5', '%6', %7, 'CC', '%8', '%9', %10, '01', '%11')")
         .arg(QString::fromLatin1(conta), QString::number(empresa), QString::fromLatin1(banco),
              QString::fromLatin1(agencia), QString::fromLatin1(contac), QString::fromLatin1(dtlan),
-             QString::fromLatin1(saldo), QString::fromLatin1(balco), QString::fromUtf8(recur),
-             QString::fromLatin1(rel), QString::fromLatin1(orgaocc));
+             QString::fromLatin1(saldo), QString::fromLatin1(balco), QString::fromUtf8(recur), QString::fromLatin1(rel),
+             QString::fromLatin1(orgaocc));
   };
   Geracao g(MunicipioDeTeste({
       QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', '02', 'GABINETE')"),
@@ -155,9 +166,9 @@ TEST(BAS, ContasBancariasDoMes) {
                     R"("106","123",202200,"01","03","0104","000456","0000987650",202201,20220131,200.00,2,"","")",
                     R"("106","123",202200,"01","00","0756","000001","0000000088",202201,20220115,99.99,1,"00",)"
                     R"("CONTA SEM ORGAO")"}));
-  EXPECT_EQ(g.erros(), QStringList{QStringLiteral(
-                           "6|CÓDIGO DA UNIDADE ORÇAMENTÁRIA|O CÓDIGO DA UNIDADE ORÇAMENTÁRIA PRECISA SER "
-                           "PARAMETRIZADO|INFORME NO MENU RELACIONAMENTOS > CONTA BANCARIA|CAMPO VAZIO")});
+  EXPECT_EQ(g.erros(),
+            QStringList{QStringLiteral("6|CÓDIGO DA UNIDADE ORÇAMENTÁRIA|O CÓDIGO DA UNIDADE ORÇAMENTÁRIA PRECISA SER "
+                                       "PARAMETRIZADO|INFORME NO MENU RELACIONAMENTOS > CONTA BANCARIA|CAMPO VAZIO")});
   EXPECT_TRUE(g.linhasDosErros().value(0).endsWith(QStringLiteral("\"CONTA SEM ORGAO\"")));
   EXPECT_EQ(g.lista(), QStringList{QStringLiteral("CB202201.BAS 0")});
 }
@@ -204,14 +215,17 @@ TEST(BAS, ContasExtraOrcamentarias) {
 
 TEST(BAS, OrgaosComESemBairro) {
   Geracao g(MunicipioDeTeste({
-      QStringLiteral("UPDATE TABEMPRESA SET TIPO_TCE = '01', CGC = '12.345.678/0001-95', ENDERECO = 'PRAÇA DA MATRIZ, 100', "
-                     "BAIRRO = 'CENTRO', CEP = '12345-000', FONE = '(11) 3333-1000', FAX = '(11) 3333-1001', "
-                     "EMAIL_EMPRESA = 'gabinete@teste.gov.br' WHERE EMPRESA = 1"),
+      QStringLiteral(
+          "UPDATE TABEMPRESA SET TIPO_TCE = '01', CGC = '12.345.678/0001-95', ENDERECO = 'PRAÇA DA MATRIZ, 100', "
+          "BAIRRO = 'CENTRO', CEP = '12345-000', FONE = '(11) 3333-1000', FAX = '(11) 3333-1001', "
+          "EMAIL_EMPRESA = 'gabinete@teste.gov.br' WHERE EMPRESA = 1"),
       QStringLiteral("UPDATE TABEMPRESA SET TIPO_TCE = '04', CODAUDESP = 7, ENDERECO = 'RUA DA SAÚDE, 7', "
                      "CEP = '12345-100' WHERE EMPRESA = 3"),
       QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, PODER, ORGAO) VALUES (1, 1, '01', '02')"),
-      QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N')"),
-      QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (2, 3, '01', '05', '01', 'N')"),
+      QStringLiteral(
+          "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N')"),
+      QStringLiteral(
+          "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (2, 3, '01', '05', '01', 'N')"),
   }));
   g.soArquivos({103});
   g.escolhe(PR, QStringLiteral("1"), X, 1, true);
@@ -233,24 +247,26 @@ TEST(BAS, OrgaosComESemBairro) {
 TEST(BAS, UnidadesOrcamentariasComALinhaFixa) {
   QStringList linhas{QStringLiteral("UPDATE TABEMPRESA SET ADM = 'I' WHERE EMPRESA = 1")};
   int ficha = 0;
-  for (const auto &[orgao, nome] : std::initializer_list<std::pair<const char *, const char *>>{
-           {"02", "GABINETE DO PREFEITO"},
-           {"03", "SECRETARIA DE OBRAS"},
-           {"04", "FUNDO MUNICIPAL DE SAÚDE"},
-           {"05", "CAMARA DE VEREADORES"},
-           {"06", "PROCURADORIA GERAL"},
-           {"08", "SECRETARIA DA CAMARA"},
-           {"99", "RESERVA DE CONTINGÊNCIA"}}) {
+  for (const auto &[orgao, nome] :
+       std::initializer_list<std::pair<const char *, const char *>>{{"02", "GABINETE DO PREFEITO"},
+                                                                    {"03", "SECRETARIA DE OBRAS"},
+                                                                    {"04", "FUNDO MUNICIPAL DE SAÚDE"},
+                                                                    {"05", "CAMARA DE VEREADORES"},
+                                                                    {"06", "PROCURADORIA GERAL"},
+                                                                    {"08", "SECRETARIA DA CAMARA"},
+                                                                    {"99", "RESERVA DE CONTINGÊNCIA"}}) {
     linhas << QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', '%1', '%2')")
                   .arg(QString::fromLatin1(orgao), QString::fromUtf8(nome))
            << QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, PODER, ORGAO) VALUES (%1, 1, '01', '%2')")
                   .arg(++ficha)
                   .arg(QString::fromLatin1(orgao));
   }
-  linhas << QStringLiteral("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO) "
-                           "VALUES ('01', '07', '01', 'ESCOLA MODELO', 'U7')")
-         << QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) "
-                           "VALUES (1, 1, '01', '07', '01', 'N')")
+  linhas << QStringLiteral(
+                "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO) "
+                "VALUES ('01', '07', '01', 'ESCOLA MODELO', 'U7')")
+         << QStringLiteral(
+                "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) "
+                "VALUES (1, 1, '01', '07', '01', 'N')")
          << QStringLiteral("UPDATE DESORC SET EMPRESA = 2 WHERE ORGAO = '08'");
   Geracao g(MunicipioDeTeste(linhas));
   g.soArquivos({104});
@@ -315,11 +331,12 @@ TEST(BAS, MunicipioDeDemonstracao) {
                     R"("MARCOS VINICIUS TELES",0,"03",1)",
                     R"("101","123",202200,3,"01","04","42761509307","C","J","016/2022",20220110,202201,)"
                     R"("REGINA ALVES COSTA",0,"31",0)"}));
-  EXPECT_EQ(g.arquivo(QStringLiteral("CB")),
-            Linhas({R"("106","123",202200,"01","02","0001","012345","0000123456",202201,20220101,150000.00,1,"01","FPM")",
-                    R"("106","123",202200,"01","03","0001","012345","0000550012",202201,20220101,12000.00,2,"","")",
-                    R"("106","123",202200,"01","04","0104","000456","0000987650",202201,20220103,48250.75,1,"02",)"
-                    R"("FUNDEB 70%")"}));
+  EXPECT_EQ(
+      g.arquivo(QStringLiteral("CB")),
+      Linhas({R"("106","123",202200,"01","02","0001","012345","0000123456",202201,20220101,150000.00,1,"01","FPM")",
+              R"("106","123",202200,"01","03","0001","012345","0000550012",202201,20220101,12000.00,2,"","")",
+              R"("106","123",202200,"01","04","0104","000456","0000987650",202201,20220103,48250.75,1,"02",)"
+              R"("FUNDEB 70%")"}));
   EXPECT_EQ(g.arquivo(QStringLiteral("XC")),
             Linhas({R"("107","123",202200,100070000,202201,"IRRF",18450.32)",
                     R"("107","123",202200,100070000,202201,"IRRF",2210.45)",
@@ -356,8 +373,8 @@ TEST(BAS, MunicipioDeDemonstracao) {
   g.escolhe(CA, QStringLiteral("2"));
   EXPECT_FALSE(g.gera());
   EXPECT_EQ(g.erros().size(), 2);
-  EXPECT_EQ(g.lista(), QStringList({"GE202201.BAS 1", "CB202201.BAS 1", "XC202201.BAS 0", "UG202201.BAS 1",
-                                    "OD202201.BAS 1"}));
+  EXPECT_EQ(g.lista(),
+            QStringList({"GE202201.BAS 1", "CB202201.BAS 1", "XC202201.BAS 0", "UG202201.BAS 1", "OD202201.BAS 1"}));
 }
 
 }  // namespace
@@ -379,13 +396,11 @@ TEST(BAS, CamposNoLimiteDaLargura) {
           "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX', 'JARDIM DAS ORQUÍDEAS E DOS IPÊS AMARELOS DA SERRA AZUL E"
           " VER', '123456789', '(11) 3333-1000 r 123', '(11) 3333-2000 r 456', 'secretaria.de.administracao@pre"
           "feitura-saojoao.sp.gov.br', 'I')"),
-      QStringLiteral(
-          "INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', '02', 'GABINETE')"),
+      QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', '02', 'GABINETE')"),
       QStringLiteral(
           "INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', '03', 'SECRETARIA MUNICIPAL DE EDUCAÇÃO, CUL"
           "TURA, ESPORTE, LAZER, TURISMO E DESENVOLVIMENTO ECONÔMICO SUSTE')"),
-      QStringLiteral(
-          "INSERT INTO DESORC (FICHA, EMPRESA, PODER, ORGAO) VALUES (1, 1, '01', '03')"),
+      QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, PODER, ORGAO) VALUES (1, 1, '01', '03')"),
       QStringLiteral(
           "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE, LEI_NUMERO, DT_LEI) VALUES ('01'"
           ", '02', '01', 'FUNDO MUNICIPAL DOS DIREITOS DA CRIANÇA E DO ADOLESCENTE E DA ASSISTÊNCIA SOCIAL INTE"
@@ -411,43 +426,41 @@ TEST(BAS, CamposNoLimiteDaLargura) {
       QStringLiteral(
           "INSERT INTO EXTRA VALUES (1, 7, '218899002', '218899002', 'CONSIGNAÇÕES DE EMPRÉSTIMOS BANCÁRIOS DOS"
           " SERVIDORES MUNICIPAIS ATIVOS E INATIVO', 10)"),
-      QStringLiteral(
-          "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (901, 1, 'S', 7)"),
-      QStringLiteral(
-          "INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (902, 1, 'S', 7)"),
+      QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (901, 1, 'S', 7)"),
+      QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (902, 1, 'S', 7)"),
   });
   g.soArquivos({101, 103, 104, 106, 107, 108, 109});
   EXPECT_FALSE(g.gera());
   EXPECT_EQ(g.erros(), QStringList());
-  EXPECT_EQ(g.arquivo(103), Linhas({
-                R"("103","123",202200,"01","01","PREFEITURA MUNICIPAL DE SAO JOAO DA BOA VISTA DAS AGUAS CLARAS E )"
-                R"(DOS CAMPOS VERD","12345678000195","AVENIDA GOVERNADOR JOSE DE ALENCAR ARARIPE JUNIOR NUMERO 150)"
-                R"(0 BLOCO C SALA 12 EDIFICIO PALACIO DOS TRABALHADORES E DAS ASSOCIACOES COMUNITARIAS DO MUNICIPI)"
-                R"(O XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX JARDIM DAS ORQUIDEAS E DOS IPES AMARELOS DA SERRA)"
-                R"( AZUL","12345678","11333310001","11333320004","SECRETARIA.DE.ADMINISTRACAO@PREFEITURASAOJOAO.SP)"
-                R"(.G")"}));
-  EXPECT_EQ(g.arquivo(101), Linhas({
-                R"("101","123",202200,12,"01","02","20481635998","E","L","PORT123/22",20220115,202201,"MARIA DA CO)"
-                R"(NCEICAO APARECIDA DOS SANTOS ",0,"03",1)"}));
-  EXPECT_EQ(g.arquivo(106), Linhas({
-                R"("106","123",202200,"01","02","0001","123456","1234567890",202201,20220131,1500.50,1,"12","RECUR)"
-                R"(SOS VINCULADOS DO FUNDO DE MANUTENCAO E DESENVOLVIMENTO DA EDUCACAO BASICA E DE VALORIZACAO DOS)"
-                R"( PROFISSIONAIS DA EDUCACAO COMPLEMENTACAO DA UNIAO CONVENIOS ESTADUAIS TRANSFERENCIAS FUNDO A F)"
-                R"(UNDO DA SAUDE E ASSISTENCIA ROYALTIES DO PETROLEO E DEMAZZZZ")"}));
-  EXPECT_EQ(g.arquivo(107), Linhas({
-                R"("107","123",202200,218899002,202201,"CONSIGNACOES DE EMPRESTIMOS BANCARIOS DOS SERVIDORES MUNIC)"
-                R"(IP",10.00)"}));
-  EXPECT_EQ(g.arquivo(108), Linhas({
-                R"("108","123",202200,12,"01","02",20220101,202201,"FUNDO MUNICIPAL DOS DIREITOS DA CRIANCA E DO A)"
-                R"(DOLESCENTE E DA ASSISTENCIA SOCIAL",20220101,"123456/199")"}));
-  EXPECT_EQ(g.arquivo(109), Linhas({
-                R"("109","123",202200,12,"01","02",20220115,"20481635998","E","L","PORT123/22",20220115,202201,"MA)"
-                R"(RIA DA CONCEICAO APARECIDA DOS SANTOS ",0,"03")"}));
-  EXPECT_EQ(g.arquivo(104), Linhas({
-                R"("104","123",202200,"01","02","04","FUNDO MUNICIPAL DOS DIREITOS DA CRIANCA E DO ADOLESCENTE E D)"
-                R"(A ASSISTENCIA SOCIAL","I")",
-                R"("104","123",202200,"01","03","03","SECRETARIA MUNICIPAL DE EDUCACAO CULTURA ESPORTE LAZER TURIS)"
-                R"(MO E DESENVOLVIMENTO","I")",
-                R"("104","123",202200,"AA","AA","00","MUNICIPIO DE SAO JOAO DA BOA VISTA DAS AGUAS CLARAS E DOS CA)"
-                R"(MPOS VERDES DO NORTE","D")"}));
+  EXPECT_EQ(g.arquivo(103),
+            Linhas({R"("103","123",202200,"01","01","PREFEITURA MUNICIPAL DE SAO JOAO DA BOA VISTA DAS AGUAS CLARAS E )"
+                    R"(DOS CAMPOS VERD","12345678000195","AVENIDA GOVERNADOR JOSE DE ALENCAR ARARIPE JUNIOR NUMERO 150)"
+                    R"(0 BLOCO C SALA 12 EDIFICIO PALACIO DOS TRABALHADORES E DAS ASSOCIACOES COMUNITARIAS DO MUNICIPI)"
+                    R"(O XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX JARDIM DAS ORQUIDEAS E DOS IPES AMARELOS DA SERRA)"
+                    R"( AZUL","12345678","11333310001","11333320004","SECRETARIA.DE.ADMINISTRACAO@PREFEITURASAOJOAO.SP)"
+                    R"(.G")"}));
+  EXPECT_EQ(g.arquivo(101),
+            Linhas({R"("101","123",202200,12,"01","02","20481635998","E","L","PORT123/22",20220115,202201,"MARIA DA CO)"
+                    R"(NCEICAO APARECIDA DOS SANTOS ",0,"03",1)"}));
+  EXPECT_EQ(g.arquivo(106),
+            Linhas({R"("106","123",202200,"01","02","0001","123456","1234567890",202201,20220131,1500.50,1,"12","RECUR)"
+                    R"(SOS VINCULADOS DO FUNDO DE MANUTENCAO E DESENVOLVIMENTO DA EDUCACAO BASICA E DE VALORIZACAO DOS)"
+                    R"( PROFISSIONAIS DA EDUCACAO COMPLEMENTACAO DA UNIAO CONVENIOS ESTADUAIS TRANSFERENCIAS FUNDO A F)"
+                    R"(UNDO DA SAUDE E ASSISTENCIA ROYALTIES DO PETROLEO E DEMAZZZZ")"}));
+  EXPECT_EQ(g.arquivo(107),
+            Linhas({R"("107","123",202200,218899002,202201,"CONSIGNACOES DE EMPRESTIMOS BANCARIOS DOS SERVIDORES MUNIC)"
+                    R"(IP",10.00)"}));
+  EXPECT_EQ(g.arquivo(108),
+            Linhas({R"("108","123",202200,12,"01","02",20220101,202201,"FUNDO MUNICIPAL DOS DIREITOS DA CRIANCA E DO A)"
+                    R"(DOLESCENTE E DA ASSISTENCIA SOCIAL",20220101,"123456/199")"}));
+  EXPECT_EQ(g.arquivo(109),
+            Linhas({R"("109","123",202200,12,"01","02",20220115,"20481635998","E","L","PORT123/22",20220115,202201,"MA)"
+                    R"(RIA DA CONCEICAO APARECIDA DOS SANTOS ",0,"03")"}));
+  EXPECT_EQ(g.arquivo(104),
+            Linhas({R"("104","123",202200,"01","02","04","FUNDO MUNICIPAL DOS DIREITOS DA CRIANCA E DO ADOLESCENTE E D)"
+                    R"(A ASSISTENCIA SOCIAL","I")",
+                    R"("104","123",202200,"01","03","03","SECRETARIA MUNICIPAL DE EDUCACAO CULTURA ESPORTE LAZER TURIS)"
+                    R"(MO E DESENVOLVIMENTO","I")",
+                    R"("104","123",202200,"AA","AA","00","MUNICIPIO DE SAO JOAO DA BOA VISTA DAS AGUAS CLARAS E DOS CA)"
+                    R"(MPOS VERDES DO NORTE","D")"}));
 }

@@ -51,7 +51,8 @@ QStringList fixture() {
           "LPAD(MOD(TRUNC(:I / 7), 3), 2, '0'), 'N', IIF(MOD(:I, 11) = 3, NULL, LPAD(MOD(:I, 2) + 4, 2, '0')), '122', "
           "IIF(MOD(:I, 13) = 4, NULL, '0002'), IIF(MOD(:I, 2) = 0, '2001', '1002'), "
           "IIF(MOD(:I, 17) = 6, NULL, LPAD(MOD(:I, 3), 4, '0')), IIF(MOD(:I, 5) < 3, '3.3.90.39.00', '4.4.90.51.00'), "
-          "IIF(MOD(:I, 19) = 0, NULL, CAST(MOD(:I, 4) + 1 AS VARCHAR(3))), IIF(MOD(:I, 7) = 2, NULL, '15' || LPAD(MOD(:I, 2), 8, '0')), "
+          "IIF(MOD(:I, 19) = 0, NULL, CAST(MOD(:I, 4) + 1 AS VARCHAR(3))), IIF(MOD(:I, 7) = 2, NULL, '15' || "
+          "LPAD(MOD(:I, 2), 8, '0')), "
           "100 * :I + 0.25); "
           "K = 0; "
           "WHILE (K < 4) DO BEGIN "
@@ -71,21 +72,24 @@ QStringList fixture() {
           "  K = K + 1; END "
           "I = I + 1; END END"),
       // The extra-budget twin of dotation 1, with movements of its own.
-      QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, FUNCAO, SUBFUNCAO, PROGRAMA, "
-                     "PROJATIV, ACAO, CATEC, FONGRUPO, FONRO, DOTAC) SELECT 1001, EMPRESA, PODER, ORGAO, UNIDADE, 'S', "
-                     "FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, CATEC, FONGRUPO, FONRO, 999 FROM DESDIS WHERE FICHA = 1"),
+      QStringLiteral(
+          "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, FUNCAO, SUBFUNCAO, PROGRAMA, "
+          "PROJATIV, ACAO, CATEC, FONGRUPO, FONRO, DOTAC) SELECT 1001, EMPRESA, PODER, ORGAO, UNIDADE, 'S', "
+          "FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, CATEC, FONGRUPO, FONRO, 999 FROM DESDIS WHERE FICHA = 1"),
       QStringLiteral("INSERT INTO DESALD (ID, FICHA, VALOR, DTLAN, IE) VALUES (5001, 1001, 77, '2022-03-10', 1)"),
       QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM) VALUES (5001, 1001, '2022-03-10', 66)"),
       QStringLiteral("INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (5001, 1, '2022-03-10', 55)"),
       QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DTPAG, VADEM) VALUES (5001, 1, '2022-03-10', 44)"),
       // Twins that differ only in the kind of their funding-source group;
       // the movements are on one of them.
-      QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, FUNCAO, SUBFUNCAO, PROGRAMA, "
-                     "PROJATIV, ACAO, CATEC, FONGRUPO, FONRO, DOTAC) VALUES (1002, 2, '01', '07', '01', 'N', '04', '122', "
-                     "'0002', '2001', '9999', '3.3.90.39.00', '1', '1500000000', 12.5)"),
-      QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, FUNCAO, SUBFUNCAO, PROGRAMA, "
-                     "PROJATIV, ACAO, CATEC, FONGRUPO, FONRO, DOTAC) VALUES (1003, 2, '01', '07', '01', 'N', '04', '122', "
-                     "'0002', '2001', '9999', '3.3.90.39.00', '2', '1500000000', 7.5)"),
+      QStringLiteral(
+          "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, FUNCAO, SUBFUNCAO, PROGRAMA, "
+          "PROJATIV, ACAO, CATEC, FONGRUPO, FONRO, DOTAC) VALUES (1002, 2, '01', '07', '01', 'N', '04', '122', "
+          "'0002', '2001', '9999', '3.3.90.39.00', '1', '1500000000', 12.5)"),
+      QStringLiteral(
+          "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, FUNCAO, SUBFUNCAO, PROGRAMA, "
+          "PROJATIV, ACAO, CATEC, FONGRUPO, FONRO, DOTAC) VALUES (1003, 2, '01', '07', '01', 'N', '04', '122', "
+          "'0002', '2001', '9999', '3.3.90.39.00', '2', '1500000000', 7.5)"),
       QStringLiteral("INSERT INTO DESALD (ID, FICHA, VALOR, DTLAN, IE) VALUES (5002, 1002, 33, '2022-03-31', 1)"),
       QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM) VALUES (5002, 1002, '2022-03-02', 22)"),
   };
@@ -127,7 +131,8 @@ const Soma kSomas[] = {
     {"COALESCE(SUM(S.VALOR), 0)", "DESALD S INNER JOIN DESDIS D ON D.FICHA = S.FICHA", "S.DTLAN", false,
      "(S.VALOR > 0 ) AND (S.IE = 8 OR S.IE = 9)"},
     {"COALESCE(SUM(E.VADEM),0)", "DESPES E INNER JOIN DESDIS D ON D.FICHA = E.FICHA", "E.DATAE", true, "(E.VADEM > 0)"},
-    {"COALESCE(SUM(E.VADEM), 0)", "DESPES E INNER JOIN DESDIS D ON D.FICHA = E.FICHA", "E.DATAE", false, "(E.VADEM > 0)"},
+    {"COALESCE(SUM(E.VADEM), 0)", "DESPES E INNER JOIN DESDIS D ON D.FICHA = E.FICHA", "E.DATAE", false,
+     "(E.VADEM > 0)"},
     {"(COALESCE(SUM(E.VADEM),0) * -1)", "DESPES E INNER JOIN DESDIS D ON D.FICHA = E.FICHA", "E.DATAE", true,
      "(E.VADEM < 0)"},
     {"(COALESCE(SUM(E.VADEM), 0) * -1)", "DESPES E INNER JOIN DESDIS D ON D.FICHA = E.FICHA", "E.DATAE", false,
@@ -167,26 +172,27 @@ int porDotacao(ClientDataSet &cds) {
   for (const Soma &s : kSomas) {
     const QString periodo = s.mes ? QStringLiteral("(%1 >= ? AND %1 < ?)").arg(QString::fromLatin1(s.data))
                                   : QStringLiteral("(%1 < ?)").arg(QString::fromLatin1(s.data));
-    somas.push_back(std::make_unique<vorda::db::Statement>(
-        dm->Conexao, t,
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4")
-                .arg(QString::fromLatin1(s.soma), QString::fromLatin1(s.origem), periodo,
-                     QString::fromLatin1(s.condicao)) +
-            QString::fromLatin1(kFiltro)));
+    somas.push_back(
+        std::make_unique<vorda::db::Statement>(dm->Conexao, t,
+                                               QStringLiteral("SELECT %1 FROM %2 WHERE %3 AND %4")
+                                                       .arg(QString::fromLatin1(s.soma), QString::fromLatin1(s.origem),
+                                                            periodo, QString::fromLatin1(s.condicao)) +
+                                                   QString::fromLatin1(kFiltro)));
   }
   int instrucoes = 1;
   vorda::db::Statement dotacoes(
       dm->Conexao, t,
-      QStringLiteral("SELECT D.ORGAO, D.UNIDADE, E.EMPRESA, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.ACAO, "
-                     "D.CATEC, CASE WHEN FGT.FONTIPO = '1' THEN '1' ELSE '2' END AS GrupoFonte, D.FONRO AS EspecFonte, "
-                     "SUM(D.DOTAC) AS DOTAC FROM DESDIS D INNER JOIN TABCATEC T ON T.CATEC = D.CATEC "
-                     "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA INNER JOIN TABPROJATIV P ON P.PROJATIV = D.PROJATIV "
-                     "LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = D.FONGRUPO LEFT JOIN FONGRUPOTIPO FGT ON FGT.FONTIPO = "
-                     "FG.FONTIPO LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = D.FONCODIGO "
-                     "WHERE (D.EXTRA = 'N') AND (D.EMPRESA IN (1,2,3)) GROUP BY 1,2,3,4,5,6,7,8,9,10,11"));
+      QStringLiteral(
+          "SELECT D.ORGAO, D.UNIDADE, E.EMPRESA, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.ACAO, "
+          "D.CATEC, CASE WHEN FGT.FONTIPO = '1' THEN '1' ELSE '2' END AS GrupoFonte, D.FONRO AS EspecFonte, "
+          "SUM(D.DOTAC) AS DOTAC FROM DESDIS D INNER JOIN TABCATEC T ON T.CATEC = D.CATEC "
+          "INNER JOIN TABEMPRESA E ON E.EMPRESA = D.EMPRESA INNER JOIN TABPROJATIV P ON P.PROJATIV = D.PROJATIV "
+          "LEFT JOIN FONGRUPO FG ON FG.FONGRUPO = D.FONGRUPO LEFT JOIN FONGRUPOTIPO FGT ON FGT.FONTIPO = "
+          "FG.FONTIPO LEFT JOIN FONCODIGO FC ON FC.FONCODIGO = D.FONCODIGO "
+          "WHERE (D.EXTRA = 'N') AND (D.EMPRESA IN (1,2,3)) GROUP BY 1,2,3,4,5,6,7,8,9,10,11"));
   dotacoes.execute();
   while (dotacoes.next()) {
-    const QList<QVariant> filtro{dotacoes.get(2), dotacoes.get(3), dotacoes.get(4), dotacoes.get(5), dotacoes.get(6),
+    const QList<QVariant> filtro{dotacoes.get(2), dotacoes.get(3), dotacoes.get(4),  dotacoes.get(5), dotacoes.get(6),
                                  dotacoes.get(7), dotacoes.get(8), dotacoes.get(10), dotacoes.get(0), dotacoes.get(1)};
     double v[20];
     for (int i = 0; i < 20; ++i) {
@@ -202,9 +208,10 @@ int porDotacao(ClientDataSet &cds) {
     }
     const double dotac = dotacoes.getDouble(11);
     const QString projativ = dotacoes.getString(6);
-    QList<QVariant> linha{dotacoes.get(0), dotacoes.get(1), dotacoes.get(2), dotacoes.get(3), dotacoes.get(4),
-                          dotacoes.get(5), projativ.left(1), projativ.mid(1, 3), dotacoes.get(7), dotacoes.get(8),
-                          QStringLiteral("202203"), QStringLiteral("C"), dotacoes.get(9), dotacoes.get(10), dotac};
+    QList<QVariant> linha{
+        dotacoes.get(0),          dotacoes.get(1),     dotacoes.get(2),    dotacoes.get(3),  dotacoes.get(4),
+        dotacoes.get(5),          projativ.left(1),    projativ.mid(1, 3), dotacoes.get(7),  dotacoes.get(8),
+        QStringLiteral("202203"), QStringLiteral("C"), dotacoes.get(9),    dotacoes.get(10), dotac};
     for (int i = 0; i < 8; ++i) linha << v[i];
     linha << Arredonda(2, dotac + v[1] + v[7] - v[3] - v[5]);
     for (int i = 8; i < 12; ++i) linha << v[i];
@@ -273,9 +280,10 @@ TEST(BalanceteDespesa, IgualAoMetodoPorDotacaoEmPoucasInstrucoes) {
   for (conjunto.First(); !conjunto.Eof(); conjunto.Next())
     if (conjunto.FieldByName(QStringLiteral("ACAO"))->AsString() == QLatin1String("9999"))
       gemeos << conjunto.FieldByName(QStringLiteral("GrupoFonte"))->AsString() + QLatin1Char(' ') +
-                    QString::number(conjunto.FieldByName(QStringLiteral("VLRORCAMENTO"))->AsFloat()) + QLatin1Char(' ') +
-                    QString::number(conjunto.FieldByName(QStringLiteral("VLRSUPLEMENTADO_MES"))->AsFloat()) + QLatin1Char(' ') +
-                    QString::number(conjunto.FieldByName(QStringLiteral("VLREMPENHO"))->AsFloat());
+                    QString::number(conjunto.FieldByName(QStringLiteral("VLRORCAMENTO"))->AsFloat()) +
+                    QLatin1Char(' ') +
+                    QString::number(conjunto.FieldByName(QStringLiteral("VLRSUPLEMENTADO_MES"))->AsFloat()) +
+                    QLatin1Char(' ') + QString::number(conjunto.FieldByName(QStringLiteral("VLREMPENHO"))->AsFloat());
   EXPECT_EQ(gemeos, QStringList({QStringLiteral("1 12.5 33 22"), QStringLiteral("2 7.5 33 22")}));
 
   // Indexed: the rows come sorted by the index fields.

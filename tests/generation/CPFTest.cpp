@@ -24,7 +24,9 @@ QString Folha(int codigo, std::initializer_list<const char *> valores) {
   EXPECT_EQ(valores.size(), layout.campos.size()) << codigo;
   QStringList colunas, textos;
   for (const auto &c : layout.campos) colunas << QLatin1String(c.coluna);
-  for (const char *v : valores) textos << QLatin1Char('\'') + QString::fromUtf8(v).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+  for (const char *v : valores)
+    textos << QLatin1Char('\'') + QString::fromUtf8(v).replace(QLatin1Char('\''), QStringLiteral("''")) +
+                  QLatin1Char('\'');
   return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
       .arg(QLatin1String(layout.tabela), colunas.join(QStringLiteral(", ")), textos.join(QStringLiteral(", ")));
 }
@@ -43,16 +45,50 @@ QByteArray LinhasCp1252(std::initializer_list<const char *> linhas) {
 TEST(CPF, UmaLinhaPorArquivoComSeusCamposNasFormasDoLeiaute) {
   struct Caso {
     int codigo;
-    QString linha;     // the fixture row
+    QString linha;  // the fixture row
     const char *esperada;
   };
   const Caso casos[] = {
       {951,
-       Folha(951, {"951", "123", "2022", "01", "02", "20481635998", "1", "2", "Port. 12/2022, anexo", "P", "20220110",
-                   "L", "LEI 1.234/2021-A", "20210505", "20210506", "20220201", "00123-4", "A", "E", "P", "252210",
-                   "01", "40", "1", "12345678901", "MG-12.345.678", "SSP", "123456789012", "C", "7", "F",
-                   "Conceição Aparecida de Araújo Figueiredo Neta", "Maria José", "", "Praça São José, 10, Centro",
-                   "(31) 99876-5432", "19800115", "2", "202203"}),
+       Folha(951, {"951",
+                   "123",
+                   "2022",
+                   "01",
+                   "02",
+                   "20481635998",
+                   "1",
+                   "2",
+                   "Port. 12/2022, anexo",
+                   "P",
+                   "20220110",
+                   "L",
+                   "LEI 1.234/2021-A",
+                   "20210505",
+                   "20210506",
+                   "20220201",
+                   "00123-4",
+                   "A",
+                   "E",
+                   "P",
+                   "252210",
+                   "01",
+                   "40",
+                   "1",
+                   "12345678901",
+                   "MG-12.345.678",
+                   "SSP",
+                   "123456789012",
+                   "C",
+                   "7",
+                   "F",
+                   "Conceição Aparecida de Araújo Figueiredo Neta",
+                   "Maria José",
+                   "",
+                   "Praça São José, 10, Centro",
+                   "(31) 99876-5432",
+                   "19800115",
+                   "2",
+                   "202203"}),
        R"("951","123",2022,"01","02","20481635998","1","2","Port. 12/2022, anexo","P",20220110,"L","LEI 1.234/",)"
        R"(20210505,20210506,20220201,"00123-4","A","E","P","252210","01",40,1,"12345678901","MG12.345.678","SSP",)"
        R"("123456789012","C","7","F","CONCEICAO APARECIDA DE ARAUJO FIGUEIREDO","MARIA JOSE",)"
@@ -75,11 +111,9 @@ TEST(CPF, UmaLinhaPorArquivoComSeusCamposNasFormasDoLeiaute) {
        Folha(955, {"955", "123", "1002", "V", "Gratificação extinta", "L", "LC 11/2011-X", "", "", "", "", "", "R",
                    "202203"}),
        R"("955","123",1002,"V","GRATIFICACAO EXTINTA","L","LC 11/2011",,,"          ",,,"R",202203)"},
-      {956,
-       Folha(956, {AGENTE("956"), "1001", "Port.7/22", "P", "20220301", "20220302", "202203"}),
+      {956, Folha(956, {AGENTE("956"), "1001", "Port.7/22", "P", "20220301", "20220302", "202203"}),
        AGENTE_LINHA("956") R"(,1001,"PORT.7/22","P",20220301,20220302,202203)"},
-      {957,
-       Folha(957, {AGENTE("957"), "1003", "Port.8/22 suspensão", "P", "20220305", "20220306", "202203"}),
+      {957, Folha(957, {AGENTE("957"), "1003", "Port.8/22 suspensão", "P", "20220305", "20220306", "202203"}),
        AGENTE_LINHA("957") R"(,1003,"PORT.8/22 ","P",20220305,20220306,202203)"},
       {958,
        Folha(958, {"958", "123", "2022", "01", "02", "202203", "AN", "20220331", "202203", "1500.25", "300.10", "0",
@@ -105,13 +139,14 @@ TEST(CPF, UmaLinhaPorArquivoComSeusCamposNasFormasDoLeiaute) {
 // AF's appointment number is blank-padded to 10 before it becomes a text
 // field: a short one still fills the width.
 TEST(CPF, ExpedienteDoAFPreenchidoAteDezPosicoes) {
-  Geracao g(MunicipioDeTeste({Folha(959, {"959", "123", "2022", "01", "02", "202203", "IN", "20220331", "1", "1", "2", "7",
-                                 "1001", "10", "R", "202203", ""})}));
+  Geracao g(MunicipioDeTeste({Folha(959, {"959", "123", "2022", "01", "02", "202203", "IN", "20220331", "1", "1", "2",
+                                          "7", "1001", "10", "R", "202203", ""})}));
   g.soArquivos({959});
   g.escolhe(UG, QStringLiteral("3"), M, 3);
   EXPECT_FALSE(g.gera());
-  EXPECT_EQ(g.arquivo(959),
-            Linhas({R"("959","123",2022,"01","02",202203,"IN",20220331,"1","1","2","7         ",1001,10,"R",202203,)"}));
+  EXPECT_EQ(
+      g.arquivo(959),
+      Linhas({R"("959","123",2022,"01","02",202203,"IN",20220331,"1","1","2","7         ",1001,10,"R",202203,)"}));
 }
 
 TEST(CPF, VerificacoesDasLinhas) {
@@ -123,26 +158,32 @@ TEST(CPF, VerificacoesDasLinhas) {
     QStringList erros;
   };
   const Caso casos[] = {
-      {"agente de nome curto e sem endereço", 951,
-       Folha(951, {"951", "123", "2022", "01", "02", "1", "1", "2", "1", "P", "0", "L", "1", "0", "0", "0", "1", "A",
-                   "E", "P", "1", "01", "40", "1", "1", "1", "SSP", "1", "C", "7", "F", "A B C", "Maria José", "", "",
-                   "", "0", "0", "202203"}),
+      {"agente de nome curto e sem endereço",
+       951,
+       Folha(951, {"951", "123", "2022", "01", "02", "1",     "1",          "2", "1",  "P",  "0", "L", "1",
+                   "0",   "0",   "0",    "1",  "A",  "E",     "P",          "1", "01", "40", "1", "1", "1",
+                   "SSP", "1",   "C",    "7",  "F",  "A B C", "Maria José", "",  "",   "",   "0", "0", "202203"}),
        {QStringLiteral("32|NOME DO AGENTE PÚBLICO|") + tamanho +
             QStringLiteral("||CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"A B C\""),
         QStringLiteral("35|ENDEREÇO DO AGENTE PÚBLICO|") + tamanho + QStringLiteral("||CAMPO COM TAMANHO INVÁLIDO")}},
-      {"desligamento por óbito, com brancos em volta", 952,
+      {"desligamento por óbito, com brancos em volta",
+       952,
        Folha(952, {AGENTE("952"), "1", " O ", "D", "0", "0", "1", "Ana", "", "1", "202203"}),
        {QStringLiteral("16|NOME DO PENSIONISTA|") + tamanho +
             QStringLiteral("||CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"Ana\""),
-        QStringLiteral("17|ENDEREÇO COMPLETO DO PENSIONISTA|") + tamanho + QStringLiteral("||CAMPO COM TAMANHO INVÁLIDO")}},
-      {"desligamento de outro tipo (\"o\" minúsculo)", 952,
+        QStringLiteral("17|ENDEREÇO COMPLETO DO PENSIONISTA|") + tamanho +
+            QStringLiteral("||CAMPO COM TAMANHO INVÁLIDO")}},
+      {"desligamento de outro tipo (\"o\" minúsculo)",
+       952,
        Folha(952, {AGENTE("952"), "1", "o", "D", "0", "0", "1", "", "", "1", "202203"}),
        {}},
-      {"extinção sem descrição", 955,
+      {"extinção sem descrição",
+       955,
        Folha(955, {"955", "123", "1002", "V", " ", "L", "1", "0", "0", "1", "0", "0", "R", "202203"}),
        {QStringLiteral("5|DESCRIÇÃO DO ITEM REMUNERATÓRIO EXTINTO|") + tamanho +
         QStringLiteral("||CAMPO COM TAMANHO INVÁLIDO")}},
-      {"concessão sem número de expediente", 956,
+      {"concessão sem número de expediente",
+       956,
        Folha(956, {AGENTE("956"), "1001", "S/N", "P", "0", "0", "202203"}),
        {QStringLiteral("11|CPF do Agente Publ.: 204.816.359-98|Numero do Expediente da Concessão não foi Informado.|"
                        "Verifique os dados de Importação da Folha de Pagamento Referente a este Agente.|S/N")}},
@@ -155,8 +196,8 @@ TEST(CPF, VerificacoesDasLinhas) {
     g.escolhe(PR, QStringLiteral("1"), X, 3);
     EXPECT_FALSE(g.gera());
     EXPECT_EQ(g.erros(), c.erros);
-    const QString nome = QString::fromLatin1(vorda::text::LayoutFolhaPorCodigo(c.codigo)->sigla) +
-                         QStringLiteral("202203.CPF ");
+    const QString nome =
+        QString::fromLatin1(vorda::text::LayoutFolhaPorCodigo(c.codigo)->sigla) + QStringLiteral("202203.CPF ");
     EXPECT_EQ(g.lista(), QStringList{nome + (c.erros.isEmpty() ? QStringLiteral("1") : QStringLiteral("0"))});
     // The faulty line is still written, and the log row carries it.
     EXPECT_FALSE(g.arquivo(c.codigo).isEmpty());
@@ -188,11 +229,12 @@ TEST(CPF, ItensDaCamaraSaoOsQueComecamPorDois) {
 // municipalities, even with no number in the column, are left out quietly.
 TEST(CPF, MunicipioGravadoSemZerosEDigitadoComZeros) {
   const auto folha = [](const char *municipio, const char *mes, const char *valor) {
-    return Folha(958, {"958", municipio, "2022", "01", "02", "202203", "AN", "20220331", mes, valor, "0", "0", "0",
-                       "0", "0", "0", "0"});
+    return Folha(958, {"958", municipio, "2022", "01", "02", "202203", "AN", "20220331", mes, valor, "0", "0", "0", "0",
+                       "0", "0", "0"});
   };
-  Geracao g(MunicipioDeTeste({folha("42", "202203", "1.00"), folha("042", "202203", "2.00"), folha("420", "202203", "4.00"),
-                     folha("ABC", "202203", "8.00"), folha("42", "202202", "16.00")}));
+  Geracao g(
+      MunicipioDeTeste({folha("42", "202203", "1.00"), folha("042", "202203", "2.00"), folha("420", "202203", "4.00"),
+                        folha("ABC", "202203", "8.00"), folha("42", "202202", "16.00")}));
   g.soArquivos({958});
   g.escolhe(PR, QStringLiteral("1"), M, 3);
   g.municipio(QStringLiteral("042"));
@@ -217,7 +259,7 @@ TEST(CPF, TotaisDaFolhaContraAsLiquidacoes) {
                        "0", "0", "0", "0"});
   };
   Geracao g(MunicipioDeTeste({folha("AN", "600.00"), folha("AN", "400"), folha("AC", "250.10"), folha("IN", "100.00"),
-                     folha("XX", "10.00"), folha("AD", "12,50"), folha("PN", "  ")}));
+                              folha("XX", "10.00"), folha("AD", "12,50"), folha("PN", "  ")}));
   const QString solucao = QStringLiteral(
       "VERIFIQUE OS SALDOS DOS LANÇAMENTOS EMPENHADOS/LIQUIDADOS DE FOLHA DE PAGAMENTO DO REGISTRO 612 "
       "(EMPENHOS COM TIPO DE FOLHA DE PAGAMENTO ");
@@ -236,18 +278,19 @@ TEST(CPF, TotaisDaFolhaContraAsLiquidacoes) {
   g.soArquivos({612, 958});
   g.escolhe(PR, QStringLiteral("1"), X, 3);
   EXPECT_FALSE(g.gera());
-  EXPECT_EQ(g.erros(),
-            QStringList({invalido,
-                         QStringLiteral("10|SOMA DOS ITENS REMUNERATÓRIOS DO TIPO \"AC\"|SOMA DESTE CAMPO ESTA DIFERENTE "
-                                        "DO VALOR DECLARADO NO CAMPO 17 DO REGISTRO 612.|") +
-                             solucao +
-                             QStringLiteral("= \"AC\") OU REFAÇA A INTEGRAÇÃO COM A FOLHA.|VALOR REG. 958: \"250,10\" - "
-                                            "VALOR REG. 612: \"250,11\" = Diferença: \"0,01\""),
-                         QStringLiteral("10|VALOR TOTAL DOS ITENS REMUNERATÓRIOS|A SOMA DESTE CAMPO ESTA DIFERENTE DO "
-                                        "VALOR DECLARADO NO CAMPO 17 DO REGISTRO 612.|") +
-                             solucao +
-                             QStringLiteral("<> \"00\") OU REFAÇA A INTEGRAÇÃO COM A FOLHA.|VALOR REG. 958: "
-                                            "\"1.360,10\" - VALOR REG. 612: \"1.360,11\" = Diferença: \"0,01\"")}));
+  EXPECT_EQ(
+      g.erros(),
+      QStringList({invalido,
+                   QStringLiteral("10|SOMA DOS ITENS REMUNERATÓRIOS DO TIPO \"AC\"|SOMA DESTE CAMPO ESTA DIFERENTE "
+                                  "DO VALOR DECLARADO NO CAMPO 17 DO REGISTRO 612.|") +
+                       solucao +
+                       QStringLiteral("= \"AC\") OU REFAÇA A INTEGRAÇÃO COM A FOLHA.|VALOR REG. 958: \"250,10\" - "
+                                      "VALOR REG. 612: \"250,11\" = Diferença: \"0,01\""),
+                   QStringLiteral("10|VALOR TOTAL DOS ITENS REMUNERATÓRIOS|A SOMA DESTE CAMPO ESTA DIFERENTE DO "
+                                  "VALOR DECLARADO NO CAMPO 17 DO REGISTRO 612.|") +
+                       solucao +
+                       QStringLiteral("<> \"00\") OU REFAÇA A INTEGRAÇÃO COM A FOLHA.|VALOR REG. 958: "
+                                      "\"1.360,10\" - VALOR REG. 612: \"1.360,11\" = Diferença: \"0,01\"")}));
   const QStringList linhas = g.linhasDosErros();
   EXPECT_TRUE(linhas.value(0).contains(QStringLiteral(",12,50,"))) << linhas.value(0).toStdString();
   EXPECT_EQ(linhas.mid(1), QStringList(2, QString())) << "the totals' rows carry no line";
@@ -270,7 +313,8 @@ TEST(CPF, FolhaEAgentesDaFolhaSemLinhas) {
   g.escolhe(PR, QStringLiteral("1"), X, 3);
   EXPECT_FALSE(g.gera());
   const QString obrigatorio = QStringLiteral(
-      "0|ARQUIVO OBRIGATÓRIO|ARQUIVO OBRIGATÓRIO E NÃO ESTA PRESENTE NESTA GERAÇÃO.|VERIFIQUE A IMPORTAÇÃO DOS DADOS DA "
+      "0|ARQUIVO OBRIGATÓRIO|ARQUIVO OBRIGATÓRIO E NÃO ESTA PRESENTE NESTA GERAÇÃO.|VERIFIQUE A IMPORTAÇÃO DOS DADOS "
+      "DA "
       "FOLHA DE PAGAMENTO PARA ESTE MÊS NO MENU \"UTILITÁRIOS\" DESTE SISTEMA.|SEM REGISTRO");
   EXPECT_EQ(g.erros(), QStringList(2, obrigatorio));
   EXPECT_EQ(g.lista(), QStringList({"AP202203.CPF 3", "FP202203.CPF 0", "AF202203.CPF 0"}));
@@ -336,10 +380,12 @@ TEST(CPF, MunicipioDeDemonstracao) {
   const QStringList erros = g.erros();
   ASSERT_EQ(erros.size(), 2);
   EXPECT_TRUE(erros[0].startsWith(QStringLiteral("10|SOMA DOS ITENS REMUNERATÓRIOS DO TIPO \"PN\"|")));
-  EXPECT_TRUE(erros[0].endsWith(QStringLiteral("VALOR REG. 958: \"6.200,00\" - VALOR REG. 612: \"6.150,00\" = "
-                                               "Diferença: \"-50,00\"")));
-  EXPECT_TRUE(erros[1].endsWith(QStringLiteral("VALOR REG. 958: \"64.150,00\" - VALOR REG. 612: \"64.100,00\" = "
-                                               "Diferença: \"-50,00\"")));
+  EXPECT_TRUE(
+      erros[0].endsWith(QStringLiteral("VALOR REG. 958: \"6.200,00\" - VALOR REG. 612: \"6.150,00\" = "
+                                       "Diferença: \"-50,00\"")));
+  EXPECT_TRUE(
+      erros[1].endsWith(QStringLiteral("VALOR REG. 958: \"64.150,00\" - VALOR REG. 612: \"64.100,00\" = "
+                                       "Diferença: \"-50,00\"")));
 }
 
 }  // namespace

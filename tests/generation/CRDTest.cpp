@@ -11,8 +11,9 @@ using namespace vorda::test;
 namespace {
 
 QString Dotacao(int ficha, int empresa, const char *resto) {
-  return QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, "
-                        "ACAO, CATEC, FONGRUPO, FONRO, DOTAC, CREDITO) VALUES (%1, %2, %3)")
+  return QStringLiteral(
+             "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, "
+             "ACAO, CATEC, FONGRUPO, FONRO, DOTAC, CREDITO) VALUES (%1, %2, %3)")
       .arg(ficha)
       .arg(empresa)
       .arg(QString::fromUtf8(resto));
@@ -33,13 +34,19 @@ QStringList Creditos() {
       QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2022', 'PREFEITURA DE TESTE')"),
       QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA DE TESTE', 1)"),
       QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (2, 'CÂMARA DE TESTE', 2)"),
-      QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPOTCE, FONGRUPODESC, FONTIPO) VALUES ('1', '01', 'ORDINÁRIOS', 1)"),
-      QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPOTCE, FONGRUPODESC, FONTIPO) VALUES ('2', '02', 'EDUCAÇÃO', 2)"),
-      QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPOTCE, FONGRUPODESC, FONTIPO) VALUES ('5', '05', 'SAÚDE', 2)"),
-      QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DTDEC, LEI, DTLEI) VALUES (10, '2022-03-05', '123', '2021-12-10')"),
+      QStringLiteral(
+          "INSERT INTO FONGRUPO (FONGRUPO, FONGRUPOTCE, FONGRUPODESC, FONTIPO) VALUES ('1', '01', 'ORDINÁRIOS', 1)"),
+      QStringLiteral(
+          "INSERT INTO FONGRUPO (FONGRUPO, FONGRUPOTCE, FONGRUPODESC, FONTIPO) VALUES ('2', '02', 'EDUCAÇÃO', 2)"),
+      QStringLiteral(
+          "INSERT INTO FONGRUPO (FONGRUPO, FONGRUPOTCE, FONGRUPODESC, FONTIPO) VALUES ('5', '05', 'SAÚDE', 2)"),
+      QStringLiteral(
+          "INSERT INTO CADDECRETO (DECRETO, DTDEC, LEI, DTLEI) VALUES (10, '2022-03-05', '123', '2021-12-10')"),
       QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DTDEC, LEI, DTLEI) VALUES (11, '2022-03-05', '456', NULL)"),
-      QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DTDEC, LEI, DTLEI) VALUES (12, '2022-03-20', '789', '2022-01-20')"),
-      QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DTDEC, LEI, DTLEI) VALUES (13, '2022-03-21', '790', '2022-01-20')"),
+      QStringLiteral(
+          "INSERT INTO CADDECRETO (DECRETO, DTDEC, LEI, DTLEI) VALUES (12, '2022-03-20', '789', '2022-01-20')"),
+      QStringLiteral(
+          "INSERT INTO CADDECRETO (DECRETO, DTDEC, LEI, DTLEI) VALUES (13, '2022-03-21', '790', '2022-01-20')"),
       // A budgeted dotation; one opened by a special credit (no budget); one
       // opened by an extraordinary credit without a source; one of the council.
       Dotacao(1, 1, "'01', '02', '01', '4', '122', '1', '2001', '1', '3.3.90.30', '1', '1001', 1000, NULL"),
@@ -77,7 +84,8 @@ QStringList Oficio(Geracao &g) {
   QStringList l;
   auto *o = g.modulo().cdsOficio;
   for (o->First(); !o->Eof(); o->Next())
-    l << QStringList{o->FieldByName(QStringLiteral("CODIGO"))->AsString(), o->FieldByName(QStringLiteral("ORDEM"))->AsString(),
+    l << QStringList{o->FieldByName(QStringLiteral("CODIGO"))->AsString(),
+                     o->FieldByName(QStringLiteral("ORDEM"))->AsString(),
                      o->FieldByName(QStringLiteral("OBS"))->AsString(),
                      QString::number(o->FieldByName(QStringLiteral("VALOR"))->AsFloat(), 'f', 2)}
              .join(QLatin1Char('|'));
@@ -118,11 +126,12 @@ TEST(CRD, MovimentosDoMesEmCadaArquivo) {
   EXPECT_EQ(g.arquivo(705), Linhas({R"("705","123",202200,20220320,1,"1",)" F1 R"(,"0","2",90.00,202203)",
                                     R"("705","123",202200,20220321,1,"1",)" F1 R"(,"","",10.00,202203)"}));
   EXPECT_TRUE(g.erros().isEmpty());
-  EXPECT_EQ(g.lista(), QStringList({"CA202203.CRD 1", "FA202203.CRD 1", "RT202203.CRD 1", "DT202203.CRD 1",
-                                    "MF202203.CRD 1"}));
+  EXPECT_EQ(g.lista(),
+            QStringList({"CA202203.CRD 1", "FA202203.CRD 1", "RT202203.CRD 1", "DT202203.CRD 1", "MF202203.CRD 1"}));
   // "Crédito total" holds the credit operations; FA the annulments as stored.
-  EXPECT_EQ(Oficio(g), QStringList({"701|2|Crédito total|300.00", "701|3|Suplementar|1500.00", "701|4|Por anulação|250.00",
-                                    "702|1||-330.00", "703|1||0.00", "704|1||0.00", "705|1||0.00"}));
+  EXPECT_EQ(Oficio(g),
+            QStringList({"701|2|Crédito total|300.00", "701|3|Suplementar|1500.00", "701|4|Por anulação|250.00",
+                         "702|1||-330.00", "703|1||0.00", "704|1||0.00", "705|1||0.00"}));
 }
 
 TEST(CRD, MesSemMovimentoNaoGeraArquivo) {
@@ -130,8 +139,8 @@ TEST(CRD, MesSemMovimentoNaoGeraArquivo) {
   g.grupos({GrupoTCE::CRD});
   g.escolhe(PR, QStringLiteral("1"), X, 2);
   EXPECT_FALSE(g.gera());
-  EXPECT_EQ(g.lista(), QStringList({"CA202202.CRD 3", "FA202202.CRD 3", "RT202202.CRD 3", "DT202202.CRD 3",
-                                    "MF202202.CRD 3"}));
+  EXPECT_EQ(g.lista(),
+            QStringList({"CA202202.CRD 3", "FA202202.CRD 3", "RT202202.CRD 3", "DT202202.CRD 3", "MF202202.CRD 3"}));
   EXPECT_TRUE(g.erros().isEmpty());
   EXPECT_TRUE(Oficio(g).isEmpty());
 }

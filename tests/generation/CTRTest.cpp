@@ -15,7 +15,8 @@ namespace {
 
 QStringList base(const QStringList &linhas) {
   return QStringList{
-             QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1, VORDA_REC) VALUES ('2022', 'PREFEITURA DE TESTE', '0201')"),
+             QStringLiteral(
+                 "INSERT INTO CADCLI (MEXER, CLNT1, VORDA_REC) VALUES ('2022', 'PREFEITURA DE TESTE', '0201')"),
              QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA DE TESTE', 1)"),
              QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (2, 'CÂMARA DE TESTE', 2)"),
              QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (4, 'INSTITUTO DE PREVIDÊNCIA', 4)"),
@@ -36,13 +37,20 @@ TEST(CTR, ResponsaveisPelaGeracaoEEnvio) {
   const std::string contador =
       R"(,"01","31820477525","00012345 O8","JOSE CONTABIL DOS SANTOS","12345678000195","ESCRITORIO CONTABIL LTDA.",)";
   const Caso casos[] = {
-      {"'Helena Duarte Prado'", "'Carlos Técnico'", "'98.765.432/0001-10'", "'Informática & Sistemas S/A'",
+      {"'Helena Duarte Prado'",
+       "'Carlos Técnico'",
+       "'98.765.432/0001-10'",
+       "'Informática & Sistemas S/A'",
        inicio + R"("HELENA DUARTE PRADO")" + contador +
            R"("52604198706","CARLOS TECNICO","98765432000110","INFORMATICA & SISTEMAS S/A")",
-       {}, "RC202203.CTR 1"},
+       {},
+       "RC202203.CTR 1"},
       // A short manager's name and no IT adviser or firm (the log keeps 60
       // characters of a fact's name).
-      {"'Ana'", "NULL", "NULL", "NULL",
+      {"'Ana'",
+       "NULL",
+       "NULL",
+       "NULL",
        inicio + R"("ANA")" + contador + R"("52604198706",)" + Brancos(40) + "," + Brancos(25) + "," + Brancos(60),
        {QStringLiteral("3|NOME DO GERSTOR RESPONSÁVEL PELA REMESSA|") + kMinimo +
             QStringLiteral("||CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"Ana\""),
@@ -54,13 +62,14 @@ TEST(CTR, ResponsaveisPelaGeracaoEEnvio) {
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.gestor);
-    Geracao g(base({QStringLiteral(
-        "INSERT INTO KORVI_RESP (CODIGO, GESTOR_CPF, GESTOR_NOME, GESTOR_CARGO, CONT_CPF, CONT_NOME, CONT_CRC, "
-        "EMP_CNPJ, EMP_NOME, INF_CPF, INF_NOME, INF_CNPJ, INF_EMPRESA) VALUES (1, '204.816.359-98', %1, '01', "
-        "'318.204.775-25', 'José Contábil dos Santos', '012345/O-8', '12.345.678/0001-95', "
-        "'Escritório Contábil Ltda.', '526.041.987-06', %2, %3, %4)")
-                        .arg(QString::fromUtf8(c.gestor), QString::fromUtf8(c.assessor),
-                             QString::fromLatin1(c.cnpjInformatica), QString::fromUtf8(c.empresaInformatica))}));
+    Geracao g(base(
+        {QStringLiteral(
+             "INSERT INTO KORVI_RESP (CODIGO, GESTOR_CPF, GESTOR_NOME, GESTOR_CARGO, CONT_CPF, CONT_NOME, CONT_CRC, "
+             "EMP_CNPJ, EMP_NOME, INF_CPF, INF_NOME, INF_CNPJ, INF_EMPRESA) VALUES (1, '204.816.359-98', %1, '01', "
+             "'318.204.775-25', 'José Contábil dos Santos', '012345/O-8', '12.345.678/0001-95', "
+             "'Escritório Contábil Ltda.', '526.041.987-06', %2, %3, %4)")
+             .arg(QString::fromUtf8(c.gestor), QString::fromUtf8(c.assessor), QString::fromLatin1(c.cnpjInformatica),
+                  QString::fromUtf8(c.empresaInformatica))}));
     g.escolhe(CA, QStringLiteral("2"), M, 3);
     g.soArquivos({999});
     EXPECT_FALSE(g.gera());
@@ -111,7 +120,8 @@ TEST(CTR, PortaoDosQuatroGrupos) {
     g.escolhe(c.corpo, QString::fromLatin1(c.entidade), c.envio, 3);
     EXPECT_FALSE(g.gera());
     QStringList esperado;
-    for (const QString &a : c.arquivos) esperado << a.left(2) + QStringLiteral("202203") + a.mid(2) + QStringLiteral(" 3");
+    for (const QString &a : c.arquivos)
+      esperado << a.left(2) + QStringLiteral("202203") + a.mid(2) + QStringLiteral(" 3");
     EXPECT_EQ(g.lista(), esperado);
   }
 }
@@ -128,11 +138,11 @@ TEST(CTR, MunicipioDeDemonstracaoEmMarco) {
   g.grupos({GrupoTCE::OUT, GrupoTCE::PAT, GrupoTCE::RPP, GrupoTCE::CTR});
   g.escolhe(PR, QStringLiteral("1"), X, 3);
   EXPECT_FALSE(g.gera());
-  EXPECT_EQ(g.lista(), QStringList({"DA202203.OUT 0", "TF202203.OUT 1", "BP202203.PAT 0", "BO202203.PAT 1",
-                                    "RB202203.PAT 1", "BN202203.PAT 1", "RP202203.PAT 1", "CI202203.RPP 1",
-                                    "MI202203.RPP 1", "IN202203.RPP 1", "CN202203.RPP 1", "ME202203.RPP 1",
-                                    "LR202203.RPP 1", "AR202203.RPP 1", "PR202203.RPP 1", "BS202203.RPP 3",
-                                    "PN202203.RPP 3", "RC202203.CTR 0"}));
+  EXPECT_EQ(g.lista(),
+            QStringList({"DA202203.OUT 0", "TF202203.OUT 1", "BP202203.PAT 0", "BO202203.PAT 1", "RB202203.PAT 1",
+                         "BN202203.PAT 1", "RP202203.PAT 1", "CI202203.RPP 1", "MI202203.RPP 1", "IN202203.RPP 1",
+                         "CN202203.RPP 1", "ME202203.RPP 1", "LR202203.RPP 1", "AR202203.RPP 1", "PR202203.RPP 1",
+                         "BS202203.RPP 3", "PN202203.RPP 3", "RC202203.CTR 0"}));
   EXPECT_EQ(g.erros(),
             QStringList({QStringLiteral("7|EMPENHO: 2002 - ENTIDADE: 1|Numero da Portaria da Diária não foi Informado.|"
                                         "Verifique a Diária no Sistema de Contas > Liquidação ou no Menu Cadastro > "
@@ -146,11 +156,13 @@ TEST(CTR, MunicipioDeDemonstracaoEmMarco) {
       R"("980","123","00000000000000002005",202203,20220322,"TERRENO URBANO PARA A FUTURA SEDE DA SECRETARIA DE )"
       R"(ADMINISTRACAO",4,1,202200,"01","03","31820477525","N","E","          ",96000.00,0.00,96000.00,"00",)"
       R"("RUA DAS ACACIAS 310 BA CENTRO CD/UF VILA SERENA DO NORTE/XX CEP ","CENTRO","-5.124","-39.98",)"
-      R"("R12.901","  ","VILA SERENA DO NORTE","450 M2")" "\r\n"));
+      R"("R12.901","  ","VILA SERENA DO NORTE","450 M2")"
+      "\r\n"));
   const std::string responsaveis =
       R"("999","20481635998","HELENA DUARTE PRADO","01","42761509307","XX012345 O8","JOANA MARTINS RIBEIRO",)"
       R"("56789012000134","RIBEIRO & MARTINS CONTABILIDADE PUBLICA LTDA.","64519832764","RAFAEL SOUZA LIMA",)"
-      R"("67890123000145",)" + Brancos(60);
+      R"("67890123000145",)" +
+      Brancos(60);
   EXPECT_EQ(g.arquivo(999), Linhas({responsaveis.c_str()}));
 }
 

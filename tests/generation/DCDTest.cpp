@@ -21,18 +21,23 @@ QStringList comBase(const QStringList &linhas) {
   QStringList todas{
       "INSERT INTO CADCLI (MEXER, CLNT1, CID, PRE, VORDA_REC) "
       "VALUES ('2022', 'PREFEITURA DE TESTE', 'Cidade Teste', 'Ana Prefeita', '0201')",
-      "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CPF_AUTORID) VALUES (1, 'PREFEITURA DE TESTE', 1, '111.222.333-44')",
+      "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CPF_AUTORID) VALUES (1, 'PREFEITURA DE TESTE', 1, "
+      "'111.222.333-44')",
       "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (2, 'CÂMARA DE TESTE', 2)",
       "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (3, 'FUNDO DE SAÚDE', 3)",
-      "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE) VALUES ('01', '02', '01', 'GABINETE', 'U1', '1')",
-      "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE) VALUES ('01', '03', '01', 'OBRAS', 'U2', '2')",
+      "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE) VALUES ('01', '02', '01', 'GABINETE', 'U1', "
+      "'1')",
+      "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE) VALUES ('01', '03', '01', 'OBRAS', 'U2', "
+      "'2')",
       "INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO) "
       "VALUES (1, 'U1', '204.816.359-98', 'Helena Duarte Prado de Albuquerque Magalhães', '1')",
       "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, "
-      "FONGRUPO, FONRO, CODLO) VALUES (10, 1, '01', '02', '01', 'N', '4', '122', '2', '2001', '2001', 1, '1500-00001', 'U1')",
+      "FONGRUPO, FONRO, CODLO) VALUES (10, 1, '01', '02', '01', 'N', '4', '122', '2', '2001', '2001', 1, '1500-00001', "
+      "'U1')",
       "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, FUNCAO, SUBFUNCAO, PROGRAMA, PROJATIV, ACAO, "
       "FONGRUPO, FONRO, CODLO) VALUES (11, 1, '01', '03', '01', 'N', '15', '451', '10', '1003', '1003', 1, NULL, 'U2')",
-      "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, CODLO) VALUES (12, 2, '02', '01', '01', 'N', 'C1')",
+      "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, CODLO) VALUES (12, 2, '02', '01', '01', 'N', "
+      "'C1')",
       "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, ORGAO, FICHA_EXTRA, BALCO, BALCO_TCE, CODLO) "
       "VALUES (20, 1, 'S', '02', 1, '218810104', '218810104', 'U1')",
       "INSERT INTO DESFOR (CODIF, NOME, TIPO_EMPRESA, INSMF, INEST, ENDER, TELEF, CEP, CEPCI, UF) VALUES (1, "
@@ -46,8 +51,9 @@ QStringList comBase(const QStringList &linhas) {
 
 // A commitment of March unless the date says otherwise.
 QString empenho(int pkemp, int ficha, int nempg, const char *datae, const char *vadem, int codif = 1) {
-  return QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, TPEM, PRODU, CATEC) "
-                        "VALUES (%1, %2, %3, '%4', %5, %6, 'OR', 'Serviços de manutenção', '3.3.90.39.00')")
+  return QStringLiteral(
+             "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, TPEM, PRODU, CATEC) "
+             "VALUES (%1, %2, %3, '%4', %5, %6, 'OR', 'Serviços de manutenção', '3.3.90.39.00')")
       .arg(pkemp)
       .arg(ficha)
       .arg(nempg)
@@ -109,34 +115,34 @@ TEST(DCD, NotasDeEmpenhoComLicitacaoContratoEObra) {
   g.soArquivos({601});
   g.escolhe(PR, QStringLiteral("1"), M, 3);
   EXPECT_FALSE(g.gera());
-  EXPECT_EQ(g.arquivo(601),
-            linhas({R"("601","123",202200,"01","02",20220331,"00000123",202203,"04","122","0002","2","001","2001",)"
-                    R"("33903000","1","500-00001","","G","AQUISICAO DE MATERIAL DE CONSTRUCAO PARA A REFORMA DA ESCOLA",)"
-                    R"(10000.00,1500.50,8499.50,"11122233344","0122022",20220210,"20220015DL",20220120,"D","6",)"
-                    R"("66666666666","CONSTRUTORA AGUIA DOURADA ENGENHARIA E COMERCIO DE MATERIAIS",)"
-                    R"("RUA DAS ACACIAS 100  CENTRO","(11) 333310","12345000","VILA SERENA DO NORTE E ADJACEN",)"
-                    R"("QZ",20211103,"O","0005","20481635998","0","","","-000")",
-                    R"("601","123",202200,"01","03",20220305,"00000124",202203,"15","451","0010","1","003","1003",)"
-                    R"("33903900","","",""," ","OBRA",200.00,200.00,0.00,"11122233344",)" +
-                        brancos(15) + ",0," + brancos(15) + R"(,0,"I","6","66666666666","ANA LUCIA",)" +
-                        brancos(255) + "," + brancos(11) + "," + brancos(8) + "," + brancos(30) + "," + brancos(2) +
-                        R"(,0,"O","0000","20481635998","0","","","")"}));
+  EXPECT_EQ(
+      g.arquivo(601),
+      linhas({R"("601","123",202200,"01","02",20220331,"00000123",202203,"04","122","0002","2","001","2001",)"
+              R"("33903000","1","500-00001","","G","AQUISICAO DE MATERIAL DE CONSTRUCAO PARA A REFORMA DA ESCOLA",)"
+              R"(10000.00,1500.50,8499.50,"11122233344","0122022",20220210,"20220015DL",20220120,"D","6",)"
+              R"("66666666666","CONSTRUTORA AGUIA DOURADA ENGENHARIA E COMERCIO DE MATERIAIS",)"
+              R"("RUA DAS ACACIAS 100  CENTRO","(11) 333310","12345000","VILA SERENA DO NORTE E ADJACEN",)"
+              R"("QZ",20211103,"O","0005","20481635998","0","","","-000")",
+              R"("601","123",202200,"01","03",20220305,"00000124",202203,"15","451","0010","1","003","1003",)"
+              R"("33903900","","",""," ","OBRA",200.00,200.00,0.00,"11122233344",)" +
+                  brancos(15) + ",0," + brancos(15) + R"(,0,"I","6","66666666666","ANA LUCIA",)" + brancos(255) + "," +
+                  brancos(11) + "," + brancos(8) + "," + brancos(30) + "," + brancos(2) +
+                  R"(,0,"O","0000","20481635998","0","","","")"}));
   const QString id = QStringLiteral("EMPENHO: 124 - ENTID.: 1");
-  EXPECT_EQ(g.erros(),
-            QStringList({
-                "30|" + id + "|ENDEREÇO DO FORNECEDOR NÃO INFORMADO. NOME FORN.:Ana Lúcia|" + kSolucaoFornecedor +
-                    "|CAMPO VAZIO",
-                "33|" + id + "|CEP DO FORNECEDOR NÃO INFORMADO. NOME FORN.:Ana Lúcia|" + kSolucaoFornecedor +
-                    "|CAMPO VAZIO",
-                "34|" + id + "|UF DO FORNECEDOR NÃO INFORMADO. NOME FORN.:Ana Lúcia|" + kSolucaoFornecedor +
-                    "|CAMPO VAZIO",
-                "17|HISTORICO DA NOTA DE EMPENHO - " + id +
-                    "|CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER).|INFORME UM HISTORICO DESTE "
-                    "EMPENHO NO MODULO \"CONTAS\" > DESPESAS > EMPENHO.|CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: "
-                    "\"Obra\"",
-                "30|ENDEREÇO COMPLETO DO CREDOR - " + id +
-                    "|CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER).||CAMPO COM TAMANHO INVÁLIDO",
-            }));
+  EXPECT_EQ(
+      g.erros(),
+      QStringList({
+          "30|" + id + "|ENDEREÇO DO FORNECEDOR NÃO INFORMADO. NOME FORN.:Ana Lúcia|" + kSolucaoFornecedor +
+              "|CAMPO VAZIO",
+          "33|" + id + "|CEP DO FORNECEDOR NÃO INFORMADO. NOME FORN.:Ana Lúcia|" + kSolucaoFornecedor + "|CAMPO VAZIO",
+          "34|" + id + "|UF DO FORNECEDOR NÃO INFORMADO. NOME FORN.:Ana Lúcia|" + kSolucaoFornecedor + "|CAMPO VAZIO",
+          "17|HISTORICO DA NOTA DE EMPENHO - " + id +
+              "|CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER).|INFORME UM HISTORICO DESTE "
+              "EMPENHO NO MODULO \"CONTAS\" > DESPESAS > EMPENHO.|CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: "
+              "\"Obra\"",
+          "30|ENDEREÇO COMPLETO DO CREDOR - " + id +
+              "|CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER).||CAMPO COM TAMANHO INVÁLIDO",
+      }));
   const QStringList linhasDosErros = g.linhasDosErros();
   for (const QString &l : linhasDosErros) EXPECT_TRUE(l.contains(QStringLiteral("\"00000124\""))) << l.toStdString();
   EXPECT_EQ(g.lista(), QStringList{QStringLiteral("NE202203.DCD 0")});
@@ -144,14 +150,16 @@ TEST(DCD, NotasDeEmpenhoComLicitacaoContratoEObra) {
 }
 
 TEST(DCD, HistoricoEmBrancoDaNotaDeEmpenho) {
-  Geracao g(comBase({"INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, PRODU, CODIF) "
-                     "VALUES (100, 10, 1, '2022-03-02', 10, 'OR', '   ', 1)"}));
+  Geracao g(
+      comBase({"INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, TPEM, PRODU, CODIF) "
+               "VALUES (100, 10, 1, '2022-03-02', 10, 'OR', '   ', 1)"}));
   g.soArquivos({601});
   g.escolhe(PR, QStringLiteral("1"), M, 3);
   EXPECT_FALSE(g.gera());
   const QString id = QStringLiteral("EMPENHO: 1 - ENTID.: 1");
-  EXPECT_EQ(g.erros(), QStringList({"17|" + id + "|HISTÓRICO DO EMPENHO NÃO INFORMADO.|INFORME NO MODULO \"CONTAS\" > "
-                                                 "DESPESAS > EMPENHO.|CAMPO VAZIO",
+  EXPECT_EQ(g.erros(), QStringList({"17|" + id +
+                                        "|HISTÓRICO DO EMPENHO NÃO INFORMADO.|INFORME NO MODULO \"CONTAS\" > "
+                                        "DESPESAS > EMPENHO.|CAMPO VAZIO",
                                     "17|HISTORICO DA NOTA DE EMPENHO - " + id +
                                         "|CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER).|INFORME UM "
                                         "HISTORICO DESTE EMPENHO NO MODULO \"CONTAS\" > DESPESAS > EMPENHO.|CAMPO COM "
@@ -163,12 +171,9 @@ TEST(DCD, CredorDoEmpenho) {
     const char *tipoEmp, *tipoEmpresa, *insmf, *tipo, *documento;
   };
   const Caso casos[] = {
-      {"F", "1", "12.345.678/0001-95", "6", "66666666666"},
-      {"D", "1", "12.345.678/0001-95", "7", "77777777777"},
-      {"J", " 3 ", "12.345.678/0001-95", "3", "12345678000195"},
-      {"J", "", "204.816.359-98", "2", "20481635998"},
-      {"J", "PJ", "12.345.678/0001-95", "1", "12345678000195"},
-      {"J", "", "", "1", ""},
+      {"F", "1", "12.345.678/0001-95", "6", "66666666666"},      {"D", "1", "12.345.678/0001-95", "7", "77777777777"},
+      {"J", " 3 ", "12.345.678/0001-95", "3", "12345678000195"}, {"J", "", "204.816.359-98", "2", "20481635998"},
+      {"J", "PJ", "12.345.678/0001-95", "1", "12345678000195"},  {"J", "", "", "1", ""},
   };
   for (const Caso &c : casos) {
     const CredorEmpenho credor = CredorDoEmpenho(QString::fromLatin1(c.tipoEmp), QString::fromLatin1(c.tipoEmpresa),
@@ -185,14 +190,10 @@ TEST(DCD, ChequesEDocumentos) {
     const char *documento;  // with the fallback "L7"
   };
   const Caso casos[] = {
-      {"000123", true, true, "0001236"},
-      {" 4567 ", true, true, "45675"},
-      {"0", true, false, "00"},
-      {"000", true, false, "0000"},
-      {"12-A", false, false, "L7"},
-      {"", false, false, "L7"},
-      {"DESCONTO", false, false, "L7"},
-      {"123456789012345678901", true, true, "1234567890123456789014"},
+      {"000123", true, true, "0001236"}, {" 4567 ", true, true, "45675"},
+      {"0", true, false, "00"},          {"000", true, false, "0000"},
+      {"12-A", false, false, "L7"},      {"", false, false, "L7"},
+      {"DESCONTO", false, false, "L7"},  {"123456789012345678901", true, true, "1234567890123456789014"},
   };
   for (const Caso &c : casos) {
     const QString cheque = QString::fromLatin1(c.cheque);
@@ -208,8 +209,9 @@ TEST(DCD, ChequesEDocumentos) {
 // --- NF 602 and IF 603 ------------------------------------------------------------
 
 TEST(DCD, NotasFiscaisEItensDeUmaLiquidacaoPagaEmDoisCheques) {
-  const char *nota = "INSERT INTO NOTA (ID, PKEMP, NUMSUB, NOTA, CONTROLE, MODELO_NF, CHAVE_NOTA, NFE_AUTORIZACAO, DTLAN, "
-                     "VALOR, VLR_BRUTO, VLR_DESCONTO, ISS_DESTACADO) VALUES ";
+  const char *nota =
+      "INSERT INTO NOTA (ID, PKEMP, NUMSUB, NOTA, CONTROLE, MODELO_NF, CHAVE_NOTA, NFE_AUTORIZACAO, DTLAN, "
+      "VALOR, VLR_BRUTO, VLR_DESCONTO, ISS_DESTACADO) VALUES ";
   Geracao g(comBase({
       empenho(100, 10, 123, "2022-03-01", "1000"),
       "INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (100, 1, '2022-03-05', 1000)",
@@ -252,11 +254,13 @@ TEST(DCD, NotasFiscaisEItensDeUmaLiquidacaoPagaEmDoisCheques) {
                     R"(20220305,1234567890,"QZ",20220331,20.00,0.00,20.00,0.00,20.00,2,0,0,"","12345678000195")"}));
   const QString id = QStringLiteral("EMPENHO: 123 - ENTIDADE: 1");
   EXPECT_EQ(g.erros(),
-            QStringList({"9|" + id + "|O TIPO DA NF ESTA INCORRETA.|INFORME NO MODULO \"CONTAS\" > LIQUIDAÇÃO O TIPO "
-                                     "CERTO PARA A NF DESTE EMPENHO.|Z",
-                         "27|" + id + "|O NUMERO DA CHAVE DE ACESSO DA NFE ESTA INCORRETA. ESTE CAMPO DEVE CONTER 44 "
-                                      "DIGITOS.|INFORME NO MODULO \"CONTAS\" A CHAVE DE ACESSO CERTA PARA A NF DESTE "
-                                      "EMPENHO.|3522031234567800019555001000004567100000456"}));
+            QStringList({"9|" + id +
+                             "|O TIPO DA NF ESTA INCORRETA.|INFORME NO MODULO \"CONTAS\" > LIQUIDAÇÃO O TIPO "
+                             "CERTO PARA A NF DESTE EMPENHO.|Z",
+                         "27|" + id +
+                             "|O NUMERO DA CHAVE DE ACESSO DA NFE ESTA INCORRETA. ESTE CAMPO DEVE CONTER 44 "
+                             "DIGITOS.|INFORME NO MODULO \"CONTAS\" A CHAVE DE ACESSO CERTA PARA A NF DESTE "
+                             "EMPENHO.|3522031234567800019555001000004567100000456"}));
   EXPECT_EQ(g.linhasDosErros(), QStringList(2, QString::fromStdString(linha2)));
 
   // The liquidation's items under each of its invoices.
@@ -300,8 +304,10 @@ TEST(DCD, AnulacoesParcialETotal) {
 QStringList pagamentos() {
   return comBase({
       "UPDATE TABEMPRESA SET CODAUDESP = 99 WHERE EMPRESA = 3",
-      "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, CODLO) VALUES (13, 3, '01', '05', '01', 'N', 'U1')",
-      "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, ORGAOCC) VALUES ('C1', 1, '001', '1234-5', '12345-6', '02')",
+      "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, CODLO) VALUES (13, 3, '01', '05', '01', 'N', "
+      "'U1')",
+      "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, ORGAOCC) VALUES ('C1', 1, '001', '1234-5', "
+      "'12345-6', '02')",
       "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, ORGAOCC) VALUES ('C2', 1, '   ', NULL, NULL, NULL)",
       "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, ORGAOCC) VALUES ('C0', 1, '000', '1', '1', '02')",
       empenho(100, 10, 123, "2022-03-01", "1000"),
@@ -309,7 +315,8 @@ QStringList pagamentos() {
       empenho(102, 13, 125, "2022-03-03", "99"),
       // 100 was paid 100 in February and 400 in March, 200 of it annulled in
       // March: 300 still to pay at the end of the month, whatever April holds.
-      "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, PKEMPA, CODIF) VALUES (300, 10, 900, '2022-03-20', -200, 100, 1)",
+      "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, PKEMPA, CODIF) VALUES (300, 10, 900, '2022-03-20', -200, "
+      "100, 1)",
       "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DTPAG, VADEM) VALUES (100, 1, 1, '2022-03-10', 400)",
       "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DTPAG, VADEM) VALUES (100, 2, 1, '2022-02-10', 100)",
       "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DTPAG, VADEM) VALUES (100, 3, 1, '2022-04-02', 50)",
@@ -340,7 +347,8 @@ TEST(DCD, NotasDePagamentoEChequesSemOOrgao99) {
             linhas({R"("604","123",202200,"01","02",20220301,"00000123","001","000122",202203,"100",20220310,)"
                     R"(400.00,300.00,"20481635998","HELENA DUARTE PRADO DE ALBUQUERQUE MAGAL")",
                     R"("604","123",202200,"01","03",20220302,"00000124","001","000222",202203,"101",20220315,)"
-                    R"(250.25,0.00,)" + brancos(11) + "," + brancos(40)}));
+                    R"(250.25,0.00,)" +
+                        brancos(11) + "," + brancos(40)}));
   // The account without organ first: the statement orders by it.
   EXPECT_EQ(g.arquivo(605),
             linhas({R"("605","123",202200,"01","00",20220302,"00000124","001","00000222","0000","000000",)"
@@ -349,14 +357,16 @@ TEST(DCD, NotasDePagamentoEChequesSemOOrgao99) {
                     R"("0000123456","00000000000000000003",202203,20220310,400.00,2)"}));
   const QString id = QStringLiteral("EMPENHO: 124 - ENTIDADE: 1");
   const QString manutencao = QStringLiteral(" DESTE EMPENHO NO MODULO \"CONTAS\" > CONTA CORRENTE > 1-MANUTENÇÃO.");
-  EXPECT_EQ(g.erros(),
-            QStringList({"6|CÓDIGO DA UNIDADE ORÇAMENTÁRIA|O CÓDIGO DA UNIDADE ORÇAMENTÁRIA PRECISA SER PARAMETRIZADO|"
-                         "INFORME NO MENU RELACIONAMENTOS > CONTA BANCARIA|CAMPO VAZIO",
-                         "10|" + id + "|O NUMERO DO BANCO NÃO INFORMADO|INFORME O BANCO" + manutencao + "|",
-                         "11|" + id + "|O NUMERO DA AGENCIA NÃO INFORMADO|INFORME A AGENCIA" + manutencao + "|CAMPO VAZIO",
-                         "12|" + id + "|O NUMERO DA CONTA CORRENTE NÃO INFORMADO|INFORME O NUMERO DA CONTA" + manutencao +
-                             "|CAMPO VAZIO"}));
-  for (const QString &l : g.linhasDosErros()) EXPECT_TRUE(l.contains(QStringLiteral("\"00000124\""))) << l.toStdString();
+  EXPECT_EQ(
+      g.erros(),
+      QStringList({"6|CÓDIGO DA UNIDADE ORÇAMENTÁRIA|O CÓDIGO DA UNIDADE ORÇAMENTÁRIA PRECISA SER PARAMETRIZADO|"
+                   "INFORME NO MENU RELACIONAMENTOS > CONTA BANCARIA|CAMPO VAZIO",
+                   "10|" + id + "|O NUMERO DO BANCO NÃO INFORMADO|INFORME O BANCO" + manutencao + "|",
+                   "11|" + id + "|O NUMERO DA AGENCIA NÃO INFORMADO|INFORME A AGENCIA" + manutencao + "|CAMPO VAZIO",
+                   "12|" + id + "|O NUMERO DA CONTA CORRENTE NÃO INFORMADO|INFORME O NUMERO DA CONTA" + manutencao +
+                       "|CAMPO VAZIO"}));
+  for (const QString &l : g.linhasDosErros())
+    EXPECT_TRUE(l.contains(QStringLiteral("\"00000124\""))) << l.toStdString();
   // Two lines written of three rows read.
   EXPECT_EQ(oficio(g), QStringList({"604|1|2|0.00|", "605|1|2|0.00|"}));
 
@@ -373,10 +383,11 @@ TEST(DCD, NotasDePagamentoEChequesSemOOrgao99) {
   // A month without cheques: the cheque file is mandatory.
   g.escolhe(PR, QStringLiteral("1"), M, 5);
   EXPECT_FALSE(g.gera());
-  EXPECT_EQ(g.erros(), QStringList{QStringLiteral(
-                           "6|TABELA 605 - CHEQUES DAS NOTAS DE PAGAMENTOS|ESTA TABELA PRECISA SER PREENCHIDA|FAÇA O "
-                           "RATEIO NO MENU DO SISTEMA CONTAS > CONTA CORRENTE > 6-ORDEM DE PAGAMENTO > 8-EFETUAR RATEIO "
-                           "DOS CHEQUES|TABELA VAZIA")});
+  EXPECT_EQ(g.erros(),
+            QStringList{QStringLiteral(
+                "6|TABELA 605 - CHEQUES DAS NOTAS DE PAGAMENTOS|ESTA TABELA PRECISA SER PREENCHIDA|FAÇA O "
+                "RATEIO NO MENU DO SISTEMA CONTAS > CONTA CORRENTE > 6-ORDEM DE PAGAMENTO > 8-EFETUAR RATEIO "
+                "DOS CHEQUES|TABELA VAZIA")});
   EXPECT_EQ(g.lista(), QStringList({"NP202205.DCD 3", "CP202205.DCD 0"}));
   EXPECT_TRUE(g.existe(605));
   EXPECT_EQ(g.arquivo(605), QByteArray());
@@ -390,8 +401,10 @@ TEST(DCD, NotasDePagamentoEChequesSemOOrgao99) {
 // the payroll one paid with two deductions, and a payment reversal.
 QStringList liquidacoes() {
   return comBase({
-      "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE) VALUES ('01', '09', '01', 'SEM CODIGO', 'U9', 'ABC')",
-      "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, ORGAOCC) VALUES ('C1', 1, '001', '1234-5', '12345-6', '02')",
+      "INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE) VALUES ('01', '09', '01', 'SEM CODIGO', "
+      "'U9', 'ABC')",
+      "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, ORGAOCC) VALUES ('C1', 1, '001', '1234-5', "
+      "'12345-6', '02')",
       "INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO_TCE) VALUES (30, 1, 'S', 1, '218810104')",
       "INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO_TCE) VALUES (31, 1, 'S', 2, '218899001')",
       "INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA) VALUES (32, 1, 'N')",
@@ -400,7 +413,8 @@ QStringList liquidacoes() {
       empenho(101, 10, 124, "2022-03-02", "500"),
       "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, CATEC, KORVI_TIPOFOLHA) "
       "VALUES (102, 11, 125, '2022-03-03', 250.10, 1, '3.1.90.11.00', 'XX')",
-      "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, PKEMPA, CODIF) VALUES (300, 10, 900, '2022-03-20', -200, 101, 1)",
+      "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, PKEMPA, CODIF) VALUES (300, 10, 900, '2022-03-20', -200, "
+      "101, 1)",
       "INSERT INTO VIEWLIQ (PKEMP, NUMSUB, NUMSUBA, DATAE, VADEM) VALUES (100, 1, 2, '2022-03-31', 1000)",
       "INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (100, 2, '2022-03-31', -100)",
       "INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (101, 1, '2022-03-10', 500)",
@@ -442,9 +456,9 @@ TEST(DCD, LiquidacoesComTotaisDaFolha) {
   EXPECT_TRUE(m.Gerou612);
   EXPECT_EQ(m.ValorCampo17Arq612, 1250.10);
   EXPECT_EQ(m.ValorCampo17Arq612_AN, 1000.0);
-  for (double outro : {m.ValorCampo17Arq612_AC, m.ValorCampo17Arq612_AD, m.ValorCampo17Arq612_IN,
-                       m.ValorCampo17Arq612_IC, m.ValorCampo17Arq612_ID, m.ValorCampo17Arq612_PN,
-                       m.ValorCampo17Arq612_PC, m.ValorCampo17Arq612_PD})
+  for (double outro :
+       {m.ValorCampo17Arq612_AC, m.ValorCampo17Arq612_AD, m.ValorCampo17Arq612_IN, m.ValorCampo17Arq612_IC,
+        m.ValorCampo17Arq612_ID, m.ValorCampo17Arq612_PN, m.ValorCampo17Arq612_PC, m.ValorCampo17Arq612_PD})
     EXPECT_EQ(outro, 0.0);
 
   // A month without liquidations: built, totals zero, no file.
@@ -489,9 +503,11 @@ TEST(DCD, EstornosDeducoesEPagamentosDasFolhas) {
 // --- EF 607 ---------------------------------------------------------------------
 
 TEST(DCD, TransferenciasNumeradasPorDiaNasDuasOrigens) {
-  const char *transf = "INSERT INTO TRANSFERENCIA (NTRANSF, DTLAN, CONTAORIGEM, CONTADESTINO, CHEQN, VALOR, NOME) VALUES ";
-  const char *entre = "INSERT INTO TRANSFENTIDADE (TRANSFENTIDADE, DTLAN, CONTAORIGEM, CONTADESTINO, CHEQUE, VALOR, HISTO) "
-                      "VALUES ";
+  const char *transf =
+      "INSERT INTO TRANSFERENCIA (NTRANSF, DTLAN, CONTAORIGEM, CONTADESTINO, CHEQN, VALOR, NOME) VALUES ";
+  const char *entre =
+      "INSERT INTO TRANSFENTIDADE (TRANSFENTIDADE, DTLAN, CONTAORIGEM, CONTADESTINO, CHEQUE, VALOR, HISTO) "
+      "VALUES ";
   Geracao g(comBase({
       "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC) VALUES ('C1', 1, '001', '1234-5', '12345-6')",
       "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC) VALUES ('C3', 1, '104', '0456', '98765-0')",
@@ -512,31 +528,34 @@ TEST(DCD, TransferenciasNumeradasPorDiaNasDuasOrigens) {
   EXPECT_FALSE(g.gera());
   const std::string c1 = R"("0001","012345","0000123456")", c3 = R"("0104","000456","0000987650")",
                     c2e = R"("0001","023456","0000110023")";
-  EXPECT_EQ(g.arquivo(607),
-            linhas({R"("607","123",20220305,1,"T",)" + c1 + R"(,"00000000000000001236",)" + c3 +
-                        R"(,1000.00,"TRANSFERENCIA PARA CONTA DO FUNDEB OFICIO N 12",1,202203)",
-                    R"("607","123",20220305,2,"T",)" + c3 + R"(,"00000000000000000002",)" + c1 +
-                        R"(,50.50,"DEVOLUCAO",2,202203)",
-                    R"("607","123",20220305,3,"T",)" + c1 + R"(,"00000000000000045675",)" + c2e +
-                        R"(,35000.00,"REPASSE DO DUODECIMO",1,202203)",
-                    R"("607","123",20220307,1,"T",)" + c1 + R"(,"00000000000000000003",)" + c3 +
-                        R"(,10.00,"AJUSTE",2,202203)",
-                    R"("607","123",20220331,1,"T",)" + c1 + R"(,"00000000000000000002",)" + c2e +
-                        R"(,100.00,"DEV",2,202203)"}));
-  EXPECT_EQ(g.erros(), QStringList{QStringLiteral(
-                           "14|DESCRIÇÃO DO MOTIVO P/ O ESTORNO OU TRANSFERENCIA FINANCEIRA|CONTEÚDO DO CAMPO ESTA MENOR "
-                           "QUE O TAMANHO MÍNIMO (5 CARACTER).||CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"Dev\"")});
+  EXPECT_EQ(
+      g.arquivo(607),
+      linhas(
+          {R"("607","123",20220305,1,"T",)" + c1 + R"(,"00000000000000001236",)" + c3 +
+               R"(,1000.00,"TRANSFERENCIA PARA CONTA DO FUNDEB OFICIO N 12",1,202203)",
+           R"("607","123",20220305,2,"T",)" + c3 + R"(,"00000000000000000002",)" + c1 +
+               R"(,50.50,"DEVOLUCAO",2,202203)",
+           R"("607","123",20220305,3,"T",)" + c1 + R"(,"00000000000000045675",)" + c2e +
+               R"(,35000.00,"REPASSE DO DUODECIMO",1,202203)",
+           R"("607","123",20220307,1,"T",)" + c1 + R"(,"00000000000000000003",)" + c3 + R"(,10.00,"AJUSTE",2,202203)",
+           R"("607","123",20220331,1,"T",)" + c1 + R"(,"00000000000000000002",)" + c2e + R"(,100.00,"DEV",2,202203)"}));
+  EXPECT_EQ(g.erros(),
+            QStringList{QStringLiteral(
+                "14|DESCRIÇÃO DO MOTIVO P/ O ESTORNO OU TRANSFERENCIA FINANCEIRA|CONTEÚDO DO CAMPO ESTA MENOR "
+                "QUE O TAMANHO MÍNIMO (5 CARACTER).||CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"Dev\"")});
 }
 
 // --- XD 614 and XE 615 --------------------------------------------------------------
 
 TEST(DCD, DespesasExtraOrcamentariasEEstornos) {
-  const char *rateio = "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, NEMPG, ORDPG, ORDPGSEQ, CONTA, CHEQN, DTLAN, VALOR) "
-                       "VALUES ";
+  const char *rateio =
+      "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, NEMPG, ORDPG, ORDPGSEQ, CONTA, CHEQN, DTLAN, VALOR) "
+      "VALUES ";
   Geracao g(comBase({
       "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO) VALUES ('C1', 1, '001', '1234-5', '12345-6', "
       "'111110201')",
-      "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO) VALUES ('CX1', 1, '000', '0', '0', '311110101')",
+      "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO) VALUES ('CX1', 1, '000', '0', '0', "
+      "'311110101')",
       // A remaining payable of 2019 without court code of its own.
       "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, ORGAO, FICHA_EXTRA, BALCO, CODLO) "
       "VALUES (21, 1, 'S', '02', 5, '321100000', 'U1')",
@@ -560,18 +579,27 @@ TEST(DCD, DespesasExtraOrcamentariasEEstornos) {
   EXPECT_FALSE(g.gera());
   const std::string credor = R"("CONSTRUTORA AGUIA DOURADA ENGENHARIA E COMERCIO DE MATERIAIS",202203)";
   const std::string c1 = R"("0001","012345","0000123456")", caixa = R"("9999","999999","9999999999")";
-  EXPECT_EQ(g.arquivo(614),
-            linhas({R"("614","123",202200,"01","02",100070000,)" + c1 + R"(,"00000000000000001236",202203,"10",)"
-                        R"(20220310,1000.00,50.00,1,)" + credor + ",1000.00,1000.00",
-                    R"("614","123",202200,"01","02",100002019,)" + caixa + R"(,"00000000000000000013",202203,"13",)"
-                        R"(20220312,300.00,0.00,9,)" + credor + ",300.00,300.00",
-                    R"("614","123",202200,"01","02",100002019,)" + caixa + R"(,"00000000000000000000",202203,"14",)"
-                        R"(20220312,20.00,0.00,1,)" + credor + ",20.00,20.00",
-                    R"("614","123",202200,"01","02",100070000,)" + c1 + R"(,"00000000000000987654",202203,"15",)"
-                        R"(20220331,-80.00,0.00,1,)" + credor + ",-80.00,-80.00"}));
-  EXPECT_EQ(g.arquivo(615),
-            linhas({R"("615","123",202200,"01","02",100070000,)" + c1 + R"(,"00000000000000987654",20220331,202203,)"
-                    R"("HELENA DUARTE PRADO DE ALBUQUERQUE MAGAL","ESTORNO DO PAGAMENTO EM DUPLICIDADE DA CONSIGNACAO")"}));
+  EXPECT_EQ(g.arquivo(614), linhas({R"("614","123",202200,"01","02",100070000,)" + c1 +
+                                        R"(,"00000000000000001236",202203,"10",)"
+                                        R"(20220310,1000.00,50.00,1,)" +
+                                        credor + ",1000.00,1000.00",
+                                    R"("614","123",202200,"01","02",100002019,)" + caixa +
+                                        R"(,"00000000000000000013",202203,"13",)"
+                                        R"(20220312,300.00,0.00,9,)" +
+                                        credor + ",300.00,300.00",
+                                    R"("614","123",202200,"01","02",100002019,)" + caixa +
+                                        R"(,"00000000000000000000",202203,"14",)"
+                                        R"(20220312,20.00,0.00,1,)" +
+                                        credor + ",20.00,20.00",
+                                    R"("614","123",202200,"01","02",100070000,)" + c1 +
+                                        R"(,"00000000000000987654",202203,"15",)"
+                                        R"(20220331,-80.00,0.00,1,)" +
+                                        credor + ",-80.00,-80.00"}));
+  EXPECT_EQ(
+      g.arquivo(615),
+      linhas({R"("615","123",202200,"01","02",100070000,)" + c1 +
+              R"(,"00000000000000987654",20220331,202203,)"
+              R"("HELENA DUARTE PRADO DE ALBUQUERQUE MAGAL","ESTORNO DO PAGAMENTO EM DUPLICIDADE DA CONSIGNACAO")"}));
   EXPECT_TRUE(g.erros().isEmpty());
   EXPECT_EQ(oficio(g), QStringList({"614|1|4|1240.00|", "615|1|1|0.00|"}));
 }
@@ -612,9 +640,9 @@ TEST(DCD, MunicipioDeDemonstracao) {
   g.soArquivos({601, 602, 603, 604, 605, 606, 607, 609, 610, 611, 612, 613, 614, 615});
   g.escolhe(PR, QStringLiteral("1"), M, 3);
   EXPECT_FALSE(g.gera());
-  EXPECT_EQ(g.lista(), QStringList({"NE202203.DCD 0", "NF202203.DCD 1", "IF202203.DCD 1", "NP202203.DCD 1",
-                                    "CP202203.DCD 1", "DP202203.DCD 1", "LQ202203.DCD 1", "PF202203.DCD 1",
-                                    "XD202203.DCD 1"}));
+  EXPECT_EQ(g.lista(),
+            QStringList({"NE202203.DCD 0", "NF202203.DCD 1", "IF202203.DCD 1", "NP202203.DCD 1", "CP202203.DCD 1",
+                         "DP202203.DCD 1", "LQ202203.DCD 1", "PF202203.DCD 1", "XD202203.DCD 1"}));
   // The electrician's commitment logs its creditor's missing address (other
   // groups' demo commitments may add rows of their own).
   const QStringList erros = g.erros().filter(QStringLiteral("EMPENHO: 1704 - ENTID.: 1"));
@@ -632,33 +660,28 @@ TEST(DCD, MunicipioDeDemonstracao) {
   // the ones the payroll file is compared with.
   const std::string marcos = R"(202203,"31820477525","MARCOS VINICIUS TELES","001",)";
   const std::string sergio = R"(202203,"53670214844","SERGIO LIMA BASTOS","001",)";
-  EXPECT_EQ(g.arquivo(612),
-            linhas({R"("612","123",202200,"01","02",20220302,"00001701",20220320,202203,"20481635998",)"
-                    R"("HELENA DUARTE PRADO","001",20000.00,0,"",0,0.00)",
-                    R"("612","123",202200,"01","02",20220308,"00001702",20220309,202203,"20481635998",)"
-                    R"("HELENA DUARTE PRADO","001",1000.00,0,"",0,0.00)",
-                    R"("612","123",202200,"01","02",20220203,"00001801",20220315,202203,"20481635998",)"
-                    R"("HELENA DUARTE PRADO","002",20000.00,0,"",0,0.00)",
-                    R"("612","123",202200,"01","03",20220301,"00002101",20220331,)" + marcos +
-                        R"(30000.00,202203,"AN",20220331,30000.00)",
-                    R"("612","123",202200,"01","03",20220301,"00002103",20220331,)" + marcos +
-                        R"(9200.00,202203,"IN",20220331,9200.00)",
-                    R"("612","123",202200,"01","03",20220301,"00002104",20220331,)" + marcos +
-                        R"(6150.00,202203,"PN",20220331,6150.00)",
-                    R"("612","123",202200,"01","03",20220301,"00002105",20220315,)" + marcos +
-                        R"(1200.00,0,"",0,0.00)",
-                    R"("612","123",202200,"01","03",20220307,"00002301",20220310,)" + marcos +
-                        R"(1200.00,0,"",0,0.00)",
-                    R"("612","123",202200,"01","03",20220314,"00002302",20220316,)" + marcos +
-                        R"(450.00,0,"",0,0.00)",
-                    R"("612","123",202200,"01","03",20220321,"00002303",20220323,)" + marcos +
-                        R"(600.00,0,"",0,0.00)",
-                    R"("612","123",202200,"01","04",20220315,"00001704",20220316,)" + sergio +
-                        R"(3200.00,0,"",0,0.00)",
-                    R"("612","123",202200,"01","04",20220309,"00001803",20220330,)" + sergio +
-                        R"(120000.00,0,"",0,0.00)",
-                    R"("612","123",202200,"01","04",20220301,"00002102",20220331,)" + sergio +
-                        R"(18750.00,202203,"AN",20220331,18750.00)"}));
+  EXPECT_EQ(
+      g.arquivo(612),
+      linhas({R"("612","123",202200,"01","02",20220302,"00001701",20220320,202203,"20481635998",)"
+              R"("HELENA DUARTE PRADO","001",20000.00,0,"",0,0.00)",
+              R"("612","123",202200,"01","02",20220308,"00001702",20220309,202203,"20481635998",)"
+              R"("HELENA DUARTE PRADO","001",1000.00,0,"",0,0.00)",
+              R"("612","123",202200,"01","02",20220203,"00001801",20220315,202203,"20481635998",)"
+              R"("HELENA DUARTE PRADO","002",20000.00,0,"",0,0.00)",
+              R"("612","123",202200,"01","03",20220301,"00002101",20220331,)" + marcos +
+                  R"(30000.00,202203,"AN",20220331,30000.00)",
+              R"("612","123",202200,"01","03",20220301,"00002103",20220331,)" + marcos +
+                  R"(9200.00,202203,"IN",20220331,9200.00)",
+              R"("612","123",202200,"01","03",20220301,"00002104",20220331,)" + marcos +
+                  R"(6150.00,202203,"PN",20220331,6150.00)",
+              R"("612","123",202200,"01","03",20220301,"00002105",20220315,)" + marcos + R"(1200.00,0,"",0,0.00)",
+              R"("612","123",202200,"01","03",20220307,"00002301",20220310,)" + marcos + R"(1200.00,0,"",0,0.00)",
+              R"("612","123",202200,"01","03",20220314,"00002302",20220316,)" + marcos + R"(450.00,0,"",0,0.00)",
+              R"("612","123",202200,"01","03",20220321,"00002303",20220323,)" + marcos + R"(600.00,0,"",0,0.00)",
+              R"("612","123",202200,"01","04",20220315,"00001704",20220316,)" + sergio + R"(3200.00,0,"",0,0.00)",
+              R"("612","123",202200,"01","04",20220309,"00001803",20220330,)" + sergio + R"(120000.00,0,"",0,0.00)",
+              R"("612","123",202200,"01","04",20220301,"00002102",20220331,)" + sergio +
+                  R"(18750.00,202203,"AN",20220331,18750.00)"}));
   EXPECT_EQ(g.modulo().ValorCampo17Arq612_AN, 48750.0);
   EXPECT_EQ(g.modulo().ValorCampo17Arq612, 64100.0);
   EXPECT_EQ(g.arquivo(613), linhas({R"("613","123",202200,"01","03",20220301,"00002101","001","17022022",202203,)"
@@ -677,8 +700,8 @@ TEST(DCD, MunicipioDeDemonstracao) {
 
   g.escolhe(PR, QStringLiteral("1"), E, 3);
   EXPECT_FALSE(g.gera());
-  EXPECT_EQ(g.lista(), QStringList({"AE202203.DCD 1", "EF202203.DCD 1", "EL202203.DCD 1", "EG202203.DCD 1",
-                                    "XE202203.DCD 1"}));
+  EXPECT_EQ(g.lista(),
+            QStringList({"AE202203.DCD 1", "EF202203.DCD 1", "EL202203.DCD 1", "EG202203.DCD 1", "XE202203.DCD 1"}));
   EXPECT_TRUE(g.erros().isEmpty());
   EXPECT_EQ(g.arquivo(607),
             linhas({R"("607","123",20220304,1,"T","0001","012345","0000123456","00000000000000045101","0104",)"

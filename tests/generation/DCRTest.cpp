@@ -33,16 +33,20 @@ QStringList comReceitas(const QStringList &linhas) {
       // An extra-budget record tied to no account of its entity.
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, BALCO_TCE, ORGAOREC, UNIDADEREC) "
                      "VALUES (1604, 1, 'S', 9, '218810108', '218810108', '02', '01')"),
-      QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO, SALDO_INICIAL) VALUES (1, 1, '218810104', '218810104', 'IRRF', 0)"),
-      QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO, SALDO_INICIAL) VALUES (1, 2, '323710100', '323710100', 'DUODÉCIMO', 0)"),
+      QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO, SALDO_INICIAL) VALUES (1, 1, "
+                     "'218810104', '218810104', 'IRRF', 0)"),
+      QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO, SALDO_INICIAL) VALUES (1, 2, "
+                     "'323710100', '323710100', 'DUODÉCIMO', 0)"),
       // Another entity's account with the same number.
-      QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO, SALDO_INICIAL) VALUES (2, 1, '218810104', '218810104', 'IRRF DA CÂMARA', 0)"),
+      QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO, SALDO_INICIAL) VALUES (2, 1, "
+                     "'218810104', '218810104', 'IRRF DA CÂMARA', 0)"),
       QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO, ORGAOCC) "
                      "VALUES ('1601', 1, '001', ' 1234-5 ', '12345-6', '111110201', '02')"),
       QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO, ORGAOCC) "
                      "VALUES ('1602', 1, '000', '0000', '0', '311110100', '02')"),
       QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (1601, 'Maria Souza', '123.456.789-09')"),
-      QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (1602, 'Construtora Alfa Engenharia e Comércio de Materiais de "
+      QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (1602, 'Construtora Alfa Engenharia e Comércio de "
+                     "Materiais de "
                      "Construção Ltda', '12.345.678/0001-95')"),
       QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (1603, 'José Sem Documento', NULL)"),
       QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, INSMF) VALUES (1604, '   ', 'ISENTO')"),
@@ -56,8 +60,9 @@ QStringList comReceitas(const QStringList &linhas) {
 QString receita(int pkrec, int ficha, int nlanc, const char *conta, const char *cheque, const char *codif,
                 const char *varec, const char *histo = "Arrecadação do dia", const char *pkemp = "NULL",
                 const char *dtlan = "2022-03-10") {
-  return QStringLiteral("INSERT INTO RECEIT (PKREC, FICHA, NLANC, DTLAN, DTREC, HISTO, CONTA, CHEQUE, CODIF, PKEMP, "
-                        "VAREC) VALUES (%1, %2, %3, '%4', '2022-03-11', '%5', '%6', %7, %8, %9, %10)")
+  return QStringLiteral(
+             "INSERT INTO RECEIT (PKREC, FICHA, NLANC, DTLAN, DTREC, HISTO, CONTA, CHEQUE, CODIF, PKEMP, "
+             "VAREC) VALUES (%1, %2, %3, '%4', '2022-03-11', '%5', '%6', %7, %8, %9, %10)")
       .arg(pkrec)
       .arg(ficha)
       .arg(nlanc)
@@ -130,8 +135,7 @@ TEST(DCR, FormaDePagamentoEContribuinteDoTalao) {
       receita(1652, 1602, 152, "1601", "NULL", "1601", "1"),
   };
   int pkrec = 1601;
-  for (const Caso &c : casos)
-    linhas << receita(pkrec++, 1601, c.nlanc, c.conta, c.cheque, c.codif, c.varec, c.histo);
+  for (const Caso &c : casos) linhas << receita(pkrec++, 1601, c.nlanc, c.conta, c.cheque, c.codif, c.varec, c.histo);
   Geracao g(comReceitas(linhas));
   marco(g, {401});
   EXPECT_FALSE(g.gera());
@@ -297,45 +301,47 @@ TEST(DCR, MunicipioDeDemonstracao) {
   g.grupos({GrupoTCE::DCR});
   g.escolhe(PR, QStringLiteral("1"), X, 3);
   EXPECT_FALSE(g.gera());
-  const char *iss = R"("401","123",202200,"01","02","11130500000","1","001000000","1602",20220304,202201,3480.75,"ISS",)"
-                    R"("1","11222333000181","COMERCIAL BOA VISTA LTDA","9999","0000","0000000000",)"
-                    R"("00000000000000045128",20220304,1,"0000")";
-  EXPECT_EQ(g.arquivo(401),
-            Linhas({R"("401","123",202200,"01","02","11120200000","1","001000000","1601",20220302,202201,1250.00,)"
-                    R"("ARRECADACAO DE IPTU COTA UNICA","2","52998224725","ANTONIO CARLOS RIBEIRO","0001","12345",)"
-                    R"("0000123456","00000000000000001601",20220302,2,"0000")",
-                    iss,
-                    R"("401","123",202200,"01","02","17210102000","1","001000000","1603",20220310,202201,185000.00,)"
-                    R"("COTAPARTE DO FPM 1 DECENDIO DE MARCO","7","LANCMENTO 1603","DIVERSOS CONTRIBUINTES","0001",)"
-                    R"("12345","0000123456","00000000000000001603",20220310,2,"0000")",
-                    R"("401","123",202200,"01","02","11120200000","1","001000000","1605",20220325,202201,-150.00,)"
-                    R"("ESTORNO DE IPTU PAGO EM DUPLICIDADE","2","52998224725","ANTONIO CARLOS RIBEIRO","0001",)"
-                    R"("12345","0000123456","00000000000000001605",20220325,2,"0000")",
-                    R"("401","123",202200,"01","02","11180111000","1","500000000","1802",20220310,202201,38900.50,)"
-                    R"("ARRECADACAO DE IPTU DE MARCO","7","LANCMENTO 1802","DIVERSOS CONTRIBUINTES","0001","12345",)"
-                    R"("0000123456","00000000000000001802",20220310,2,"0000")",
-                    R"("401","123",202200,"01","02","11180111000","1","500000000","1803",20220322,202201,-1200.00,)"
-                    R"("RESTITUICAO DE IPTU PAGO A MAIOR","7","LANCMENTO 1803","DIVERSOS CONTRIBUINTES","0001","12345",)"
-                    R"("0000123456","00000000000000001803",20220322,2,"0000")",
-                    R"("401","123",202200,"01","02","17180121000","1","500000000","1805",20220310,202201,176543.21,)"
-                    R"("COTAPARTE DO FPM DE MARCO","7","LANCMENTO 1805","DIVERSOS CONTRIBUINTES","0001","12345",)"
-                    R"("0000123456","00000000000000001805",20220310,2,"0000")",
-                    // A revenue record without funding source.
-                    R"("401","123",202200,"01","02","19109901000","","","1806",20220315,202201,850.00,)"
-                    R"("MULTA POR INFRACAO DE POSTURAS","7","LANCMENTO 1806","DIVERSOS CONTRIBUINTES","0001","12345",)"
-                    R"("0000123456","00000000000000001806",20220315,2,"")",
-                    R"("401","123",202200,"01","02","17210102000","1","500000000","2001",20220310,202201,125430.55,)"
-                    R"("COTAPARTE DO FPM  1 DECENDIO DE MARCO","7","LANCMENTO 2001","DIVERSOS CONTRIBUINTES","0001",)"
-                    R"("12345","0000123456","00000000000000002001",20220310,2,"0000")",
-                    R"("401","123",202200,"01","02","17220101000","1","500000000","2002",20220315,202201,48200.10,)"
-                    R"("COTAPARTE DO ICMS  2 SEMANA DE MARCO","7","LANCMENTO 2002","DIVERSOS CONTRIBUINTES","0001",)"
-                    R"("12345","0000123456","00000000000000002002",20220315,2,"0000")",
-                    R"("401","123",202200,"01","02","17210102000","1","500000000","2003",20220320,202201,10.00,)"
-                    R"("COTAPARTE DO FPM RECEBIDA EM ESPECIE","7","LANCMENTO 2003","DIVERSOS CONTRIBUINTES","0000",)"
-                    R"("0000","0000000000","00000000000000002003",20220320,2,"0000")",
-                    R"("401","123",202200,"01","04","17240100000","1","101000000","1604",20220320,202201,96500.40,)"
-                    R"("TRANSFERENCIA DO FUNDEB","7","LANCMENTO 1604","DIVERSOS CONTRIBUINTES","0104","0456",)"
-                    R"("0000987650","00000000000000001604",20220321,2,"0000")"}));
+  const char *iss =
+      R"("401","123",202200,"01","02","11130500000","1","001000000","1602",20220304,202201,3480.75,"ISS",)"
+      R"("1","11222333000181","COMERCIAL BOA VISTA LTDA","9999","0000","0000000000",)"
+      R"("00000000000000045128",20220304,1,"0000")";
+  EXPECT_EQ(
+      g.arquivo(401),
+      Linhas({R"("401","123",202200,"01","02","11120200000","1","001000000","1601",20220302,202201,1250.00,)"
+              R"("ARRECADACAO DE IPTU COTA UNICA","2","52998224725","ANTONIO CARLOS RIBEIRO","0001","12345",)"
+              R"("0000123456","00000000000000001601",20220302,2,"0000")",
+              iss,
+              R"("401","123",202200,"01","02","17210102000","1","001000000","1603",20220310,202201,185000.00,)"
+              R"("COTAPARTE DO FPM 1 DECENDIO DE MARCO","7","LANCMENTO 1603","DIVERSOS CONTRIBUINTES","0001",)"
+              R"("12345","0000123456","00000000000000001603",20220310,2,"0000")",
+              R"("401","123",202200,"01","02","11120200000","1","001000000","1605",20220325,202201,-150.00,)"
+              R"("ESTORNO DE IPTU PAGO EM DUPLICIDADE","2","52998224725","ANTONIO CARLOS RIBEIRO","0001",)"
+              R"("12345","0000123456","00000000000000001605",20220325,2,"0000")",
+              R"("401","123",202200,"01","02","11180111000","1","500000000","1802",20220310,202201,38900.50,)"
+              R"("ARRECADACAO DE IPTU DE MARCO","7","LANCMENTO 1802","DIVERSOS CONTRIBUINTES","0001","12345",)"
+              R"("0000123456","00000000000000001802",20220310,2,"0000")",
+              R"("401","123",202200,"01","02","11180111000","1","500000000","1803",20220322,202201,-1200.00,)"
+              R"("RESTITUICAO DE IPTU PAGO A MAIOR","7","LANCMENTO 1803","DIVERSOS CONTRIBUINTES","0001","12345",)"
+              R"("0000123456","00000000000000001803",20220322,2,"0000")",
+              R"("401","123",202200,"01","02","17180121000","1","500000000","1805",20220310,202201,176543.21,)"
+              R"("COTAPARTE DO FPM DE MARCO","7","LANCMENTO 1805","DIVERSOS CONTRIBUINTES","0001","12345",)"
+              R"("0000123456","00000000000000001805",20220310,2,"0000")",
+              // A revenue record without funding source.
+              R"("401","123",202200,"01","02","19109901000","","","1806",20220315,202201,850.00,)"
+              R"("MULTA POR INFRACAO DE POSTURAS","7","LANCMENTO 1806","DIVERSOS CONTRIBUINTES","0001","12345",)"
+              R"("0000123456","00000000000000001806",20220315,2,"")",
+              R"("401","123",202200,"01","02","17210102000","1","500000000","2001",20220310,202201,125430.55,)"
+              R"("COTAPARTE DO FPM  1 DECENDIO DE MARCO","7","LANCMENTO 2001","DIVERSOS CONTRIBUINTES","0001",)"
+              R"("12345","0000123456","00000000000000002001",20220310,2,"0000")",
+              R"("401","123",202200,"01","02","17220101000","1","500000000","2002",20220315,202201,48200.10,)"
+              R"("COTAPARTE DO ICMS  2 SEMANA DE MARCO","7","LANCMENTO 2002","DIVERSOS CONTRIBUINTES","0001",)"
+              R"("12345","0000123456","00000000000000002002",20220315,2,"0000")",
+              R"("401","123",202200,"01","02","17210102000","1","500000000","2003",20220320,202201,10.00,)"
+              R"("COTAPARTE DO FPM RECEBIDA EM ESPECIE","7","LANCMENTO 2003","DIVERSOS CONTRIBUINTES","0000",)"
+              R"("0000","0000000000","00000000000000002003",20220320,2,"0000")",
+              R"("401","123",202200,"01","04","17240100000","1","101000000","1604",20220320,202201,96500.40,)"
+              R"("TRANSFERENCIA DO FUNDEB","7","LANCMENTO 1604","DIVERSOS CONTRIBUINTES","0104","0456",)"
+              R"("0000987650","00000000000000001604",20220321,2,"0000")"}));
   EXPECT_EQ(g.arquivo(402),
             Linhas({R"("402","123",202200,"02","01","11120200000","1","001000000","1605",20220325,20220325,202201,)"
                     R"("T",150.00,"ESTORNO DE IPTU PAGO EM DUPLICIDADE","0000")",
@@ -376,7 +382,8 @@ TEST(DCR, MunicipioDeDemonstracao) {
   g.gera();
   EXPECT_TRUE(g.modulo().Gerou301);
   EXPECT_DOUBLE_EQ(g.modulo().ValorCampo12Arq301, 674815.51);
-  EXPECT_TRUE(g.erros().filter(QStringLiteral("VALOR DA RECEITA")).isEmpty()) << g.erros().join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(g.erros().filter(QStringLiteral("VALOR DA RECEITA")).isEmpty())
+      << g.erros().join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

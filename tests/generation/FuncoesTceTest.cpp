@@ -100,8 +100,8 @@ TEST(ZerosEPreenchimentos, CutThenPadByTheirOwnRules) {
 
 TEST(CampoCodigo, IsTheCodeOfTheRecordTablesAndAppendsInPlace) {
   // The code form: ZerosEsquerdaLimpo then CampoTexto at the same width.
-  for (const QString &v : {u"7"_s, u"12-3"_s, u" 12/3 "_s, u"12345"_s, QString(), u"   "_s, u"aç"_s, u"1º"_s,
-                           u"AA"_s, u"\"x\""_s})
+  for (const QString &v :
+       {u"7"_s, u"12-3"_s, u" 12/3 "_s, u"12345"_s, QString(), u"   "_s, u"aç"_s, u"1º"_s, u"AA"_s, u"\"x\""_s})
     for (int largura : {0, 2, 4, 6}) {
       SCOPED_TRACE(v.toStdString() + " " + std::to_string(largura));
       EXPECT_EQ(CampoCodigo(v, largura), CampoTexto(ZerosEsquerdaLimpo(largura, v), largura));

@@ -105,9 +105,12 @@ QStringList Geracao::mensagens() const { return dialogos_.textos(); }
 QStringList Geracao::erros() const {
   QStringList l;
   auto *log = m_->CdsLOG;
-  const auto campo = [log](const char *nome) { return log->FieldByName(QString::fromLatin1(nome))->AsString().trimmed(); };
+  const auto campo = [log](const char *nome) {
+    return log->FieldByName(QString::fromLatin1(nome))->AsString().trimmed();
+  };
   for (log->First(); !log->Eof(); log->Next())
-    l << QStringList{campo("SEQ"), campo("ID"), campo("ERRO"), campo("SOLUCAO"), campo("CORRIGIR")}.join(QLatin1Char('|'));
+    l << QStringList{campo("SEQ"), campo("ID"), campo("ERRO"), campo("SOLUCAO"), campo("CORRIGIR")}.join(
+        QLatin1Char('|'));
   return l;
 }
 

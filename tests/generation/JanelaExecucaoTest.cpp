@@ -20,8 +20,8 @@
 #include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
 
-using vorda::test::JanelaFixture;
 using vorda::test::duploClique;
+using vorda::test::JanelaFixture;
 
 namespace {
 
@@ -103,10 +103,10 @@ TEST_F(Execucao, RodadaDeUmGrupoPequenoPreencheAListaDeArquivos) {
 
   EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
   ASSERT_EQ(j.GridList->model()->rowCount(), 1);
-  EXPECT_EQ(titulos(j.GridList), QStringList({QStringLiteral("Status"), QStringLiteral("Nome"),
-                                              QStringLiteral("Descricao"), QStringLiteral("Qtde de Linhas"),
-                                              QStringLiteral("Data Geração"), QStringLiteral("Tamanho Arq."),
-                                              QStringLiteral("Salvo Em:")}));
+  EXPECT_EQ(titulos(j.GridList),
+            QStringList({QStringLiteral("Status"), QStringLiteral("Nome"), QStringLiteral("Descricao"),
+                         QStringLiteral("Qtde de Linhas"), QStringLiteral("Data Geração"),
+                         QStringLiteral("Tamanho Arq."), QStringLiteral("Salvo Em:")}));
   EXPECT_EQ(celula(j.GridList, 0, QStringLiteral("Nome")), QStringLiteral("GE202201.BAS"));
   EXPECT_EQ(celula(j.GridList, 0, QStringLiteral("Descricao")), QStringLiteral("101-GESTORES"));
   EXPECT_EQ(celula(j.GridList, 0, QStringLiteral("Qtde de Linhas")), QStringLiteral("3"));
@@ -134,8 +134,9 @@ TEST_F(Execucao, RodadaDeUmGrupoPequenoPreencheAListaDeArquivos) {
 
   // The SQL of the run, whole, for the user to copy.
   const QString sql = j.Memo1->toPlainText();
-  EXPECT_TRUE(sql.contains(QStringLiteral("-- ############ 101 - GESTORES (GE202201.BAS) ############\n \n"
-                                          "SELECT CODLO, NOME FROM KORVI_GEST ORDER BY CODIGO")))
+  EXPECT_TRUE(
+      sql.contains(QStringLiteral("-- ############ 101 - GESTORES (GE202201.BAS) ############\n \n"
+                                  "SELECT CODLO, NOME FROM KORVI_GEST ORDER BY CODIGO")))
       << sql.toStdString();
   QTest::keyClick(j.Memo1, Qt::Key_A, Qt::ControlModifier);
   EXPECT_EQ(j.Memo1->textCursor().selectedText().size(), sql.size());
@@ -221,7 +222,8 @@ TEST_F(ExecucaoSemGestores, ErrosAbremALogComAGradeDeErros) {
   modulo().Construtores[101] = [](TDM_GerarArquivos &m) { gestores(m); };
   j.btnGeraArq->click();
 
-  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
+  EXPECT_EQ(dialogos.textos(),
+            QStringList{QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
   EXPECT_TRUE(j.PgGeral->isTabVisible(2));
   EXPECT_EQ(j.PgGeral->currentWidget(), j.TabErros);
   EXPECT_TRUE(j.btnVisualizar->isVisible());
@@ -233,8 +235,8 @@ TEST_F(ExecucaoSemGestores, ErrosAbremALogComAGradeDeErros) {
 
   ASSERT_EQ(j.DBGrid1->model()->rowCount(), 1);
   EXPECT_EQ(titulos(j.DBGrid1),
-            QStringList({QStringLiteral("STATUS"), QStringLiteral("TIPO"), QStringLiteral("CAMPO"), QStringLiteral("ID"),
-                         QStringLiteral("ERRO"), QStringLiteral("VALOR DO CAMPO ATUAL"),
+            QStringList({QStringLiteral("STATUS"), QStringLiteral("TIPO"), QStringLiteral("CAMPO"),
+                         QStringLiteral("ID"), QStringLiteral("ERRO"), QStringLiteral("VALOR DO CAMPO ATUAL"),
                          QStringLiteral("SOLUÇÃO A SER APLICADA"),
                          QStringLiteral("LINHA (Duplo Clique para Abrir detalhes da Linha)")}));
   EXPECT_EQ(celula(j.DBGrid1, 0, QStringLiteral("TIPO")).trimmed(), QStringLiteral("101 - GESTORES"));
@@ -285,7 +287,8 @@ TEST_F(Execucao, DuranteARodadaSoCancelarAge) {
         visto.ocupada = j.property("Ocupada").toBool();
         visto.fechou = j.close();
         // The user presses "Cancelar" while the records go on.
-        QMetaObject::invokeMethod(j.BitParar, [&j] { j.BitParar->click(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            j.BitParar, [&j] { j.BitParar->click(); }, Qt::QueuedConnection);
         QThread::msleep(60);
       } else if (registro == 2) {
         visto.paradaEntreRegistros = m.Parar;

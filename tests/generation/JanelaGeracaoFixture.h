@@ -15,12 +15,14 @@ namespace vorda::test {
 // The municipality: the town hall (1, type 1), the council (2, type 2) and a
 // fund (5, municipality code 5).
 inline QStringList MunicipioDeTeste() {
-  return {QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1, CGC, CID, PRE, ENDERE, VORDA_REC) VALUES "
-                         "('2022', 'PREFEITURA DE TESTE', '11.111.111/0001-11', 'Cidade Teste', 'Ana Prefeita', "
-                         "'Rua Um, 1', '0201')"),
-          QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODMUNTCE) VALUES (1, 'PREFEITURA DE TESTE', 1, 123)"),
-          QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODMUNTCE) VALUES (2, 'CAMARA DE TESTE', 2, 123)"),
-          QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODMUNTCE) VALUES (5, 'FUNDO DE TESTE', 3, 5)")};
+  return {
+      QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1, CGC, CID, PRE, ENDERE, VORDA_REC) VALUES "
+                     "('2022', 'PREFEITURA DE TESTE', '11.111.111/0001-11', 'Cidade Teste', 'Ana Prefeita', "
+                     "'Rua Um, 1', '0201')"),
+      QStringLiteral(
+          "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODMUNTCE) VALUES (1, 'PREFEITURA DE TESTE', 1, 123)"),
+      QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODMUNTCE) VALUES (2, 'CAMARA DE TESTE', 2, 123)"),
+      QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODMUNTCE) VALUES (5, 'FUNDO DE TESTE', 3, 5)")};
 }
 
 // Beyond the year database: the exercise year set to 2022, an output folder

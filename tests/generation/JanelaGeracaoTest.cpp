@@ -55,11 +55,11 @@ QStringList gruposDasCaixasMarcadas(const TfrmGeraArquivoTXT &j) {
   return g;
 }
 
-const QStringList kTodosMenosOSC = {
-    QStringLiteral("CheckBAS"), QStringLiteral("CheckORC"), QStringLiteral("CheckBAL"), QStringLiteral("CheckDCR"),
-    QStringLiteral("CheckLCO"), QStringLiteral("CheckDCD"), QStringLiteral("CheckCRD"), QStringLiteral("CheckOUT"),
-    QStringLiteral("CheckOSE"), QStringLiteral("CheckCPF"), QStringLiteral("CheckRPP"), QStringLiteral("CheckPAT"),
-    QStringLiteral("CheckCTR")};
+const QStringList kTodosMenosOSC = {QStringLiteral("CheckBAS"), QStringLiteral("CheckORC"), QStringLiteral("CheckBAL"),
+                                    QStringLiteral("CheckDCR"), QStringLiteral("CheckLCO"), QStringLiteral("CheckDCD"),
+                                    QStringLiteral("CheckCRD"), QStringLiteral("CheckOUT"), QStringLiteral("CheckOSE"),
+                                    QStringLiteral("CheckCPF"), QStringLiteral("CheckRPP"), QStringLiteral("CheckPAT"),
+                                    QStringLiteral("CheckCTR")};
 
 TEST_F(JanelaGeracao, PrimeiraAberturaSemEscolhasSalvas) {
   ASSERT_FALSE(QFile::exists(programa.programa() + QStringLiteral("VORDAPARAM.ini")));
@@ -111,7 +111,8 @@ TEST_F(JanelaGeracao, CaixasDeArquivoVemDaTabelaEmOrdemDeCodigo) {
   EXPECT_FALSE(j.PanelArquivos->isEnabled()) << "the user never ticks a file box";
   EXPECT_EQ(j.CaixasArquivo.first()->objectName(), QStringLiteral("chgebas101"));
   EXPECT_EQ(j.CaixasArquivo.first()->text(), QStringLiteral("GE. BAS 101 - Gestores"));
-  EXPECT_EQ(j.findChild<QCheckBox *>(QStringLiteral("chcllco503"))->text(), QStringLiteral("CL. LCO 503 - Comissões de Licitação"));
+  EXPECT_EQ(j.findChild<QCheckBox *>(QStringLiteral("chcllco503"))->text(),
+            QStringLiteral("CL. LCO 503 - Comissões de Licitação"));
   EXPECT_EQ(j.CaixasArquivo.last()->text(), QStringLiteral("RC. CTR 999 - Resp. pela Ger. e Envio de C. Mensais"));
   EXPECT_EQ(j.CheckOSC->text(), QStringLiteral("Proc. Adm. Parcerias (.OSC)"));
   EXPECT_EQ(j.CheckTOD->text(), QStringLiteral("Marcar Todos"));
@@ -276,7 +277,8 @@ TEST_F(JanelaGeracao, FecharSoSalvaAsEscolhasEMinimiza) {
   EXPECT_EQ(ini.readInteger(QStringLiteral("VORDA"), QStringLiteral("REFERENCIA")), 2);
   EXPECT_EQ(ini.readInteger(QStringLiteral("VORDA"), QStringLiteral("RESPONSAVELENVIO")), 1);
   EXPECT_FALSE(ini.readBool(QStringLiteral("VORDA"), QStringLiteral("CheckConsolidar"), true));
-  EXPECT_FALSE(ini.readBool(QStringLiteral("VORDA"), QStringLiteral("CheckORC"), true)) << "February unticks the budget";
+  EXPECT_FALSE(ini.readBool(QStringLiteral("VORDA"), QStringLiteral("CheckORC"), true))
+      << "February unticks the budget";
 
   // The next window starts from the saved choices; the reference recomputes its groups.
   TfrmGeraArquivoTXT &outra = abre();

@@ -41,14 +41,19 @@ QByteArray leia(const QString &caminho) {
 // holds the file code, the municipality and the row's first column. The
 // empty rule comes from the file table (GE 101 is mandatory).
 std::function<void(TDM_GerarArquivos &)> construtor(int codigo, const QString &sql,
-                                                   std::function<void(TDM_GerarArquivos &)> porLinha = {}) {
+                                                    std::function<void(TDM_GerarArquivos &)> porLinha = {}) {
   return [=](TDM_GerarArquivos &g) {
-    GeraArquivo(g, {.codigo = codigo, .sql = sql, .porLinha = [&g, porLinha](Linha &) {
-                      g.GravaLinha(QStringLiteral("\"%1\",\"%2\",\"%3\"")
-                                       .arg(g.CodARQ, g.CodMunicipio, g.Aux().Fields(0)->AsString()));
-                      if (porLinha) porLinha(g);
-                    },
-                    .solucaoSemRegistro = QStringLiteral("INFORME NO MENU CADASTROS")});
+    GeraArquivo(
+        g,
+        {.codigo = codigo,
+         .sql = sql,
+         .porLinha =
+             [&g, porLinha](Linha &) {
+               g.GravaLinha(
+                   QStringLiteral("\"%1\",\"%2\",\"%3\"").arg(g.CodARQ, g.CodMunicipio, g.Aux().Fields(0)->AsString()));
+               if (porLinha) porLinha(g);
+             },
+         .solucaoSemRegistro = QStringLiteral("INFORME NO MENU CADASTROS")});
   };
 }
 
@@ -90,7 +95,8 @@ class Motor : public ::testing::Test {
   // Runs; true when the run was abandoned silently.
   bool gera() {
     m->CboMesSim = tela.t.CboMesSIM->currentText();
-    m->ComboResponsavel = tela.t.ComboResponsavel->currentIndex() < 0 ? QString() : tela.t.ComboResponsavel->currentText();
+    m->ComboResponsavel =
+        tela.t.ComboResponsavel->currentIndex() < 0 ? QString() : tela.t.ComboResponsavel->currentText();
     m->ComboTipoEnvio = tela.t.ComboTipoEnvio->currentIndex() < 0 ? QString() : tela.t.ComboTipoEnvio->currentText();
     m->ComboTipoBalancete = tela.t.ComboTipoBalancete->currentText();
     m->EdMunicipio = tela.t.EdMunicipio->text();
@@ -162,7 +168,8 @@ TEST_F(Motor, EscolhasRecusadasNaoTocamODisco) {
     c.prepara(*this);
     EXPECT_TRUE(gera());
     ASSERT_EQ(dialogos.pedidos.size(), 1);
-    EXPECT_EQ(dialogos.pedidos[0].texto, c.mensagem.contains(QStringLiteral("%1")) ? c.mensagem.arg(saida->path()) : c.mensagem);
+    EXPECT_EQ(dialogos.pedidos[0].texto,
+              c.mensagem.contains(QStringLiteral("%1")) ? c.mensagem.arg(saida->path()) : c.mensagem);
     EXPECT_EQ(dialogos.pedidos[0].titulo, QStringLiteral("Warning"));
     EXPECT_FALSE(QFile::exists(fx.programa() + QStringLiteral("LOG_ERROS.XML")));
     EXPECT_FALSE(QFile::exists(pasta()));
@@ -175,15 +182,15 @@ TEST_F(Motor, ArquivosObrigatorioOpcionalComLinhasENaoMarcado) {
   m->Construtores[103] = construtor(103, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 0"));
   // The entity filter is read when the builder runs, so build the SQL then.
   m->Construtores[104] = [](TDM_GerarArquivos &g) {
-    construtor(104,
-               QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA IN (%1) OR TIPO = 3 ORDER BY EMPRESA")
-                   .arg(g.FiltroEmpresas()))(g);
+    construtor(104, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA IN (%1) OR TIPO = 3 ORDER BY EMPRESA")
+                        .arg(g.FiltroEmpresas()))(g);
   };
   m->Construtores[106] = construtor(106, QStringLiteral("SELECT NOME FROM TABEMPRESA"));
   tela.caixas[106] = false;
 
   EXPECT_FALSE(gera());
-  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
+  EXPECT_EQ(dialogos.textos(),
+            QStringList{QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
   EXPECT_EQ(m->FILTRO_EMPRESAS, QStringLiteral("1"));
   // Run order: OR 103 and UO 104 (step 1), then GE 101 and CB 106 (step 3).
   EXPECT_EQ(lista(), QStringList({QStringLiteral("OR202201.BAS 3 0 0"), QStringLiteral("UO202201.BAS 1 2 0,06 Kb"),
@@ -248,8 +255,8 @@ TEST_F(Motor, EntidadesPorResponsavel) {
     int referencia, responsavel;
     bool consolidar;
     const char *entidade;
-    const char *filtro;     // null: refused
-    QStringList linhas;     // DOC_ENTIDADE.XML codes
+    const char *filtro;  // null: refused
+    QStringList linhas;  // DOC_ENTIDADE.XML codes
   };
   const Caso casos[] = {
       {1, 0, true, "1", "1,3", {"AA", "01", "03"}},
@@ -282,8 +289,9 @@ TEST_F(Motor, EntidadesPorResponsavel) {
     for (ent.First(); !ent.Eof(); ent.Next()) codigos << ent.FieldByName(QStringLiteral("CODIGO"))->AsString();
     EXPECT_EQ(codigos, c.linhas);
   }
-  const QString camara = QStringLiteral("A Entidade Selecionada não é do Tipo \"CÂMARA\" como especificado.\r\n"
-                                        "Corrija antes de Continuar!");
+  const QString camara = QStringLiteral(
+      "A Entidade Selecionada não é do Tipo \"CÂMARA\" como especificado.\r\n"
+      "Corrija antes de Continuar!");
   escolhe(1, 1, 0, QStringLiteral("123"), QStringLiteral("3"));
   dialogos.pedidos.clear();
   gera();
@@ -295,10 +303,10 @@ TEST_F(Motor, EscolhasGravadasNaOrdem) {
   gera();
   vorda::ini::IniFile ini(fx.programa() + QStringLiteral("VORDAPARAM.ini"));
   EXPECT_EQ(ini.keys(QStringLiteral("VORDA")),
-            QStringList({"CAMINHO", "UNIDADE", "EMPRESA", "NEMPRESA", "REFERENCIA", "RESPONSAVELENVIO",
-                         "TIPOBALANCETE", "TIPOENVIO", "CheckConsolidar", "CheckORC", "CheckCPF", "CheckBAS",
-                         "CheckBAL", "CheckDCR", "CheckLCO", "CheckDCD", "CheckCRD", "CheckCTR", "CheckPAT",
-                         "CheckOSE", "CheckOUT", "CheckRPP"}));
+            QStringList({"CAMINHO",       "UNIDADE",   "EMPRESA",         "NEMPRESA", "REFERENCIA", "RESPONSAVELENVIO",
+                         "TIPOBALANCETE", "TIPOENVIO", "CheckConsolidar", "CheckORC", "CheckCPF",   "CheckBAS",
+                         "CheckBAL",      "CheckDCR",  "CheckLCO",        "CheckDCD", "CheckCRD",   "CheckCTR",
+                         "CheckPAT",      "CheckOSE",  "CheckOUT",        "CheckRPP"}));
   EXPECT_EQ(ini.readString(QStringLiteral("VORDA"), QStringLiteral("REFERENCIA")), QStringLiteral("1"));
   EXPECT_EQ(ini.readString(QStringLiteral("VORDA"), QStringLiteral("CheckBAS")), QStringLiteral("1"));
   EXPECT_EQ(ini.readString(QStringLiteral("VORDA"), QStringLiteral("TIPOBALANCETE")), QStringLiteral("0"))
@@ -356,7 +364,8 @@ TEST_F(Motor, ArquivoQueFalhaDeixaOAnteriorInteiro) {
   EXPECT_ANY_THROW(gera());
   EXPECT_EQ(leia(pasta() + QStringLiteral("UO202201.BAS")), anterior);
   EXPECT_EQ(QDir(pasta()).entryList(QDir::Files), QStringList{QStringLiteral("UO202201.BAS")});
-  for (const QString &linha : lista()) EXPECT_NE(linha.section(QLatin1Char(' '), 1, 1), QStringLiteral("2")) << linha.toStdString();
+  for (const QString &linha : lista())
+    EXPECT_NE(linha.section(QLatin1Char(' '), 1, 1), QStringLiteral("2")) << linha.toStdString();
   EXPECT_FALSE(m->EmExecucao());
 }
 

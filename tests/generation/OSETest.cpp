@@ -29,17 +29,20 @@ QStringList Obras() {
           "'CREA-SP 123456', 'Conceição Engenheira da Silva Cavalcanti', '123.456.789-01', '2022-01-05', "
           "'12.345.678/0001-95', 'Construtora Serena Ltda', 'CREA 998877', '1133335555', 'Rua das Obras, 99', "
           "'12345000', 'Vila Serena', 'SP', '2022-03-31')"),
-      QStringLiteral("INSERT INTO KORVI_OBRA (CODIGO_OBR, ORGAO_OBR, TIPO_OBR, NOME_EMP_ENGENHEIRO_OBR, DATA_PRESTACAO_OBR) "
-                     "VALUES (1902, '02', 'S', 'ABC', '2022-03-01')"),
+      QStringLiteral(
+          "INSERT INTO KORVI_OBRA (CODIGO_OBR, ORGAO_OBR, TIPO_OBR, NOME_EMP_ENGENHEIRO_OBR, DATA_PRESTACAO_OBR) "
+          "VALUES (1902, '02', 'S', 'ABC', '2022-03-01')"),
       QStringLiteral("INSERT INTO KORVI_OBRA (CODIGO_OBR, ORGAO_OBR, DATA_INI_OBR, TIPO_OBR, NOME_ENGENHEIRO_OBR, "
                      "CPF_ENGENHEIRO_OBR, DATA_PRESTACAO_OBR) "
                      "VALUES (1903, '0105', '2021-06-01', 'S', 'Rita Souza', '98765432100', '2022-04-01')"),
       // Commitments of the works: in March (one late on its last day), in
       // April, and one of no work.
-      QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, CODOBRA) VALUES (11, 1, 123456789, '2022-03-15', 1901)"),
+      QStringLiteral(
+          "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, CODOBRA) VALUES (11, 1, 123456789, '2022-03-15', 1901)"),
       QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, CODOBRA) VALUES (12, 1, 77, '2022-03-02', 1901)"),
       QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, CODOBRA) VALUES (13, 1, 78, '2022-04-01', 1901)"),
-      QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, CODOBRA) VALUES (14, 1, 90, '2022-03-31 14:30:00', 1903)"),
+      QStringLiteral(
+          "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, CODOBRA) VALUES (14, 1, 90, '2022-03-31 14:30:00', 1903)"),
       QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, CODOBRA) VALUES (15, 1, 91, '2022-03-31', NULL)"),
   };
 }
@@ -53,14 +56,15 @@ TEST(OSE, ObrasDoMesDeQualquerEntidade) {
   const QByteArray vazios = "," + Brancos(20) + "," + Brancos(20) + "," + Brancos(12) + "," + Brancos(80) + "," +
                             Brancos(8) + "," + Brancos(12) + "\r\n";
   EXPECT_EQ(g.arquivo(901),
-            QByteArray(R"("901","123",0,"S","1902",202200,"02","00",)") + Brancos(510) + "," + Brancos(9) + R"(," ",0,0.00,)" +
-                Brancos(25) + "," + Brancos(15) + "," + Brancos(40) + "," + Brancos(11) + ",0," + Brancos(25) +
-                R"(,"ABC",)" + Brancos(25) + "," + Brancos(11) + "," + Brancos(255) + "," + Brancos(8) + "," +
-                Brancos(30) + "," + Brancos(2) + vazios +
+            QByteArray(R"("901","123",0,"S","1902",202200,"02","00",)") + Brancos(510) + "," + Brancos(9) +
+                R"(," ",0,0.00,)" + Brancos(25) + "," + Brancos(15) + "," + Brancos(40) + "," + Brancos(11) + ",0," +
+                Brancos(25) + R"(,"ABC",)" + Brancos(25) + "," + Brancos(11) + "," + Brancos(255) + "," + Brancos(8) +
+                "," + Brancos(30) + "," + Brancos(2) + vazios +
                 R"("901","123",20220110,"O","1901",202200,"02","03","CONSTRUCAO DA CRECHE MUNICIPAL",)" + Brancos(9) +
                 R"(,"I",20221220,250000.00,"ART2022/0001","CREASP 123456","CONCEICAO ENGENHEIRA DA SILVA CAVALCANTI",)"
                 R"("12345678901",20220105,"12.345.678/000195","CONSTRUTORA SERENA LTDA","CREA 998877","1133335555",)"
-                R"("RUA DAS OBRAS 99","12345000","VILA SERENA","SP")" + vazios);
+                R"("RUA DAS OBRAS 99","12345000","VILA SERENA","SP")" +
+                vazios);
   // From the name of the engineer on, the layout numbers the field one less.
   const QString curto = QStringLiteral("CONTEÚDO DO CAMPO ESTA MENOR QUE O TAMANHO MÍNIMO (5 CARACTER).||");
   const QString vazio = QStringLiteral("CAMPO COM TAMANHO INVÁLIDO");

@@ -28,7 +28,9 @@ QStringList diaria(int pkemp, int nempg, const char *liquidacao, const char *pag
   const QString pk = QString::number(pkemp);
   return {
       QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, ELEMENTO) "
-                     "VALUES (%1, 1, %2, '2022-03-02', 1000, '14')").arg(pk).arg(nempg),
+                     "VALUES (%1, 1, %2, '2022-03-02', 1000, '14')")
+          .arg(pk)
+          .arg(nempg),
       QStringLiteral("INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (%1, 1, '%2', 500)")
           .arg(pk, QString::fromLatin1(liquidacao)),
       QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VADEM, DTPAG, ORDPG) VALUES (%1, 2, 1, 500, '%2', %3)")
@@ -43,7 +45,8 @@ QStringList diaria(int pkemp, int nempg, const char *liquidacao, const char *pag
 
 TEST(OUT, DiariasDoMesComSuasPortariasEDias) {
   QStringList linhas = comBase({
-      QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N')"),
+      QStringLiteral(
+          "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N')"),
   });
   // Fractional days, liquidated and paid on the last day of the month.
   linhas += diaria(10, 123, "2022-03-31", "2022-03-31", "'012/2022-A'",
@@ -83,7 +86,8 @@ TEST(OUT, DiariasDoMesComSuasPortariasEDias) {
 
 TEST(OUT, DiariaDaCamaraSoNoEnvioDaCamara) {
   QStringList linhas = comBase({
-      QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 2, '02', '01', '01', 'N')"),
+      QStringLiteral(
+          "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 2, '02', '01', '01', 'N')"),
   });
   linhas += diaria(20, 300, "2022-03-10", "2022-03-10", "'1/2022'", "Visita técnica", "1");
   Geracao g(linhas);
@@ -107,13 +111,17 @@ TEST(OUT, TransferenciasFederaisEEstaduais) {
   Geracao g(comBase({
       QStringLiteral("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME) "
                      "VALUES ('01', '02', '01', 'SECRETARIA MUNICIPAL DE ADMINISTRAÇÃO E FINANÇAS PÚBLICAS')"),
-      QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO) VALUES (301, 1, '01', '02', '01', '04')"),
-      QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, TOTOR) VALUES (301, 1, 'N', '1721.01.02', 1000)"),
+      QStringLiteral(
+          "INSERT INTO DESORC (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO) VALUES (301, 1, '01', '02', '01', '04')"),
+      QStringLiteral(
+          "INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, TOTOR) VALUES (301, 1, 'N', '1721.01.02', 1000)"),
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, TOTOR) VALUES (302, 1, 'N', '17220101', 500)"),
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, TOTOR) VALUES (303, 1, 'N', '11120000', 80)"),
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, TOTOR) VALUES (304, 2, 'N', '17210102', 80)"),
-      QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC) VALUES ('C1', 1, '001', '1234-5', '12345-6')"),
-      QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC) VALUES ('C0', 1, '000', '0000', '0')"),
+      QStringLiteral(
+          "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC) VALUES ('C1', 1, '001', '1234-5', '12345-6')"),
+      QStringLiteral(
+          "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC) VALUES ('C0', 1, '000', '0000', '0')"),
       QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, CONTA, DTLAN, DTREC, HISTO, VAREC) "
                      "VALUES (57, 301, 'C1', '2022-03-15', '2022-03-14', 'Cota-parte do FPM, 1º decêndio', 2500.5)"),
       QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, CONTA, DTLAN, DTREC, HISTO, VAREC) "
@@ -136,19 +144,17 @@ TEST(OUT, TransferenciasFederaisEEstaduais) {
   EXPECT_FALSE(g.gera());
 
   const std::string semOrgao = std::string("\"") + std::string(60, ' ') + "\"";
-  const std::string estadual =
-      R"("807","123","EST000058202203",202203,"17220101000","  ",1,)" + semOrgao +
-      R"(,"ICMS","0001","012345","0000123456",20220331,20220331,20220331,500.00,300.00)";
+  const std::string estadual = R"("807","123","EST000058202203",202203,"17220101000","  ",1,)" + semOrgao +
+                               R"(,"ICMS","0001","012345","0000123456",20220331,20220331,20220331,500.00,300.00)";
   EXPECT_EQ(g.arquivo(807),
             Linhas({R"("807","123","FED000057202203",202203,"17210102000","04",1,)"
                     R"("SECRETARIA MUNICIPAL DE ADMINISTRACAO E FINANCAS PUBLICAS","COTAPARTE DO FPM 1 DECENDIO",)"
                     R"("0001","012345","0000123456",20220315,20220314,20220314,1000.00,2500.50)",
                     estadual.c_str()}));
-  EXPECT_EQ(g.erros(),
-            QStringList({QStringLiteral("8|NOME OU RAZÃO SOCIAL DO ORGÃO|") + kMinimo +
-                             QStringLiteral("||CAMPO COM TAMANHO INVÁLIDO"),
-                         QStringLiteral("9|DESCRIÇÃO DO OBJETO DE TRANSFERENCIA|") + kMinimo +
-                             QStringLiteral("||CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"ICMS\"")}));
+  EXPECT_EQ(g.erros(), QStringList({QStringLiteral("8|NOME OU RAZÃO SOCIAL DO ORGÃO|") + kMinimo +
+                                        QStringLiteral("||CAMPO COM TAMANHO INVÁLIDO"),
+                                    QStringLiteral("9|DESCRIÇÃO DO OBJETO DE TRANSFERENCIA|") + kMinimo +
+                                        QStringLiteral("||CAMPO COM TAMANHO INVÁLIDO. VALOR DO CAMPO: \"ICMS\"")}));
   EXPECT_EQ(g.lista(), QStringList{QStringLiteral("TF202203.OUT 0")});
 
   // The cover letter lists the file with its two lines.

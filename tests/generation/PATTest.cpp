@@ -26,11 +26,13 @@ QStringList registro() {
                      "VALUES (2, 'OBRAS', '01', '03', '001')"),
       QStringLiteral("INSERT INTO PT_CADPATS (CODIGO_SET, NOME_SET, CODIGO_DES_SET) VALUES (1, 'ESCOLA', 1)"),
       QStringLiteral("INSERT INTO PT_CADPATS (CODIGO_SET, NOME_SET, CODIGO_DES_SET) VALUES (2, 'ALMOXARIFADO', 2)"),
-      QStringLiteral("INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO, INGRESSO, VINCULO, NOMEACAO) "
-                     "VALUES (1, '0102001', '204.816.359-98', 'Helena Duarte Prado', '1', 'E', 'L', 'PORT. 12/2022-B')"),
+      QStringLiteral(
+          "INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO, INGRESSO, VINCULO, NOMEACAO) "
+          "VALUES (1, '0102001', '204.816.359-98', 'Helena Duarte Prado', '1', 'E', 'L', 'PORT. 12/2022-B')"),
       QStringLiteral("INSERT INTO CADRUA (CODIGO, DESCRICAO) VALUES (1, 'RUA A')"),
       QStringLiteral("INSERT INTO CADBAIRRO (CODIGO, DESCRICAO) VALUES (1, 'CENTRO')"),
-      QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, CEPCI) VALUES (1, 'CARTÓRIO', 'Vila Nova de São Sebastião do Paraíso')"),
+      QStringLiteral(
+          "INSERT INTO DESFOR (CODIF, NOME, CEPCI) VALUES (1, 'CARTÓRIO', 'Vila Nova de São Sebastião do Paraíso')"),
       QStringLiteral("INSERT INTO PT_CADPAT (CODIGO_PAT, EMPRESA_PAT, CODIGO_SET_ATU_PAT, DISCR_PAT, CODIGO_TIP_PAT, "
                      "DTLAN_PAT, NEMPG_PAT, VALRES_PAT, PERCENQTD_PAT, CODIGO_RUA_PAT, NUMERO_RUA_PAT, "
                      "CODIGO_BAIRRO_PAT, CIDADE_PAT, UF_PAT, LATITUDE_PAT, LONGITUDE_PAT, NREGIS_PAT, CODIGO_CAR_PAT, "
@@ -44,11 +46,13 @@ QStringList registro() {
                      "DTLAN_PAT) VALUES (300, 2, 1, 'Cadeira do plenário', 1, '2022-01-05')"),
       QStringLiteral("INSERT INTO PT_MOVBEM VALUES (1, 100, '2021-12-10', 'A', 'N', 50000, 'Incorporação')"),
       QStringLiteral("INSERT INTO PT_MOVBEM VALUES (2, 100, '2022-01-15', 'R', 'S', -500, 'Depreciação de janeiro')"),
-      QStringLiteral("INSERT INTO PT_MOVBEM VALUES (3, 100, '2022-02-20', 'R', 'N', 55000, 'Reavaliação anual do prédio')"),
+      QStringLiteral(
+          "INSERT INTO PT_MOVBEM VALUES (3, 100, '2022-02-20', 'R', 'N', 55000, 'Reavaliação anual do prédio')"),
       QStringLiteral("INSERT INTO PT_MOVBEM VALUES (4, 100, '2022-02-28', 'R', 'S', -600, 'Depreciação de fevereiro')"),
       QStringLiteral("INSERT INTO PT_MOVBEM VALUES (5, 200, '2022-02-05', 'A', NULL, 800, 'Compra')"),
       QStringLiteral("INSERT INTO PT_MOVBEM VALUES (6, 200, '2022-02-25', 'B', NULL, 800, 'Lixo')"),
-      QStringLiteral("INSERT INTO PT_MOVBEM VALUES (7, 100, '2021-11-30', 'R', 'S', -100, 'Depreciação anterior ao tombamento')"),
+      QStringLiteral(
+          "INSERT INTO PT_MOVBEM VALUES (7, 100, '2021-11-30', 'R', 'S', -100, 'Depreciação anterior ao tombamento')"),
       QStringLiteral("INSERT INTO PT_MOVBEM VALUES (8, 300, '2022-01-05', 'A', 'N', 90, 'Compra')"),
   };
 }
@@ -79,15 +83,13 @@ TEST(PAT, JaneiroLevaOsAnosAnteriores) {
   EXPECT_EQ(g.arquivo(981), Linhas({bo.c_str()}));
 
   // Both depreciations up to January, the one of the year before first.
-  const std::string rbAnterior = std::string(R"("982","123",)") + kPredio +
-                                 R"(,20211130,202111,202200,"01","02",)" + kGestor +
-                                 R"(,1,-100.00,"DEPRECIACAO ANTERIOR AO TOMBAMENTO",1000.00,49900.00,"25")";
+  const std::string rbAnterior = std::string(R"("982","123",)") + kPredio + R"(,20211130,202111,202200,"01","02",)" +
+                                 kGestor + R"(,1,-100.00,"DEPRECIACAO ANTERIOR AO TOMBAMENTO",1000.00,49900.00,"25")";
   const std::string rbJaneiro = std::string(R"("982","123",)") + kPredio + R"(,20220115,202201,202200,"01","02",)" +
                                 kGestor + R"(,1,-500.00,"DEPRECIACAO DE JANEIRO",1000.00,49900.00,"25")";
   EXPECT_EQ(g.arquivo(982), Linhas({rbAnterior.c_str(), rbJaneiro.c_str()}));
 
-  EXPECT_EQ(g.arquivo(983),
-            Linhas({R"("983","123","00000000000000000100",202200,"01","02",20211210,"4567",202112)"}));
+  EXPECT_EQ(g.arquivo(983), Linhas({R"("983","123","00000000000000000100",202200,"01","02",20211210,"4567",202112)"}));
 
   const std::string rpAnterior = std::string(R"("984","123",)") + kPredio + R"(,20211130,1,202111,202200,"01","02",)" +
                                  kGestor + R"(,-100.00,"DEPRECIACAO ANTERIOR AO TOMBAMENTO")";
@@ -114,8 +116,7 @@ TEST(PAT, FevereiroSoOsSeusMovimentos) {
                            "," + Brancos(10);
   EXPECT_EQ(g.arquivo(980), Linhas({mesa.c_str()}));
 
-  const std::string bo =
-      R"("981","123","00000000000000000200",20220205,202202,202200,"01","03",)" + kSemGestor;
+  const std::string bo = R"("981","123","00000000000000000200",20220205,202202,202200,"01","03",)" + kSemGestor;
   EXPECT_EQ(g.arquivo(981), Linhas({bo.c_str()}));
 
   // Revalued and depreciated in the month (two lines), and written off.
@@ -127,10 +128,11 @@ TEST(PAT, FevereiroSoOsSeusMovimentos) {
                             R"(,2,800.00,"LIXO",0.00,800.00,"00")";
   EXPECT_EQ(g.arquivo(982), Linhas({reavaliacao.c_str(), depreciacao.c_str(), baixa.c_str()}));
 
-  EXPECT_EQ(g.arquivo(983), Linhas({R"("983","123","00000000000000000200",202200,"01","03",20220205,"        ",202202)"}));
+  EXPECT_EQ(g.arquivo(983),
+            Linhas({R"("983","123","00000000000000000200",202200,"01","03",20220205,"        ",202202)"}));
 
-  const std::string rp = std::string(R"("984","123",)") + kPredio + R"(,20220228,1,202202,202200,"01","02",)" + kGestor +
-                         R"(,-600.00,"DEPRECIACAO DE FEVEREIRO")";
+  const std::string rp = std::string(R"("984","123",)") + kPredio + R"(,20220228,1,202202,202200,"01","02",)" +
+                         kGestor + R"(,-600.00,"DEPRECIACAO DE FEVEREIRO")";
   EXPECT_EQ(g.arquivo(984), Linhas({rp.c_str()}));
 
   EXPECT_EQ(g.erros(), QStringList({QStringLiteral("6|DESCRIÇÃO DO BEM|") + kMinimo +

@@ -39,7 +39,7 @@ struct CasoQuebra {
   QList<std::pair<double, bool>> antes;  // heights and keep flags of bands before "x"
   double alturaX;
   bool mantemX;
-  QList<double> depois;                  // heights of the bands after "x"
+  QList<double> depois;  // heights of the bands after "x"
   int paginaX;
   double topoX;
 };
@@ -64,14 +64,13 @@ TEST_P(QuebraDePagina, PoeABandaOndeCabe) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, QuebraDePagina,
-    ::testing::Values(
-        CasoQuebra{"EndsExactlyAtTheFoot", {{260, false}}, 7, false, {}, 1, 275},
-        CasoQuebra{"OneMillimetreTooTall", {{260, false}}, 8, false, {}, 2, 15},
-        CasoQuebra{"KeptWithANextThatDoesNotFit", {{260, false}}, 5, true, {10}, 2, 15},
-        CasoQuebra{"NotKeptStaysAtTheFoot", {{260, false}}, 5, false, {10}, 1, 275},
-        CasoQuebra{"ChainTallerThanAPageDoesNotLoop", {{260, false}}, 5, true, {300}, 2, 15},
-        CasoQuebra{"KeptChainMovesWhole", {{250, false}, {5, true}}, 5, true, {10}, 2, 20},
-        CasoQuebra{"TallerThanAPageOnAnEmptyPageStays", {}, 400, false, {10}, 1, 15}),
+    ::testing::Values(CasoQuebra{"EndsExactlyAtTheFoot", {{260, false}}, 7, false, {}, 1, 275},
+                      CasoQuebra{"OneMillimetreTooTall", {{260, false}}, 8, false, {}, 2, 15},
+                      CasoQuebra{"KeptWithANextThatDoesNotFit", {{260, false}}, 5, true, {10}, 2, 15},
+                      CasoQuebra{"NotKeptStaysAtTheFoot", {{260, false}}, 5, false, {10}, 1, 275},
+                      CasoQuebra{"ChainTallerThanAPageDoesNotLoop", {{260, false}}, 5, true, {300}, 2, 15},
+                      CasoQuebra{"KeptChainMovesWhole", {{250, false}, {5, true}}, 5, true, {10}, 2, 20},
+                      CasoQuebra{"TallerThanAPageOnAnEmptyPageStays", {}, 400, false, {10}, 1, 15}),
     [](const auto &info) { return std::string(info.param.nome); });
 
 TEST(Relatorio, RepeteCabecalhosERodapeENumeraAsPaginas) {

@@ -61,10 +61,15 @@ class ComLocaleIngles : public ::testing::Test {
 };
 
 TEST_F(ComLocaleIngles, ValorBrasileiro) {
-  const std::pair<double, const char *> casos[] = {
-      {0, "0,00"},          {1234.56, "1.234,56"},          {-1234.5, "-1.234,50"},
-      {999.995, "1.000,00"}, {1234567.891, "1.234.567,89"}, {0.005, "0,01"},
-      {-0.004, "0,00"},     {100, "100,00"},                {-100000, "-100.000,00"}};
+  const std::pair<double, const char *> casos[] = {{0, "0,00"},
+                                                   {1234.56, "1.234,56"},
+                                                   {-1234.5, "-1.234,50"},
+                                                   {999.995, "1.000,00"},
+                                                   {1234567.891, "1.234.567,89"},
+                                                   {0.005, "0,01"},
+                                                   {-0.004, "0,00"},
+                                                   {100, "100,00"},
+                                                   {-100000, "-100.000,00"}};
   for (const auto &[valor, esperado] : casos) EXPECT_EQ(ValorBrasileiro(valor), esperado) << valor;
 }
 
@@ -102,21 +107,35 @@ TEST(RelOficio, AgrupaPorTipoEArquivoComValoresConformeAOrdem) {
   ASSERT_EQ(paginas.size(), 1);
   const QStringList textos = paginas[0].textosEmOrdem();
   const qsizetype inicio = textos.indexOf("Somatório") + 1;
-  const qsizetype fim = textos.indexOf(
-      "Unidades Administrativas Munícipais Representadas na Documentação Descriminada Anteriormente:");
+  const qsizetype fim =
+      textos.indexOf("Unidades Administrativas Munícipais Representadas na Documentação Descriminada Anteriormente:");
   ASSERT_GT(inicio, 0);
   ASSERT_GT(fim, inicio);
 
-  const QStringList esperado = {
-      "BAS",
-      "000012", "GE202201.BAS", "GESTORES",                               // value 0: none
-      "000004", "UG202201.BAS", "UNIDADES GESTORAS", "1.500,50", "",      // ORDEM 2 has no line
-      "88,00", "Outro",
-      "CRD",
-      "000003", "CA202201.CRD", "CRÉDITOS ADICIONAIS", "1.234,56", "Crédito total",  // ORDEM 2 first
-      "1.000,00", "Suplementar",
-      "0,00", "Por anulação",
-      "000002", "RA202201.CRD", "REDUÇÕES"};                              // negative: none
+  const QStringList esperado = {"BAS",
+                                "000012",
+                                "GE202201.BAS",
+                                "GESTORES",  // value 0: none
+                                "000004",
+                                "UG202201.BAS",
+                                "UNIDADES GESTORAS",
+                                "1.500,50",
+                                "",  // ORDEM 2 has no line
+                                "88,00",
+                                "Outro",
+                                "CRD",
+                                "000003",
+                                "CA202201.CRD",
+                                "CRÉDITOS ADICIONAIS",
+                                "1.234,56",
+                                "Crédito total",  // ORDEM 2 first
+                                "1.000,00",
+                                "Suplementar",
+                                "0,00",
+                                "Por anulação",
+                                "000002",
+                                "RA202201.CRD",
+                                "REDUÇÕES"};  // negative: none
   EXPECT_EQ(textos.mid(inicio, fim - inicio), esperado);
 }
 
@@ -145,15 +164,22 @@ TEST(RelOficio, TextosFixosEmOrdem) {
       "Ofício nº. ______/ _____",
       "SENHOR PRESIDENTE,",
       "OBS.: Envio do tipo DOCUMENTAÇÃO MENSAL ( conforme manual do DUD 2011, item 4.7)",
-      "Arquivos por Grupo", "Nº lin.", "Nome Arquivo", "Descrição do Arquivo", "Somatório",
+      "Arquivos por Grupo",
+      "Nº lin.",
+      "Nome Arquivo",
+      "Descrição do Arquivo",
+      "Somatório",
       "Unidades Administrativas Munícipais Representadas na Documentação Descriminada Anteriormente:",
       "PREFEITURA MUNICIPAL DE VILA RICA",
       "CÂMARA MUNICIPAL DE VILA RICA",
-      "Valor do Lote:", "7",
+      "Valor do Lote:",
+      "7",
       "Finalmente, atesto a legitimidade, veracidade e tempestividade das informações dos arquivos "
       "digitais, constantes nos disquetes aqui relacionados.",
       "Cordialmente,",
-      "Prefeito", "Assessoria Contábil", "Assessoria de informática"};
+      "Prefeito",
+      "Assessoria Contábil",
+      "Assessoria de informática"};
   EXPECT_EQ(apenas(textos, esperado), esperado);
   EXPECT_TRUE(std::any_of(textos.begin(), textos.end(), [](const QString &t) {
     return t.contains("Município de Vila Rica") && t.contains("artigo 42");
@@ -165,8 +191,7 @@ TEST(RelOficio, MuitosArquivosPaginamComCabecalhoETitulosDeColunaEmCadaPagina) {
   const QStringList grupos = {"BAS", "DCD", "PAT"};
   for (int i = 0; i < 90; ++i)
     linhas.append({QString::number(100 + i), 1, grupos[i / 30], QString("A%1.%2").arg(i).arg(grupos[i / 30]),
-                   QString("DESCRIÇÃO BEM LONGA DO ARQUIVO NÚMERO %1 QUE OCUPA DUAS LINHAS").arg(i), i, i * 10.0,
-                   ""});
+                   QString("DESCRIÇÃO BEM LONGA DO ARQUIVO NÚMERO %1 QUE OCUPA DUAS LINHAS").arg(i), i, i * 10.0, ""});
   const QList<Pagina> paginas = RelOficio("Vila Rica", QDate(2026, 3, 5), linhas, entidades()).paginas();
   ASSERT_GE(paginas.size(), 3);
 
@@ -198,10 +223,9 @@ TEST(RelOficio, PdfContemOsTextosDasLinhas) {
   ASSERT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().toStdString();
   const QString texto = QString::fromUtf8(processo.readAllStandardOutput());
   for (const char *esperado :
-       {"1ª. VIA", "Vila Rica, 5 de março de 2026", "SENHOR PRESIDENTE,", "000012", "GE202201.BAS",
-        "GESTORES", "UG202201.BAS", "1.500,50", "88,00", "CA202201.CRD", "CRÉDITOS ADICIONAIS",
-        "1.234,56", "Crédito total", "Por anulação", "RA202201.CRD", "CÂMARA MUNICIPAL DE VILA RICA",
-        "Assessoria de informática"})
+       {"1ª. VIA", "Vila Rica, 5 de março de 2026", "SENHOR PRESIDENTE,", "000012", "GE202201.BAS", "GESTORES",
+        "UG202201.BAS", "1.500,50", "88,00", "CA202201.CRD", "CRÉDITOS ADICIONAIS", "1.234,56", "Crédito total",
+        "Por anulação", "RA202201.CRD", "CÂMARA MUNICIPAL DE VILA RICA", "Assessoria de informática"})
     EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado;
   EXPECT_FALSE(texto.contains("77,00"));
 }
@@ -211,22 +235,32 @@ TEST(RelOficio, PdfContemOsTextosDasLinhas) {
 TEST(RelEtiqueta, DuasEtiquetasEmolduradasComDiscoEBackup) {
   QStringList arquivos;
   for (int i = 0; i < 90; ++i) arquivos.append(QString("| GEBAS%1").arg(100 + i));
-  const Etiqueta etiqueta{arquivos.join(' '), "Município de Vila Rica", "PREFEITURA MUNICIPAL DE VILA RICA",
-                          "Março/2022       Disco ORIGINAL 1/1", "Março/2022       Disco BACKUP 1/1",
+  const Etiqueta etiqueta{arquivos.join(' '),
+                          "Município de Vila Rica",
+                          "PREFEITURA MUNICIPAL DE VILA RICA",
+                          "Março/2022       Disco ORIGINAL 1/1",
+                          "Março/2022       Disco BACKUP 1/1",
                           "Ass.: FULANO DE TAL"};
   const QList<Pagina> paginas = RelEtiqueta(etiqueta).paginas();
   ASSERT_EQ(paginas.size(), 1);
   const Pagina &p = paginas[0];
 
-  const QStringList esperado = {
-      "ETIQUETAS A SEREM COLADAS NOS DISCOS",
-      " - responsável deve assinar nos locais indicados ",
-      " - recortar as etiquetas abaixo, nas bordas das linhas",
-      " - colar nos discos gerados, se for o caso",
-      "arquivos contidos no disco", etiqueta.lista, etiqueta.municipio, etiqueta.entidade,
-      "Março/2022       Disco ORIGINAL 1/1", etiqueta.prefeito,
-      "arquivos contidos no disco", etiqueta.lista, etiqueta.municipio, etiqueta.entidade,
-      "Março/2022       Disco BACKUP 1/1", etiqueta.prefeito};
+  const QStringList esperado = {"ETIQUETAS A SEREM COLADAS NOS DISCOS",
+                                " - responsável deve assinar nos locais indicados ",
+                                " - recortar as etiquetas abaixo, nas bordas das linhas",
+                                " - colar nos discos gerados, se for o caso",
+                                "arquivos contidos no disco",
+                                etiqueta.lista,
+                                etiqueta.municipio,
+                                etiqueta.entidade,
+                                "Março/2022       Disco ORIGINAL 1/1",
+                                etiqueta.prefeito,
+                                "arquivos contidos no disco",
+                                etiqueta.lista,
+                                etiqueta.municipio,
+                                etiqueta.entidade,
+                                "Março/2022       Disco BACKUP 1/1",
+                                etiqueta.prefeito};
   EXPECT_EQ(p.textosEmOrdem(), esperado);
 
   // Each frame holds its whole label, the wrapped list included, and the
@@ -243,8 +277,7 @@ TEST(RelEtiqueta, DuasEtiquetasEmolduradasComDiscoEBackup) {
 
 // --- Error report ---------------------------------------------------------
 
-const CabecalhoErros kCabecalho{2022, "PREFEITURA MUNICIPAL DE VILA RICA", "RUA DAS FLORES, 10",
-                                "12.345.678/0001-90"};
+const CabecalhoErros kCabecalho{2022, "PREFEITURA MUNICIPAL DE VILA RICA", "RUA DAS FLORES, 10", "12.345.678/0001-90"};
 
 TEST(RelErros, AgrupaPorTipoDepoisPorId) {
   // Faults of file 101 alternate between two fields; file 102 comes between.
@@ -258,21 +291,53 @@ TEST(RelErros, AgrupaPorTipoDepoisPorId) {
   ASSERT_EQ(paginas.size(), 1);
   EXPECT_EQ(paginas[0].tamanho, QSizeF(297, 210));
 
-  const QStringList esperado = {
-      "RELATORIO DE ERROS - EXPORTAÇÃO DUD",
-      "Exercício: 2022",
-      "PREFEITURA MUNICIPAL DE VILA RICA",
-      "Endereço: RUA DAS FLORES, 10 - CNPJ: 12.345.678/0001-90",
-      "Tipo:", "101 - GESTORES",
-      "ID:", "CPF DO GESTOR",
-      "Erro:", "E1", "Campo:", "3", "Solução:", "S1", "Valor do Campo:", "CAMPO VAZIO",
-      "Erro:", "E4", "Campo:", "3", "Solução:", "S4", "Valor do Campo:", "123",
-      "ID:", "NOME DO GESTOR",
-      "Erro:", "E2", "Campo:", "5", "Solução:", "S2", "Valor do Campo:", "X",
-      "Tipo:", "102 - UNIDADES",
-      "ID:", "ARQUIVO OBRIGATÓRIO",
-      "Erro:", "E3", "Campo:", "0", "Solução:", "S3", "Valor do Campo:", "SEM REGISTRO",
-      "Página 1 de 1"};
+  const QStringList esperado = {"RELATORIO DE ERROS - EXPORTAÇÃO DUD",
+                                "Exercício: 2022",
+                                "PREFEITURA MUNICIPAL DE VILA RICA",
+                                "Endereço: RUA DAS FLORES, 10 - CNPJ: 12.345.678/0001-90",
+                                "Tipo:",
+                                "101 - GESTORES",
+                                "ID:",
+                                "CPF DO GESTOR",
+                                "Erro:",
+                                "E1",
+                                "Campo:",
+                                "3",
+                                "Solução:",
+                                "S1",
+                                "Valor do Campo:",
+                                "CAMPO VAZIO",
+                                "Erro:",
+                                "E4",
+                                "Campo:",
+                                "3",
+                                "Solução:",
+                                "S4",
+                                "Valor do Campo:",
+                                "123",
+                                "ID:",
+                                "NOME DO GESTOR",
+                                "Erro:",
+                                "E2",
+                                "Campo:",
+                                "5",
+                                "Solução:",
+                                "S2",
+                                "Valor do Campo:",
+                                "X",
+                                "Tipo:",
+                                "102 - UNIDADES",
+                                "ID:",
+                                "ARQUIVO OBRIGATÓRIO",
+                                "Erro:",
+                                "E3",
+                                "Campo:",
+                                "0",
+                                "Solução:",
+                                "S3",
+                                "Valor do Campo:",
+                                "SEM REGISTRO",
+                                "Página 1 de 1"};
   EXPECT_EQ(paginas[0].textosEmOrdem(), esperado);
 }
 

@@ -50,8 +50,8 @@ class TelaTeste : public QWidget {
     t.CheckTOD = new QCheckBox(this);
     t.ComboXML = combo({QStringLiteral("TODOS")});
     t.CheckBoxXML = new QCheckBox(this);
-    t.ComboFiltroErro = combo({QStringLiteral("Erros"), QStringLiteral("Advertências"),
-                               QStringLiteral("Erros e Advertências"), QString()});
+    t.ComboFiltroErro = combo(
+        {QStringLiteral("Erros"), QStringLiteral("Advertências"), QStringLiteral("Erros e Advertências"), QString()});
     t.ComboFiltroErro->setCurrentIndex(2);
     t.CboMesSIM->setCurrentIndex(-1);
     t.ComboResponsavel->setCurrentIndex(-1);

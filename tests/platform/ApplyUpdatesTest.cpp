@@ -22,7 +22,8 @@ const QString kTabela = QStringLiteral(
 // The rows of PESSOA as "ID|NOME|VALOR|NASC|OBS" lines, in key order.
 QStringList linhas(DbFixture &db) {
   vorda::db::Transaction tr(db.connection(), vorda::db::Transaction::Mode::ReadOnly);
-  vorda::db::Statement s(db.connection(), tr, QStringLiteral("SELECT ID, NOME, VALOR, NASC, OBS FROM PESSOA ORDER BY ID"));
+  vorda::db::Statement s(db.connection(), tr,
+                         QStringLiteral("SELECT ID, NOME, VALOR, NASC, OBS FROM PESSOA ORDER BY ID"));
   s.execute();
   QStringList out;
   while (s.next()) {
@@ -33,7 +34,8 @@ QStringList linhas(DbFixture &db) {
   return out;
 }
 
-std::unique_ptr<ClientDataSet> abre(DbFixture &db, UpdateMode modo, const QString &sql = QStringLiteral("SELECT * FROM PESSOA ORDER BY ID")) {
+std::unique_ptr<ClientDataSet> abre(DbFixture &db, UpdateMode modo,
+                                    const QString &sql = QStringLiteral("SELECT * FROM PESSOA ORDER BY ID")) {
   auto cds = std::make_unique<ClientDataSet>(db.connection());
   cds->setObjectName(QStringLiteral("cdsPessoa"));
   cds->setCommandText(sql);
@@ -111,7 +113,7 @@ TEST_P(RoundTrip, InsertChangeAndDeleteReachTheTableIncludingNullOriginals) {
   EXPECT_EQ(cds->ChangeCount(), 4);
 
   EXPECT_EQ(cds->ApplyUpdates(-1), 0) << (cds->UpdateErrors().empty() ? std::string()
-                                                                         : cds->UpdateErrors()[0].message.toStdString());
+                                                                      : cds->UpdateErrors()[0].message.toStdString());
   EXPECT_EQ(cds->ChangeCount(), 0);
   EXPECT_EQ(linhas(db), (QStringList{"2|Bia|7.13|2000-02-29|null", "3|null|null|null|memo", "4|null|null|null|novo"}));
 
@@ -189,8 +191,8 @@ TEST(ApplyUpdates, ADuplicateKeyRollsBackEveryInsertAndKeepsThemPendingUntilFixe
   EXPECT_EQ(cds->ChangeCount(), 3);  // merged only when the transaction commits
   c.commitGlobal();
   EXPECT_EQ(cds->ChangeCount(), 0);
-  EXPECT_EQ(linhas(db), (QStringList{"1|Ana|null|null|null", "2|N1|null|null|null", "5|N5|null|null|null",
-                                     "6|N6|null|null|null"}));
+  EXPECT_EQ(linhas(db),
+            (QStringList{"1|Ana|null|null|null", "2|N1|null|null|null", "5|N5|null|null|null", "6|N6|null|null|null"}));
 }
 
 TEST(ApplyUpdates, ApplyingTwiceInOneTransactionWritesEachChangeOnce) {
@@ -225,7 +227,8 @@ TEST(ApplyUpdates, WithoutAGlobalTransactionAFailureWritesNothing) {
 
 TEST(ApplyUpdates, AChangeThatMatchesTwoRowsIsRefusedAndUndone) {
   DbFixture db({QStringLiteral("CREATE TABLE SEMCHAVE (A INTEGER, B VARCHAR(5))"),
-                QStringLiteral("INSERT INTO SEMCHAVE VALUES (1, 'x')"), QStringLiteral("INSERT INTO SEMCHAVE VALUES (1, 'x')")});
+                QStringLiteral("INSERT INTO SEMCHAVE VALUES (1, 'x')"),
+                QStringLiteral("INSERT INTO SEMCHAVE VALUES (1, 'x')")});
   ClientDataSet cds(db.connection());
   cds.setCommandText(QStringLiteral("SELECT A, B FROM SEMCHAVE"));
   cds.Open();

@@ -110,9 +110,17 @@ TEST(ClientDataSet, ErrorsCarryTheTextsTheFailureReportingReads) {
          unico->Post();
        },
        QStringLiteral("Key violation")},
-      {"float", [&] { cds->Edit(); cds->FieldByName(QStringLiteral("VALOR"))->setAsString(QStringLiteral("abc")); },
+      {"float",
+       [&] {
+         cds->Edit();
+         cds->FieldByName(QStringLiteral("VALOR"))->setAsString(QStringLiteral("abc"));
+       },
        QStringLiteral("'abc' is not a valid floating point value")},
-      {"integer", [&] { cds->Edit(); cds->FieldByName(QStringLiteral("CODIGO"))->setAsString(QStringLiteral("x1")); },
+      {"integer",
+       [&] {
+         cds->Edit();
+         cds->FieldByName(QStringLiteral("CODIGO"))->setAsString(QStringLiteral("x1"));
+       },
        QStringLiteral("'x1' is not a valid integer value")},
       {"no index", [&] { cds->FindKey({1}); }, Texts::NoIndexActive()},
   };
@@ -191,7 +199,8 @@ TEST(ClientDataSet, EventsRunInOrderAndAbortOrRetryWhereAsked) {
   };
   cds->Append();
   cds->Post();
-  EXPECT_EQ(ordem, (QStringList{"scroll", "new", "before", "error:Field 'NOME' must have a value", "change:X", "after"}));
+  EXPECT_EQ(ordem,
+            (QStringList{"scroll", "new", "before", "error:Field 'NOME' must have a value", "change:X", "after"}));
   EXPECT_EQ(cds->FieldByName(QStringLiteral("CODIGO"))->AsInteger(), 0);
 
   cds->Edit();
@@ -243,7 +252,9 @@ TEST(ClientDataSet, FilterAndLocate) {
   EXPECT_FALSE(cds->Locate(QStringLiteral("NOME"), QStringLiteral("MARIO")));
   EXPECT_TRUE(cds->Locate(QStringLiteral("VALOR"), QVariant()));
 
-  cds->setFilter([](const RecordRef &r) { return r.asString(QStringLiteral("NOME")).contains(QLatin1String("ar"), Qt::CaseInsensitive); });
+  cds->setFilter([](const RecordRef &r) {
+    return r.asString(QStringLiteral("NOME")).contains(QLatin1String("ar"), Qt::CaseInsensitive);
+  });
   EXPECT_EQ(cds->RecordCount(), 3);  // not filtered until switched on
   cds->setFiltered(true);
   EXPECT_EQ(nomes(*cds), (QStringList{"Maria", "mario"}));

@@ -112,14 +112,18 @@ TEST(DisplayFormat, NumbersAndDatesByPictureFormats) {
     const char *formato;
     double valor;
     const char *texto;
-  } numeros[] = {{"#,0.00;-#,0.00", -1234.5, "-1,234.50"}, {"###,##0.00", 0, "0.00"},
-                 {"000000", 42, "000042"},               {"#,##0", 1234567.4, "1,234,567"},
-                 {"0.##", 2.5, "2.5"},                   {"0.00;(0.00);zero", 0.001, "zero"},
+  } numeros[] = {{"#,0.00;-#,0.00", -1234.5, "-1,234.50"},
+                 {"###,##0.00", 0, "0.00"},
+                 {"000000", 42, "000042"},
+                 {"#,##0", 1234567.4, "1,234,567"},
+                 {"0.##", 2.5, "2.5"},
+                 {"0.00;(0.00);zero", 0.001, "zero"},
                  {"R$ #,0.00", 3, "R$ 3.00"}};
   for (const auto &n : numeros)
     EXPECT_EQ(FormatFloat(QLatin1String(n.formato), n.valor), QLatin1String(n.texto)) << n.formato;
   const QDateTime quando(QDate(2022, 3, 5), QTime(14, 7, 9));
   EXPECT_EQ(FormatDateTime(QStringLiteral("dd/mm/yyyy"), quando), QStringLiteral("05/03/2022"));
   EXPECT_EQ(FormatDateTime(QStringLiteral("d/m/yy hh:mm:ss"), quando), QStringLiteral("5/3/22 14:07:09"));
-  EXPECT_EQ(FormatDateTime(QStringLiteral("',' d 'de' mmmm 'de' yyyy"), quando), QStringLiteral(", 5 de March de 2022"));
+  EXPECT_EQ(FormatDateTime(QStringLiteral("',' d 'de' mmmm 'de' yyyy"), quando),
+            QStringLiteral(", 5 de March de 2022"));
 }

@@ -43,9 +43,8 @@ std::unique_ptr<ClientDataSet> todosOsTipos() {
   d.Add(QStringLiteral("COM ESPAÇO"), FieldType::String, 5);
   cds->CreateDataSet();
   cds->AppendRecord({QStringLiteral("Ação \"<&>\"\nlinha"), QStringLiteral("ab  "), -7, 9000000000LL, 0.1, 1234.5678,
-                     10.25, QDate(2024, 2, 29), QDateTime(QDate(2022, 12, 31), QTime(23, 59, 58, 123)),
-                     QTime(7, 8, 9), QStringLiteral("memo\r\ncom linhas"), QByteArray("\x00\x01\xff", 3), true,
-                     QStringLiteral("x")});
+                     10.25, QDate(2024, 2, 29), QDateTime(QDate(2022, 12, 31), QTime(23, 59, 58, 123)), QTime(7, 8, 9),
+                     QStringLiteral("memo\r\ncom linhas"), QByteArray("\x00\x01\xff", 3), true, QStringLiteral("x")});
   cds->AppendRecord({QStringLiteral("muda")});
   cds->AppendRecord({QStringLiteral("apaga")});
   cds->MergeChangeLog();
@@ -120,8 +119,8 @@ TEST(DataPacket, AHandWrittenPacketWithEveryFieldTypeReads) {
   buffer.open(QIODevice::ReadOnly);
   const DataPacket::Packet p = DataPacket::read(buffer);
   const std::vector<std::pair<FieldType, int>> tipos{
-      {FieldType::String, 10}, {FieldType::String, 10}, {FieldType::String, 3}, {FieldType::Integer, 0},
-      {FieldType::Integer, 0}, {FieldType::LargeInt, 0}, {FieldType::Float, 0}, {FieldType::Money, 0},
+      {FieldType::String, 10}, {FieldType::String, 10},  {FieldType::String, 3},   {FieldType::Integer, 0},
+      {FieldType::Integer, 0}, {FieldType::LargeInt, 0}, {FieldType::Float, 0},    {FieldType::Money, 0},
       {FieldType::Money, 2},   {FieldType::Date, 0},     {FieldType::DateTime, 0}, {FieldType::Time, 0},
       {FieldType::Boolean, 0}, {FieldType::Memo, 0},     {FieldType::Blob, 0}};
   ASSERT_EQ(p.fields.size(), tipos.size());
@@ -132,13 +131,12 @@ TEST(DataPacket, AHandWrittenPacketWithEveryFieldTypeReads) {
   EXPECT_TRUE(p.fields[0].required);
   EXPECT_TRUE(p.fields[2].fixedChar);
   ASSERT_EQ(p.rows.size(), 2u);
-  const std::vector<QVariant> esperado{QStringLiteral("Olá"), QStringLiteral("uni"), QStringLiteral("ab "), -2LL,
-                                       40000LL, 5000000000LL, 0.25,
-                                       // money is read exactly, as its scaled integer
-                                       QVariant::fromValue(vorda::db::Escalado{123456, 4}),
-                                       QVariant::fromValue(vorda::db::Escalado{995, 1}), QDate(2022, 3, 31),
-                                       QDateTime(QDate(2022, 3, 31), QTime(8, 30, 15)), QTime(17, 45), false,
-                                       QStringLiteral("a\r\nb"), QByteArray("\x00\x01\xff", 3)};
+  const std::vector<QVariant> esperado{
+      QStringLiteral("Olá"), QStringLiteral("uni"), QStringLiteral("ab "), -2LL, 40000LL, 5000000000LL, 0.25,
+      // money is read exactly, as its scaled integer
+      QVariant::fromValue(vorda::db::Escalado{123456, 4}), QVariant::fromValue(vorda::db::Escalado{995, 1}),
+      QDate(2022, 3, 31), QDateTime(QDate(2022, 3, 31), QTime(8, 30, 15)), QTime(17, 45), false,
+      QStringLiteral("a\r\nb"), QByteArray("\x00\x01\xff", 3)};
   EXPECT_EQ(p.rows[0].values, esperado);
   EXPECT_EQ(p.rows[1].values[0], QVariant(QStringLiteral("só texto")));
   EXPECT_TRUE(p.rows[1].values[3].isNull());
@@ -220,15 +218,15 @@ TEST(DataPacket, SavingReplacesTheWholeFileAndLeavesNothingElseBehind) {
   const QString arquivo = pasta->filePath(QStringLiteral("DOC.XML"));
   auto cds = todosOsTipos();
   cds->SaveToFile(arquivo);
-  ASSERT_TRUE(QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
+  ASSERT_TRUE(
+      QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup));
   cds->First();
   cds->Delete();
   cds->SaveToFile(arquivo);
 
   EXPECT_EQ(QDir(pasta->path()).entryList(QDir::Files), QStringList{QStringLiteral("DOC.XML")});
-  EXPECT_EQ(QFile::permissions(arquivo),
-            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser |
-                QFileDevice::ReadGroup);
+  EXPECT_EQ(QFile::permissions(arquivo), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                                             QFileDevice::WriteUser | QFileDevice::ReadGroup);
   ClientDataSet lido;
   lido.LoadFromFile(arquivo);
   EXPECT_EQ(lido.RecordCount(), cds->RecordCount());
@@ -246,7 +244,8 @@ TEST(DataPacket, SavingReplacesTheWholeFileAndLeavesNothingElseBehind) {
 }
 
 namespace {
-ClientDataSet *umTexto(ClientDataSet &cds, const QString &nome, const QString &valor, FieldType tipo = FieldType::String) {
+ClientDataSet *umTexto(ClientDataSet &cds, const QString &nome, const QString &valor,
+                       FieldType tipo = FieldType::String) {
   cds.FieldDefs().Clear();
   cds.FieldDefs().Add(nome, tipo, tipo == FieldType::String ? 20 : 0);
   cds.CreateDataSet();
@@ -285,7 +284,8 @@ TEST(DataPacket, ATextTheFileCannotCarryFailsTheSaveAndKeepsTheOldFile) {
       cds.SaveToFile(arquivo);
       ADD_FAILURE() << "saved";
     } catch (const DataSetError &e) {
-      EXPECT_EQ(e.mensagem(), QStringLiteral("Cannot write file \"%1\": %2").arg(arquivo, QString::fromLatin1(c.mensagem)));
+      EXPECT_EQ(e.mensagem(),
+                QStringLiteral("Cannot write file \"%1\": %2").arg(arquivo, QString::fromLatin1(c.mensagem)));
     }
     ClientDataSet lido;
     lido.LoadFromFile(arquivo);
@@ -314,10 +314,11 @@ TEST(DataPacket, WhitespaceOtherScriptsAndOddFieldNamesReadBack) {
     EXPECT_EQ(lido.Fields(i)->Value(), valores[i]) << nomes[i].toStdString();
   }
   // Another writer's escapes read as their characters too.
-  escreve(arquivo, "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
-                   "<FIELD attrname=\"A B\" fieldtype=\"string\" WIDTH=\"9\"/>"
-                   "<FIELD attrname=\"CD\" fieldtype=\"string\" WIDTH=\"9\"/></FIELDS></METADATA>"
-                   "<ROWDATA><ROW A_x0020_B=\"um\" _x0043_D=\"dois\"/></ROWDATA></DATAPACKET>");
+  escreve(arquivo,
+          "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>"
+          "<FIELD attrname=\"A B\" fieldtype=\"string\" WIDTH=\"9\"/>"
+          "<FIELD attrname=\"CD\" fieldtype=\"string\" WIDTH=\"9\"/></FIELDS></METADATA>"
+          "<ROWDATA><ROW A_x0020_B=\"um\" _x0043_D=\"dois\"/></ROWDATA></DATAPACKET>");
   lido.LoadFromFile(arquivo);
   EXPECT_EQ(lido.Fields(0)->AsString(), QStringLiteral("um"));
   EXPECT_EQ(lido.Fields(1)->AsString(), QStringLiteral("dois"));

@@ -18,7 +18,7 @@ TEST(Database, UnknownTableCarriesTheEngineCodes) {
     Statement s(db.connection(), tr, QStringLiteral("SELECT * FROM NAO_EXISTE"));
     FAIL() << "prepare should fail";
   } catch (const DbError &e) {
-    EXPECT_EQ(e.codigo(), 335544569);  // dynamic SQL error
+    EXPECT_EQ(e.codigo(), 335544569);                                   // dynamic SQL error
     EXPECT_TRUE(e.temCodigo(335544580)) << e.mensagem().toStdString();  // table unknown
     EXPECT_EQ(e.sqlCode(), -204);
     EXPECT_TRUE(e.mensagem().contains(QStringLiteral("Table unknown\nNAO_EXISTE"))) << e.mensagem().toStdString();
@@ -39,13 +39,14 @@ TEST(Database, PrimaryKeyViolationIsItsOwnCode) {
 }
 
 TEST(Database, ParametersAndValuesRoundTripInWindows1252) {
-  DbFixture db({QStringLiteral("CREATE TABLE T (S VARCHAR(20), C CHAR(4), I INTEGER, N NUMERIC(15,2), "
-                               "D DATE, H TIME, TS TIMESTAMP, M BLOB SUB_TYPE 1, B BLOB, F DOUBLE PRECISION)")});
+  DbFixture db(
+      {QStringLiteral("CREATE TABLE T (S VARCHAR(20), C CHAR(4), I INTEGER, N NUMERIC(15,2), "
+                      "D DATE, H TIME, TS TIMESTAMP, M BLOB SUB_TYPE 1, B BLOB, F DOUBLE PRECISION)")});
   const QString acentos = QStringLiteral("Ação Câmara ÚÇ€");
-  executeAndCommit(db.connection(), QStringLiteral("INSERT INTO T VALUES (?,?,?,?,?,?,?,?,?,?)"),
-                   {acentos, QStringLiteral("ab"), 42, 1234.565, QDate(2022, 2, 28), QTime(23, 59, 59, 999),
-                    QDateTime(QDate(2022, 12, 31), QTime(8, 30)), QStringLiteral("memo ç"),
-                    QByteArray("\x00\x01\xff", 3), 0.1});
+  executeAndCommit(
+      db.connection(), QStringLiteral("INSERT INTO T VALUES (?,?,?,?,?,?,?,?,?,?)"),
+      {acentos, QStringLiteral("ab"), 42, 1234.565, QDate(2022, 2, 28), QTime(23, 59, 59, 999),
+       QDateTime(QDate(2022, 12, 31), QTime(8, 30)), QStringLiteral("memo ç"), QByteArray("\x00\x01\xff", 3), 0.1});
   Transaction tr(db.connection(), Transaction::Mode::ReadOnly);
   Statement s(db.connection(), tr, QStringLiteral("SELECT S, C, I, N, D, H, TS, M, B, F, S || '' AS X FROM T"));
   s.execute();
@@ -151,7 +152,8 @@ TEST(Database, ClientLibraryOfAWindowsConfiguration) {
       {"/usr/lib/x86_64-linux-gnu/libfbclient.so.2", "/usr/lib/x86_64-linux-gnu/libfbclient.so.2"},
   };
   for (const Caso &c : casos)
-    EXPECT_EQ(vorda::db::ClientLibrary::fileNameFor(QString::fromLatin1(c.configurado)), QString::fromLatin1(c.carregado))
+    EXPECT_EQ(vorda::db::ClientLibrary::fileNameFor(QString::fromLatin1(c.configurado)),
+              QString::fromLatin1(c.carregado))
         << c.configurado;
   // A Windows name opens the year's database like the default does.
   vorda::test::DbFixture fx;

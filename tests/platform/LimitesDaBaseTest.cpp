@@ -58,9 +58,9 @@ TEST(LimitesDaBase, NumeroForaDaFaixaDaColunaNaoEGravado) {
                               {92233720368547.75});
   EXPECT_EQ(db.scalar(QStringLiteral("SELECT CAST(N AS VARCHAR(30)) FROM LIM")).toString(),
             QStringLiteral("92233720368547.75"));
-  EXPECT_THROW(vorda::db::executeAndCommit(db.connection(), QStringLiteral("INSERT INTO LIM (ID, P) VALUES (2, ?)"),
-                                           {1e8}),
-               vorda::db::DbError);
+  EXPECT_THROW(
+      vorda::db::executeAndCommit(db.connection(), QStringLiteral("INSERT INTO LIM (ID, P) VALUES (2, ?)"), {1e8}),
+      vorda::db::DbError);
   EXPECT_EQ(linhas(db), 1);
 }
 
@@ -73,20 +73,27 @@ TEST(LimitesDaBase, CampoRecusaONumeroQueAColunaNaoGuarda) {
     const char *mensagem;
   };
   const Caso casos[] = {
-      {"N", 1e20, "1e+20 is not a valid value for field 'N'. The allowed range is -92233720368547758,08 to "
-                  "92233720368547758,07"},
-      {"N", -1e19, "-1e+19 is not a valid value for field 'N'. The allowed range is -92233720368547758,08 to "
-                   "92233720368547758,07"},
-      {"N", kNaN, "nan is not a valid value for field 'N'. The allowed range is -92233720368547758,08 to "
-                  "92233720368547758,07"},
-      {"N", kInf, "inf is not a valid value for field 'N'. The allowed range is -92233720368547758,08 to "
-                  "92233720368547758,07"},
-      {"P", 21474836.48, "21474836,48 is not a valid value for field 'P'. The allowed range is -21474836,48 to "
-                         "21474836,47"},
-      {"I", qint64(2147483648LL), "2147483648 is not a valid value for field 'I'. The allowed range is "
-                                  "-2147483648 to 2147483647"},
-      {"I", QStringLiteral("99999999999"), "99999999999 is not a valid value for field 'I'. The allowed range is "
-                                           "-2147483648 to 2147483647"},
+      {"N", 1e20,
+       "1e+20 is not a valid value for field 'N'. The allowed range is -92233720368547758,08 to "
+       "92233720368547758,07"},
+      {"N", -1e19,
+       "-1e+19 is not a valid value for field 'N'. The allowed range is -92233720368547758,08 to "
+       "92233720368547758,07"},
+      {"N", kNaN,
+       "nan is not a valid value for field 'N'. The allowed range is -92233720368547758,08 to "
+       "92233720368547758,07"},
+      {"N", kInf,
+       "inf is not a valid value for field 'N'. The allowed range is -92233720368547758,08 to "
+       "92233720368547758,07"},
+      {"P", 21474836.48,
+       "21474836,48 is not a valid value for field 'P'. The allowed range is -21474836,48 to "
+       "21474836,47"},
+      {"I", qint64(2147483648LL),
+       "2147483648 is not a valid value for field 'I'. The allowed range is "
+       "-2147483648 to 2147483647"},
+      {"I", QStringLiteral("99999999999"),
+       "99999999999 is not a valid value for field 'I'. The allowed range is "
+       "-2147483648 to 2147483647"},
       {"I", 1e10, "10000000000 is not a valid value for field 'I'. The allowed range is -2147483648 to 2147483647"},
       {"S", 40000, "40000 is not a valid value for field 'S'. The allowed range is -32768 to 32767"},
   };
@@ -132,8 +139,8 @@ TEST(LimitesDaBase, TextoForaDoCp1252ERecusadoAntesDeGravar) {
     EXPECT_THROW(vorda::db::executeAndCommit(db.connection(),
                                              QStringLiteral("INSERT INTO LIM (ID, NOME) VALUES (1, ?)"), {c.texto}),
                  vorda::db::DbError);
-    EXPECT_THROW(vorda::db::executeAndCommit(db.connection(),
-                                             QStringLiteral("INSERT INTO LIM (ID, OBS) VALUES (1, ?)"), {c.texto}),
+    EXPECT_THROW(vorda::db::executeAndCommit(db.connection(), QStringLiteral("INSERT INTO LIM (ID, OBS) VALUES (1, ?)"),
+                                             {c.texto}),
                  vorda::db::DbError);
     // The dataset refuses the post, naming the field and the character.
     auto cds = abre(db);
@@ -146,8 +153,8 @@ TEST(LimitesDaBase, TextoForaDoCp1252ERecusadoAntesDeGravar) {
         cds->Post();
         ADD_FAILURE() << "posted";
       } catch (const DataSetError &e) {
-        const QString rotulo = QString::fromLatin1(campo) == QLatin1String("NOME") ? QStringLiteral("Nome")
-                                                                                  : QStringLiteral("OBS");
+        const QString rotulo =
+            QString::fromLatin1(campo) == QLatin1String("NOME") ? QStringLiteral("Nome") : QStringLiteral("OBS");
         EXPECT_EQ(e.mensagem(), QStringLiteral("O Campo '%1' contém o caractere \"%2\" (%3), que a Base de Dados não "
                                                "aceita. Retire-o ou troque-o antes de gravar.")
                                     .arg(rotulo, c.caractere, QLatin1String(c.codigo)));
@@ -181,18 +188,22 @@ namespace {
 TEST(LimitesDaBase, ValoresExatosAchamASuaLinhaNaGravacaoENaExclusao) {
   // Values a double or a millisecond would read back inexactly: a save or a
   // delete that compares every original value must still find the row.
-  DbFixture db({QStringLiteral("CREATE TABLE EXATO (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(10), H TIME, "
-                               "TS TIMESTAMP, N NUMERIC(18,4))"),
-                QStringLiteral("INSERT INTO EXATO VALUES (1, 'a', TIME '12:34:56.7891', NULL, NULL)"),
-                QStringLiteral("INSERT INTO EXATO VALUES (2, 'b', NULL, TIMESTAMP '2022-03-31 23:59:59.9999', NULL)"),
-                QStringLiteral("INSERT INTO EXATO VALUES (3, 'c', NULL, NULL, 900719925474.0993)"),
-                QStringLiteral("INSERT INTO EXATO VALUES (4, 'd', NULL, NULL, 922337203685477.5807)"),
-                QStringLiteral("INSERT INTO EXATO VALUES (5, 'e', NULL, NULL, -922337203685477.5808)"),
-                QStringLiteral("INSERT INTO EXATO VALUES (6, 'f', TIME '00:00:00.0001', TIMESTAMP '1900-01-01 00:00:00.0001', 0.0001)")});
+  DbFixture db(
+      {QStringLiteral("CREATE TABLE EXATO (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(10), H TIME, "
+                      "TS TIMESTAMP, N NUMERIC(18,4))"),
+       QStringLiteral("INSERT INTO EXATO VALUES (1, 'a', TIME '12:34:56.7891', NULL, NULL)"),
+       QStringLiteral("INSERT INTO EXATO VALUES (2, 'b', NULL, TIMESTAMP '2022-03-31 23:59:59.9999', NULL)"),
+       QStringLiteral("INSERT INTO EXATO VALUES (3, 'c', NULL, NULL, 900719925474.0993)"),
+       QStringLiteral("INSERT INTO EXATO VALUES (4, 'd', NULL, NULL, 922337203685477.5807)"),
+       QStringLiteral("INSERT INTO EXATO VALUES (5, 'e', NULL, NULL, -922337203685477.5808)"),
+       QStringLiteral(
+           "INSERT INTO EXATO VALUES (6, 'f', TIME '00:00:00.0001', TIMESTAMP '1900-01-01 00:00:00.0001', 0.0001)")});
   const auto texto = [&db] {
-    return db.scalar(QStringLiteral("SELECT LIST(ID || ':' || NOME || ':' || COALESCE(CAST(H AS VARCHAR(20)), '') || ':' || "
-                                    "COALESCE(CAST(TS AS VARCHAR(30)), '') || ':' || COALESCE(CAST(N AS VARCHAR(30)), ''), ' ') "
-                                    "FROM (SELECT * FROM EXATO ORDER BY ID)"))
+    return db
+        .scalar(
+            QStringLiteral("SELECT LIST(ID || ':' || NOME || ':' || COALESCE(CAST(H AS VARCHAR(20)), '') || ':' || "
+                           "COALESCE(CAST(TS AS VARCHAR(30)), '') || ':' || COALESCE(CAST(N AS VARCHAR(30)), ''), ' ') "
+                           "FROM (SELECT * FROM EXATO ORDER BY ID)"))
         .toString();
   };
   const QString antes = texto();
@@ -208,7 +219,8 @@ TEST(LimitesDaBase, ValoresExatosAchamASuaLinhaNaGravacaoENaExclusao) {
   EXPECT_EQ(cds.ApplyUpdates(0), 0) << (cds.UpdateErrors().empty() ? "" : cds.UpdateErrors()[0].message.toStdString());
   QString depois = antes;
   for (const char *n : {"a", "b", "c", "d", "e", "f"})
-    depois.replace(QStringLiteral(":%1:").arg(QLatin1String(n)), QStringLiteral(":%1:").arg(QLatin1String(n).toString().toUpper()));
+    depois.replace(QStringLiteral(":%1:").arg(QLatin1String(n)),
+                   QStringLiteral(":%1:").arg(QLatin1String(n).toString().toUpper()));
   EXPECT_EQ(texto(), depois) << "every value but the name kept exactly";
   // Saved again untouched, the exact values are read back as they were sent.
   cds.Close();
@@ -219,13 +231,16 @@ TEST(LimitesDaBase, ValoresExatosAchamASuaLinhaNaGravacaoENaExclusao) {
 }
 
 TEST(LimitesDaBase, ValoresExatosLidosAindaSaoNumerosEHoras) {
-  DbFixture db({QStringLiteral("CREATE TABLE EXATO (ID INTEGER NOT NULL PRIMARY KEY, H TIME, TS TIMESTAMP, N NUMERIC(18,4))"),
-                QStringLiteral("INSERT INTO EXATO VALUES (1, TIME '12:34:56.7891', TIMESTAMP '2022-03-31 08:00:00.5', 1234.5678)")});
+  DbFixture db(
+      {QStringLiteral("CREATE TABLE EXATO (ID INTEGER NOT NULL PRIMARY KEY, H TIME, TS TIMESTAMP, N NUMERIC(18,4))"),
+       QStringLiteral(
+           "INSERT INTO EXATO VALUES (1, TIME '12:34:56.7891', TIMESTAMP '2022-03-31 08:00:00.5', 1234.5678)")});
   ClientDataSet cds(db.connection());
   cds.setCommandText(QStringLiteral("SELECT * FROM EXATO"));
   cds.Open();
   EXPECT_EQ(cds.FieldByName(QStringLiteral("H"))->Value(), QVariant(QTime(12, 34, 56, 789)));
-  EXPECT_EQ(cds.FieldByName(QStringLiteral("TS"))->Value(), QVariant(QDateTime(QDate(2022, 3, 31), QTime(8, 0, 0, 500))));
+  EXPECT_EQ(cds.FieldByName(QStringLiteral("TS"))->Value(),
+            QVariant(QDateTime(QDate(2022, 3, 31), QTime(8, 0, 0, 500))));
   EXPECT_EQ(cds.FieldByName(QStringLiteral("N"))->Value(), QVariant(1234.5678));
   EXPECT_DOUBLE_EQ(cds.FieldByName(QStringLiteral("N"))->AsFloat(), 1234.5678);
   EXPECT_EQ(cds.FieldByName(QStringLiteral("N"))->AsString(), QStringLiteral("1234,5678"));

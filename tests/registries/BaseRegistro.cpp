@@ -17,8 +17,7 @@ BaseRegistro::BaseRegistro(const QStringList &linhasIniciais) : BaseDoAno(linhas
 BaseRegistro::~BaseRegistro() {
   try {
     Transacao(QStringLiteral("ROLLBACK"));
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 QStringList BaseRegistro::linhas(const QString &sql) {

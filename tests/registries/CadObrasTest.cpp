@@ -28,10 +28,14 @@ namespace {
 
 const QStringList kLinhas{
     QStringLiteral("INSERT INTO TABPODER (PODER, NOME, CODTCE) VALUES ('01', 'PODER EXECUTIVO', '01')"),
-    QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODTCE) VALUES ('01', '02', 'GABINETE DO PREFEITO', '02')"),
-    QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODTCE) VALUES ('01', '03', 'SECRETARIA DE OBRAS', '03')"),
-    QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N')"),
-    QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (2, 1, '01', '03', '01', 'N')"),
+    QStringLiteral(
+        "INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODTCE) VALUES ('01', '02', 'GABINETE DO PREFEITO', '02')"),
+    QStringLiteral(
+        "INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODTCE) VALUES ('01', '03', 'SECRETARIA DE OBRAS', '03')"),
+    QStringLiteral(
+        "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N')"),
+    QStringLiteral(
+        "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (2, 1, '01', '03', '01', 'N')"),
     QStringLiteral("INSERT INTO KORVI_OBRA (CODIGO_OBR, DESCRICAO_OBR, TIPO_OBR, VALOR_OBR) "
                    "VALUES (0, 'REFORMA DA CAIXA D''AGUA', 'O', 125000.5)"),
     QStringLiteral("INSERT INTO KORVI_OBRA (CODIGO_OBR, DESCRICAO_OBR, TIPO_OBR, VALOR_OBR) "
@@ -58,8 +62,9 @@ class CadObras : public BaseRegistro {
     janela->BtnPesquisar->click();
   }
   QStringList obras() {
-    return linhas(QStringLiteral(
-        "SELECT CODIGO_OBR, CAST(DESCRICAO_OBR AS VARCHAR(100)), NOME_ENGENHEIRO_OBR, ORGAO_OBR FROM KORVI_OBRA ORDER BY 1"));
+    return linhas(
+        QStringLiteral("SELECT CODIGO_OBR, CAST(DESCRICAO_OBR AS VARCHAR(100)), NOME_ENGENHEIRO_OBR, ORGAO_OBR FROM "
+                       "KORVI_OBRA ORDER BY 1"));
   }
   // The list's amounts with the separators of a Brazilian machine.
   vorda::test::LocaleTemporario locale{{"C"}, QLocale(QLocale::Portuguese, QLocale::Brazil)};

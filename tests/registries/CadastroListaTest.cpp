@@ -111,8 +111,7 @@ TEST_F(CadastroLista, AbreNaListaComAContagemEPesquisa) {
   for (const Caso &c : casos) {
     pesquisa(QString::fromLatin1(c.texto), c.porCodigo);
     EXPECT_EQ(lista(), c.nomes) << c.texto;
-    EXPECT_EQ(janela->pnMsg->text(),
-              QStringLiteral(".: %1 Registros encontrados.").arg(c.nomes.size()));
+    EXPECT_EQ(janela->pnMsg->text(), QStringLiteral(".: %1 Registros encontrados.").arg(c.nomes.size()));
   }
   EXPECT_TRUE(dialogos.pedidos.isEmpty());
 
@@ -165,7 +164,8 @@ TEST_F(CadastroLista, GravacaoRecusadaAvisaEFicaEmEdicaoAteCancelar) {
   // The database's reason, as the error translation words it.
   ASSERT_EQ(dialogos.pedidos.size(), 1);
   EXPECT_EQ(dialogos.pedidos[0].titulo, QStringLiteral("Erro"));
-  EXPECT_TRUE(dialogos.pedidos[0].texto.contains(QStringLiteral("UQ_PESSOA_NOME"))) << dialogos.pedidos[0].texto.toStdString();
+  EXPECT_TRUE(dialogos.pedidos[0].texto.contains(QStringLiteral("UQ_PESSOA_NOME")))
+      << dialogos.pedidos[0].texto.toStdString();
   EXPECT_TRUE(emEdicao());
   EXPECT_EQ(edit("EdNome")->text(), QStringLiteral("ANA"));
 

@@ -20,8 +20,8 @@
 using namespace vorda::cad;
 using namespace Qt::StringLiterals;
 using vorda::test::BaseRegistro;
-using vorda::test::QuandoModal;
 using vorda::test::mostra;
+using vorda::test::QuandoModal;
 
 namespace {
 
@@ -37,7 +37,7 @@ DescricaoCadastro Comite() {
                .campo = u"ENTIDADE"_s,
                .legenda = u"Entidade"_s,
                .saida = ChecagemSaida{.sql = u"select empresa, nome from TABEMPRESA where empresa = ?"_s,
-                                           .limpaCampo = true},
+                                      .limpaCampo = true},
                .pesquisa = Pesquisa{.botao = u"LocEmpresa"_s,
                                     .titulo = u"Pesquisar Entidades"_s,
                                     .sql = u"SELECT EMPRESA, NOME FROM TABEMPRESA ORDER BY EMPRESA"_s,
@@ -53,7 +53,10 @@ DescricaoCadastro Comite() {
                                       .rotulo = u"LabForFun"_s,
                                       .textoRotulo = [](const Linha &l) { return l.value(u"NOME"_s).toString(); }}},
               {.nome = u"InstrExt"_s, .campo = u"NUM_INSTR_LEGAL_EXTINCAO"_s, .legenda = u"Cód. Instrum. Extinção"_s},
-              {.nome = u"DataExt"_s, .tipo = TipoControle::Data, .campo = u"DATA_EXTINCAO"_s, .legenda = u"Data da Extinção"_s},
+              {.nome = u"DataExt"_s,
+               .tipo = TipoControle::Data,
+               .campo = u"DATA_EXTINCAO"_s,
+               .legenda = u"Data da Extinção"_s},
           },
       .checagens = {{.controle = u"CodEnt"_s, .mensagem = u"Campo Entidade Obrigatório!"_s},
                     {.controle = u"Codigo"_s, .mensagem = u"Campo Código do Comitê Obrigatório!"_s},
@@ -67,16 +70,19 @@ DescricaoCadastro Comite() {
 class Cadastro : public BaseRegistro {
  protected:
   Cadastro()
-      : BaseRegistro({QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CGC) VALUES (12, 'PREFEITURA', '123.456.789-00')"),
-                      QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (112, 'FUNDO')"),
-                      QStringLiteral("INSERT INTO RPPS_LEGISLACAO (NUM_INSTR_LEGAL) VALUES (5)")}) {
+      : BaseRegistro(
+            {QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, CGC) VALUES (12, 'PREFEITURA', '123.456.789-00')"),
+             QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME) VALUES (112, 'FUNDO')"),
+             QStringLiteral("INSERT INTO RPPS_LEGISLACAO (NUM_INSTR_LEGAL) VALUES (5)")}) {
     janela = std::make_unique<TFrmCadastro>(new TDM_Cadastro(Comite()));
     mostra(janela.get());
     janela->BtnIncluirClick();
   }
 
   QWidget *controle(const char *nome) const { return janela->ControleNomeado(QString::fromLatin1(nome)); }
-  QVariant campo(const char *nome) const { return janela->Modulo()->Cds()->FieldByName(QString::fromLatin1(nome))->Value(); }
+  QVariant campo(const char *nome) const {
+    return janela->Modulo()->Cds()->FieldByName(QString::fromLatin1(nome))->Value();
+  }
   // Leaves the focused control with Tab and lets the exit check run.
   static void sai() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -133,8 +139,10 @@ TEST_F(Cadastro, CodigosDigitadosChegamAoBancoComoParametros) {
     bool valido;
   };
   const Caso casos[] = {
-      {"CodEnt", "12", true},  {"CodEnt", "abc", false},
-      {"CodEnt", "1'2", false}, {"CodEnt", "99999999999", false},
+      {"CodEnt", "12", true},
+      {"CodEnt", "abc", false},
+      {"CodEnt", "1'2", false},
+      {"CodEnt", "99999999999", false},
       {"CodEnt", "  ", true},  // blank: valid, no query
       {"CPFGestor", "123.456.789-00", true},
       {"CPFGestor", "X' OR '1'='1", false},
@@ -163,8 +171,9 @@ TEST_F(Cadastro, DataExigidaSoQuandoOInstrumentoDeExtincaoFoiInformado) {
   digita(controle("Codigo"), QStringLiteral("1"));
   digita(controle("InstrExt"), QStringLiteral("5"));
   janela->BtnConfirmaClick();
-  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral(
-                             "Campo Data Extinção Obrigatório quando o Cód. do Instrum. Extinção for Informado!")});
+  EXPECT_EQ(
+      dialogos.textos(),
+      QStringList{QStringLiteral("Campo Data Extinção Obrigatório quando o Cód. do Instrum. Extinção for Informado!")});
   EXPECT_EQ(QApplication::focusWidget(), controle("DataExt"));
 
   dialogos.pedidos.clear();

@@ -21,8 +21,8 @@
 
 using namespace Qt::StringLiterals;
 using vorda::test::BaseRegistro;
-using vorda::test::QuandoModal;
 using vorda::test::mostra;
+using vorda::test::QuandoModal;
 
 namespace {
 

@@ -57,7 +57,9 @@ class Importacao : public BaseRegistro {
   QStringList marcas() const {
     QStringList m;
     for (int i = 0; i < 9; ++i)
-      m << (janela.V[i]->isVisibleTo(&janela) ? QStringLiteral("V") : janela.X[i]->isVisibleTo(&janela) ? QStringLiteral("X") : QStringLiteral("-"));
+      m << (janela.V[i]->isVisibleTo(&janela)   ? QStringLiteral("V")
+            : janela.X[i]->isVisibleTo(&janela) ? QStringLiteral("X")
+                                                : QStringLiteral("-"));
     return m;
   }
 
@@ -104,8 +106,9 @@ TEST_F(Importacao, ArquivosComDefeitoNadaGravam) {
     dialogos.pedidos.clear();
     janela.BitImportarClick();
     EXPECT_EQ(dialogos.textos().value(dialogos.textos().size() - 1), c.mensagem);
-    EXPECT_EQ(linhas(QStringLiteral("SELECT CDITEMREMU || '|' || DTREFEDOCU FROM SIM954 ORDER BY 1")).join(QLatin1Char(',')),
-              c.linhas);
+    EXPECT_EQ(
+        linhas(QStringLiteral("SELECT CDITEMREMU || '|' || DTREFEDOCU FROM SIM954 ORDER BY 1")).join(QLatin1Char(',')),
+        c.linhas);
     EXPECT_EQ(marcas()[3], c.mensagem == kFim ? QStringLiteral("V") : QStringLiteral("X"));
     EXPECT_TRUE(janela.BitImportar->isEnabled());
     // Back to the starting rows for the next case.
@@ -124,8 +127,8 @@ TEST_F(Importacao, NomeAcentuadoEmWindows1252) {
 }
 
 TEST_F(Importacao, FalhaNoTerceiroArquivo) {
-  outroUsuario(QStringLiteral("INSERT INTO SIM953 (CDITEMREMU, DTREFEDOCU) VALUES ('velho', '202203')").replace(
-      QStringLiteral("CDITEMREMU"), QStringLiteral("NUEXPEREIN")));
+  outroUsuario(QStringLiteral("INSERT INTO SIM953 (CDITEMREMU, DTREFEDOCU) VALUES ('velho', '202203')")
+                   .replace(QStringLiteral("CDITEMREMU"), QStringLiteral("NUEXPEREIN")));
   const QByteArray agente = R"("952","123",2022,"01","03","53670214844","1","E","003/2021","044/2022","O","P",)"
                             R"(20220310,20220311,"64581937006","LUCIA","RUA","11977776666",202203)";
   grava(QStringLiteral("DS202203.CPF"), agente + "\r\n" + agente + "\r\n");
@@ -179,8 +182,9 @@ TEST_F(Importacao, ArquivosDeDemonstracao) {
     QFile f(pastaDb() + QStringLiteral("/demo/folha/") + l.nomeArquivo(QStringLiteral("202203")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString n = QString::number(f.readAll().count('\n'));
-    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DTREFEDOCU = '202203'").arg(QLatin1String(l.tabela))),
-              QStringList{n})
+    EXPECT_EQ(
+        linhas(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DTREFEDOCU = '202203'").arg(QLatin1String(l.tabela))),
+        QStringList{n})
         << l.sigla;
   }
 }
@@ -204,7 +208,8 @@ class Comparacao : public BaseRegistro {
  protected:
   Comparacao()
       : BaseRegistro({
-            QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODIGO_ORG) VALUES (1, 'PREFEITURA', 1, '01')"),
+            QStringLiteral(
+                "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODIGO_ORG) VALUES (1, 'PREFEITURA', 1, '01')"),
             QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA) VALUES (1, 1, 'N')"),
             QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA) VALUES (2, 1, 'S')"),
             QStringLiteral("INSERT INTO DESFOR (CODIF, NOME) VALUES (1, 'FOLHA')"),

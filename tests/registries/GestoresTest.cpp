@@ -24,9 +24,9 @@
 
 using namespace Qt::StringLiterals;
 using vorda::test::BaseRegistro;
-using vorda::test::QuandoModal;
 using vorda::test::duploClique;
 using vorda::test::mostra;
+using vorda::test::QuandoModal;
 
 namespace {
 
@@ -44,8 +44,9 @@ const QStringList kLinhas{
     u"INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO) VALUES (2, '0102001', '222.333.444-05', 'JOÃO D''AVILA', '2')"_s,
 };
 
-const QString kTabela = u"SELECT CODIGO, CODLO, CPF, NOME, TIPO, INGRESSO, VINCULO, NOMEACAO, NUMEXP, DT_INICIO, DT_FIM, "
-                        "CARGO FROM KORVI_GEST ORDER BY CODIGO"_s;
+const QString kTabela =
+    u"SELECT CODIGO, CODLO, CPF, NOME, TIPO, INGRESSO, VINCULO, NOMEACAO, NUMEXP, DT_INICIO, DT_FIM, "
+    "CARGO FROM KORVI_GEST ORDER BY CODIGO"_s;
 const QString kAna = u"1|0102001|111|ANA|1|NULL|NULL|NULL|NULL|NULL|NULL|NULL"_s;
 const QString kJoao = u"2|0102001|222.333.444-05|JOÃO D'AVILA|2|NULL|NULL|NULL|NULL|NULL|NULL|NULL"_s;
 
@@ -185,9 +186,9 @@ TEST_F(Gestores, UnidadeDigitadaAchadaOuNaoEPesquisaDeUnidade) {
 TEST_F(Gestores, ImportaArquivoDeGestoresInteiroOuNada) {
   // Items: file, municipality, year, unit, power and organ court codes, CPF,
   // entry, bond, appointment, start, year-month, name, end, position, kind.
-  const QByteArray boa =
-      vorda::text::paraCp1252(u"\"GE\",123,202200,\"012\",\"01\",\"02\",\"11144477735\",\"N\",\"E\",\"015/2022\","
-                              "20220103,202201,\"JOSÉ DA SILVA\",0,\"03\",\"1\"\r\n"_s);
+  const QByteArray boa = vorda::text::paraCp1252(
+      u"\"GE\",123,202200,\"012\",\"01\",\"02\",\"11144477735\",\"N\",\"E\",\"015/2022\","
+      "20220103,202201,\"JOSÉ DA SILVA\",0,\"03\",\"1\"\r\n"_s);
   // A start date of seven characters is no date.
   const QByteArray semData =
       "\"GE\",123,202200,\"12\",\"1\",\"2\",\"22233344405\",\"C\",\"J\",\"PORTARIA\",2022031,202203,"
@@ -207,7 +208,9 @@ TEST_F(Gestores, ImportaArquivoDeGestoresInteiroOuNada) {
     QStringList novas;  // rows added after the two managers
   };
   const Caso casos[] = {
-      {"duas boas", boa + semData, sucesso,
+      {"duas boas",
+       boa + semData,
+       sucesso,
        {u"3|0102001|11144477735|JOSÉ DA SILVA|1|N|E|015/2022|NULL|2022-01-03|NULL|03"_s,
         u"4|0102001|22233344405|PEDRO|0|C|J|PORTARIA|NULL|NULL|NULL|31"_s}},
       {"linha curta", boa + curta, erro, {}},

@@ -33,14 +33,17 @@ const QStringList kLinhas{
     QStringLiteral("INSERT INTO TABPODER (PODER, NOME, CODTCE) VALUES ('01', 'PODER EXECUTIVO', '01')"),
     QStringLiteral("INSERT INTO TABPODER (PODER, NOME, CODTCE) VALUES ('02', 'PODER LEGISLATIVO', NULL)"),
     QStringLiteral("INSERT INTO TABPODER (PODER, NOME, CODTCE) VALUES ('03', 'PODER SEM DOTAÇÃO', '03')"),
-    QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODTCE) VALUES ('01', '02', 'GABINETE DO PREFEITO', '02')"),
+    QStringLiteral(
+        "INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODTCE) VALUES ('01', '02', 'GABINETE DO PREFEITO', '02')"),
     QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODTCE) VALUES ('02', '01', 'CÂMARA MUNICIPAL', '  ')"),
     QStringLiteral("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE, LEI_NUMERO, DT_LEI) "
                    "VALUES ('01', '02', '01', 'GABINETE', '0102001', '0001', 12, '1993-03-10')"),
     QStringLiteral("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE) "
                    "VALUES ('02', '01', '01', 'CÂMARA', '0201001', NULL)"),
-    QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N')"),
-    QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (2, 2, '02', '01', '01', 'N')"),
+    QStringLiteral(
+        "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N')"),
+    QStringLiteral(
+        "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (2, 2, '02', '01', '01', 'N')"),
     QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, EXTRA) VALUES (3, 1, '03', 'S')"),
     QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, PODER) VALUES (1, 'PREFEITURA', '01')"),
     QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, PODER) VALUES (2, 'CÂMARA', '02')"),
@@ -101,13 +104,13 @@ struct Caso {
   const char *nome;
   std::function<TFrmGradeCodigos *()> cria;
   QString colunaChave;
-  QStringList chaves;      // the key column, row by row
-  QStringList editaveis;   // titles of the columns that take typing
-  QString colunaCodigo;    // a code column, typed into on the second row
+  QStringList chaves;     // the key column, row by row
+  QStringList editaveis;  // titles of the columns that take typing
+  QString colunaCodigo;   // a code column, typed into on the second row
   QString digitado;
-  QString leitura;         // reads the saved code of the second row
+  QString leitura;  // reads the saved code of the second row
   QString gravado;
-  QString doOutro;         // another user's change to that same code
+  QString doOutro;  // another user's change to that same code
   QString falha;
 };
 
@@ -115,26 +118,49 @@ struct Caso {
 
 TEST_F(GradeCodigos, CadaVarianteListaEditaPintaGravaERecusaOQueOutroMudou) {
   const Caso casos[] = {
-      {"poderes", [] { return new TFSIMPoder; }, QStringLiteral("OR"), {QStringLiteral("01"), QStringLiteral("02")},
-       {QStringLiteral("OR  TCM")}, QStringLiteral("OR  TCM"), QStringLiteral("02"),
-       QStringLiteral("SELECT CODTCE FROM TABPODER WHERE PODER = '02'"), QStringLiteral("02"),
+      {"poderes",
+       [] { return new TFSIMPoder; },
+       QStringLiteral("OR"),
+       {QStringLiteral("01"), QStringLiteral("02")},
+       {QStringLiteral("OR  TCM")},
+       QStringLiteral("OR  TCM"),
+       QStringLiteral("02"),
+       QStringLiteral("SELECT CODTCE FROM TABPODER WHERE PODER = '02'"),
+       QStringLiteral("02"),
        QStringLiteral("UPDATE TABPODER SET CODTCE = '77' WHERE PODER = '02'"),
        QStringLiteral("Ocorreram erros e a operação foi cancelada")},
-      {"orgaos", [] { return new TFSIMUOrcamentaria; }, QStringLiteral("UO"), {QStringLiteral("02"), QStringLiteral("01")},
-       {QStringLiteral("UO  TCM")}, QStringLiteral("UO  TCM"), QStringLiteral("01"),
-       QStringLiteral("SELECT CODTCE FROM TABORGAO WHERE PODER = '02'"), QStringLiteral("01"),
+      {"orgaos",
+       [] { return new TFSIMUOrcamentaria; },
+       QStringLiteral("UO"),
+       {QStringLiteral("02"), QStringLiteral("01")},
+       {QStringLiteral("UO  TCM")},
+       QStringLiteral("UO  TCM"),
+       QStringLiteral("01"),
+       QStringLiteral("SELECT CODTCE FROM TABORGAO WHERE PODER = '02'"),
+       QStringLiteral("01"),
        QStringLiteral("UPDATE TABORGAO SET CODTCE = '77' WHERE PODER = '02'"),
        QStringLiteral("Ocorreram Erros! Operação Cancelada!")},
-      {"unidades", [] { return new TFSIMUnidade; }, QStringLiteral("OR"), {QStringLiteral("02"), QStringLiteral("01")},
-       {QStringLiteral("UG TCM"), QStringLiteral(" Nº LEI"), QStringLiteral(" DATA LEI")}, QStringLiteral("UG TCM"),
-       QStringLiteral("0099"), QStringLiteral("SELECT CODTCE FROM TABUNIDADE WHERE PODER = '02'"),
-       QStringLiteral("0099"), QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '77' WHERE PODER = '02'"),
+      {"unidades",
+       [] { return new TFSIMUnidade; },
+       QStringLiteral("OR"),
+       {QStringLiteral("02"), QStringLiteral("01")},
+       {QStringLiteral("UG TCM"), QStringLiteral(" Nº LEI"), QStringLiteral(" DATA LEI")},
+       QStringLiteral("UG TCM"),
+       QStringLiteral("0099"),
+       QStringLiteral("SELECT CODTCE FROM TABUNIDADE WHERE PODER = '02'"),
+       QStringLiteral("0099"),
+       QStringLiteral("UPDATE TABUNIDADE SET CODTCE = '77' WHERE PODER = '02'"),
        QStringLiteral("Ocorreram erros! Operação cancelada!")},
-      {"contas", [] { return new TFRMCCorrente; }, QStringLiteral("CONTA"),
+      {"contas",
+       [] { return new TFRMCCorrente; },
+       QStringLiteral("CONTA"),
        {QStringLiteral("000101"), QStringLiteral("000201")},
-       {QStringLiteral("OR"), QStringLiteral("UO"), QStringLiteral("COD. TCE")}, QStringLiteral("UO"),
-       QStringLiteral("01"), QStringLiteral("SELECT UNIDADE_TCE FROM DESCON WHERE CONTA = '000201'"),
-       QStringLiteral("01"), QStringLiteral("UPDATE DESCON SET UNIDADE_TCE = '77' WHERE CONTA = '000201'"),
+       {QStringLiteral("OR"), QStringLiteral("UO"), QStringLiteral("COD. TCE")},
+       QStringLiteral("UO"),
+       QStringLiteral("01"),
+       QStringLiteral("SELECT UNIDADE_TCE FROM DESCON WHERE CONTA = '000201'"),
+       QStringLiteral("01"),
+       QStringLiteral("UPDATE DESCON SET UNIDADE_TCE = '77' WHERE CONTA = '000201'"),
        QStringLiteral("Operação cancelada, ocorreram erros!")},
   };
   for (const Caso &c : casos) {

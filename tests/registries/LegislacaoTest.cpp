@@ -64,7 +64,7 @@ TEST_F(Legislacao, TabelaVaziaAlterarExcluirEIncluirFechar) {
   janela->BtnAlterar->click();
   janela->BtnExcluir->click();
   EXPECT_EQ(dialogos.textos(), (QStringList{QStringLiteral("Não há Registros para Alterar!"),
-                                      QStringLiteral("Não há Registros para Excluir!")}));
+                                            QStringLiteral("Não há Registros para Excluir!")}));
   ASSERT_EQ(dialogos.pedidos.size(), 2);
   EXPECT_EQ(dialogos.pedidos[0].titulo, QStringLiteral("Warning"));
   EXPECT_FALSE(emEdicao());
@@ -94,7 +94,8 @@ TEST_F(Legislacao, ConfirmarVerificaCadaCampoNaOrdem) {
       {[] {}, QStringLiteral("Campo Numero de Instrução Obrigatório!"), janela->NumInstr},
       {[this] { digita(janela->NumInstr, QStringLiteral("10")); }, QStringLiteral("Campo Função Obrigatório!"),
        janela->ComboFuncao},
-      {[this] { janela->ComboFuncao->setCurrentIndex(1); }, QStringLiteral("Campo Tipo Obrigatório!"), janela->ComboTipo},
+      {[this] { janela->ComboFuncao->setCurrentIndex(1); }, QStringLiteral("Campo Tipo Obrigatório!"),
+       janela->ComboTipo},
       // A date edit that shows only its mask is empty.
       {[this] { janela->ComboTipo->setCurrentIndex(2); }, QStringLiteral("Campo Data da Publicação Obrigatório!"),
        janela->DataPublic},
@@ -200,9 +201,10 @@ TEST_F(LegislacaoComUmaLinha, LinhaMudadaPorOutroUsuarioNaoEGravada) {
 class LegislacaoReferenciada : public Legislacao {
  protected:
   LegislacaoReferenciada()
-      : Legislacao({QStringLiteral("INSERT INTO RPPS_LEGISLACAO (NUM_INSTR_LEGAL, EMENTA) VALUES (10, 'Usada')"),
-                    QStringLiteral("INSERT INTO RPPS_LEGISLACAO (NUM_INSTR_LEGAL, EMENTA) VALUES (20, 'Livre')"),
-                    QStringLiteral("INSERT INTO RPPS_COMITE (COD_COMITE, ENTIDADE, NUM_INSTR_LEGAL) VALUES (1, 1, 10)")}) {}
+      : Legislacao(
+            {QStringLiteral("INSERT INTO RPPS_LEGISLACAO (NUM_INSTR_LEGAL, EMENTA) VALUES (10, 'Usada')"),
+             QStringLiteral("INSERT INTO RPPS_LEGISLACAO (NUM_INSTR_LEGAL, EMENTA) VALUES (20, 'Livre')"),
+             QStringLiteral("INSERT INTO RPPS_COMITE (COD_COMITE, ENTIDADE, NUM_INSTR_LEGAL) VALUES (1, 1, 10)")}) {}
 };
 
 TEST_F(LegislacaoReferenciada, ExcluirPerguntaEFalhaParaALinhaReferenciada) {

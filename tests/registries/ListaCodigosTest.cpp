@@ -44,8 +44,10 @@ QByteArray Linha(const QByteArray &codigo, const QByteArray &descricao) {
 
 TEST(TextoCodigos, LeAparaPulaLinhasVaziasECortaNaColuna270) {
   const QByteArray longa = QByteArray("X").repeated(260);
-  const QByteArray texto = QByteArray("  100000101         CONSIGNA\xC7\xD5" "ES - INSS  \r\n") + "\r\n" +
-                           "      \t  \r\n" + "218810199\r\n" + QByteArray("300").leftJustified(20) + longa +
+  const QByteArray texto = QByteArray(
+                               "  100000101         CONSIGNA\xC7\xD5"
+                               "ES - INSS  \r\n") +
+                           "\r\n" + "      \t  \r\n" + "218810199\r\n" + QByteArray("300").leftJustified(20) + longa +
                            "\n" + "400                 SEM FIM DE LINHA";
   const std::vector<ItemCodigo> esperado{{QStringLiteral("100000101"), QStringLiteral("CONSIGNAÇÕES - INSS")},
                                          {QStringLiteral("218810199"), QString()},
@@ -56,13 +58,16 @@ TEST(TextoCodigos, LeAparaPulaLinhasVaziasECortaNaColuna270) {
 }
 
 TEST(TextoCodigos, EscreveLinhasDe270BytesEmWindows1252ComCRLF) {
-  const QByteArray escrito = vorda::cad::EscreveTextoCodigos(
-      {{QStringLiteral("100000101"), QStringLiteral("CONSIGNAÇÕES")},
-       {QStringLiteral("123456789012345678901234"), QString(300, QLatin1Char('D'))}});
-  EXPECT_EQ(escrito, Linha("100000101", "CONSIGNA\xC7\xD5" "ES") +
+  const QByteArray escrito =
+      vorda::cad::EscreveTextoCodigos({{QStringLiteral("100000101"), QStringLiteral("CONSIGNAÇÕES")},
+                                       {QStringLiteral("123456789012345678901234"), QString(300, QLatin1Char('D'))}});
+  EXPECT_EQ(escrito, Linha("100000101",
+                           "CONSIGNA\xC7\xD5"
+                           "ES") +
                          Linha("12345678901234567890", QByteArray(250, 'D')));
   EXPECT_EQ(vorda::cad::ArquivoDaLista(QStringLiteral("FONTE_RECURSO")), QStringLiteral("KORVI_FONTE_RECURSO.XML"));
-  EXPECT_EQ(vorda::cad::GemeoTexto(QStringLiteral("/td/KORVI_EXTRA_ORC.XML")), QStringLiteral("/td/KORVI_EXTRA_ORC.TXT"));
+  EXPECT_EQ(vorda::cad::GemeoTexto(QStringLiteral("/td/KORVI_EXTRA_ORC.XML")),
+            QStringLiteral("/td/KORVI_EXTRA_ORC.TXT"));
 }
 
 namespace {
@@ -71,11 +76,16 @@ namespace {
 // 3 has none; account 4 has no revenue entry, so no grid lists it. The
 // council shares account number 1 with the town hall.
 const QStringList kLinhas{
-    QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) VALUES (1, 1, '218810104', '2.1881.0104', 'IRRF')"),
-    QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) VALUES (1, 2, '218810108', '999', 'ISS RETIDO')"),
-    QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) VALUES (1, 3, '218810199', NULL, 'CONSIGNAÇÕES')"),
-    QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) VALUES (1, 4, '218810301', '888', 'SEM RECEITA')"),
-    QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) VALUES (2, 1, '218810401', NULL, 'CÂMARA')"),
+    QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) VALUES (1, 1, '218810104', "
+                   "'2.1881.0104', 'IRRF')"),
+    QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) VALUES (1, 2, '218810108', '999', "
+                   "'ISS RETIDO')"),
+    QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) VALUES (1, 3, '218810199', NULL, "
+                   "'CONSIGNAÇÕES')"),
+    QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) VALUES (1, 4, '218810301', '888', "
+                   "'SEM RECEITA')"),
+    QStringLiteral(
+        "INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) VALUES (2, 1, '218810401', NULL, 'CÂMARA')"),
     QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (101, 1, 'S', 1)"),
     QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (102, 1, 'S', 2)"),
     QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (103, 1, 'S', 3)"),
@@ -85,8 +95,10 @@ const QStringList kLinhas{
     QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (202, 1, 'S', 2)"),
     QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (203, 1, 'S', 3)"),
     QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (205, 2, 'S', 1)"),
-    QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPOTCE, FONGRUPODESC, FONTIPO) VALUES ('001', '100', 'RECURSOS ORDINÁRIOS', 1)"),
-    QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPOTCE, FONGRUPODESC, FONTIPO) VALUES ('002', NULL, 'FUNDEB', 2)")};
+    QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPOTCE, FONGRUPODESC, FONTIPO) VALUES ('001', '100', "
+                   "'RECURSOS ORDINÁRIOS', 1)"),
+    QStringLiteral(
+        "INSERT INTO FONGRUPO (FONGRUPO, FONGRUPOTCE, FONGRUPODESC, FONTIPO) VALUES ('002', NULL, 'FUNDEB', 2)")};
 
 class ListaCodigos : public BaseRegistro {
  protected:
@@ -133,8 +145,7 @@ TEST_F(ListaCodigos, EditorCriaAListaVaziaEImportaDoTexto) {
 
   QFile txt(editor->PathTXT);
   ASSERT_TRUE(txt.open(QIODevice::WriteOnly));
-  txt.write(QByteArray("200000101           DEP\xD3SITOS DE TERCEIROS\r\n") + "\r\n" + "     \r\n" +
-            "100000101\r\n");
+  txt.write(QByteArray("200000101           DEP\xD3SITOS DE TERCEIROS\r\n") + "\r\n" + "     \r\n" + "100000101\r\n");
   txt.close();
   dialogos.responde(vorda::ui::mrYes);
   QuandoModal<TFrmImportaXML>([](TFrmImportaXML *d) {
@@ -166,13 +177,15 @@ TEST_F(ListaCodigos, ImportacaoSemOTextoAvisaEDeixaAListaIntacta) {
     d->BtnVoltar->click();
   });
   editor->BtnImportar->click();
-  EXPECT_EQ(dialogos.textos().value(1), QStringLiteral("Arquivo TXT não foi encontrado na pasta Escolhida. Verifique!"));
+  EXPECT_EQ(dialogos.textos().value(1),
+            QStringLiteral("Arquivo TXT não foi encontrado na pasta Escolhida. Verifique!"));
   EXPECT_EQ(conteudo(xml), antes);
   EXPECT_EQ(linhasDaLista(*editor->CdsDados), QStringList{QStringLiteral("100|CAIXA D'AGUA")});
 }
 
 TEST_F(ListaCodigos, PesquisaPorDescricaoComApostrofo) {
-  gravaLista({{QStringLiteral("100"), QStringLiteral("CAIXA D'AGUA")}, {QStringLiteral("200"), QStringLiteral("BANCOS")}});
+  gravaLista(
+      {{QStringLiteral("100"), QStringLiteral("CAIXA D'AGUA")}, {QStringLiteral("200"), QStringLiteral("BANCOS")}});
   auto editor = abreEditor();
   digita(editor->edDescricao, QStringLiteral("d'agua"));
   EXPECT_EQ(linhasDaLista(*editor->CdsDados), QStringList{QStringLiteral("100|CAIXA D'AGUA")});
@@ -192,8 +205,8 @@ TEST_F(ListaCodigos, GerarTXTJuntaOsCodigosUsadosQueFaltamNaLista) {
             QStringList{QStringLiteral("Arquivo TXT criado com Sucesso!\rGravado na Pasta: ") + editor->PathTXT});
   // "2.1881.0104" is not the list's "218810104" as text; 999 is missing; the
   // account without code and the one without revenue entry give nothing.
-  EXPECT_EQ(conteudo(editor->PathTXT), Linha("218810104", "IRRF RETIDO") + Linha("2.1881.0104", "IRRF") +
-                                           Linha("999", "ISS RETIDO"));
+  EXPECT_EQ(conteudo(editor->PathTXT),
+            Linha("218810104", "IRRF RETIDO") + Linha("2.1881.0104", "IRRF") + Linha("999", "ISS RETIDO"));
 }
 
 TEST_F(ListaCodigos, GravacaoInterrompidaDeixaAListaAntigaLegivel) {
@@ -218,10 +231,8 @@ TEST_F(ListaCodigos, GravacaoInterrompidaDeixaAListaAntigaLegivel) {
     QFile::setPermissions(td, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   }
   const bool gravou = editor->BtnSalvarClick();
-  if (raiz)
-    ::ioctl(pasta, FS_IOC_SETFLAGS, &flags);
-  else
-    QFile::setPermissions(td, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  if (raiz) ::ioctl(pasta, FS_IOC_SETFLAGS, &flags);
+  else QFile::setPermissions(td, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   ::close(pasta);
 
   EXPECT_FALSE(gravou);
@@ -269,8 +280,8 @@ TEST_F(ListaCodigos, GradeExtraPintaFiltraGravaERecusa) {
     return r;
   };
   // Ordered by the accounting code; account 4 has no revenue entry.
-  EXPECT_EQ(contas(), (QStringList{QStringLiteral("1/1"), QStringLiteral("1/2"), QStringLiteral("1/3"),
-                                   QStringLiteral("2/1")}));
+  EXPECT_EQ(contas(),
+            (QStringList{QStringLiteral("1/1"), QStringLiteral("1/2"), QStringLiteral("1/3"), QStringLiteral("2/1")}));
   const int codigo = janela->dsGrade->columnOf(QStringLiteral("BALCO_TCE"));
   EXPECT_EQ(janela->CorCelula(0, codigo, false), CorBGR(12966618)) << "listed once reduced to digits";
   EXPECT_EQ(janela->CorCelula(1, codigo, false), CorBGR(8454143)) << "missing from the list";
@@ -296,9 +307,9 @@ TEST_F(ListaCodigos, GradeExtraPintaFiltraGravaERecusa) {
   EXPECT_EQ(janela->pnDescricao->text(), QString(17, QLatin1Char(' ')) + QStringLiteral("218810199  CONSIGNAÇÕES"));
   janela->BtnOk->click();
   EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Informações Salvas Com Sucesso!")});
-  EXPECT_EQ(linhas(QStringLiteral("SELECT EMPRESA, EXTRA, BALCO_TCE FROM EXTRA WHERE EXTRA IN (1, 3) ORDER BY 1, 2")),
-            (QStringList{QStringLiteral("1|1|2.1881.0104"), QStringLiteral("1|3|218810199"),
-                         QStringLiteral("2|1|NULL")}));
+  EXPECT_EQ(
+      linhas(QStringLiteral("SELECT EMPRESA, EXTRA, BALCO_TCE FROM EXTRA WHERE EXTRA IN (1, 3) ORDER BY 1, 2")),
+      (QStringList{QStringLiteral("1|1|2.1881.0104"), QStringLiteral("1|3|218810199"), QStringLiteral("2|1|NULL")}));
   EXPECT_EQ(contas(), QStringList{QStringLiteral("2/1")}) << "reloaded with the filter";
 
   // The council's account goes away meanwhile: the save is refused and kept.

@@ -14,9 +14,9 @@
 #include "tests/support/QuandoModal.h"
 
 using vorda::test::BaseRegistro;
-using vorda::test::QuandoModal;
 using vorda::test::duploClique;
 using vorda::test::mostra;
+using vorda::test::QuandoModal;
 
 namespace {
 

@@ -23,8 +23,7 @@ namespace {
 
 QStringList titulos(const QTableView *grade) {
   QStringList t;
-  for (int c = 0; c < grade->model()->columnCount(); ++c)
-    t << grade->model()->headerData(c, Qt::Horizontal).toString();
+  for (int c = 0; c < grade->model()->columnCount(); ++c) t << grade->model()->headerData(c, Qt::Horizontal).toString();
   return t;
 }
 
@@ -61,8 +60,8 @@ TEST_F(Localiza, EntidadeEscolhidaPeloUsuario) {
   for (const Caso &c : casos) {
     QuandoModal<TFrmPesquisaEmpresa>([&c](TFrmPesquisaEmpresa *j) {
       EXPECT_EQ(j->windowTitle(), QStringLiteral("Pesquisa de Empresas"));
-      EXPECT_EQ(titulos(j->Grade), QStringList({QStringLiteral("ENTIDADE"), QStringLiteral("NOME"),
-                                                QStringLiteral("COD. MUNICÍPIO")}));
+      EXPECT_EQ(titulos(j->Grade),
+                QStringList({QStringLiteral("ENTIDADE"), QStringLiteral("NOME"), QStringLiteral("COD. MUNICÍPIO")}));
       EXPECT_EQ(coluna(j->Grade, 0), QStringList({QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("7")}));
       EXPECT_EQ(coluna(j->Grade, 2), QStringList({QStringLiteral("123"), QStringLiteral("5"), QString()}));
       EXPECT_EQ(j->Grade->selectionBehavior(), QAbstractItemView::SelectRows);
@@ -120,7 +119,8 @@ TEST_F(LocalizaUnidade, SoOrgaosComDotacaoEPoderSemCodigoDaVazio) {
     const QLabel *cabecalho = j->findChild<QLabel *>(QStringLiteral("lblCabecalho"));
     ASSERT_NE(cabecalho, nullptr);
     EXPECT_EQ(cabecalho->text(), QStringLiteral("  SELECIONE UNIDADES ORÇAMENTÁRIAS"));
-    EXPECT_EQ(titulos(j->Grade), QStringList({QStringLiteral("OR TCM"), QStringLiteral("UO TCM"), QStringLiteral("NOME")}));
+    EXPECT_EQ(titulos(j->Grade),
+              QStringList({QStringLiteral("OR TCM"), QStringLiteral("UO TCM"), QStringLiteral("NOME")}));
     EXPECT_EQ(coluna(j->Grade, 2),
               QStringList({QStringLiteral("GABINETE"), QStringLiteral("SAUDE"), QStringLiteral("CAMARA")}));
     EXPECT_EQ(coluna(j->Grade, 0), QStringList({QStringLiteral("01"), QStringLiteral("01"), QString()}));

@@ -26,13 +26,18 @@ using vorda::test::QuandoModal;
 namespace {
 
 const QStringList kLinhas{
-    QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1, CGC, VORDA_REC) VALUES ('2022', 'MUNICÍPIO', '12.345.678/0001-95', NULL)"),
+    QStringLiteral(
+        "INSERT INTO CADCLI (MEXER, CLNT1, CGC, VORDA_REC) VALUES ('2022', 'MUNICÍPIO', '12.345.678/0001-95', NULL)"),
     QStringLiteral("INSERT INTO TABPODER (PODER, NOME, CODTCE) VALUES ('01', 'PODER EXECUTIVO', '1')"),
     QStringLiteral("INSERT INTO TABPODER (PODER, NOME, CODTCE) VALUES ('02', 'PODER LEGISLATIVO', '02')"),
-    QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODTCE) VALUES ('01', '02', 'GABINETE DO PREFEITO', '2')"),
-    QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODTCE) VALUES ('01', '03', 'SECRETARIA DE OBRAS', '103')"),
-    QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N')"),
-    QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (2, 1, '01', '03', '01', 'N')"),
+    QStringLiteral(
+        "INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODTCE) VALUES ('01', '02', 'GABINETE DO PREFEITO', '2')"),
+    QStringLiteral(
+        "INSERT INTO TABORGAO (PODER, ORGAO, NOME, CODTCE) VALUES ('01', '03', 'SECRETARIA DE OBRAS', '103')"),
+    QStringLiteral(
+        "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N')"),
+    QStringLiteral(
+        "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (2, 1, '01', '03', '01', 'N')"),
     QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO_TCE, CODMUNTCE, BAIRRO, FONE, PODER) "
                    "VALUES (1, 'PREFEITURA', 20, 123, 'CENTRO', '(11)3333-1000', '01')"),
     QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO_TCE, CODMUNTCE, PODER) "
@@ -80,8 +85,9 @@ TEST_F(OrgaoSIM, NomeApagadoERecusadoComAMensagemENadaGrava) {
   substitui(janela->edBairro, QStringLiteral("VILA NOVA"));
   substitui(janela->edNome, QString());
   janela->BtnOk->click();
-  EXPECT_EQ(dialogos.textos(),
-            QStringList{QStringLiteral("Atenção!!! \r\rCampo de Preenchimento Obrigatório!!!\r\rFavor Informar um Valor")});
+  EXPECT_EQ(
+      dialogos.textos(),
+      QStringList{QStringLiteral("Atenção!!! \r\rCampo de Preenchimento Obrigatório!!!\r\rFavor Informar um Valor")});
   EXPECT_TRUE(janela->BtnOk->isEnabled()) << "still editing";
   EXPECT_EQ(linhas(QStringLiteral("SELECT NOME, BAIRRO FROM TABEMPRESA WHERE EMPRESA = 1")),
             QStringList{QStringLiteral("PREFEITURA|CENTRO")});

@@ -135,7 +135,8 @@ class CaminhoNotas : public ::testing::Test, public vorda::test::BaseDoAno {};
 
 TEST_F(CaminhoNotas, MostraESalvaOEditorNaPastaDoAno) {
   const QString ini = programa.dados() + QStringLiteral("ARQ2022/KORVIPARAM.ini");
-  vorda::ini::IniFile(ini).writeString(QStringLiteral("KORVI"), QStringLiteral("BLOCO_NOTAS"), QStringLiteral("/usr/bin/antigo"));
+  vorda::ini::IniFile(ini).writeString(QStringLiteral("KORVI"), QStringLiteral("BLOCO_NOTAS"),
+                                       QStringLiteral("/usr/bin/antigo"));
   {
     TfrmCaminhoNotas janela;
     EXPECT_EQ(janela.windowTitle(),

@@ -15,10 +15,10 @@
 #include "tests/support/QuandoModal.h"
 
 using vorda::test::BaseRegistro;
-using vorda::test::QuandoModal;
 using vorda::test::clica;
 using vorda::test::duploClique;
 using vorda::test::mostra;
+using vorda::test::QuandoModal;
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST_F(Pesquisar, FiltraPeloTipoDaColunaEscolhida) {
   };
   const Caso casos[] = {
       {0, "12", {QStringLiteral("12")}},  // a number column: equal, so 112 is out
-      {0, "'", {}},                        // not a number: nothing, no error
+      {0, "'", {}},                       // not a number: nothing, no error
       {0, "", {QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("112")}},
       {1, "12", {QStringLiteral("12")}},  // a text column: contains
       {1, "mun", {QStringLiteral("3")}},  // typed in upper case, and case does not matter
@@ -113,7 +113,8 @@ TEST_F(Pesquisar, EnterEDuploCliqueConfirmamEscCancela) {
 
   // An empty result confirms with empty values.
   QuandoModal<TFrmPesquisar>([](TFrmPesquisar *d) { d->RzBitBtn1->click(); });
-  escolha = TFrmPesquisar::Escolhe(nullptr, {}, QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA < 0"));
+  escolha =
+      TFrmPesquisar::Escolhe(nullptr, {}, QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA < 0"));
   ASSERT_TRUE(escolha);
   EXPECT_TRUE(escolha->value(QStringLiteral("EMPRESA")).isNull());
 }

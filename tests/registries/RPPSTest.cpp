@@ -27,8 +27,8 @@
 
 using namespace Qt::StringLiterals;
 using vorda::test::BaseRegistro;
-using vorda::test::QuandoModal;
 using vorda::test::mostra;
+using vorda::test::QuandoModal;
 
 namespace {
 
@@ -158,11 +158,9 @@ TEST_F(RPPS, ConfirmarVerificaNaOrdemEGravaALinhaExata) {
        u"SELECT COD_CONSELHO, ENTIDADE, DATA_CRIACAO, CPF_GESTOR, NUM_INSTR_LEGAL, TIPO_CONSELHO, DATA_EXTINCAO, "
        "NUM_INSTR_LEGAL_EXTINCAO, DATA_REF FROM RPPS_CONSELHO WHERE COD_CONSELHO = 7"_s,
        u"7|1|2022-03-01|204.816.359-98|10|F|2022-03-15|11|2022-03-31"_s},
-      {"membros do comitê", Janela<TFrmRPPSComiteMembro>(), membros(false),
-       u"SELECT * FROM RPPS_COMITE_MEMBROS"_s,
+      {"membros do comitê", Janela<TFrmRPPSComiteMembro>(), membros(false), u"SELECT * FROM RPPS_COMITE_MEMBROS"_s,
        u"3|5|318.204.775-25|MARCOS TELES|NULL|NULL|NULL|2022-03-10|NULL|10|NULL|2022-03-31"_s},
-      {"membros do conselho", Janela<TFrmRPPSConselhoMembro>(), membros(true),
-       u"SELECT * FROM RPPS_CONSELHO_MEMBROS"_s,
+      {"membros do conselho", Janela<TFrmRPPSConselhoMembro>(), membros(true), u"SELECT * FROM RPPS_CONSELHO_MEMBROS"_s,
        u"3|6|318.204.775-25|3|MARCOS TELES|NULL|NULL|NULL|2022-03-10|NULL|2022-03-31"_s},
       // The class whose caption holds quotes and a long dash is stored as its code.
       {"investimentos",
@@ -175,7 +173,9 @@ TEST_F(RPPS, ConfirmarVerificaNaOrdemEGravaALinhaExata) {
         {u"Campo Descrição Obrigatório!"_s, u"Descricao"_s, {{u"Descricao"_s, u"Fundo IMA-B"_s}}},
         {u"Campo Conta Bancaria Obrigatório!"_s, u"CodConta"_s, {{u"CodConta"_s, u"000101"_s}}},
         // A zero amount is an amount.
-        {u"Campo Valor da Aplicação Obrigatório!"_s, u"ValorAplic"_s, {{u"ValorAplic"_s, u"0"_s}, {u"ValorRend"_s, u"1234,5"_s}}}},
+        {u"Campo Valor da Aplicação Obrigatório!"_s,
+         u"ValorAplic"_s,
+         {{u"ValorAplic"_s, u"0"_s}, {u"ValorRend"_s, u"1234,5"_s}}}},
        u"SELECT * FROM RPPS_INVESTIMENTO"_s,
        u"3|4|000101|11.222.333/0001-81|2022-03-31|Fundo IMA-B|108|0|NULL|1234.5|NULL"_s},
       {"parcelamentos",
@@ -184,7 +184,9 @@ TEST_F(RPPS, ConfirmarVerificaNaOrdemEGravaALinhaExata) {
         {u"Campo Numero Lei Obrigatório!"_s, u"NumeroLei"_s, {{u"NumeroLei"_s, u"lc 12/2022"_s}}},
         {u"Campo Data da Publicação Obrigatório!"_s, u"DataPublic"_s, {{u"DataPublic"_s, u"15032022"_s}}},
         {u"Campo Competencias Parceladas Obrigatório!"_s, u"CompetParc"_s, {{u"CompetParc"_s, u"01/2021 a 12/2021"_s}}},
-        {u"Campo Data de Referencia Obrigatório!"_s, u"DataRef"_s, {{u"DataRef"_s, u"31032022"_s}, {u"ValorParc"_s, u"8750,4"_s}}}},
+        {u"Campo Data de Referencia Obrigatório!"_s,
+         u"DataRef"_s,
+         {{u"DataRef"_s, u"31032022"_s}, {u"ValorParc"_s, u"8750,4"_s}}}},
        u"SELECT * FROM RPPS_PARCELAMENTO"_s,
        u"LC 12/2022|1|2022-03-15|NULL|NULL|01/2021 a 12/2021|8750.4|NULL|2022-03-31|NULL"_s},
       // The message without "Campo".
@@ -225,8 +227,8 @@ TEST_F(RPPS, CodigoDigitadoAoSairAchaOuAbreAPesquisaLimpandoOuMantendo) {
     const char *registro;
     Fabrica janela;
     QString controle, texto;
-    QString titulo;     // of the lookup that opens; empty: none opens
-    QString depois;     // the edit's text after the lookup is cancelled
+    QString titulo;               // of the lookup that opens; empty: none opens
+    QString depois;               // the edit's text after the lookup is cancelled
     QString rotulo, textoRotulo;  // a label beside the edit
   };
   const QString entidades = u"Pesquisar Entidades"_s;
@@ -237,29 +239,81 @@ TEST_F(RPPS, CodigoDigitadoAoSairAchaOuAbreAPesquisaLimpandoOuMantendo) {
       {"investimentos", Janela<TFrmRPPSInvestimento>(), u"CodEnt"_s, u"99"_s, entidades, u"99"_s},
       {"parcelamentos", Janela<TFrmRPPSParcelamento>(), u"CodEnt"_s, u"99"_s, entidades, u"99"_s},
       {"alocação", Janela<TFrmRPPSAlocacaoRecursos>(), u"CodEnt"_s, u"99"_s, entidades, u"99"_s},
-      {"comitê", Janela<TFrmRPPSComite>(), u"CPFGestor"_s, u"204.816.359-98"_s, {}, u"204.816.359-98"_s,
-       u"LabForFun"_s, u"HELENA DUARTE"_s},
+      {"comitê",
+       Janela<TFrmRPPSComite>(),
+       u"CPFGestor"_s,
+       u"204.816.359-98"_s,
+       {},
+       u"204.816.359-98"_s,
+       u"LabForFun"_s,
+       u"HELENA DUARTE"_s},
       // A supplier that is no manager is not found; the committee keeps it,
       // the council clears it.
-      {"comitê", Janela<TFrmRPPSComite>(), u"CPFGestor"_s, u"111.444.777-35"_s, u"Pesquisar Fornecedor "_s,
-       u"111.444.777-35"_s, u"LabForFun"_s, {}},
-      {"conselho", Janela<TFrmRPPSConselho>(), u"CPFGestor"_s, u"111.444.777-35"_s, u"Pesquisar Gestor "_s, {},
-       u"LabForFun"_s, {}},
+      {"comitê",
+       Janela<TFrmRPPSComite>(),
+       u"CPFGestor"_s,
+       u"111.444.777-35"_s,
+       u"Pesquisar Fornecedor "_s,
+       u"111.444.777-35"_s,
+       u"LabForFun"_s,
+       {}},
+      {"conselho",
+       Janela<TFrmRPPSConselho>(),
+       u"CPFGestor"_s,
+       u"111.444.777-35"_s,
+       u"Pesquisar Gestor "_s,
+       {},
+       u"LabForFun"_s,
+       {}},
       {"conselho", Janela<TFrmRPPSConselho>(), u"CPFGestor"_s, u"204'816"_s, u"Pesquisar Gestor "_s, {}},
       {"comitê", Janela<TFrmRPPSComite>(), u"InstrLeg"_s, u"12"_s, u"Pesquisar Instruções Legais"_s, {}},
       {"comitê", Janela<TFrmRPPSComite>(), u"InstrExt"_s, u"12"_s, u"Pesquisar Instruções Legais de Extinção"_s, {}},
       {"conselho", Janela<TFrmRPPSConselho>(), u"InstrLeg"_s, u"12"_s, u"Pesquisar Instr. Legal"_s, {}},
       // A manager is not a fund.
-      {"investimentos", Janela<TFrmRPPSInvestimento>(), u"CNPJFundo"_s, u"204.816.359-98"_s, u"Pesquisar Fornecedor "_s,
-       u"204.816.359-98"_s, u"LabForFun"_s, {}},
-      {"investimentos", Janela<TFrmRPPSInvestimento>(), u"CNPJFundo"_s, u"11.222.333/0001-81"_s, {},
-       u"11.222.333/0001-81"_s, u"LabForFun"_s, u"FUNDO RENDA FIXA"_s},
-      {"investimentos", Janela<TFrmRPPSInvestimento>(), u"CodConta"_s, u"000101"_s, {}, u"000101"_s, u"LabConta"_s, conta},
-      {"investimentos", Janela<TFrmRPPSInvestimento>(), u"CodConta"_s, u"0001'01"_s, u"Pesquisar "_s, u"0001'01"_s,
-       u"LabConta"_s, {}},
-      {"membros do comitê", Janela<TFrmRPPSComiteMembro>(), u"CodComite"_s, u"55"_s,
-       u"Pesquisar Comitês - Pesquisa por CPF Gestor"_s, {}},
-      {"membros do comitê", Janela<TFrmRPPSComiteMembro>(), u"InstrLeg"_s, u"12"_s, u"Pesquisar Instruções Legais"_s, {}},
+      {"investimentos",
+       Janela<TFrmRPPSInvestimento>(),
+       u"CNPJFundo"_s,
+       u"204.816.359-98"_s,
+       u"Pesquisar Fornecedor "_s,
+       u"204.816.359-98"_s,
+       u"LabForFun"_s,
+       {}},
+      {"investimentos",
+       Janela<TFrmRPPSInvestimento>(),
+       u"CNPJFundo"_s,
+       u"11.222.333/0001-81"_s,
+       {},
+       u"11.222.333/0001-81"_s,
+       u"LabForFun"_s,
+       u"FUNDO RENDA FIXA"_s},
+      {"investimentos",
+       Janela<TFrmRPPSInvestimento>(),
+       u"CodConta"_s,
+       u"000101"_s,
+       {},
+       u"000101"_s,
+       u"LabConta"_s,
+       conta},
+      {"investimentos",
+       Janela<TFrmRPPSInvestimento>(),
+       u"CodConta"_s,
+       u"0001'01"_s,
+       u"Pesquisar "_s,
+       u"0001'01"_s,
+       u"LabConta"_s,
+       {}},
+      {"membros do comitê",
+       Janela<TFrmRPPSComiteMembro>(),
+       u"CodComite"_s,
+       u"55"_s,
+       u"Pesquisar Comitês - Pesquisa por CPF Gestor"_s,
+       {}},
+      {"membros do comitê",
+       Janela<TFrmRPPSComiteMembro>(),
+       u"InstrLeg"_s,
+       u"12"_s,
+       u"Pesquisar Instruções Legais"_s,
+       {}},
       {"membros do conselho", Janela<TFrmRPPSConselhoMembro>(), u"CodConselho"_s, u"66"_s, u"Pesquisar Conselhos"_s,
        u"66"_s},
   };
@@ -362,9 +416,10 @@ TEST_F(RPPS, CPFInvalidoAoSairAvisaEVoltaAoCPF) {
 
 TEST_F(RPPS, ValoresDoInvestimentoComMilharesEDuasCasas) {
   vorda::test::LocaleTemporario brasil({"pt_BR.UTF-8", "pt_BR"}, QLocale(QLocale::Portuguese, QLocale::Brazil));
-  outroUsuario(u"INSERT INTO RPPS_INVESTIMENTO (COD_INVEST, ENTIDADE, COD_CONTA, CNPJ_FUNDO, DATA_REF, DESCR_INVEST, "
-               "ALOCACAO, VALOR_APLIC, SALDO_ATUAL) VALUES (1, 4, '000101', '11.222.333/0001-81', '2022-03-31', "
-               "'IMA-B', '108', 1234.5, -0.5)"_s);
+  outroUsuario(
+      u"INSERT INTO RPPS_INVESTIMENTO (COD_INVEST, ENTIDADE, COD_CONTA, CNPJ_FUNDO, DATA_REF, DESCR_INVEST, "
+      "ALOCACAO, VALOR_APLIC, SALDO_ATUAL) VALUES (1, 4, '000101', '11.222.333/0001-81', '2022-03-31', "
+      "'IMA-B', '108', 1234.5, -0.5)"_s);
   auto investimentos = std::make_unique<TFrmRPPSInvestimento>();
   mostra(investimentos.get());
   vorda::data::DataSetModel *grade = investimentos->DTSRPPSInvest;

@@ -35,7 +35,8 @@ class Responsaveis : public BaseRegistro {
 class ResponsaveisGravados : public Responsaveis {
  protected:
   ResponsaveisGravados()
-      : Responsaveis({u"INSERT INTO KORVI_RESP (CODIGO, GESTOR_CPF, GESTOR_NOME) VALUES (1, '111.444.777-35', 'ANA')"_s}) {}
+      : Responsaveis(
+            {u"INSERT INTO KORVI_RESP (CODIGO, GESTOR_CPF, GESTOR_NOME) VALUES (1, '111.444.777-35', 'ANA')"_s}) {}
 };
 
 }  // namespace

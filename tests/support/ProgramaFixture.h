@@ -14,7 +14,7 @@ class ProgramaFixture {
                            const QStringList &inserts = {});
   const QString &programa() const { return programa_; }  // ends with "/"
   const QString &dados() const { return dados_; }        // Caminho_Base_Dados, ends with "/"
-  QString base() const;                                 // the database file
+  QString base() const;                                  // the database file
   void gravaPluvIni(const QString &conteudo);
 
  private:

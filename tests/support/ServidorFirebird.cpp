@@ -85,7 +85,8 @@ QString ServidorFirebird::prefixo() const { return QStringLiteral("127.0.0.1/%1:
 
 bool ServidorFirebird::prepara() {
   if (!QFileInfo::exists(kServidor)) {
-    motivo_ = QStringLiteral("no database server program at ") + kServidor + QStringLiteral(" (scripts/deps installs it)");
+    motivo_ =
+        QStringLiteral("no database server program at ") + kServidor + QStringLiteral(" (scripts/deps installs it)");
     return false;
   }
   if (!QFileInfo::exists(kConfServidor)) {
