@@ -4,10 +4,7 @@ namespace vorda::fuzz {
 
 std::span<const Alvo> Alvos() {
   static const Alvo alvos[] = {
-      {"pacote", Pacote},
-      {"ini", Ini},
-      {"cp1252", Cp1252},
-      {"linhafolha", LinhaFolha},
+      {"pacote", Pacote}, {"ini", Ini}, {"cp1252", Cp1252}, {"linhafolha", LinhaFolha}, {"codigos", Codigos},
   };
   return alvos;
 }

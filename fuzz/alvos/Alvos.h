@@ -23,6 +23,8 @@ int Ini(const uint8_t *dados, size_t tamanho);
 int Cp1252(const uint8_t *dados, size_t tamanho);
 // The payroll files' line splitter and the values the import stores.
 int LinhaFolha(const uint8_t *dados, size_t tamanho);
+// The code lists' fixed-column text: read, written and read back.
+int Codigos(const uint8_t *dados, size_t tamanho);
 
 std::span<const Alvo> Alvos();
 
