@@ -198,30 +198,7 @@ void defineCampos(ClientDataSet &cds) {
   defs.Add(QStringLiteral("TIPO"), FieldType::String, 1);
   defs.Add(QStringLiteral("GrupoFonte"), FieldType::String, 1);
   defs.Add(QStringLiteral("EspecFonte"), FieldType::String, 10);
-  for (const char *campo : {"VLRORCAMENTO",
-                            "VLRSUPLEMENTADO_MES",
-                            "VLRSUPLEMENTADO",
-                            "VLRANULACAODOTAC_MES",
-                            "VLRANULACAODOTAC",
-                            "VLRSUBTRAIDO_MES",
-                            "VLRSUBTRAIDO",
-                            "VLRACRESCIMO_MES",
-                            "VLRACRESCIMO",
-                            "VLRSALDODOTAC",
-                            "VLREMPENHO_MES",
-                            "VLREMPENHO",
-                            "VLRANULACAOEMP_MES",
-                            "VLRANULACAOEMP",
-                            "VLREMPPAGAR",
-                            "VLRLIQ_MES",
-                            "VLRLIQ",
-                            "VLRESTORNOLIQ_MES",
-                            "VLRESTORNOLIQ",
-                            "VLRPAGO_MES",
-                            "VLRPAGO",
-                            "VLRESTORNOPAG_MES",
-                            "VLRESTORNOPAG"})
-    defs.Add(QString::fromLatin1(campo), FieldType::Float);
+  for (const char *campo : ColunasDeValorBalancete()) defs.Add(QString::fromLatin1(campo), FieldType::Float);
 }
 
 }  // namespace
@@ -323,4 +300,31 @@ void TBalanceteDespesa::GeraQuadro(ClientDataSet &CDS, const QString &EMPRESA,
   CDS.setIndexFieldNames(QStringLiteral(
       "ORGAO;UNIDADE;EMPRESA;FUNCAO;SUBFUNCAO;PROGRAMA;PROJATIV;ACAO;CATEC;PROJTIP;GrupoFonte;EspecFonte"));
   CDS.First();
+}
+
+const std::array<const char *, 23> &ColunasDeValorBalancete() {
+  static const std::array<const char *, 23> colunas{"VLRORCAMENTO",
+                                                    "VLRSUPLEMENTADO_MES",
+                                                    "VLRSUPLEMENTADO",
+                                                    "VLRANULACAODOTAC_MES",
+                                                    "VLRANULACAODOTAC",
+                                                    "VLRSUBTRAIDO_MES",
+                                                    "VLRSUBTRAIDO",
+                                                    "VLRACRESCIMO_MES",
+                                                    "VLRACRESCIMO",
+                                                    "VLRSALDODOTAC",
+                                                    "VLREMPENHO_MES",
+                                                    "VLREMPENHO",
+                                                    "VLRANULACAOEMP_MES",
+                                                    "VLRANULACAOEMP",
+                                                    "VLREMPPAGAR",
+                                                    "VLRLIQ_MES",
+                                                    "VLRLIQ",
+                                                    "VLRESTORNOLIQ_MES",
+                                                    "VLRESTORNOLIQ",
+                                                    "VLRPAGO_MES",
+                                                    "VLRPAGO",
+                                                    "VLRESTORNOPAG_MES",
+                                                    "VLRESTORNOPAG"};
+  return colunas;
 }

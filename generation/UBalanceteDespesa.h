@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 // The expenditure balance table: one row per dotation of the reporting
 // entities (classification, entity and funding source) with its budget, its
 // changes, its commitments, liquidations and payments, each for the month
@@ -40,3 +41,7 @@ class TBalanceteDespesa {
  private:
   static int Instrucoes_;
 };
+
+// The table's 23 amount columns, in the order the expenditure balance file
+// writes them (from VLRORCAMENTO to VLRESTORNOPAG).
+const std::array<const char *, 23> &ColunasDeValorBalancete();

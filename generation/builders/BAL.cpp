@@ -137,30 +137,7 @@ void BD302(TDM_GerarArquivos &g) {
       FonteRecurso(ClassificacaoDespesa(r, l), l.texto("EspecFonte"))
           .plano(SomenteDigitos(l.texto("REFERENCIA")))
           .texto(g.VarTipoBal, 1);
-      for (const char *campo : {"VLRORCAMENTO",
-                                "VLRSUPLEMENTADO_MES",
-                                "VLRSUPLEMENTADO",
-                                "VLRANULACAODOTAC_MES",
-                                "VLRANULACAODOTAC",
-                                "VLRSUBTRAIDO_MES",
-                                "VLRSUBTRAIDO",
-                                "VLRACRESCIMO_MES",
-                                "VLRACRESCIMO",
-                                "VLRSALDODOTAC",
-                                "VLREMPENHO_MES",
-                                "VLREMPENHO",
-                                "VLRANULACAOEMP_MES",
-                                "VLRANULACAOEMP",
-                                "VLREMPPAGAR",
-                                "VLRLIQ_MES",
-                                "VLRLIQ",
-                                "VLRESTORNOLIQ_MES",
-                                "VLRESTORNOLIQ",
-                                "VLRPAGO_MES",
-                                "VLRPAGO",
-                                "VLRESTORNOPAG_MES",
-                                "VLRESTORNOPAG"})
-        r.valor(l[campo]);
+      for (const char *campo : ColunasDeValorBalancete()) r.valor(l[campo]);
       r.valor(0).valor(0).valor(0).valor(0).grava();
 
       empenhado += l["VLREMPENHO_MES"].AsFloat();
