@@ -53,7 +53,7 @@ using Movimentos = std::array<double, QtdMovimentos>;
 
 // The classification that ties a movement to its dotation row: organ, unit,
 // entity, function, sub-function, programme, project/activity, action,
-// economic category and funding-source specification. NULL is a value of its
+// economic category and funding-source detail. NULL is a value of its
 // own (it matches NULL, nothing else); trailing blanks do not count, as in
 // the database's own comparison.
 constexpr int kColunasChave = 10;

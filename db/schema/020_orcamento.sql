@@ -31,7 +31,7 @@ CREATE TABLE DESDIS (
   CATEC      VARCHAR(20),  -- economic category as typed ("3.3.90.30")
   FONGRUPO   VARCHAR(3),
   FONCODIGO  INTEGER,
-  FONRO      VARCHAR(10),  -- funding-source specification: group digit, then detail
+  FONRO      VARCHAR(10),  -- funding source: group digit, then its detail code
   CODLO      VARCHAR(10),  -- the managing unit's key (TABUNIDADE.CODLO)
   DOTAC      NUMERIC(15,2),
   CREDITO    VARCHAR(2),   -- 'EX' for a dotation opened by an extraordinary credit

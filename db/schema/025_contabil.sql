@@ -18,7 +18,7 @@ CREATE INDEX IX_TABUNIDADE_CODLO ON TABUNIDADE (CODLO);
 
 -- Budget expenditure by organ: one dotation per row, with its functional
 -- and programme classification, its element (CATEC) and its funding source
--- (FONRO: group in the first character, specification after it).
+-- (FONRO: group in the first character, its detail code after it).
 CREATE TABLE DESORC (
   FICHA       INTEGER NOT NULL,
   EMPRESA     INTEGER NOT NULL,
@@ -60,7 +60,7 @@ CREATE TABLE RECDIS (
   CODLOREC    VARCHAR(10),  -- the managing unit (TABUNIDADE.CODLO)
   FONGRUPO    VARCHAR(4),
   FONCODIGO   INTEGER,
-  FONRO       VARCHAR(20),  -- funding-source specification
+  FONRO       VARCHAR(20),  -- funding source: group, then detail code
   ORCADA      NUMERIC(15,2),  -- initial forecast
   BALCO       VARCHAR(20),
   BALCO_TCE   VARCHAR(20),
