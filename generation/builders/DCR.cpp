@@ -112,7 +112,7 @@ void TR401(TDM_GerarArquivos &g) {
                         const QString fonte = l.texto("ESPECFONTE");
                         Registro r(g);
                         r.codigo(l["ORGAO"], 2).codigo(l["UNIDADE"], 2).texto(CodigoReceita(l.texto("CODRE")), 15);
-                        FonteComoGravada(r, fonte)
+                        FonteRecurso(r, fonte)
                             .texto(nlanc, 8)
                             .data(l["DTLAN"])
                             .plano(g.DataREF)
@@ -159,7 +159,7 @@ void AT402(TDM_GerarArquivos &g) {
                     const QString fonte = l.texto("ESPECFONTE");
                     Registro r(g);
                     r.codigo(l["ORGAO"], 2).codigo(l["UNIDADE"], 2).texto(CodigoReceita(l.texto("CODRE")), 15);
-                    FonteComoGravada(r, fonte)
+                    FonteRecurso(r, fonte)
                         .texto(l["NLANC"], 8)
                         .data(l["DTLAN"])
                         .data(l["DTREC"])

@@ -85,7 +85,7 @@ void RE201(TDM_GerarArquivos &g) {
   GeraArquivo(g, {.codigo = 201, .sql = sql, .porLinha = [&g](Linha &l) {
                     Registro r(g);
                     r.codigo(l["ORGAO"], 2).codigo(l["UNIDADE"], 2).texto(CodigoReceita(l.texto("CODRE")), 15);
-                    FonteComoGravada(r, l.texto("ESPECFONTE")).texto(l["NOMRE"], 120).valor(l["TOTOR"]).atual();
+                    FonteRecurso(r, l.texto("ESPECFONTE")).texto(l["NOMRE"], 120).valor(l["TOTOR"]).atual();
 
                     FaltasDaFicha(
                         g, l, 8, QStringLiteral("ACESSE O MÓDULO NO ORÇAMENTO E VERIFIQUE A MESMA!"),
@@ -183,7 +183,7 @@ void EP204(TDM_GerarArquivos &g) {
                         .codigo(l["PROJATIV"], 3)
                         .codigo(l["ACAO"], 4)
                         .digitos(l["CATEC"], 8);
-                    FonteComoGravada(r, l.texto("ESPECFONTE")).valor(l["DOTAC"]).atual();
+                    FonteRecurso(r, l.texto("ESPECFONTE")).valor(l["DOTAC"]).atual();
 
                     FaltasDaFicha(g, l, 14, QStringLiteral("INFORME UMA FONTE VÁLIDA NO MÓDULO ORÇAMENTO"),
                                   QStringLiteral(

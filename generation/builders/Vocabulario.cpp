@@ -105,18 +105,4 @@ void FaltaUnidade(TDM_GerarArquivos &g, int seq, const QString &solucao) {
 
 QString CodigoReceita(const QString &codre) { return SomenteDigitos(codre) + QStringLiteral("000"); }
 
-namespace {
-// The stored text but for the two characters that would break the line: the
-// double quote and the separator.
-QString semAspasNemVirgulas(QString texto) {
-  texto.remove(QLatin1Char('"'));
-  texto.remove(QLatin1Char(','));
-  return texto;
-}
-}  // namespace
-
-Registro &FonteComoGravada(Registro &r, const QString &fonte) {
-  return r.armazenado(semAspasNemVirgulas(fonte.left(1))).armazenado(semAspasNemVirgulas(fonte.mid(1, 9)));
-}
-
-QString DetalheDaFonte(const QString &fonte) { return semAspasNemVirgulas(fonte.mid(4, 4)); }
+QString DetalheDaFonte(const QString &fonte) { return fonte.mid(4, 4); }

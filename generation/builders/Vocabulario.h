@@ -61,8 +61,10 @@ QString AnoZeroZero();
 // 2, 2, 2, 3 and 4, the project kind as text 1, then codes on 3 and 4 and
 // the economic category's digits on 8.
 Registro &ClassificacaoDespesa(Registro &r, Linha &l);
-// The funding-source specification in two quoted fields as stored: its first
-// character, then its characters 2 to 10 (shorter when the code is).
+// The funding source (FONRO) in two quoted fields as stored: its first
+// character (the source group), then its characters 2 to 10 (the detail
+// code; shorter when the code is). Only a double quote or a comma, which
+// would break the line, is dropped (see Registro::armazenado).
 Registro &FonteRecurso(Registro &r, const QString &especificacao);
 
 // The managing-unit code that is not a whole number (blank included):
@@ -75,11 +77,6 @@ void FaltaUnidade(TDM_GerarArquivos &g, int seq, const QString &solucao);
 // A revenue code as the layout sends it: its digits, then "000"
 // ("1.1.1.2.04" gives "111204000").
 QString CodigoReceita(const QString &codre);
-// The funding source of a budget or revenue row (FONRO) as two quoted
-// fields of the stored characters: its first character (the source group),
-// then its characters 2 to 10 (the specification). Only a double quote or a
-// comma, which would break the line, is dropped; every other byte stays.
-Registro &FonteComoGravada(Registro &r, const QString &fonte);
-// Characters 5 to 8 of the funding source (its detail), without double
-// quotes or commas, for Registro::armazenado.
+// Characters 5 to 8 of the funding source (its detail), to be written with
+// Registro::armazenado, which drops what would break the line.
 QString DetalheDaFonte(const QString &fonte);
