@@ -1,6 +1,9 @@
 #include "registries/CadastroTitulo.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
 #include <QLabel>
 
 #include "components/TEvGradient.h"
@@ -29,5 +32,28 @@ TRzBitBtn *CriaBotaoCadastro(const char *nome, const QString &legenda, int tag, 
   b->setAutoDefault(false);
   b->setMinimumWidth(vorda::espaco::LarguraBotao);
   if (tag) DefineTag(b, tag);
+  return b;
+}
+
+BarraPesquisa CriaBarraPesquisa(const char *nomeEdit, QWidget *pai) {
+  BarraPesquisa b;
+  b.linha = new QHBoxLayout;
+  auto *campoBusca = new QVBoxLayout;
+  campoBusca->addWidget(new QLabel(QStringLiteral("Compo para Pesquisa:"), pai));
+  b.edit = new TMaskEdit(pai);
+  b.edit->setObjectName(QString::fromLatin1(nomeEdit));
+  DefineTag(b.edit, 55);
+  campoBusca->addWidget(b.edit);
+  b.linha->addLayout(campoBusca, 1);
+  auto *opcoes = new QGroupBox(pai);
+  auto *ho = new QHBoxLayout(opcoes);
+  b.codigo = new QRadioButton(QStringLiteral("&Código"), opcoes);
+  b.descricao = new QRadioButton(QStringLiteral("&Descrição"), opcoes);
+  b.descricao->setChecked(true);
+  ho->addWidget(b.codigo);
+  ho->addWidget(b.descricao);
+  b.linha->addWidget(opcoes);
+  b.pesquisar = CriaBotaoCadastro("BtnPesquisar", QStringLiteral("Pesquisar"), 0, pai);
+  b.linha->addWidget(b.pesquisar);
   return b;
 }

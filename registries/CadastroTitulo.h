@@ -2,8 +2,11 @@
 // Widgets shared by the registry windows and dialogs.
 #include <QString>
 
+class QHBoxLayout;
 class QLabel;
+class QRadioButton;
 class QWidget;
+class TMaskEdit;
 class TRzBitBtn;
 
 // The title panel: a bold white caption on a vertical gradient. `rotulo`,
@@ -13,3 +16,14 @@ QWidget *CriaPainelTitulo(const QString &texto, QWidget *parent, QLabel **rotulo
 // A button of a registry window: named, never a default button, at least 90
 // pixels wide, with `tag` when not 0.
 TRzBitBtn *CriaBotaoCadastro(const char *nome, const QString &legenda, int tag, QWidget *pai);
+
+// The search bar of a list page: the search edit (named `nomeEdit`, upper
+// case), the "Código"/"Descrição" choice (description ticked) and the
+// "Pesquisar" button, in one row.
+struct BarraPesquisa {
+  QHBoxLayout *linha;
+  TMaskEdit *edit;
+  QRadioButton *codigo, *descricao;
+  TRzBitBtn *pesquisar;
+};
+BarraPesquisa CriaBarraPesquisa(const char *nomeEdit, QWidget *pai);
