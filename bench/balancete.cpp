@@ -40,6 +40,7 @@ Medida mede(int dotacoes, int movimentos) {
     vorda::db::executeAndCommit(
         c, QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA', 1)"));
     bench::PreencheDotacoes(c, dotacoes, movimentos);
+    bench::AtualizaEstatisticas(c);
   }
 
   DefineDiretorioPrograma(programa.pasta);

@@ -69,7 +69,13 @@ double soBanco(vorda::db::Connection &c, const QStringList &sqls, qint64 &linhas
   QElapsedTimer t;
   t.start();
   linhas = 0;
-  for (const QString &sql : sqls) linhas += bench::LeTudo(c, sql);
+  for (const QString &sql : sqls) {
+    const qint64 antes = t.nsecsElapsed();
+    linhas += bench::LeTudo(c, sql);
+    // A statement that takes a large share of a run is worth naming.
+    const double ms = double(t.nsecsElapsed() - antes) / 1e6;
+    if (ms > 1000) std::fprintf(stderr, "slow statement (%.0f ms):\n%s\n", ms, sql.left(600).toUtf8().constData());
+  }
   return double(t.nsecsElapsed()) / 1e6;
 }
 
@@ -163,6 +169,11 @@ int main(int argc, char **argv) {
   }
   QTemporaryDir dir;
   if (!dir.isValid()) return 1;
+  // VORDA_BENCH_KEEP=1 leaves the year's database behind, to look into.
+  if (qEnvironmentVariableIntValue("VORDA_BENCH_KEEP")) {
+    dir.setAutoRemove(false);
+    std::fprintf(stderr, "kept in %s\n", dir.path().toLocal8Bit().constData());
+  }
   bench::SemDialogos semDialogos;
   vorda::ui::Dialogos::instala(&semDialogos);
   try {
@@ -176,6 +187,7 @@ int main(int argc, char **argv) {
       QElapsedTimer carga;
       carga.start();
       for (const bench::GrupoDeCarga &g : bench::GruposDeCarga()) g.preenche(c, tamanho);
+      bench::AtualizaEstatisticas(c);
       std::printf("year filled:               %.1f s\n", double(carga.elapsed()) / 1000.0);
     }
     std::printf("units %d, accounts %d, commitments %d, receipts %d, agents %d, dotations %d\n", tamanho.unidades,
@@ -189,6 +201,8 @@ int main(int argc, char **argv) {
     m.Tela = janela.tela(saida);
     m.VerificaSeFaz = [](const QString &, const QString &) { return true; };
 
+    // Best of three rounds; VORDA_BENCH_RODADAS asks for more (to profile).
+    const int rodadas = std::max(3, qEnvironmentVariableIntValue("VORDA_BENCH_RODADAS"));
     double motorTotal = 0, bancoTotal = 0, piorRazao = 0, picoTotal = 0;
     std::printf("%-6s %10s %12s %12s %7s %9s\n", "group", "lines", "run ms", "db ms", "ratio", "peak MB");
     picoDeMemoria();
@@ -202,7 +216,7 @@ int main(int argc, char **argv) {
       double motor = 1e18, banco = 1e18;
       qint64 linhasBanco = 0;
       int linhasArquivos = 0;
-      for (int rodada = 0; rodada < 3; ++rodada) {
+      for (int rodada = 0; rodada < rodadas; ++rodada) {
         janela.memo.clear();
         QElapsedTimer t;
         t.start();

@@ -297,31 +297,35 @@ bool TDM_GerarArquivos::LocalizaGestor(const QString &codlo) {
     // The run's managers are already in memory: for each unit the one the
     // files carry is the first in the order by kind (no kind last), then
     // code, as the statement below would give them.
-    struct Escolhido {
-      bool semTipo;
-      QByteArray tipo;  // in the database's code page, compared byte by byte
-      qint64 codigo;
-    };
-    QHash<QString, Escolhido> melhor;
     const vorda::data::Field *codlo = cdsGestor->FieldByName(QStringLiteral("CODLO"));
     const vorda::data::Field *tipo = cdsGestor->FieldByName(QStringLiteral("TIPO"));
     const vorda::data::Field *codigo = cdsGestor->FieldByName(QStringLiteral("CODIGO"));
-    const auto campo = [this](const char *nome) {
-      return cdsGestor->FieldByName(QString::fromLatin1(nome))->AsString();
-    };
+    const vorda::data::Field *cpf = cdsGestor->FieldByName(QStringLiteral("CPF"));
+    const vorda::data::Field *nome = cdsGestor->FieldByName(QStringLiteral("NOME"));
+    const vorda::data::Field *ingresso = cdsGestor->FieldByName(QStringLiteral("INGRESSO"));
+    const vorda::data::Field *vinculo = cdsGestor->FieldByName(QStringLiteral("VINCULO"));
+    const vorda::data::Field *nomeacao = cdsGestor->FieldByName(QStringLiteral("NOMEACAO"));
+    gestores_.reserve(cdsGestor->RecordCount());
     for (cdsGestor->First(); !cdsGestor->Eof(); cdsGestor->Next()) {
       if (codlo->IsNull()) continue;
       // Blanks at the end do not count in the database's comparison.
       QString t = tipo->AsString();
       while (t.endsWith(QLatin1Char(' '))) t.chop(1);
-      const Escolhido este{tipo->IsNull(), vorda::text::paraCp1252(t), codigo->AsLargeInt()};
-      const QString unidade = codlo->AsString().trimmed();
-      const auto it = melhor.constFind(unidade);
-      if (it != melhor.constEnd() &&
-          std::tie(it->semTipo, it->tipo, it->codigo) < std::tie(este.semTipo, este.tipo, este.codigo))
-        continue;
-      melhor.insert(unidade, este);
-      gestores_.insert(unidade, {campo("CPF"), campo("NOME"), campo("INGRESSO"), campo("VINCULO"), campo("NOMEACAO")});
+      const bool semTipo = tipo->IsNull();
+      const QByteArray tipoCp = vorda::text::paraCp1252(t);
+      const qint64 cod = codigo->AsLargeInt();
+      const qsizetype antes = gestores_.size();
+      GestorTCE &g = gestores_[codlo->AsString().trimmed()];
+      const bool novo = gestores_.size() != antes;
+      if (!novo && std::tie(g.semTipo, g.tipo, g.codigo) < std::tie(semTipo, tipoCp, cod)) continue;
+      g = {cpf->AsString(),
+           nome->AsString(),
+           ingresso->AsString(),
+           vinculo->AsString(),
+           nomeacao->AsString(),
+           semTipo,
+           tipoCp,
+           cod};
     }
     cdsGestor->First();
     gestoresLidos_ = true;

@@ -102,6 +102,7 @@ void TDM_GerarArquivos::RecriaArquivosLaterais() {
   recria(cdsOficio, kDocOficio);
   recria(cdsEnt, kDocEntidade);
   recria(CdsLista, kListaArquivos);
+  oficioPendente_ = false;
 }
 
 void TDM_GerarArquivos::ResolveEntidades() {
@@ -277,6 +278,7 @@ void TDM_GerarArquivos::Gerar() {
   cdsEnt->SaveToFile(DiretorioPrograma() + QString::fromLatin1(kDocEntidade));
 
   ExecutaEtapas();
+  GravaOficio();
   GravaEtiqueta();
 
   // The progress full; the rows of unticked files dropped from the list.
@@ -322,6 +324,10 @@ void TDM_GerarArquivos::Finaliza() {
     fechaSaida(!falhou);
   } catch (...) {}
   if (falhou) {
+    // The rows of the files built before the failure stay in the cover letter.
+    try {
+      GravaOficio();
+    } catch (...) {}
     for (CdsLista->First(); !CdsLista->Eof();)
       if (CdsLista->FieldByName(QStringLiteral("STATUS"))->AsInteger() == 2) CdsLista->Delete();
       else CdsLista->Next();

@@ -33,6 +33,12 @@ void TDM_GerarArquivos::RegistraOficio(int ordem, const QString &obs, double val
   cdsOficio->FieldByName(QStringLiteral("VALOR"))->setAsFloat(valor);
   cdsOficio->FieldByName(QStringLiteral("OBS"))->setAsString(obs);
   cdsOficio->Post();
+  oficioPendente_ = true;
+}
+
+void TDM_GerarArquivos::GravaOficio() {
+  if (!oficioPendente_) return;
+  oficioPendente_ = false;
   cdsOficio->SaveToFile(DiretorioPrograma() + QString::fromLatin1(kDocOficio));
 }
 

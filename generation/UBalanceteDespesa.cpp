@@ -145,8 +145,10 @@ WHERE D.EMPRESA IN (%ENTIDADES%) AND L.DTPAG < PER.SEG
 GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10)"},
 };
 
-// The two dates of the period as parameters, once per statement.
-constexpr const char *kPeriodo = "(SELECT CAST(? AS DATE) AS INI, CAST(? AS DATE) AS SEG FROM RDB$DATABASE)";
+// The two dates of the period, once per statement. They come from dates
+// already parsed, never from typed text, so they are written in as literals
+// and the SQL memo shows each statement as it ran.
+constexpr const char *kPeriodo = "(SELECT DATE '%INI%' AS INI, DATE '%SEG%' AS SEG FROM RDB$DATABASE)";
 
 constexpr const char *kDotacoes =
     R"(SELECT D.ORGAO, D.UNIDADE, E.EMPRESA, D.FUNCAO, D.SUBFUNCAO, D.PROGRAMA, D.PROJATIV, D.ACAO, D.CATEC,
@@ -228,7 +230,10 @@ void TBalanceteDespesa::GeraQuadro(ClientDataSet &CDS, const QString &EMPRESA,
     sql.replace(QLatin1String("%CHAVE%"), QLatin1String(kChaveMovimento));
     sql.replace(QLatin1String("%PERIODO%"), QLatin1String(kPeriodo));
     sql.replace(QLatin1String("%ENTIDADES%"), filtro);
+    sql.replace(QLatin1String("%INI%"), inicio.toString(Qt::ISODate));
+    sql.replace(QLatin1String("%SEG%"), seguinte.toString(Qt::ISODate));
     ++Instrucoes_;
+    if (registraSql) registraSql(sql);
     return sql;
   };
 
@@ -244,9 +249,7 @@ void TBalanceteDespesa::GeraQuadro(ClientDataSet &CDS, const QString &EMPRESA,
   };
   std::vector<Dotacao> dotacoes;
   {
-    const QString sql = prepara(QString::fromLatin1(kDotacoes));
-    if (registraSql) registraSql(sql);
-    vorda::db::Statement s(dm->Conexao, transacao, sql);
+    vorda::db::Statement s(dm->Conexao, transacao, prepara(QString::fromLatin1(kDotacoes)));
     s.execute();
     while (s.next()) {
       Dotacao d;
@@ -260,8 +263,6 @@ void TBalanceteDespesa::GeraQuadro(ClientDataSet &CDS, const QString &EMPRESA,
   if (!dotacoes.empty()) {
     for (const FonteMovimentos &fonte : kFontes) {
       vorda::db::Statement s(dm->Conexao, transacao, prepara(QString::fromLatin1(fonte.sql)));
-      s.set(0, inicio);
-      s.set(1, seguinte);
       s.execute();
       const int quantos = s.columnCount() - kColunasChave;
       while (s.next()) {

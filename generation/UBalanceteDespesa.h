@@ -27,10 +27,10 @@ class TBalanceteDespesa {
   // EspecFonte).
   //
   // EMPRESA is the run's entity list ("1,3"); only its whole numbers are
-  // used. The dotations are read with one statement, handed to
-  // `registraSql` before it runs (the SQL tab shows it), and their
-  // movements with one grouped statement per source of movements, whatever
-  // the number of dotations. Shows the wait window while it works. A
+  // used. The dotations are read with one statement and their movements
+  // with one grouped statement per source of movements, whatever the number
+  // of dotations; each is handed to `registraSql` before it runs (the SQL
+  // tab shows them). Shows the wait window while it works. A
   // failing statement throws and CDS keeps no row.
   static void GeraQuadro(vorda::data::ClientDataSet &CDS, const QString &EMPRESA,
                          const std::function<void(const QString &)> &registraSql = {});

@@ -67,7 +67,8 @@ TDM_GerarArquivos::TDM_GerarArquivos(QObject *parent) : QObject(parent) {
   cdsGestor = new ClientDataSet(dm->Conexao, this);
   cdsGestor->setObjectName(QStringLiteral("cdsGestor"));
   cdsGestor->setCommandText(QStringLiteral("SELECT * FROM KORVI_GEST"));
-  cdsGestor->setIndexFieldNames(QStringLiteral("CODLO"));
+  // No index: LocalizaGestor keys the managers by unit itself, and sorting
+  // every manager of the year at each run would be wasted.
 
   cdsXML = novo(this, "cdsXML");
 

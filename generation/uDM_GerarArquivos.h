@@ -158,6 +158,9 @@ class TDM_GerarArquivos : public QObject {
   void RecriaArquivosLaterais();
   void ExecutaEtapas();
   void GravaEtiqueta();
+  // Writes the cover letter's rows to their side file, once per run (at
+  // its end, or when it fails) rather than at every row.
+  void GravaOficio();
   void Finaliza();
   void LimpaValoresEntreArquivos();
   void removeLinhaDaLista(const QString &nome, int statusMantido);
@@ -184,9 +187,14 @@ class TDM_GerarArquivos : public QObject {
   QList<int> empresas_;
   struct GestorTCE {
     QString cpf, nome, ingresso, vinculo, nomeacao;
+    // Where the manager comes in the order the unit's managers are chosen by.
+    bool semTipo = false;
+    QByteArray tipo;  // in the database's code page, compared byte by byte
+    qint64 codigo = 0;
   };
   QHash<QString, GestorTCE> gestores_;  // by trimmed CODLO; filled on the run's first lookup
   bool gestoresLidos_ = false;
+  bool oficioPendente_ = false;  // cover-letter rows not yet in their side file
 };
 
 // Side files written next to the program.

@@ -42,11 +42,11 @@ void PreencheBAS(vorda::db::Connection &c, const Tamanho &t) {
             "'N'); "
             "INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO, INGRESSO, VINCULO, NUMEXP, DT_INICIO, DT_FIM, "
             "CARGO) "
-            "VALUES (2 * :I, 'U' || :I, LPAD(:I, 11, '0'), 'ORDENADOR DA UNIDADE ' || :I, '1', 'N', 'E', "
+            "VALUES (2 * :I + 2, 'U' || :I, LPAD(:I, 11, '0'), 'ORDENADOR DA UNIDADE ' || :I, '1', 'N', 'E', "
             "'E' || :I, DATEADD(MOD(:I, 31) DAY TO DATE '2022-01-01'), NULL, '03'); "
             "INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO, INGRESSO, VINCULO, NUMEXP, DT_INICIO, DT_FIM, "
             "CARGO) "
-            "VALUES (2 * :I + 1, 'U' || :I, LPAD(:I + 1, 11, '0'), 'RESPONSÁVEL DA UNIDADE ' || :I, '2', 'C', 'J', "
+            "VALUES (2 * :I + 3, 'U' || :I, LPAD(:I + 1, 11, '0'), 'RESPONSÁVEL DA UNIDADE ' || :I, '2', 'C', 'J', "
             "'P' || :I, DATE '2021-03-01', DATE '2024-12-31', '31'); "
             "I = I + 1; END END")
             .arg(unidades));

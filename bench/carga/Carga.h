@@ -25,6 +25,12 @@ struct Tamanho {
 // statement, far faster than one statement per row.
 void Bloco(vorda::db::Connection &c, const QString &corpo);
 
+// Recounts the selectivity of every index, as a restore of the database
+// does: indexes made on empty tables and filled afterwards would otherwise
+// keep the statistics of an empty table, and the optimiser would pick its
+// plans on those.
+void AtualizaEstatisticas(vorda::db::Connection &c);
+
 using Preenche = void (*)(vorda::db::Connection &, const Tamanho &);
 
 struct GrupoDeCarga {

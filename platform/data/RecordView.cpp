@@ -64,7 +64,14 @@ int RecordView::compareValues(const QVariant &a, const QVariant &b, FieldType ty
   switch (type) {
     case FieldType::String:
     case FieldType::Memo: {
-      const int c = (ci ? collatorCi_ : collator_)->compare(a.toString(), b.toString());
+      // Most values already hold their text: compared in place, not copied.
+      const auto texto = [](const QVariant &v, QString &copia) -> QStringView {
+        if (v.metaType().id() == QMetaType::QString) return *static_cast<const QString *>(v.constData());
+        copia = v.toString();
+        return copia;
+      };
+      QString copiaA, copiaB;
+      const int c = (ci ? collatorCi_ : collator_)->compare(texto(a, copiaA), texto(b, copiaB));
       return c < 0 ? -1 : (c > 0 ? 1 : 0);
     }
     case FieldType::Integer:

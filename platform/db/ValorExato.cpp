@@ -15,7 +15,11 @@ qint64 potencia(int n) {
 }  // namespace
 
 double Escalado::toDouble() const {
-  // Through the text, so the double is the one nearest the decimal value.
+  // The double nearest the decimal value. While the digits and the power of
+  // ten are both exact as doubles, one division rounds once and gives it;
+  // beyond that, through the text.
+  constexpr qint64 kExato = qint64(1) << 53;
+  if (escala >= 0 && escala <= 18 && valor > -kExato && valor < kExato) return double(valor) / double(potencia(escala));
   return texto().toDouble();
 }
 

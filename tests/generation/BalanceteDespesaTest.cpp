@@ -257,8 +257,15 @@ TEST(BalanceteDespesa, IgualAoMetodoPorDotacaoEmPoucasInstrucoes) {
   EXPECT_EQ(aguarde, QStringList{QStringLiteral("Aguarde...\n Processando o Balancete da Despesa")});
   EXPECT_TRUE(janelasDeEspera().isEmpty()) << "the wait window is gone once the table is built";
   EXPECT_EQ(TBalanceteDespesa::Instrucoes(), 5);
-  ASSERT_EQ(registradas.size(), 1);
-  EXPECT_TRUE(registradas[0].contains(QStringLiteral("D.EMPRESA IN (1,2,3)"))) << registradas[0].toStdString();
+  // Every statement reaches the SQL memo as it ran: the entity list and the
+  // period's dates written in, no parameter left.
+  ASSERT_EQ(registradas.size(), 5);
+  for (const QString &sql : registradas) {
+    EXPECT_TRUE(sql.contains(QStringLiteral("D.EMPRESA IN (1,2,3)"))) << sql.toStdString();
+    EXPECT_FALSE(sql.contains(QLatin1Char('?'))) << sql.toStdString();
+  }
+  EXPECT_TRUE(registradas[1].contains(QStringLiteral("DATE '2022-03-01' AS INI, DATE '2022-04-01' AS SEG")))
+      << registradas[1].toStdString();
 
   ClientDataSet antigo;
   antigo.FieldDefs().assign(conjunto.FieldDefs().items());

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
+#include <limits>
 
 #include "platform/db/DbError.h"
+#include "platform/db/ValorExato.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "tests/support/DbFixture.h"
@@ -161,4 +163,26 @@ TEST(Database, ClientLibraryOfAWindowsConfiguration) {
   c.params() = fx.params();
   c.params().clientLibrary = QStringLiteral("gds32.dll");
   EXPECT_NO_THROW(c.open());
+}
+
+// An exact numeric read as double is the double nearest its decimal value,
+// whether the value is small enough to divide exactly or needs the text.
+TEST(Database, ScaledNumbersConvertToTheNearestDouble) {
+  const struct {
+    Escalado valor;
+    double esperado;
+  } casos[] = {
+      {{1, 1}, 0.1},
+      {{-30, 2}, -0.3},
+      {{123456789012345, 2}, 1234567890123.45},
+      {{995, 1}, 99.5},
+      {{7, 0}, 7.0},
+      {{1, 18}, 1e-18},
+      {{(qint64(1) << 53) + 1, 2}, 90071992547409.93},
+      {{std::numeric_limits<qint64>::min(), 4}, -922337203685477.5808},
+  };
+  for (const auto &c : casos) {
+    EXPECT_EQ(c.valor.toDouble(), c.esperado) << c.valor.texto().toStdString();
+    EXPECT_EQ(c.valor.toDouble(), c.valor.texto().toDouble()) << c.valor.texto().toStdString();
+  }
 }
