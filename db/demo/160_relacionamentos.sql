@@ -1,8 +1,10 @@
 -- Demo rows of the court-code links and the public works (keys 2200-2299).
--- Deliberate faults a user finds: the work 2202 has no engineer's name (the
--- works file logs it), the extra-budget account 2202 has no court code and
--- 2203 a code missing from the court's list (both shown in the links grid),
--- the bank account 000103 has no court codes and the funding group 222 none.
+-- Deliberate faults a user finds: the work 2202 has neither engineer nor
+-- engineering firm yet (the works file logs the engineer's name and the
+-- firm's name, address and city), the extra-budget account 2202 has no
+-- court code (the extra-budget accounts file logs it) and 2203 a code
+-- missing from the court's list (both shown in the links grid), the bank
+-- account 000103 has no court codes and the funding group 222 none.
 
 -- Public works reported in March 2022.
 INSERT INTO KORVI_OBRA (CODIGO_OBR, DATA_INI_OBR, TIPO_OBR, NUMERO_OBR, UNI_ORCAMENTARIA_OBR, DESCRICAO_OBR,

@@ -125,10 +125,10 @@ QStringList Entregas(const QString &responsavel, const QString &entidade) {
 
 }  // namespace
 
-// What each run of a body delivers. The demo carries deliberate faults (see
-// the heads of db/demo/*.sql); the runs also show the mandatory files that
-// the demo's months do not fill (December's payroll, CP 605), kept here as
-// they come out.
+// What each run of a body delivers. Every fault logged is one the demo
+// carries on purpose, each named in the head of its db/demo/*.sql file:
+// among them the months and entities without payments or payroll of their
+// own (CP 605, FP and AF).
 QStringList Esperado(std::initializer_list<const char *> linhas) {
   QStringList l;
   for (const char *x : linhas) l << QString::fromUtf8(x);
@@ -188,24 +188,6 @@ TEST(Entrega, Prefeitura) {
                       R"(erro 8|BALCO: 218810402-EMPRÉSTIMOS CONSIGNADOS)",
                       R"(erro 8|ESPECIFICAÇÃO DA FONTE)",
                       R"(erro 11|HISTORICO DA RECEITA ORÇAMENTÁRIA)",
-                      R"(erro 30|EMPENHO: 2301 - ENTID.: 1)",
-                      R"(erro 33|EMPENHO: 2301 - ENTID.: 1)",
-                      R"(erro 34|EMPENHO: 2301 - ENTID.: 1)",
-                      R"(erro 17|EMPENHO: 2301 - ENTID.: 1)",
-                      R"(erro 17|HISTORICO DA NOTA DE EMPENHO - EMPENHO: 2301 - ENTID.: 1)",
-                      R"(erro 30|ENDEREÇO COMPLETO DO CREDOR - EMPENHO: 2301 - ENTID.: 1)",
-                      R"(erro 30|EMPENHO: 2302 - ENTID.: 1)",
-                      R"(erro 33|EMPENHO: 2302 - ENTID.: 1)",
-                      R"(erro 34|EMPENHO: 2302 - ENTID.: 1)",
-                      R"(erro 17|EMPENHO: 2302 - ENTID.: 1)",
-                      R"(erro 17|HISTORICO DA NOTA DE EMPENHO - EMPENHO: 2302 - ENTID.: 1)",
-                      R"(erro 30|ENDEREÇO COMPLETO DO CREDOR - EMPENHO: 2302 - ENTID.: 1)",
-                      R"(erro 30|EMPENHO: 2303 - ENTID.: 1)",
-                      R"(erro 33|EMPENHO: 2303 - ENTID.: 1)",
-                      R"(erro 34|EMPENHO: 2303 - ENTID.: 1)",
-                      R"(erro 17|EMPENHO: 2303 - ENTID.: 1)",
-                      R"(erro 17|HISTORICO DA NOTA DE EMPENHO - EMPENHO: 2303 - ENTID.: 1)",
-                      R"(erro 30|ENDEREÇO COMPLETO DO CREDOR - EMPENHO: 2303 - ENTID.: 1)",
                       R"(erro 30|EMPENHO: 1704 - ENTID.: 1)",
                       R"(erro 33|EMPENHO: 1704 - ENTID.: 1)",
                       R"(erro 34|EMPENHO: 1704 - ENTID.: 1)",
