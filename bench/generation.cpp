@@ -226,13 +226,14 @@ int main(int argc, char **argv) {
         for (m.CdsLista->First(); !m.CdsLista->Eof(); m.CdsLista->Next())
           linhasArquivos += m.CdsLista->FieldByName(QStringLiteral("LINHAS"))->AsInteger();
         // The builders' statements and those the run itself sends: the
-        // revenue unit's codes, the entities and the managers.
+        // revenue unit's codes, the entities and, when a file carried one,
+        // the managers.
         QStringList sqls = instrucoesDoMemo(janela.memo.toPlainText());
         sqls << QStringLiteral(
                     "SELECT VORDA_REC, SUBSTRING(CADCLI.VORDA_REC FROM 3 FOR 4) AS orgao, "
                     "SUBSTRING(CADCLI.VORDA_REC FROM 1 FOR 2) AS unidade FROM CADCLI")
-             << QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE TIPO = 1")
-             << QStringLiteral("SELECT * FROM KORVI_GEST");
+             << QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE TIPO = 1");
+        if (m.LeuGestores()) sqls << QString::fromLatin1(TDM_GerarArquivos::kConsultaGestores);
         banco = std::min(banco, soBanco(tdm.Conexao, sqls, linhasBanco));
       }
       motorTotal += motor;

@@ -292,56 +292,18 @@ void TDM_GerarArquivos::mostraErroDeCancelamento() {
 }
 
 bool TDM_GerarArquivos::LocalizaGestor(const QString &codlo) {
-  if (!gestoresLidos_ && cdsGestor->Active()) {
-    gestores_.clear();
-    // The run's managers are already in memory: for each unit the one the
-    // files carry is the first in the order by kind (no kind last), then
-    // code, as the statement below would give them.
-    const vorda::data::Field *codlo = cdsGestor->FieldByName(QStringLiteral("CODLO"));
-    const vorda::data::Field *tipo = cdsGestor->FieldByName(QStringLiteral("TIPO"));
-    const vorda::data::Field *codigo = cdsGestor->FieldByName(QStringLiteral("CODIGO"));
-    const vorda::data::Field *cpf = cdsGestor->FieldByName(QStringLiteral("CPF"));
-    const vorda::data::Field *nome = cdsGestor->FieldByName(QStringLiteral("NOME"));
-    const vorda::data::Field *ingresso = cdsGestor->FieldByName(QStringLiteral("INGRESSO"));
-    const vorda::data::Field *vinculo = cdsGestor->FieldByName(QStringLiteral("VINCULO"));
-    const vorda::data::Field *nomeacao = cdsGestor->FieldByName(QStringLiteral("NOMEACAO"));
-    gestores_.reserve(cdsGestor->RecordCount());
-    for (cdsGestor->First(); !cdsGestor->Eof(); cdsGestor->Next()) {
-      if (codlo->IsNull()) continue;
-      // Blanks at the end do not count in the database's comparison.
-      QString t = tipo->AsString();
-      while (t.endsWith(QLatin1Char(' '))) t.chop(1);
-      const bool semTipo = tipo->IsNull();
-      const QByteArray tipoCp = vorda::text::paraCp1252(t);
-      const qint64 cod = codigo->AsLargeInt();
-      const qsizetype antes = gestores_.size();
-      GestorTCE &g = gestores_[codlo->AsString().trimmed()];
-      const bool novo = gestores_.size() != antes;
-      if (!novo && std::tie(g.semTipo, g.tipo, g.codigo) < std::tie(semTipo, tipoCp, cod)) continue;
-      g = {cpf->AsString(),
-           nome->AsString(),
-           ingresso->AsString(),
-           vinculo->AsString(),
-           nomeacao->AsString(),
-           semTipo,
-           tipoCp,
-           cod};
-    }
-    cdsGestor->First();
-    gestoresLidos_ = true;
-  }
   if (!gestoresLidos_) {
     gestores_.clear();
-    // One pass over the managers for the whole run; the first of each unit in
-    // this order is the one the files carry.
-    vorda::db::Leitura leitura(dm->Conexao,
-                               QStringLiteral("SELECT CODLO, CPF, NOME, INGRESSO, VINCULO, NOMEACAO FROM KORVI_GEST "
-                                              "WHERE CODLO IS NOT NULL ORDER BY TIPO NULLS LAST, CODIGO"));
+    // The managers are read on the run's first lookup, once, and only by the
+    // runs whose files carry them. For each unit the one the files carry is
+    // the first in the statement's order (no kind last, then code).
+    vorda::db::Leitura leitura(dm->Conexao, QString::fromLatin1(kConsultaGestores));
     vorda::db::Statement &s = leitura.linhas();
     while (s.next()) {
-      const QString unidade = s.getString(0).trimmed();
-      if (!gestores_.contains(unidade))
-        gestores_.insert(unidade, {s.getString(1), s.getString(2), s.getString(3), s.getString(4), s.getString(5)});
+      const qsizetype antes = gestores_.size();
+      GestorTCE &g = gestores_[s.getString(0).trimmed()];
+      if (gestores_.size() != antes)
+        g = {s.getString(1), s.getString(2), s.getString(3), s.getString(4), s.getString(5)};
     }
     gestoresLidos_ = true;
   }

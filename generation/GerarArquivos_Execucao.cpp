@@ -266,15 +266,14 @@ void TDM_GerarArquivos::Gerar() {
 
   ResolveEntidades();
 
-  // Buttons off while the builders run; the dates the records share; the managers.
+  // Buttons off while the builders run; the dates the records share (the
+  // managers are read by the first file that carries one).
   for (QPushButton *b : {Tela.BtnGeraArq, Tela.BtnEtiqueta, Tela.BtnOficio, Tela.BtnVisualizar})
     comando(QStringLiteral("BOTAO"), QStringLiteral("HABILITA"), b, false);
   repinta(true);
   DataREF = AnoExercicio + QStringLiteral("01");
   DataINC = AnoExercicio + QStringLiteral("0101");
   DataDOC = AnoExercicio + VarMes;
-  cdsGestor->Close();
-  cdsGestor->Open();
   cdsEnt->SaveToFile(DiretorioPrograma() + QString::fromLatin1(kDocEntidade));
 
   ExecutaEtapas();

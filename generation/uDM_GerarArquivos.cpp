@@ -64,12 +64,6 @@ TDM_GerarArquivos::TDM_GerarArquivos(QObject *parent) : QObject(parent) {
   for (const char *campo : {"MUNICIPIO", "ENTIDADE", "DISCO", "BACKUP", "PREFEITO"})
     etq.Add(QString::fromLatin1(campo), FieldType::String, 80);
 
-  cdsGestor = new ClientDataSet(dm->Conexao, this);
-  cdsGestor->setObjectName(QStringLiteral("cdsGestor"));
-  cdsGestor->setCommandText(QStringLiteral("SELECT * FROM KORVI_GEST"));
-  // No index: LocalizaGestor keys the managers by unit itself, and sorting
-  // every manager of the year at each run would be wasted.
-
   cdsXML = novo(this, "cdsXML");
 
   for (ClientDataSet *c : {CdsLista, CdsLOG, cdsOficio, cdsEnt, cdsEtiqueta}) c->CreateDataSet();

@@ -77,7 +77,6 @@ class TDM_GerarArquivos : public QObject {
   vorda::data::ClientDataSet *cdsOficio;
   vorda::data::ClientDataSet *cdsEnt;
   vorda::data::ClientDataSet *cdsEtiqueta;
-  vorda::data::ClientDataSet *cdsGestor;
   vorda::data::ClientDataSet *cdsXML;  // the expenditure balance table of BD 302, kept from run to run
 
   // --- run and file state (the builders' vocabulary)
@@ -127,8 +126,15 @@ class TDM_GerarArquivos : public QObject {
   // The manager of a managing unit (CODLO): when the unit has several, the
   // lowest TIPO, then the lowest CODIGO. Sets VarCPF, VarNOME, VarINGRESSO,
   // VarVINCULO and VarNOMEACAO (all empty when there is none) and returns
-  // whether one was found. The managers are read once per run.
+  // whether one was found. The managers are read once per run, on its
+  // first lookup.
   bool LocalizaGestor(const QString &codlo);
+  // Whether the current (or last) run read the managers, with the statement
+  // it read them by.
+  bool LeuGestores() const { return gestoresLidos_; }
+  static constexpr const char *kConsultaGestores =
+      "SELECT CODLO, CPF, NOME, INGRESSO, VINCULO, NOMEACAO FROM KORVI_GEST "
+      "WHERE CODLO IS NOT NULL ORDER BY TIPO NULLS LAST, CODIGO";
   void RegistraErro(int seq, const QString &id, const QString &solucao, const QString &corrigir, const QString &erro);
   void VerificaTamanhoMinimo(int seq, const QString &id, const QString &solucao, const QString &valor);
   void RegistraOficio(int ordem, const QString &obs, double valor);
@@ -187,10 +193,6 @@ class TDM_GerarArquivos : public QObject {
   QList<int> empresas_;
   struct GestorTCE {
     QString cpf, nome, ingresso, vinculo, nomeacao;
-    // Where the manager comes in the order the unit's managers are chosen by.
-    bool semTipo = false;
-    QByteArray tipo;  // in the database's code page, compared byte by byte
-    qint64 codigo = 0;
   };
   QHash<QString, GestorTCE> gestores_;  // by trimmed CODLO; filled on the run's first lookup
   bool gestoresLidos_ = false;
