@@ -52,46 +52,72 @@ QStringList ListaComLinhas(TDM_GerarArquivos &m) {
   return l;
 }
 
-// Runs every delivery of one body through the generation window, as a user
-// does: the choices typed and picked, every group ticked, "Gerar Arquivos",
-// then the three prints. Returns what each run gave, in the form the
-// expectations below are written in.
-QStringList Entregas(const QString &responsavel, const QString &entidade) {
+// The demo year open in the generation window.
+struct JanelaDemo {
   JanelaFixture fx{QStringList()};
-  {
-    vorda::db::Connection c;
-    c.params().database = fx.programa.base();
-    vorda::db::runScriptFolder(c, pastaDb() + QStringLiteral("/demo"));
+  TfrmGeraArquivoTXT *j = nullptr;
+  JanelaDemo() {
+    {
+      vorda::db::Connection c;
+      c.params().database = fx.programa.base();
+      vorda::db::runScriptFolder(c, pastaDb() + QStringLiteral("/demo"));
+    }
+    fx.janela = std::make_unique<TfrmGeraArquivoTXT>();
+    j = fx.janela.get();
+    j->resize(1200, 800);
+    j->show();
   }
-  fx.janela = std::make_unique<TfrmGeraArquivoTXT>();
-  TfrmGeraArquivoTXT &j = *fx.janela;
-  j.resize(1200, 800);
-  j.show();
-  TDM_GerarArquivos &m = fx.modulo();
+  TDM_GerarArquivos &modulo() { return fx.modulo(); }
+
+  // One run as a user makes it: the choices typed and picked, the groups
+  // ticked (all of them when none is named), "Gerar Arquivos". Returns the
+  // closing messages.
+  QString gera(const QString &responsavel, const QString &entidade, int envio, int mes,
+               const QStringList &grupos = {}) {
+    j->edMunicipio->setText(QStringLiteral("123"));
+    j->edEmpresa->setText(entidade);
+    JanelaFixture::escolhe(j->cboMesSIM, ItensMesSIM().at(mes));
+    JanelaFixture::escolhe(j->ComboResponsavel, responsavel);
+    JanelaFixture::escolhe(j->ComboTipoEnvio, ItensTipoEnvio().at(envio));
+    j->edCaminho->setText(fx.saida);
+    // Only the town hall sends consolidated data.
+    j->CheckConsolidar->setChecked(responsavel.startsWith(QStringLiteral("PR")));
+    for (const GrupoArquivosTCE &grupo : GruposTCE())
+      modulo().Tela.grupo(grupo.extensao)->setChecked(grupos.isEmpty() || grupos.contains(grupo.extensao));
+    fx.dialogos.pedidos.clear();
+    j->btnGeraArq->click();
+    return fx.dialogos.textos().join(QLatin1Char('/'));
+  }
+};
+
+// "SEQ|ID" of every fault the last run logged.
+QStringList Erros(TDM_GerarArquivos &m) {
+  QStringList erros;
+  auto *log = m.CdsLOG;
+  const bool filtrado = log->Filtered();
+  log->setFiltered(false);
+  for (log->First(); !log->Eof(); log->Next())
+    erros << log->FieldByName(QStringLiteral("SEQ"))->AsString().trimmed() + QLatin1Char('|') +
+                 log->FieldByName(QStringLiteral("ID"))->AsString().trimmed();
+  log->setFiltered(filtrado);
+  return erros;
+}
+
+// Runs every delivery of one body through the generation window, every
+// group ticked, then the three prints. Returns what each run gave, in the
+// form the expectations below are written in.
+QStringList Entregas(const QString &responsavel, const QString &entidade) {
+  JanelaDemo demo;
+  JanelaFixture &fx = demo.fx;
+  TfrmGeraArquivoTXT &j = *demo.j;
+  TDM_GerarArquivos &m = demo.modulo();
   QStringList saida;
   for (const Rodada &r : kRodadas) {
-    j.edMunicipio->setText(QStringLiteral("123"));
-    j.edEmpresa->setText(entidade);
-    JanelaFixture::escolhe(j.cboMesSIM, ItensMesSIM().at(r.mes));
-    JanelaFixture::escolhe(j.ComboResponsavel, responsavel);
-    JanelaFixture::escolhe(j.ComboTipoEnvio, ItensTipoEnvio().at(r.envio));
-    j.edCaminho->setText(fx.saida);
-    // Only the town hall sends consolidated data.
-    j.CheckConsolidar->setChecked(responsavel.startsWith(QStringLiteral("PR")));
-    for (const GrupoArquivosTCE &grupo : GruposTCE()) m.Tela.grupo(grupo.extensao)->setChecked(true);
-    fx.dialogos.pedidos.clear();
-    j.btnGeraArq->click();
-    saida << QStringLiteral("== %1: %2").arg(QString::fromLatin1(r.nome), fx.dialogos.textos().join(QLatin1Char('/')));
+    const QString mensagens = demo.gera(responsavel, entidade, r.envio, r.mes);
+    saida << QStringLiteral("== %1: %2").arg(QString::fromLatin1(r.nome), mensagens);
     const QStringList lista = ListaComLinhas(m);
     saida << lista;
-    auto *log = m.CdsLOG;
-    const bool filtrado = log->Filtered();
-    log->setFiltered(false);
-    for (log->First(); !log->Eof(); log->Next())
-      saida << QStringLiteral("erro %1|%2")
-                   .arg(log->FieldByName(QStringLiteral("SEQ"))->AsString().trimmed(),
-                        log->FieldByName(QStringLiteral("ID"))->AsString().trimmed());
-    log->setFiltered(filtrado);
+    for (const QString &erro : Erros(m)) saida << QStringLiteral("erro ") + erro;
 
     // Every delivered file is on disk with its lines and has its
     // cover-letter row; a file with status 3 left nothing behind.
@@ -549,4 +575,28 @@ TEST(Entrega, UnidadeGestora) {
                       R"(erro 0|ARQUIVO OBRIGATÓRIO)",
                       R"(erro 0|ARQUIVO OBRIGATÓRIO)",
                       R"(erro 13|NOME DA EMPRESA DE INFORMÁTICA RESPONSÁVEL PELA GERAÇÃO DOS)"}));
+}
+
+// The payroll totals LQ 612 leaves for FP 958 belong to the run that built
+// them: a later month without LQ 612, or another entity, compares nothing.
+TEST(Entrega, TotaisDaFolhaNaoPassamDeUmaRodadaAOutra) {
+  JanelaDemo demo;
+  TDM_GerarArquivos &m = demo.modulo();
+  const QStringList comparacoes{QStringLiteral("10|SOMA DOS ITENS REMUNERATÓRIOS DO TIPO \"PN\""),
+                                QStringLiteral("10|VALOR TOTAL DOS ITENS REMUNERATÓRIOS")};
+  const auto comparou = [&m] {
+    QStringList l;
+    for (const QString &e : Erros(m))
+      if (e.contains(QStringLiteral("ITENS REMUNERATÓRIOS"))) l << e;
+    return l;
+  };
+  const QString pr = QStringLiteral("PR - Prefeitura");
+  demo.gera(pr, QStringLiteral("1"), M, 3, {QStringLiteral("DCD"), QStringLiteral("CPF")});
+  EXPECT_EQ(comparou(), comparacoes) << "March with LQ 612: the demo's pensioners differ";
+  demo.gera(pr, QStringLiteral("1"), M, 4, {QStringLiteral("CPF")});
+  EXPECT_EQ(comparou(), QStringList()) << "April without LQ 612";
+  demo.gera(QStringLiteral("CA - Câmara Municipal"), QStringLiteral("2"), M, 3, {QStringLiteral("CPF")});
+  EXPECT_EQ(comparou(), QStringList()) << "the council without LQ 612";
+  demo.gera(pr, QStringLiteral("1"), M, 3, {QStringLiteral("DCD"), QStringLiteral("CPF")});
+  EXPECT_EQ(comparou(), comparacoes) << "the first run again gives the same";
 }
