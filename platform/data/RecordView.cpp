@@ -18,9 +18,11 @@ void RecordView::rebuild(const std::vector<std::unique_ptr<Record>> &store) {
   rows_.reserve(store.size());
   for (const auto &r : store)
     if (!r->deleted && (r->placeholder || passes(*r))) rows_.push_back(r.get());
-  if (!order_.empty())
-    std::stable_sort(rows_.begin(), rows_.end(),
-                     [this](const Record *a, const Record *b) { return compareRows(*a, *b) < 0; });
+  if (order_.empty()) return;
+  const auto antes = [this](const Record *a, const Record *b) { return compareRows(*a, *b) < 0; };
+  // Rows often come already in the index's order (the statement sorted
+  // them): one pass tells, and the sort is skipped.
+  if (!std::is_sorted(rows_.begin(), rows_.end(), antes)) std::stable_sort(rows_.begin(), rows_.end(), antes);
 }
 
 int RecordView::indexOf(const Record *r) const {
