@@ -6,9 +6,6 @@
 -- One fault is left on purpose: the electrician José Carlos Pereira
 -- (creditor 1703) was registered without address, city and state, so the
 -- commitment notes log his record.
--- Payments are the town hall's, in March only: a run of a month or an
--- entity without payments (the council, the managing unit, December) logs
--- the cheques table (CP 605) as empty, as the court requires it every month.
 
 -- The town hall's authority and ordering officer.
 UPDATE TABEMPRESA SET CPF_AUTORID = '204.816.359-98', CPF_ORDENA = '204.816.359-98',

@@ -5,11 +5,10 @@
 -- One fault is left on purpose: the pensioners' payroll (kind PN) says
 -- 6200.00 while its liquidations total 6150.00, so the payroll file FP logs
 -- the difference for the kind PN and for the grand total.
--- Two more show what a user meets when a payroll is missing: only the
--- town hall's March payroll is imported, so December's runs log the payroll
--- files (FP, AF) as mandatory and absent, and the council's and the managing
--- unit's March runs, which read the same imported payroll, log its kinds
--- against their own payroll liquidations (none).
+-- The payroll imported is the town hall's (this month's and December's, in
+-- 190_dezembro.sql): the council's and the managing unit's runs, which read
+-- the same import, log its kinds against their own payroll liquidations
+-- (none), as they would until their own payroll is imported.
 
 -- Economic categories, the payroll creditor, the commitments with their
 -- payroll kinds and their March liquidations (keys 2100 to 2199).
