@@ -19,6 +19,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Statement.h"
+#include "platform/ui/Aplicacao.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ Medida mede(int dotacoes, int movimentos) {
 
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  vorda::ui::Aplicacao app(argc, argv);
   const int dotacoes = argc > 1 ? std::max(2, atoi(argv[1])) : 5000;
   const int movimentos = argc > 2 ? std::max(4, atoi(argv[2])) : 200000;
   try {

@@ -38,6 +38,7 @@
 #include "platform/db/Schema.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
+#include "platform/ui/Aplicacao.h"
 #include "platform/ui/Dialogos.h"
 
 namespace {
@@ -150,7 +151,7 @@ struct Janela {
 
 int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  vorda::ui::Aplicacao app(argc, argv);
   bench::Tamanho tamanho;
   int *medidas[] = {&tamanho.unidades, &tamanho.contas,  &tamanho.empenhos,
                     &tamanho.receitas, &tamanho.agentes, &tamanho.dotacoes};

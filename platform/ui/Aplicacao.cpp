@@ -1,5 +1,6 @@
 #include "platform/ui/Aplicacao.h"
 
+#include <QHash>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -13,7 +14,14 @@ Aplicacao::Tratador &tratador() {
 }
 }  // namespace
 
-Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv) {}
+Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv) {
+  // Text keys are hashed with the fixed seed: the seeded hash of this Qt
+  // build is several times slower, and a generation run keys thousands of
+  // rows by text (managers by unit, movements by classification). The
+  // program reads only its own database, so the random seed's protection
+  // against crafted keys buys nothing here.
+  QHashSeed::setDeterministicGlobalSeed();
+}
 
 bool Aplicacao::notify(QObject *receiver, QEvent *event) {
   try {
