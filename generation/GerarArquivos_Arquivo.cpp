@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <tuple>
 
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
@@ -300,10 +299,9 @@ bool TDM_GerarArquivos::LocalizaGestor(const QString &codlo) {
     vorda::db::Leitura leitura(dm->Conexao, QString::fromLatin1(kConsultaGestores));
     vorda::db::Statement &s = leitura.linhas();
     while (s.next()) {
-      const qsizetype antes = gestores_.size();
-      GestorTCE &g = gestores_[s.getString(0).trimmed()];
-      if (gestores_.size() != antes)
-        g = {s.getString(1), s.getString(2), s.getString(3), s.getString(4), s.getString(5)};
+      const QString unidade = s.getString(0).trimmed();
+      if (!gestores_.contains(unidade))
+        gestores_.insert(unidade, {s.getString(1), s.getString(2), s.getString(3), s.getString(4), s.getString(5)});
     }
     gestoresLidos_ = true;
   }
