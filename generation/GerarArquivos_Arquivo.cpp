@@ -128,8 +128,14 @@ void TDM_GerarArquivos::abreArquivo() {
   fechaSaida();
   // The file is written under a temporary name beside its own and takes its
   // name only when it is complete: a run that fails halfway leaves the
-  // month's earlier file whole, never an empty or partial one.
+  // month's earlier file whole, never an empty or partial one. Nothing is
+  // created before the first lines: a file that stays empty is settled by
+  // the file list alone.
   saidaFinal_ = PathMES + NomeARQ;
+  saidaAberta_ = true;
+}
+
+void TDM_GerarArquivos::criaTemporario() {
   saida_.setFileName(saidaFinal_ + QStringLiteral(".tmp"));
   QFile::remove(saida_.fileName());
   // Unbuffered: GravaLinha keeps its own buffer.
@@ -138,8 +144,26 @@ void TDM_GerarArquivos::abreArquivo() {
         ("Não foi possível criar o arquivo " + saidaFinal_ + ": " + saida_.errorString()).toStdString());
 }
 
-void TDM_GerarArquivos::fechaSaida(bool publica) {
-  if (!saida_.isOpen()) return;
+void TDM_GerarArquivos::criaVazio(const QString &caminho) {
+  QFile vazio(caminho);
+  if (!vazio.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw std::runtime_error(
+        ("Não foi possível criar o arquivo " + caminho + ": " + vazio.errorString()).toStdString());
+}
+
+void TDM_GerarArquivos::fechaSaida(bool publica, bool vazioParaALista) {
+  if (!saidaAberta_) return;
+  saidaAberta_ = false;
+  if (!saida_.isOpen()) {
+    // Never reached the disk: dropped, written now in one go, or (a file
+    // left without its list row, as an unticked one) empty in its place.
+    if (!publica || bufferSaida_.isEmpty()) {
+      bufferSaida_.clear();
+      if (publica && !vazioParaALista) criaVazio(saidaFinal_);
+      return;
+    }
+    criaTemporario();
+  }
   const bool ok = (bufferSaida_.isEmpty() || saida_.write(bufferSaida_) == bufferSaida_.size()) && saida_.flush();
   bufferSaida_.clear();
   const QString erro = saida_.errorString();
@@ -167,12 +191,12 @@ void TDM_GerarArquivos::AtualizaListaArquivos() {
     LinhaATUAL.clear();
     linhasGravadas_ = 0;
   } else if (STATUS_TXT == QLatin1String("3")) {
-    fechaSaida();
+    fechaSaida(true, true);
     QFile::remove(caminho);
     removeLinhaDaLista(NomeARQ, 3);
     acrescentaLinhaNaLista(3, 0, QStringLiteral("0"));
   } else {
-    fechaSaida();
+    fechaSaida(true, true);
     // The file was created empty for this run: its lines are the ones written.
     int linhas = linhasGravadas_;
     removeLinhaDaLista(NomeARQ, 1);
@@ -183,6 +207,8 @@ void TDM_GerarArquivos::AtualizaListaArquivos() {
       QFile::remove(caminho);
       acrescentaLinhaNaLista(3, 0, QStringLiteral("0"));
     } else {
+      // Kept for its faults without a line: an empty file in the earlier one's place.
+      if (linhasGravadas_ == 0) criaVazio(caminho);
       const QFileInfo info(caminho);
       const QString tamanho = info.exists() ? tamanhoKb(info.size()) : QStringLiteral("1");
       acrescentaLinhaNaLista(STATUS_TXT.toInt(), linhas, tamanho + QStringLiteral(" Kb"));
@@ -254,6 +280,7 @@ void TDM_GerarArquivos::GravaLinha(const QString &linha) {
   LinhaATUAL = linha;
   ++linhasGravadas_;
   if (bufferSaida_.size() >= kBufferSaida) {
+    if (saidaAberta_ && !saida_.isOpen()) criaTemporario();
     if (saida_.write(bufferSaida_) != bufferSaida_.size())
       throw std::runtime_error(
           ("Erro ao gravar o arquivo " + saida_.fileName() + ": " + saida_.errorString()).toStdString());
@@ -271,7 +298,7 @@ void TDM_GerarArquivos::FechaArquivo() {
   atualizaParcial(true);
   comando(QStringLiteral("BARRA"), QStringLiteral("INC"), Tela.ProgTotal);
   repinta(true);
-  fechaSaida();
+  fechaSaida(true, true);
   AtualizaListaArquivos();
   // The file's rows are no longer needed: the next file does not start with
   // this one's rows still in memory.

@@ -362,6 +362,13 @@ void AcrescentaDataAAAAMMDD(QString &destino, const QVariant &valor) {
   AcrescentaAnoMesDia(destino, DeVariant(valor), 8);
 }
 
+QString HoraMinuto(const QTime &hora) {
+  const int h = hora.isValid() ? hora.hour() : 0, m = hora.isValid() ? hora.minute() : 0;
+  const QChar texto[] = {QChar(u'0' + h / 10), QChar(u'0' + h % 10), QChar(u':'), QChar(u'0' + m / 10),
+                         QChar(u'0' + m % 10)};
+  return QString(texto, 5);
+}
+
 QString DataAAAAMMDD(const QDate &data) { return AAAAMMDD(DeData(data)); }
 QString DataAAAAMMDD(double diaSerial) { return AAAAMMDD(DeDiaSerial(diaSerial)); }
 QString DataAAAAMMDD(const QVariant &valor) { return AAAAMMDD(DeVariant(valor)); }

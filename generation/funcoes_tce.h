@@ -8,6 +8,7 @@
 // machine's C or Qt locale. Widths and positions count characters; a width
 // below 0 counts as 0.
 #include <QDate>
+#include <QTime>
 #include <QString>
 #include <QVariant>
 
@@ -96,3 +97,5 @@ QString DataAA(double diaSerial);
 QString DataAA(const QVariant &valor);
 // DataAAAAMMDD of a QVariant appended to `destino`.
 void AcrescentaDataAAAAMMDD(QString &destino, const QVariant &valor);
+// "hh:mm"; an invalid time is "00:00".
+QString HoraMinuto(const QTime &hora);

@@ -171,10 +171,16 @@ class TDM_GerarArquivos : public QObject {
   void LimpaValoresEntreArquivos();
   void removeLinhaDaLista(const QString &nome, int statusMantido);
   void acrescentaLinhaNaLista(int status, int linhas, const QString &tamanho);
+  // Starts the current court file; its temporary file is created with the
+  // first block of lines.
   void abreArquivo();
+  void criaTemporario();
+  void criaVazio(const QString &caminho);
   // Closes the current court file; `publica` gives it its name, otherwise
   // the partial file is dropped and the earlier file of that name stays.
-  void fechaSaida(bool publica = true);
+  // An empty file is created empty unless `vazioParaALista`: the file list
+  // then deletes or keeps it.
+  void fechaSaida(bool publica = true, bool vazioParaALista = false);
   void atualizaParcial(bool forcar);
   void repinta(bool forcar);
   // Adds the statements kept since the last addition to the SQL memo.
@@ -183,7 +189,8 @@ class TDM_GerarArquivos : public QObject {
   QVariant comando(const QString &tipo, const QString &acao, QObject *controle, const QVariant &valor = {});
 
   QFile saida_;
-  QString saidaFinal_;  // the name the file takes when it is complete
+  QString saidaFinal_;        // the name the file takes when it is complete
+  bool saidaAberta_ = false;  // a court file is being written (on disk or still in the buffer)
   QByteArray bufferSaida_;
   QString memoPendente_;  // statements not yet in the SQL memo
   int posParcial_ = 0;

@@ -69,9 +69,7 @@ ORDER BY A.NUMLIC, M.CODCOMISS, B.CPF)");
                         // The opening hour as hh:mm; the colon is no layout character, so four
                         // digits remain. No hour reads as midnight.
                         const vorda::data::Field &hora = l["HORABE"];
-                        const QString abertura = hora.IsNull()
-                                                     ? QStringLiteral("00:00")
-                                                     : hora.AsDateTime().time().toString(QStringLiteral("hh:mm"));
+                        const QString abertura = HoraMinuto(hora.IsNull() ? QTime(0, 0) : hora.AsTime());
                         Registro(g, Registro::SemCampoAno)
                             .data(l["DTENV"])
                             .texto(l["NUMPROC"], 15)

@@ -170,6 +170,22 @@ QDateTime Field::AsDateTime() const {
   }
 }
 
+QDate Field::AsDate() const {
+  if (def_.type == FieldType::Date) {
+    const QVariant v = Value();
+    return v.isNull() ? QDate() : v.toDate();
+  }
+  return AsDateTime().date();
+}
+
+QTime Field::AsTime() const {
+  if (def_.type == FieldType::Time) {
+    const QVariant v = Value();
+    return v.isNull() ? QTime() : v.toTime();
+  }
+  return AsDateTime().time();
+}
+
 bool Field::AsBoolean() const {
   const QVariant v = Value();
   if (v.isNull()) return false;

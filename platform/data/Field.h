@@ -84,7 +84,9 @@ class Field {
   void setAsCurrency(double v) { setValue(v); }
   QDateTime AsDateTime() const;
   void setAsDateTime(const QDateTime &v) { setValue(v); }
-  QDate AsDate() const { return AsDateTime().date(); }
+  // The date or the time alone, read without building a date-time.
+  QDate AsDate() const;
+  QTime AsTime() const;
   void setAsDate(const QDate &v) { setValue(v); }
   bool AsBoolean() const;
   void setAsBoolean(bool v) { setValue(v); }

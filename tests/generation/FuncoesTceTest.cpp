@@ -174,6 +174,9 @@ TEST(FormataValor, RefusesWhatIsNotANumber) {
 TEST(Datas, ZeroDateGivesZeroAndOthersTheirDigits) {
   Confere({
       {DataAAAAMMDD(QDate(2022, 1, 31)), u"20220131"_s},
+      {HoraMinuto(QTime(9, 5, 59)), u"09:05"_s},
+      {HoraMinuto(QTime(23, 59)), u"23:59"_s},
+      {HoraMinuto(QTime()), u"00:00"_s},
       {DataAAAAMMDD(QDate()), u"0"_s},
       {DataAAAAMMDD(QDate(1899, 12, 30)), u"0"_s},
       {DataAAAAMMDD(QDate(999, 3, 4)), u"09990304"_s},

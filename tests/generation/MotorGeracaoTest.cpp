@@ -187,6 +187,13 @@ TEST_F(Motor, ArquivosObrigatorioOpcionalComLinhasENaoMarcado) {
   };
   m->Construtores[106] = construtor(106, QStringLiteral("SELECT NOME FROM TABEMPRESA"));
   tela.caixas[106] = false;
+  // An earlier run's files of the same names: none of their lines survive.
+  QDir().mkpath(pasta());
+  for (const char *nome : {"OR202201.BAS", "GE202201.BAS", "CB202201.BAS"}) {
+    QFile antigo(pasta() + QLatin1String(nome));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("\"linha antiga\"\r\n");
+  }
 
   EXPECT_FALSE(gera());
   EXPECT_EQ(dialogos.textos(),
@@ -197,6 +204,7 @@ TEST_F(Motor, ArquivosObrigatorioOpcionalComLinhasENaoMarcado) {
                                   QStringLiteral("GE202201.BAS 0 1 0 Kb")}));
   EXPECT_FALSE(QFile::exists(pasta() + QStringLiteral("OR202201.BAS"))) << "an optional empty file is deleted";
   EXPECT_TRUE(QFile::exists(pasta() + QStringLiteral("GE202201.BAS"))) << "a mandatory empty file is kept";
+  EXPECT_EQ(leia(pasta() + QStringLiteral("GE202201.BAS")), QByteArray());
   EXPECT_EQ(leia(pasta() + QStringLiteral("UO202201.BAS")),
             QByteArray("\"104\",\"123\",\"PREFEITURA DE TESTE\"\r\n\"104\",\"123\",\"FUNDO DE SAUDE\"\r\n"));
   EXPECT_TRUE(QFile::exists(pasta() + QStringLiteral("CB202201.BAS"))) << "an unticked file stays, empty";

@@ -272,6 +272,7 @@ TEST(ClientDataSet, FieldTextsAndConversions) {
   ClientDataSet cds;
   cds.FieldDefs().Add(QStringLiteral("D"), FieldType::Date);
   cds.FieldDefs().Add(QStringLiteral("DT"), FieldType::DateTime);
+  cds.FieldDefs().Add(QStringLiteral("T"), FieldType::Time);
   cds.FieldDefs().Add(QStringLiteral("F"), FieldType::Float);
   cds.FieldDefs().Add(QStringLiteral("B"), FieldType::Boolean);
   cds.FieldDefs().Add(QStringLiteral("M"), FieldType::Money);
@@ -287,6 +288,13 @@ TEST(ClientDataSet, FieldTextsAndConversions) {
   Field *dt = cds.FieldByName(QStringLiteral("DT"));
   dt->setAsDateTime(QDateTime(QDate(2022, 3, 1), QTime(8, 5)));
   EXPECT_EQ(dt->AsString(), QStringLiteral("01/03/2022 08:05:00"));
+  EXPECT_EQ(dt->AsDate(), QDate(2022, 3, 1));
+  EXPECT_EQ(dt->AsTime(), QTime(8, 5));
+  Field *t = cds.FieldByName(QStringLiteral("T"));
+  EXPECT_FALSE(t->AsTime().isValid());
+  t->setValue(QTime(14, 30));
+  EXPECT_EQ(t->AsTime(), QTime(14, 30));
+  EXPECT_EQ(t->AsDate(), QDate(1899, 12, 30));
   dt->setAsDate(QDate(2022, 3, 1));
   EXPECT_EQ(dt->AsString(), QStringLiteral("01/03/2022"));
   dt->setDisplayFormat(QStringLiteral("dd/mm/yyyy hh:nn"));
