@@ -1,14 +1,17 @@
 // A generation run against the database alone. Creates a throw-away year
 // database of the size asked for (each group fills its tables, bench/carga),
-// runs the court-file groups one at a time through the generation data
-// module (its window controls built but never shown), then runs the same
-// statements on the plain database layer, fetching every value. Prints, per
-// group and in total, both times (best of three), their ratio and the peak
-// memory (per group: the highest resident size while the group ran).
+// runs the whole delivery (every group ticked, as a user runs it) through
+// the generation data module (its window controls built but never shown),
+// then runs the same statements on the plain database layer, fetching every
+// value. Prints, per group and in total, both times (best of three), their
+// ratio and the peak memory (per group: the highest resident size while the
+// group ran). A group's time is its steps' share of the run; what the run
+// does outside the groups (choices, entities, side files, cover letter,
+// label) shows as its own row and counts in the total.
 //
 //   generation [units] [accounts] [commitments] [receipts] [agents] [dotations] [GROUP...]
 //   (defaults, a large municipality: 2000 20000 50000 200000 20000 5000; a
-//   group name such as ORC runs only the named groups)
+//   group name such as ORC ticks only the named groups)
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -44,11 +47,16 @@
 namespace {
 
 // The run's statements, as the data module lists them in its SQL memo: each
-// one follows a "-- ####" header line and a blank line, and runs to the blank
-// line before the next header.
-QStringList instrucoesDoMemo(const QString &memo) {
-  QStringList sqls;
+// one follows a "-- ####" header line (which names its file's code) and a
+// blank line, and runs to the blank line before the next header.
+struct Instrucao {
+  QString codigo;  // "101"
+  QString sql;
+};
+QList<Instrucao> instrucoesDoMemo(const QString &memo) {
+  QList<Instrucao> instrucoes;
   const QStringList linhas = memo.split(QLatin1Char('\n'));
+  const QString cabecalho = QStringLiteral("-- ############ ");
   for (int i = 0; i + 2 < linhas.size(); ++i) {
     if (!linhas[i].startsWith(QStringLiteral("-- ####"))) continue;
     QStringList sql;
@@ -59,25 +67,22 @@ QStringList instrucoesDoMemo(const QString &memo) {
         break;
       sql << linhas[j];
     }
-    sqls << sql.join(QLatin1Char('\n'));
+    const QString titulo = linhas[i].mid(cabecalho.size());
+    instrucoes.append({titulo.left(titulo.indexOf(QStringLiteral(" - "))), sql.join(QLatin1Char('\n'))});
     i = j - 1;
   }
-  return sqls;
+  return instrucoes;
 }
 
-// The statements alone: prepare, execute, every value of every row.
-double soBanco(vorda::db::Connection &c, const QStringList &sqls, qint64 &linhas) {
+// One statement alone: prepare, execute, every value of every row; in ms.
+double soBanco(vorda::db::Connection &c, const QString &sql) {
   QElapsedTimer t;
   t.start();
-  linhas = 0;
-  for (const QString &sql : sqls) {
-    const qint64 antes = t.nsecsElapsed();
-    linhas += bench::LeTudo(c, sql);
-    // A statement that takes a large share of a run is worth naming.
-    const double ms = double(t.nsecsElapsed() - antes) / 1e6;
-    if (ms > 1000) std::fprintf(stderr, "slow statement (%.0f ms):\n%s\n", ms, sql.left(600).toUtf8().constData());
-  }
-  return double(t.nsecsElapsed()) / 1e6;
+  bench::LeTudo(c, sql);
+  const double ms = double(t.nsecsElapsed()) / 1e6;
+  // A statement that takes a large share of a run is worth naming.
+  if (ms > 1000) std::fprintf(stderr, "slow statement (%.0f ms):\n%s\n", ms, sql.left(600).toUtf8().constData());
+  return ms;
 }
 
 // The highest resident size of the process since the last call, in MB:
@@ -202,51 +207,107 @@ int main(int argc, char **argv) {
     m.Tela = janela.tela(saida);
     m.VerificaSeFaz = [](const QString &, const QString &) { return true; };
 
+    // Every chosen group ticked; the month's change first, as the window
+    // does, since it ticks the month's groups itself.
+    m.MesChange(janela.mes.currentText());
+    for (int i = 0; i < 14; ++i)
+      janela.grupos[i].setChecked(escolhidos.isEmpty() || escolhidos.contains(GruposTCE()[i].grupo));
+    m.CopiaEscolhas();
+
+    // Per group (0 to 13, in the window's order) and the run's own work (14).
+    constexpr int kProprio = 14;
+    const auto indice = [](GrupoTCE g) {
+      for (int i = 0; i < 14; ++i)
+        if (GruposTCE()[i].grupo == g) return i;
+      return kProprio;
+    };
+    struct Medida {
+      double motor = 1e18, banco = 1e18, pico = 0;
+      int linhas = 0;
+      bool rodou = false;
+    };
+    Medida medidas[kProprio + 1];
+    double motorTotal = 1e18, bancoTotal = 1e18, picoTotal = 0;
+
     // Best of three rounds; VORDA_BENCH_RODADAS asks for more (to profile).
     const int rodadas = std::max(3, qEnvironmentVariableIntValue("VORDA_BENCH_RODADAS"));
-    double motorTotal = 0, bancoTotal = 0, piorRazao = 0, picoTotal = 0;
-    std::printf("%-6s %10s %12s %12s %7s %9s\n", "group", "lines", "run ms", "db ms", "ratio", "peak MB");
-    picoDeMemoria();
-    for (const GrupoArquivosTCE &grupo : GruposTCE()) {
-      if (!escolhidos.isEmpty() && !escolhidos.contains(grupo.grupo)) continue;
-      for (int i = 0; i < 14; ++i) janela.grupos[i].setChecked(GruposTCE()[i].grupo == grupo.grupo);
-      m.MesChange(janela.mes.currentText());
-      for (int i = 0; i < 14; ++i) janela.grupos[i].setChecked(GruposTCE()[i].grupo == grupo.grupo);
-      m.CopiaEscolhas();
+    for (int rodada = 0; rodada < rodadas; ++rodada) {
+      double motor[kProprio + 1] = {}, banco[kProprio + 1] = {};
+      QElapsedTimer t;
+      int atual = kProprio, gestores = kProprio;
+      qint64 inicio = 0;
+      // The time between two steps' starts goes to the group that ran; the
+      // memory is read outside both.
+      m.AoIniciarEtapa = [&](const EtapaTCE *etapa) {
+        const qint64 agora = t.nsecsElapsed();
+        if (atual != kProprio) {
+          motor[atual] += double(agora - inicio) / 1e6;
+          medidas[atual].pico = std::max(medidas[atual].pico, picoDeMemoria());
+          medidas[atual].rodou = true;
+          if (gestores == kProprio && m.LeuGestores()) gestores = atual;
+        } else {
+          picoTotal = std::max(picoTotal, picoDeMemoria());
+        }
+        atual = etapa ? indice(etapa->grupo) : kProprio;
+        inicio = t.nsecsElapsed();
+      };
+      janela.memo.clear();
+      picoDeMemoria();
+      t.start();
+      m.Gerar();
+      const double total = double(t.nsecsElapsed()) / 1e6;
+      picoTotal = std::max(picoTotal, picoDeMemoria());
+      m.AoIniciarEtapa = nullptr;
+      double nosGrupos = 0;
+      for (int i = 0; i < kProprio; ++i) nosGrupos += motor[i];
+      motor[kProprio] = total - nosGrupos;
 
-      double motor = 1e18, banco = 1e18;
-      qint64 linhasBanco = 0;
-      int linhasArquivos = 0;
-      for (int rodada = 0; rodada < rodadas; ++rodada) {
-        janela.memo.clear();
-        QElapsedTimer t;
-        t.start();
-        m.Gerar();
-        motor = std::min(motor, double(t.nsecsElapsed()) / 1e6);
-        linhasArquivos = 0;
-        for (m.CdsLista->First(); !m.CdsLista->Eof(); m.CdsLista->Next())
-          linhasArquivos += m.CdsLista->FieldByName(QStringLiteral("LINHAS"))->AsInteger();
-        // The builders' statements and those the run itself sends: the
-        // revenue unit's codes, the entities and, when a file carried one,
-        // the managers.
-        QStringList sqls = instrucoesDoMemo(janela.memo.toPlainText());
-        sqls << QStringLiteral(
-                    "SELECT VORDA_REC, SUBSTRING(CADCLI.VORDA_REC FROM 3 FOR 4) AS orgao, "
-                    "SUBSTRING(CADCLI.VORDA_REC FROM 1 FOR 2) AS unidade FROM CADCLI")
-             << QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE TIPO = 1");
-        if (m.LeuGestores()) sqls << QString::fromLatin1(TDM_GerarArquivos::kConsultaGestores);
-        banco = std::min(banco, soBanco(tdm.Conexao, sqls, linhasBanco));
+      int linhas[kProprio + 1] = {};
+      for (m.CdsLista->First(); !m.CdsLista->Eof(); m.CdsLista->Next()) {
+        const QString descricao = m.CdsLista->FieldByName(QStringLiteral("DESCRICAO"))->AsString();
+        const ArquivoTCE *a = ArquivoPorCodigo(descricao.left(descricao.indexOf(QLatin1Char('-'))));
+        linhas[a ? indice(a->grupo) : kProprio] += m.CdsLista->FieldByName(QStringLiteral("LINHAS"))->AsInteger();
       }
-      motorTotal += motor;
-      bancoTotal += banco;
-      piorRazao = std::max(piorRazao, motor / banco);
-      const double pico = picoDeMemoria();
-      picoTotal = std::max(picoTotal, pico);
-      std::printf("%-6s %10d %12.1f %12.1f %7.2f %9.0f\n", grupo.extensao.toLatin1().constData(), linhasArquivos, motor,
-                  banco, motor / banco, pico);
+
+      // The builders' statements, each to its file's group, and those the run
+      // itself sends: the revenue unit's codes, the entities and, when a
+      // file carried one, the managers (to the group that read them).
+      for (const Instrucao &i : instrucoesDoMemo(janela.memo.toPlainText())) {
+        const ArquivoTCE *a = ArquivoPorCodigo(i.codigo);
+        banco[a ? indice(a->grupo) : kProprio] += soBanco(tdm.Conexao, i.sql);
+      }
+      banco[kProprio] +=
+          soBanco(tdm.Conexao, QStringLiteral("SELECT VORDA_REC, SUBSTRING(CADCLI.VORDA_REC FROM 3 FOR 4) AS "
+                                              "orgao, SUBSTRING(CADCLI.VORDA_REC FROM 1 FOR 2) AS "
+                                              "unidade FROM CADCLI"));
+      banco[kProprio] += soBanco(tdm.Conexao, QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE TIPO = 1"));
+      if (m.LeuGestores())
+        banco[gestores] += soBanco(tdm.Conexao, QString::fromLatin1(TDM_GerarArquivos::kConsultaGestores));
+
+      double bancoRodada = 0;
+      for (int i = 0; i <= kProprio; ++i) {
+        medidas[i].motor = std::min(medidas[i].motor, motor[i]);
+        medidas[i].banco = std::min(medidas[i].banco, banco[i]);
+        medidas[i].linhas = linhas[i];
+        bancoRodada += banco[i];
+      }
+      motorTotal = std::min(motorTotal, total);
+      bancoTotal = std::min(bancoTotal, bancoRodada);
     }
-    // The high-water mark was reset at every group: the run's peak is the
-    // highest of theirs.
+
+    std::printf("%-6s %10s %12s %12s %7s %9s\n", "group", "lines", "run ms", "db ms", "ratio", "peak MB");
+    double piorRazao = 0;
+    for (int i = 0; i < kProprio; ++i) {
+      const Medida &g = medidas[i];
+      if (!g.rodou) continue;
+      piorRazao = std::max(piorRazao, g.motor / g.banco);
+      picoTotal = std::max(picoTotal, g.pico);
+      std::printf("%-6s %10d %12.1f %12.1f %7.2f %9.0f\n", GruposTCE()[i].extensao.toLatin1().constData(), g.linhas,
+                  g.motor, g.banco, g.motor / g.banco, g.pico);
+    }
+    // Outside the groups: fixed work of every run, whatever its size.
+    std::printf("%-6s %10s %12.1f %12.1f %7s %9s\n", "(run)", "", medidas[kProprio].motor, medidas[kProprio].banco, "-",
+                "");
     std::printf("%-6s %10s %12.1f %12.1f %7.2f %9.0f\n", "total", "", motorTotal, bancoTotal, motorTotal / bancoTotal,
                 picoTotal);
     std::printf("worst group ratio:         %.2f\n", piorRazao);

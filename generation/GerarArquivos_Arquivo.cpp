@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -21,8 +24,6 @@ namespace {
 // Repaints and queued events during a run are coalesced to this period.
 constexpr int kIntervaloTelaMs = 30;
 constexpr qsizetype kBufferSaida = 64 * 1024;
-
-QString hoje() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 
 // The size of a file in Kb: two decimals at most, a comma, no trailing zeros.
 QString tamanhoKb(qint64 bytes) {
@@ -103,11 +104,11 @@ bool TDM_GerarArquivos::PodeGerar(const ArquivoTCE &arquivo) {
 
 void TDM_GerarArquivos::removeLinhaDaLista(const QString &nome, int statusMantido) {
   // Rows are found by file name within the run.
+  const vorda::data::Field *nomeDaLinha = CdsLista->FieldByName(QStringLiteral("NOME"));
+  const vorda::data::Field *status = CdsLista->FieldByName(QStringLiteral("STATUS"));
   CdsLista->First();
   while (!CdsLista->Eof()) {
-    if (CdsLista->FieldByName(QStringLiteral("NOME"))->AsString() == nome &&
-        CdsLista->FieldByName(QStringLiteral("STATUS"))->AsInteger() != statusMantido)
-      CdsLista->Delete();
+    if (nomeDaLinha->AsString() == nome && status->AsInteger() != statusMantido) CdsLista->Delete();
     else CdsLista->Next();
   }
 }
@@ -118,7 +119,7 @@ void TDM_GerarArquivos::acrescentaLinhaNaLista(int status, int linhas, const QSt
   CdsLista->FieldByName(QStringLiteral("NOME"))->setAsString(NomeARQ);
   CdsLista->FieldByName(QStringLiteral("DESCRICAO"))->setAsString(CodARQ + QLatin1Char('-') + DescrARQ);
   CdsLista->FieldByName(QStringLiteral("LINHAS"))->setAsInteger(linhas);
-  CdsLista->FieldByName(QStringLiteral("DATA"))->setAsString(hoje());
+  CdsLista->FieldByName(QStringLiteral("DATA"))->setAsString(hoje_);
   CdsLista->FieldByName(QStringLiteral("TAMANHO"))->setAsString(tamanho);
   CdsLista->FieldByName(QStringLiteral("SALVOEM"))->setAsString(PathMES + NomeARQ);
   CdsLista->Post();
@@ -136,15 +137,25 @@ void TDM_GerarArquivos::abreArquivo() {
 }
 
 void TDM_GerarArquivos::criaTemporario() {
-  saida_.setFileName(saidaFinal_ + QStringLiteral(".tmp"));
-  QFile::remove(saida_.fileName());
+  // A stale temporary file of a crashed run is cut to nothing.
+  const QString nome = saidaFinal_ + QStringLiteral(".tmp");
+  const int fd = ::open(QFile::encodeName(nome).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0)
+    throw std::runtime_error(
+        ("Não foi possível criar o arquivo " + saidaFinal_ + ": " + QString::fromLocal8Bit(std::strerror(errno)))
+            .toStdString());
+  saida_.setFileName(nome);
   // Unbuffered: GravaLinha keeps its own buffer.
-  if (!saida_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+  if (!saida_.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
     throw std::runtime_error(
         ("Não foi possível criar o arquivo " + saidaFinal_ + ": " + saida_.errorString()).toStdString());
+  }
 }
 
 void TDM_GerarArquivos::criaVazio(const QString &caminho) {
+  // A new file rather than the earlier one cut to nothing (see fechaSaida).
+  QFile::remove(caminho);
   QFile vazio(caminho);
   if (!vazio.open(QIODevice::WriteOnly | QIODevice::Truncate))
     throw std::runtime_error(
@@ -168,17 +179,28 @@ void TDM_GerarArquivos::fechaSaida(bool publica, bool vazioParaALista) {
   bufferSaida_.clear();
   const QString erro = saida_.errorString();
   saida_.close();
+  const QString temporarioNome = saidaFinal_ + QStringLiteral(".tmp");
   if (!ok || !publica) {
-    QFile::remove(saida_.fileName());
+    QFile::remove(temporarioNome);
     if (!ok) throw std::runtime_error(("Erro ao gravar o arquivo " + saidaFinal_ + ": " + erro).toStdString());
     return;
   }
-  // rename() replaces the old file in one step.
-  if (std::rename(QFile::encodeName(saida_.fileName()).constData(), QFile::encodeName(saidaFinal_).constData()) != 0) {
+  // The earlier file steps aside under a name of its own, the new one takes
+  // the name and the earlier one is dropped. Renaming straight over the
+  // earlier file would be one step, but the file system then writes the new
+  // one out at once, which costs more than writing it. A failure between
+  // the steps puts the earlier file back.
+  const QByteArray temporario = QFile::encodeName(temporarioNome);
+  const QByteArray destino = QFile::encodeName(saidaFinal_);
+  const QByteArray anterior = destino + QByteArrayLiteral(".ant");
+  const bool afastado = std::rename(destino.constData(), anterior.constData()) == 0;
+  if (std::rename(temporario.constData(), destino.constData()) != 0) {
     const QString motivo = QString::fromLocal8Bit(std::strerror(errno));
-    QFile::remove(saida_.fileName());
+    if (afastado) std::rename(anterior.constData(), destino.constData());
+    QFile::remove(temporarioNome);
     throw std::runtime_error(("Erro ao gravar o arquivo " + saidaFinal_ + ": " + motivo).toStdString());
   }
+  if (afastado) std::remove(anterior.constData());
 }
 
 void TDM_GerarArquivos::AtualizaListaArquivos() {
@@ -282,8 +304,7 @@ void TDM_GerarArquivos::GravaLinha(const QString &linha) {
   if (bufferSaida_.size() >= kBufferSaida) {
     if (saidaAberta_ && !saida_.isOpen()) criaTemporario();
     if (saida_.write(bufferSaida_) != bufferSaida_.size())
-      throw std::runtime_error(
-          ("Erro ao gravar o arquivo " + saida_.fileName() + ": " + saida_.errorString()).toStdString());
+      throw std::runtime_error(("Erro ao gravar o arquivo " + saidaFinal_ + ": " + saida_.errorString()).toStdString());
     bufferSaida_.truncate(0);
   }
 }

@@ -2,6 +2,7 @@
 // the label and the ending.
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QProgressBar>
 #include <QPushButton>
@@ -186,11 +187,13 @@ void TDM_GerarArquivos::ExecutaEtapas() {
     }
     QCheckBox *caixa = Tela.grupo(Grupo(etapa.grupo).extensao);
     if (!comando(QStringLiteral("CHECKBOX"), QStringLiteral("PEGA_CHECKED"), caixa).toBool()) continue;
+    if (AoIniciarEtapa) AoIniciarEtapa(&etapa);
     for (const ArquivoTCE *arquivo : etapa.arquivos) {
       const auto it = Construtores.find(arquivo->numero);
       if (it != Construtores.end()) it->second(*this);
     }
   }
+  if (AoIniciarEtapa) AoIniciarEtapa(nullptr);
 }
 
 void TDM_GerarArquivos::CopiaEscolhas() {
@@ -221,6 +224,9 @@ void TDM_GerarArquivos::Gerar() {
   LimpaValoresEntreArquivos();
   emExecucao_ = true;
   relogio_.start();
+  // The date the file list shows, read once: the clock's local date costs
+  // more than a row of the list.
+  hoje_ = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 
   struct Final {
     TDM_GerarArquivos *m;

@@ -39,6 +39,9 @@ class TDM_GerarArquivos : public QObject {
   TTELA Tela;
   std::function<void()> AtualizaTela;                                   // repaint the window (coalesced)
   std::function<bool(const QString &, const QString &)> VerificaSeFaz;  // is (layout, code)'s box ticked
+  // Told as each ticked step of the run begins, and with null after the
+  // last: what a group costs within a run is timed with it.
+  std::function<void(const EtapaTCE *)> AoIniciarEtapa;
 
   // Choices copied by the window before a run.
   QString CboMesSim, ComboResponsavel, ComboTipoEnvio, ComboTipoBalancete, EdMunicipio, EdEmpresa;
@@ -193,6 +196,7 @@ class TDM_GerarArquivos : public QObject {
   bool saidaAberta_ = false;  // a court file is being written (on disk or still in the buffer)
   QByteArray bufferSaida_;
   QString memoPendente_;  // statements not yet in the SQL memo
+  QString hoje_;          // the run's date, "dd/MM/yyyy"
   int posParcial_ = 0;
   int linhasGravadas_ = 0;  // lines written to the current file
   QElapsedTimer relogio_;

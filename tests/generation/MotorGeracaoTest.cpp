@@ -375,6 +375,12 @@ TEST_F(Motor, ArquivoQueFalhaDeixaOAnteriorInteiro) {
   for (const QString &linha : lista())
     EXPECT_NE(linha.section(QLatin1Char(' '), 1, 1), QStringLiteral("2")) << linha.toStdString();
   EXPECT_FALSE(m->EmExecucao());
+
+  // The next good run replaces it and leaves nothing else behind.
+  m->Construtores[104] = construtor(104, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1"));
+  EXPECT_FALSE(gera());
+  EXPECT_EQ(leia(pasta() + QStringLiteral("UO202201.BAS")), QByteArray("\"104\",\"123\",\"PREFEITURA DE TESTE\"\r\n"));
+  EXPECT_EQ(QDir(pasta()).entryList(QDir::Files), QStringList{QStringLiteral("UO202201.BAS")});
 }
 
 TEST_F(Motor, CampoComoArmazenadoEmWindows1252SemAspasNemVirgulas) {
@@ -390,4 +396,19 @@ TEST_F(Motor, CampoComoArmazenadoEmWindows1252SemAspasNemVirgulas) {
   EXPECT_FALSE(gera());
   EXPECT_EQ(leia(pasta() + QStringLiteral("UO202201.BAS")),
             QByteArray("\"104\",\"123\",202200,\"A\xE7\xE3o dupla v\xEDrgula\",abc\xE9,\"x,y\"\r\n"));
+}
+
+TEST_F(Motor, CadaEtapaMarcadaEAvisadaAntesDosSeusArquivos) {
+  // The run's files so far, as each ticked step begins (and after the last).
+  QList<std::pair<int, int>> avisos;
+  m->AoIniciarEtapa = [&](const EtapaTCE *etapa) {
+    avisos.append({etapa ? etapa->numero : 0, int(m->CdsLista->RecordCount())});
+  };
+  m->Construtores[103] = construtor(103, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1"));
+  m->Construtores[101] = construtor(101, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1"));
+  m->Construtores[999] = construtor(999, QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1"));
+  tela.t.CheckCTR->setChecked(true);
+  gera();
+  const int ctr = ArquivoPorCodigo(999)->etapa;
+  EXPECT_EQ(avisos, (QList<std::pair<int, int>>{{1, 0}, {3, 1}, {ctr, 2}, {0, 3}}));
 }
