@@ -30,6 +30,19 @@ const QStringList kBase{
     QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (2, 'CAMARA DE TESTE', 2)"),
     QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (3, 'FUNDO DE SAUDE', 3)"),
     QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (4, 'ENTIDADE FORA', 99)"),
+    // Several managers for a unit: the files carry the first of the lowest
+    // kind (none last), then of the lowest code.
+    QStringLiteral("INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO, INGRESSO) VALUES "
+                   "(3, 'U1', '333', 'SEM TIPO', NULL, '1')"),
+    QStringLiteral("INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO, INGRESSO) VALUES "
+                   "(5, 'U1', '555', 'TIPO DOIS', '2', '1')"),
+    QStringLiteral("INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO, INGRESSO) VALUES "
+                   "(8, 'U1', '888', 'TIPO UM, CÓDIGO 8', '1', '1')"),
+    QStringLiteral("INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO, INGRESSO, VINCULO, NOMEACAO) VALUES "
+                   "(7, 'U1', '777', 'TIPO UM, CÓDIGO 7', '1', '2', '3', 'PORTARIA 12')"),
+    QStringLiteral("INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME) VALUES (10, 'U2', '1010', 'SEM BRANCOS')"),
+    QStringLiteral("INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME) VALUES (9, ' U2 ', '999', 'COM BRANCOS')"),
+    QStringLiteral("INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME) VALUES (11, NULL, '1111', 'SEM UNIDADE')"),
 };
 
 QByteArray leia(const QString &caminho) {
@@ -411,4 +424,21 @@ TEST_F(Motor, CadaEtapaMarcadaEAvisadaAntesDosSeusArquivos) {
   gera();
   const int ctr = ArquivoPorCodigo(999)->etapa;
   EXPECT_EQ(avisos, (QList<std::pair<int, int>>{{1, 0}, {3, 1}, {ctr, 2}, {0, 3}}));
+}
+
+TEST_F(Motor, GestorDaUnidadeEOPrimeiroPorTipoECodigo) {
+  EXPECT_FALSE(m->LeuGestores());
+  ASSERT_TRUE(m->LocalizaGestor(QStringLiteral("U1 ")));
+  EXPECT_EQ(QStringList({m->VarCPF, m->VarNOME, m->VarINGRESSO, m->VarVINCULO, m->VarNOMEACAO}),
+            QStringList({QStringLiteral("777"), QStringLiteral("TIPO UM, CÓDIGO 7"), QStringLiteral("2"),
+                         QStringLiteral("3"), QStringLiteral("PORTARIA 12")}));
+  EXPECT_TRUE(m->LeuGestores());
+  // A unit written with blanks around it is the same unit.
+  ASSERT_TRUE(m->LocalizaGestor(QStringLiteral("U2")));
+  EXPECT_EQ(m->VarNOME, QStringLiteral("COM BRANCOS"));
+  // None: every value empty, nothing left of the last one found.
+  EXPECT_FALSE(m->LocalizaGestor(QStringLiteral("U3")));
+  EXPECT_EQ(QStringList({m->VarCPF, m->VarNOME, m->VarINGRESSO, m->VarVINCULO, m->VarNOMEACAO}),
+            QStringList(5, QString()));
+  EXPECT_FALSE(m->LocalizaGestor(QString()));
 }
