@@ -2,7 +2,6 @@
 // the current file, the output file and the manager lookup.
 #include <QCoreApplication>
 #include <QDate>
-#include <QFileInfo>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -153,9 +152,15 @@ void TDM_GerarArquivos::criaTemporario() {
   }
 }
 
+void TDM_GerarArquivos::removeArquivo(const QString &caminho) {
+  // An earlier run's file, if there is one: most often there is none, and
+  // that is no fault to describe.
+  ::unlink(QFile::encodeName(caminho).constData());
+}
+
 void TDM_GerarArquivos::criaVazio(const QString &caminho) {
   // A new file rather than the earlier one cut to nothing (see fechaSaida).
-  QFile::remove(caminho);
+  removeArquivo(caminho);
   QFile vazio(caminho);
   if (!vazio.open(QIODevice::WriteOnly | QIODevice::Truncate))
     throw std::runtime_error(
@@ -212,9 +217,10 @@ void TDM_GerarArquivos::AtualizaListaArquivos() {
     STATUS_TXT = QStringLiteral("1");
     LinhaATUAL.clear();
     linhasGravadas_ = 0;
+    bytesGravados_ = 0;
   } else if (STATUS_TXT == QLatin1String("3")) {
     fechaSaida(true, true);
-    QFile::remove(caminho);
+    removeArquivo(caminho);
     removeLinhaDaLista(NomeARQ, 3);
     acrescentaLinhaNaLista(3, 0, QStringLiteral("0"));
   } else {
@@ -226,14 +232,13 @@ void TDM_GerarArquivos::AtualizaListaArquivos() {
     if (STATUS_TXT == QLatin1String("0")) linhas = qMax(linhas, 1);
     if (linhas < 1) {
       removeLinhaDaLista(NomeARQ, 3);
-      QFile::remove(caminho);
+      removeArquivo(caminho);
       acrescentaLinhaNaLista(3, 0, QStringLiteral("0"));
     } else {
       // Kept for its faults without a line: an empty file in the earlier one's place.
       if (linhasGravadas_ == 0) criaVazio(caminho);
-      const QFileInfo info(caminho);
-      const QString tamanho = info.exists() ? tamanhoKb(info.size()) : QStringLiteral("1");
-      acrescentaLinhaNaLista(STATUS_TXT.toInt(), linhas, tamanho + QStringLiteral(" Kb"));
+      // The file holds what was written to it, no more.
+      acrescentaLinhaNaLista(STATUS_TXT.toInt(), linhas, tamanhoKb(bytesGravados_) + QStringLiteral(" Kb"));
     }
   }
   repinta(true);
@@ -299,6 +304,7 @@ void TDM_GerarArquivos::GravaLinha(const QString &linha) {
     bufferSaida_ += vorda::text::paraCp1252(linha);
   }
   bufferSaida_ += "\r\n";
+  bytesGravados_ += bufferSaida_.size() - inicio;
   LinhaATUAL = linha;
   ++linhasGravadas_;
   if (bufferSaida_.size() >= kBufferSaida) {
@@ -316,10 +322,9 @@ void TDM_GerarArquivos::ProximoRegistro() {
 }
 
 void TDM_GerarArquivos::FechaArquivo() {
-  atualizaParcial(true);
   comando(QStringLiteral("BARRA"), QStringLiteral("INC"), Tela.ProgTotal);
-  repinta(true);
   fechaSaida(true, true);
+  // The list row repaints the bars.
   AtualizaListaArquivos();
   // The file's rows are no longer needed: the next file does not start with
   // this one's rows still in memory.

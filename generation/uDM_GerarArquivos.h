@@ -178,6 +178,7 @@ class TDM_GerarArquivos : public QObject {
   // first block of lines.
   void abreArquivo();
   void criaTemporario();
+  void removeArquivo(const QString &caminho);
   void criaVazio(const QString &caminho);
   // Closes the current court file; `publica` gives it its name, otherwise
   // the partial file is dropped and the earlier file of that name stays.
@@ -198,7 +199,8 @@ class TDM_GerarArquivos : public QObject {
   QString memoPendente_;  // statements not yet in the SQL memo
   QString hoje_;          // the run's date, "dd/MM/yyyy"
   int posParcial_ = 0;
-  int linhasGravadas_ = 0;  // lines written to the current file
+  int linhasGravadas_ = 0;    // lines written to the current file
+  qint64 bytesGravados_ = 0;  // and their bytes
   QElapsedTimer relogio_;
   bool emExecucao_ = false;
   QList<int> empresas_;
