@@ -276,10 +276,7 @@ int main(int argc, char **argv) {
         const ArquivoTCE *a = ArquivoPorCodigo(i.codigo);
         banco[a ? indice(a->grupo) : kProprio] += soBanco(tdm.Conexao, i.sql);
       }
-      banco[kProprio] +=
-          soBanco(tdm.Conexao, QStringLiteral("SELECT VORDA_REC, SUBSTRING(CADCLI.VORDA_REC FROM 3 FOR 4) AS "
-                                              "orgao, SUBSTRING(CADCLI.VORDA_REC FROM 1 FOR 2) AS "
-                                              "unidade FROM CADCLI"));
+      banco[kProprio] += soBanco(tdm.Conexao, QString::fromLatin1(TDM_GerarArquivos::kConsultaUnidadeReceita));
       banco[kProprio] += soBanco(tdm.Conexao, QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE TIPO = 1"));
       if (m.LeuGestores())
         banco[gestores] += soBanco(tdm.Conexao, QString::fromLatin1(TDM_GerarArquivos::kConsultaGestores));

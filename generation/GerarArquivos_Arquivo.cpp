@@ -143,7 +143,6 @@ void TDM_GerarArquivos::criaTemporario() {
     throw std::runtime_error(
         ("Não foi possível criar o arquivo " + saidaFinal_ + ": " + QString::fromLocal8Bit(std::strerror(errno)))
             .toStdString());
-  saida_.setFileName(nome);
   // Unbuffered: GravaLinha keeps its own buffer.
   if (!saida_.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
     ::close(fd);
@@ -186,7 +185,7 @@ void TDM_GerarArquivos::fechaSaida(bool publica, bool vazioParaALista) {
   saida_.close();
   const QString temporarioNome = saidaFinal_ + QStringLiteral(".tmp");
   if (!ok || !publica) {
-    QFile::remove(temporarioNome);
+    removeArquivo(temporarioNome);
     if (!ok) throw std::runtime_error(("Erro ao gravar o arquivo " + saidaFinal_ + ": " + erro).toStdString());
     return;
   }
@@ -202,7 +201,7 @@ void TDM_GerarArquivos::fechaSaida(bool publica, bool vazioParaALista) {
   if (std::rename(temporario.constData(), destino.constData()) != 0) {
     const QString motivo = QString::fromLocal8Bit(std::strerror(errno));
     if (afastado) std::rename(anterior.constData(), destino.constData());
-    QFile::remove(temporarioNome);
+    removeArquivo(temporarioNome);
     throw std::runtime_error(("Erro ao gravar o arquivo " + saidaFinal_ + ": " + motivo).toStdString());
   }
   if (afastado) std::remove(anterior.constData());
@@ -323,8 +322,7 @@ void TDM_GerarArquivos::ProximoRegistro() {
 
 void TDM_GerarArquivos::FechaArquivo() {
   comando(QStringLiteral("BARRA"), QStringLiteral("INC"), Tela.ProgTotal);
-  fechaSaida(true, true);
-  // The list row repaints the bars.
+  // The list row closes the file and repaints the bars.
   AtualizaListaArquivos();
   // The file's rows are no longer needed: the next file does not start with
   // this one's rows still in memory.

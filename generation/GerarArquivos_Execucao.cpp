@@ -241,13 +241,11 @@ void TDM_GerarArquivos::Gerar() {
   // Court codes of the revenue budget unit.
   CodOrgaoTCE.clear();
   CodUnidaTCE.clear();
-  consulta(QStringLiteral("SELECT VORDA_REC, SUBSTRING(CADCLI.VORDA_REC FROM 3 FOR 4) AS orgao, "
-                          "SUBSTRING(CADCLI.VORDA_REC FROM 1 FOR 2) AS unidade FROM CADCLI"),
-           {}, [this](vorda::db::Statement &s) {
-             CodOrgaoTCE = s.getString(1);
-             CodUnidaTCE = s.getString(2);
-             return false;
-           });
+  consulta(QString::fromLatin1(kConsultaUnidadeReceita), {}, [this](vorda::db::Statement &s) {
+    CodOrgaoTCE = s.getString(1);
+    CodUnidaTCE = s.getString(2);
+    return false;
+  });
   Lote = QString::number(QRandomGenerator::global()->bounded(1234567));  // the delivery's batch number
 
   // The run's folder.

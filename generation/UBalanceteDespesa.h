@@ -1,11 +1,11 @@
 #pragma once
-#include <array>
 // The expenditure balance table: one row per dotation of the reporting
 // entities (classification, entity and funding source) with its budget, its
 // changes, its commitments, liquidations and payments, each for the month
 // and up to the end of the month. The budget-expenditure balance file writes
 // its lines from it.
 #include <QString>
+#include <array>
 #include <functional>
 
 namespace vorda::data {

@@ -138,6 +138,11 @@ class TDM_GerarArquivos : public QObject {
   static constexpr const char *kConsultaGestores =
       "SELECT CODLO, CPF, NOME, INGRESSO, VINCULO, NOMEACAO FROM KORVI_GEST "
       "WHERE CODLO IS NOT NULL ORDER BY TIPO NULLS LAST, CODIGO";
+  // The revenue budget unit's court codes (CodOrgaoTCE, CodUnidaTCE), read
+  // by every run.
+  static constexpr const char *kConsultaUnidadeReceita =
+      "SELECT VORDA_REC, SUBSTRING(CADCLI.VORDA_REC FROM 3 FOR 4) AS orgao, "
+      "SUBSTRING(CADCLI.VORDA_REC FROM 1 FOR 2) AS unidade FROM CADCLI";
   void RegistraErro(int seq, const QString &id, const QString &solucao, const QString &corrigir, const QString &erro);
   void VerificaTamanhoMinimo(int seq, const QString &id, const QString &solucao, const QString &valor);
   void RegistraOficio(int ordem, const QString &obs, double valor);

@@ -68,8 +68,7 @@ ORDER BY A.NUMLIC, M.CODCOMISS, B.CPF)");
                                                                             {"Tecnica e Preco", "3"}});
                         // The opening hour as hh:mm; the colon is no layout character, so four
                         // digits remain. No hour reads as midnight.
-                        const vorda::data::Field &hora = l["HORABE"];
-                        const QString abertura = HoraMinuto(hora.IsNull() ? QTime(0, 0) : hora.AsTime());
+                        const QString abertura = HoraMinuto(l["HORABE"].AsTime());
                         Registro(g, Registro::SemCampoAno)
                             .data(l["DTENV"])
                             .texto(l["NUMPROC"], 15)
