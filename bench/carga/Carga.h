@@ -38,7 +38,9 @@ struct GrupoDeCarga {
   Preenche preenche;
 };
 
-// The groups in the order their data is filled (and then run).
+// The groups in the order their data is filled (and then run); the
+// indexes' statistics are recounted once, after the last
+// (AtualizaEstatisticas).
 const std::vector<GrupoDeCarga> &GruposDeCarga();
 
 void PreencheBAS(vorda::db::Connection &c, const Tamanho &t);

@@ -143,17 +143,6 @@ void PreencheDCD(vorda::db::Connection &c, const Tamanho &t) {
                "I = I + 1; END END")
                .arg(empenhos)
                .arg(contas));
-  // The selectivity of the expenditure tables' indexes, as the year's
-  // database has it once in use (an index made on an empty table counts
-  // every key as unique).
-  Bloco(
-      c,
-      QStringLiteral(
-          "DECLARE N VARCHAR(63); BEGIN "
-          "FOR SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME IN ('DESPES', 'DESFOR', 'DESDIS', "
-          "'RECDIS', 'VIEWLIQ', 'VIEWLIQ_ITEM', 'NOTA', 'DESSUB', 'SUBORD', 'RATEIO_PAGAMENTO', 'DESCSUB', "
-          "'TRANSFERENCIA', 'TRANSFENTIDADE', 'DESCON') INTO :N DO "
-          "EXECUTE STATEMENT 'SET STATISTICS INDEX ' || :N; END"));
 }
 
 }  // namespace bench
