@@ -25,7 +25,7 @@
 #include "platform/text/LayoutFolha.h"
 #include "platform/ui/Dialogos.h"
 #include "platform/ui/Widgets.h"
-#include "registries/UImportaFolha.h"
+#include "registries/folha/UImportaFolha.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QVariant>
 #include <optional>
 
-#include "registries/LocalizaBase.h"
+#include "registries/cadastro/LocalizaBase.h"
 
 // The entity chosen in the lookup.
 struct EmpresaPesquisada {

@@ -13,7 +13,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Widgets.h"
-#include "registries/CadastroTitulo.h"
+#include "registries/cadastro/CadastroTitulo.h"
 
 using namespace Qt::StringLiterals;
 using vorda::data::FieldType;

@@ -4,8 +4,8 @@
 // and a date range; "&Ok" or a double click picks the current row.
 #include <optional>
 
-#include "registries/CadastroDescricao.h"
-#include "registries/LocalizaBase.h"
+#include "registries/cadastro/CadastroDescricao.h"
+#include "registries/cadastro/LocalizaBase.h"
 
 class QLineEdit;
 class TEvDateEdit;

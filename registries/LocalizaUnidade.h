@@ -2,7 +2,7 @@
 #include <QString>
 #include <optional>
 
-#include "registries/LocalizaBase.h"
+#include "registries/cadastro/LocalizaBase.h"
 
 // The managing unit chosen in the lookup: its accounting codes, name and key.
 struct UnidadeGestoraPesquisada {

@@ -2,7 +2,7 @@
 #include <QString>
 #include <optional>
 
-#include "registries/LocalizaBase.h"
+#include "registries/cadastro/LocalizaBase.h"
 
 // The budget unit chosen in the lookup: its court codes and name.
 struct UnidadePesquisada {

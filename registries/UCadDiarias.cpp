@@ -7,7 +7,7 @@
 #include "components/TEvDBNumEdit.h"
 #include "components/TEvDBTimeEdit.h"
 #include "platform/ui/Widgets.h"
-#include "registries/CadastroPainel.h"
+#include "registries/cadastro/CadastroPainel.h"
 
 namespace nomes = vorda::cad::diarias;
 

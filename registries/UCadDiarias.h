@@ -3,7 +3,7 @@
 // uDM_CadDiarias.h). It opens on the list with the agent's tab in front.
 #include <QPointer>
 
-#include "registries/CadastroListaJanela.h"
+#include "registries/cadastro/CadastroListaJanela.h"
 #include "registries/uDM_CadDiarias.h"
 
 class QTabWidget;

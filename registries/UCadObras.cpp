@@ -29,13 +29,13 @@
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/Widgets.h"
-#include "registries/CadastroCombo.h"
-#include "registries/CadastroGrade.h"
-#include "registries/CadastroTitulo.h"
-#include "registries/GravacaoGuardada.h"
-#include "registries/GrupoRadio.h"
+#include "registries/cadastro/CadastroCombo.h"
+#include "registries/cadastro/CadastroGrade.h"
+#include "registries/cadastro/CadastroTitulo.h"
+#include "registries/cadastro/GravacaoGuardada.h"
+#include "registries/cadastro/GrupoRadio.h"
 #include "registries/LocalizaUnidadeOrcamentaria.h"
-#include "registries/ValidadorCampo.h"
+#include "registries/cadastro/ValidadorCampo.h"
 
 using vorda::data::ClientDataSet;
 using vorda::data::DataSetState;

@@ -4,8 +4,8 @@
 
 #include "components/TEvDBDateEdit.h"
 #include "platform/ui/Widgets.h"
-#include "registries/CadastroCombo.h"
-#include "registries/CadastroTitulo.h"
+#include "registries/cadastro/CadastroCombo.h"
+#include "registries/cadastro/CadastroTitulo.h"
 
 namespace nomes = vorda::cad::gestores;
 

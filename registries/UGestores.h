@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "registries/CadastroListaJanela.h"
+#include "registries/cadastro/CadastroListaJanela.h"
 #include "registries/uDM_Gestores.h"
 
 class QLabel;

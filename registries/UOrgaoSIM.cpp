@@ -19,10 +19,10 @@
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Widgets.h"
-#include "registries/CadastroCombo.h"
-#include "registries/CadastroGrade.h"
-#include "registries/CadastroTitulo.h"
-#include "registries/ValidadorCampo.h"
+#include "registries/cadastro/CadastroCombo.h"
+#include "registries/cadastro/CadastroGrade.h"
+#include "registries/cadastro/CadastroTitulo.h"
+#include "registries/cadastro/ValidadorCampo.h"
 #include "registries/uDM_OrgaoSIM.h"
 
 const QList<QPair<int, QString>> &TfrmOrgaoSIM::TiposTCE() {

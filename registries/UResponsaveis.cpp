@@ -1,7 +1,7 @@
 #include "registries/UResponsaveis.h"
 
 #include "platform/ui/Widgets.h"
-#include "registries/CadastroCombo.h"
+#include "registries/cadastro/CadastroCombo.h"
 
 namespace nomes = vorda::cad::responsaveis;
 

@@ -3,7 +3,7 @@
 // of the persons responsible for sending (its module in uDM_Responsaveis.h).
 #include <QPointer>
 
-#include "registries/CadastroListaJanela.h"
+#include "registries/cadastro/CadastroListaJanela.h"
 #include "registries/uDM_Responsaveis.h"
 
 class TCadastroCombo;

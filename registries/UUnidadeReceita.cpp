@@ -13,7 +13,7 @@
 #include "platform/data/DataLink.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Widgets.h"
-#include "registries/CadastroTitulo.h"
+#include "registries/cadastro/CadastroTitulo.h"
 #include "registries/LocalizaUnidadeOrcamentaria.h"
 #include "registries/uDM_UnidadeReceita.h"
 

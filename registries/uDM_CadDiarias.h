@@ -4,7 +4,7 @@
 // liquidations and commitments, the detail read by PKEMP and NUMSUB, the
 // liquidation picked in its lookup or checked on leaving the instalment,
 // and a save refused without a liquidation that exists.
-#include "registries/CadastroListaDM.h"
+#include "registries/cadastro/CadastroListaDM.h"
 
 namespace vorda::cad {
 DescricaoCadastro DescricaoCadDiarias();

@@ -5,7 +5,7 @@
 // picked in the unit lookup, and the import of an earlier managers file.
 #include <QStringList>
 
-#include "registries/CadastroListaDM.h"
+#include "registries/cadastro/CadastroListaDM.h"
 
 namespace vorda::cad {
 DescricaoCadastro DescricaoGestores();

@@ -2,7 +2,7 @@
 
 #include "core/BaseDados.h"
 #include "core/funcoes.h"
-#include "registries/GravacaoGuardada.h"
+#include "registries/cadastro/GravacaoGuardada.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetError.h"
 #include "platform/data/Field.h"

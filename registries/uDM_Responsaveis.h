@@ -4,7 +4,7 @@
 // insert or delete. On a table without the row, the row is made in memory
 // and reaches the database with the first save; a cancel makes it again, so
 // that "&Alterar" always finds it.
-#include "registries/CadastroListaDM.h"
+#include "registries/cadastro/CadastroListaDM.h"
 
 namespace vorda::cad {
 DescricaoCadastro DescricaoResponsaveis();

@@ -6,7 +6,7 @@
 #include "platform/data/DataSetError.h"
 #include "platform/data/Field.h"
 #include "platform/db/Leitura.h"
-#include "registries/GravacaoGuardada.h"
+#include "registries/cadastro/GravacaoGuardada.h"
 
 using vorda::data::FieldType;
 

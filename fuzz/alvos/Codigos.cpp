@@ -1,7 +1,7 @@
 #include <cstdlib>
 
 #include "fuzz/alvos/Alvos.h"
-#include "registries/ListaCodigos.h"
+#include "registries/relacionamentos/ListaCodigos.h"
 
 namespace vorda::fuzz {
 

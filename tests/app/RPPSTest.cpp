@@ -10,7 +10,7 @@
 #include "app/Inicio.h"
 #include "app/PrincipalVORDA.h"
 #include "core/Caminhos.h"
-#include "registries/ListaManual.h"
+#include "registries/rpps/ListaManual.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/ProgramaFixture.h"
 

@@ -10,7 +10,7 @@
 
 #include "components/TEvEditBtn.h"
 #include "platform/ui/Widgets.h"
-#include "registries/ValidadorCampo.h"
+#include "registries/cadastro/ValidadorCampo.h"
 #include "tests/support/Printers.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Widgets.h"
 #include "components/TEvDBDateEdit.h"
-#include "registries/GrupoRadio.h"
+#include "registries/cadastro/GrupoRadio.h"
 #include "registries/UCadObras.h"
 #include "tests/registries/BaseRegistro.h"
 #include "tests/support/Interacao.h"

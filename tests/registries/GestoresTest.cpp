@@ -14,7 +14,7 @@
 #include "platform/data/DataSetModel.h"
 #include "platform/text/Cp1252.h"
 #include "platform/ui/Widgets.h"
-#include "registries/CadastroCombo.h"
+#include "registries/cadastro/CadastroCombo.h"
 #include "registries/LocalizaUnidade.h"
 #include "registries/UGestores.h"
 #include "tests/registries/BaseRegistro.h"

@@ -9,7 +9,7 @@
 #include "components/TPLUVDBGrid.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/Widgets.h"
-#include "registries/CadastroCombo.h"
+#include "registries/cadastro/CadastroCombo.h"
 #include "registries/LocalizaUnidadeOrcamentaria.h"
 #include "registries/UOrgaoSIM.h"
 #include "registries/UUnidadeReceita.h"

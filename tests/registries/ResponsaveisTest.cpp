@@ -8,7 +8,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Widgets.h"
-#include "registries/CadastroCombo.h"
+#include "registries/cadastro/CadastroCombo.h"
 #include "registries/UResponsaveis.h"
 #include "tests/registries/BaseRegistro.h"
 #include "tests/support/Interacao.h"

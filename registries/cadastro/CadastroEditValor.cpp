@@ -1,0 +1,40 @@
+#include "registries/cadastro/CadastroEditValor.h"
+
+#include <QFocusEvent>
+#include <QLocale>
+
+#include "platform/data/DisplayFormat.h"
+
+TCadastroEditValor::TCadastroEditValor(const QString &formato, QWidget *parent) : TDBEdit(parent), formato_(formato) {
+  connect(this, &QLineEdit::textEdited, this, [this](const QString &texto) {
+    valor_ = texto;
+    emit valorEditado();
+  });
+}
+
+QString TCadastroEditValor::Valor() const { return valor_; }
+
+void TCadastroEditValor::setValor(const QString &valor) {
+  valor_ = valor;
+  setText(hasFocus() ? valor_ : Formatado());
+}
+
+QString TCadastroEditValor::Formatado() const {
+  if (valor_.trimmed().isEmpty()) return QString();
+  static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
+  bool ok = false;
+  double numero = brasil.toDouble(valor_.trimmed(), &ok);
+  if (!ok) numero = QLocale::c().toDouble(valor_.trimmed(), &ok);
+  // What is no number stays as typed: the field refuses it when written.
+  return ok ? vorda::data::FormatFloat(formato_, numero) : valor_;
+}
+
+void TCadastroEditValor::focusInEvent(QFocusEvent *e) {
+  setText(valor_);
+  TDBEdit::focusInEvent(e);
+}
+
+void TCadastroEditValor::focusOutEvent(QFocusEvent *e) {
+  TDBEdit::focusOutEvent(e);
+  setText(Formatado());
+}

@@ -1,0 +1,399 @@
+#include "registries/cadastro/CadastroPainel.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "components/TEvDBDateEdit.h"
+#include "components/TEvDBNumEdit.h"
+#include "components/TEvDBTimeEdit.h"
+#include "core/Espacos.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataLink.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/Field.h"
+#include "platform/ui/Widgets.h"
+#include "registries/cadastro/CadastroCombo.h"
+#include "registries/cadastro/CadastroDM.h"
+#include "registries/cadastro/CadastroEdit.h"
+#include "registries/cadastro/CadastroEditValor.h"
+#include "registries/cadastro/CadastroMemo.h"
+#include "registries/cadastro/CadastroTela.h"
+#include "registries/cadastro/UPesquisar.h"
+#include "registries/cadastro/ValidadorCampo.h"
+
+using vorda::cad::Grupo;
+using vorda::cad::TipoControle;
+using vorda::cad::TipoGrupo;
+namespace espaco = vorda::espaco;
+
+namespace {
+
+int LarguraPadrao(TipoControle tipo) {
+  switch (tipo) {
+    case TipoControle::Numero: return espaco::LarguraNumero;
+    case TipoControle::Combo: return espaco::LarguraCombo;
+    case TipoControle::Memo:
+    case TipoControle::Texto: return 0;
+    default: return espaco::LarguraEdit;
+  }
+}
+
+bool TomaTab(const QWidget *w) {
+  return w->isEnabled() && w->isVisible() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+}
+
+// Places the controls of one grid: captions above their controls, left to
+// right, a new row of the panel when asked; or, in a group of columns, each
+// caption left of its control, the columns filled top to bottom.
+class Fluxo {
+ public:
+  Fluxo(QGridLayout *grade, const Grupo *grupo, int quantos) : grade_(grade) {
+    if (grupo && grupo->tipo == TipoGrupo::Colunas) {
+      colunas_ = std::max(1, grupo->colunas);
+      porColuna_ = (quantos + colunas_ - 1) / colunas_;
+      cabecalho_ = grupo->cabecalho;
+    }
+  }
+
+  void Adiciona(QWidget *legenda, QLayout *celula, const vorda::cad::Controle &c, QWidget *dono) {
+    if (colunas_ > 0) {
+      const int coluna = indice_ / porColuna_, linha = indice_ % porColuna_ + 1;
+      // Three grid columns per column of controls: caption, control, separator.
+      if (linha == 1) {
+        if (!cabecalho_.isEmpty()) grade_->addWidget(new QLabel(cabecalho_, dono), 0, coluna * 3 + 1);
+        if (coluna > 0) {
+          auto *linhaVertical = new QFrame(dono);
+          linhaVertical->setFrameShape(QFrame::VLine);
+          linhaVertical->setFrameShadow(QFrame::Sunken);
+          grade_->addWidget(linhaVertical, 0, coluna * 3 - 1, porColuna_ + 1, 1);
+        }
+      }
+      if (legenda) grade_->addWidget(legenda, linha, coluna * 3);
+      grade_->addLayout(celula, linha, coluna * 3 + 1);
+      ++indice_;
+      return;
+    }
+    if (c.novaLinha && coluna_ > 0) NovaLinha();
+    if (legenda) grade_->addWidget(legenda, linha_, coluna_, 1, c.extensao);
+    grade_->addLayout(celula, linha_ + 1, coluna_, 1, c.extensao);
+    coluna_ += c.extensao;
+    usada_ = true;
+  }
+
+  // A box or tab bar on a row of its own, the width of the grid.
+  void AdicionaLinhaInteira(QWidget *w) {
+    if (usada_) NovaLinha();
+    grade_->addWidget(w, linha_, 0, 1, -1);
+    linha_ += 1;
+    usada_ = false;
+  }
+
+  void Fecha() {
+    grade_->setColumnStretch(grade_->columnCount(), 1);
+    grade_->setRowStretch(grade_->rowCount(), 1);
+  }
+
+ private:
+  void NovaLinha() {
+    linha_ += 2;
+    coluna_ = 0;
+    usada_ = false;
+  }
+
+  QGridLayout *grade_;
+  int linha_ = 0, coluna_ = 0;
+  bool usada_ = false;
+  int colunas_ = 0, porColuna_ = 1, indice_ = 0;
+  QString cabecalho_;
+};
+
+QGridLayout *NovaGrade(QWidget *dono, bool margem) {
+  auto *grade = new QGridLayout(dono);
+  if (margem) grade->setContentsMargins(espaco::Margem, espaco::Margem / 2, espaco::Margem, espaco::Margem / 2);
+  else grade->setContentsMargins(espaco::Margem / 2, espaco::Margem / 2, espaco::Margem / 2, espaco::Margem / 2);
+  grade->setHorizontalSpacing(espaco::EntreColunas);
+  grade->setVerticalSpacing(espaco::EntreLinhas);
+  return grade;
+}
+
+}  // namespace
+
+TCadastroPainel::TCadastroPainel(TDM_Cadastro &modulo, QWidget *parent) : QWidget(parent), modulo_(modulo) {
+  setObjectName(QStringLiteral("PainelEdicao"));
+  const vorda::cad::DescricaoCadastro &d = modulo_.Descricao();
+  vorda::data::DataSet &dataSet = *modulo_.Cds();
+  for (const vorda::cad::Controle &c : d.controles)
+    if (c.saida) comSaida_.insert(c.nome);
+  for (const vorda::cad::Checagem &ch : d.checagens)
+    for (const QString &nome : ch.aoSairDe) comSaida_.insert(nome);
+
+  // One flow for the panel and one per group, made when its first control comes.
+  Fluxo principal(NovaGrade(this, true), nullptr, 0);
+  QHash<QString, Fluxo *> fluxos;
+  std::vector<std::unique_ptr<Fluxo>> donos;
+  QTabWidget *abas = nullptr;
+  QWidget *anterior = nullptr;
+  for (const vorda::cad::Controle &c : d.controles) {
+    Fluxo *fluxo = &principal;
+    QWidget *pai = this;
+    if (!c.grupo.isEmpty()) {
+      const Grupo &g = *d.grupo(c.grupo);
+      if (!fluxos.contains(g.nome)) {
+        QWidget *caixa = nullptr;
+        if (g.tipo == TipoGrupo::Aba) {
+          if (!abas) {
+            abas = new QTabWidget(this);
+            abas->setObjectName(vorda::cad::kPaginasDoPainel);
+            porNome_.insert(abas->objectName(), abas);
+            principal.AdicionaLinhaInteira(abas);
+          }
+          caixa = new QWidget(abas);
+          abas->addTab(caixa, g.titulo);
+        } else {
+          auto *box = new QGroupBox(g.titulo, this);
+          caixa = box;
+          principal.AdicionaLinhaInteira(box);
+        }
+        caixa->setObjectName(g.nome);
+        porNome_.insert(g.nome, caixa);
+        int quantos = 0;
+        for (const vorda::cad::Controle &outro : d.controles) quantos += outro.grupo == g.nome ? 1 : 0;
+        donos.push_back(std::make_unique<Fluxo>(NovaGrade(caixa, false), &g, quantos));
+        fluxos.insert(g.nome, donos.back().get());
+      }
+      fluxo = fluxos.value(g.nome);
+      pai = porNome_.value(g.nome);
+    }
+
+    QWidget *w = CriaControle(c, dataSet);
+    w->setParent(pai);
+    QLabel *legenda = nullptr;
+    if (c.tipo != TipoControle::Texto && !c.legenda.isEmpty()) {
+      legenda = new QLabel(c.legenda, pai);
+      legenda->setBuddy(w);
+    }
+
+    // The control, with its lookup button and labels to its right.
+    auto *celula = new QHBoxLayout;
+    celula->setSpacing(espaco::Junto);
+    celula->addWidget(w, c.tipo == TipoControle::Memo || c.tipo == TipoControle::Texto ? 1 : 0);
+    if (c.pesquisa) {
+      auto *botao = new TRzBitBtn(QStringLiteral("..."), pai);
+      botao->setObjectName(c.pesquisa->botao);
+      botao->setAutoDefault(false);
+      botao->setFocusPolicy(Qt::NoFocus);
+      botao->setFixedWidth(espaco::LarguraBotaoPesquisa);
+      DefineTag(botao, 55);
+      const QString nome = c.pesquisa->botao;
+      connect(botao, &QPushButton::clicked, this, [this, nome] { PesquisaClick(nome); });
+      porNome_.insert(nome, botao);
+      celula->addWidget(botao);
+    }
+    for (const QString &rotulo : {c.saida ? c.saida->rotulo : QString(), c.pesquisa ? c.pesquisa->rotulo : QString()}) {
+      if (rotulo.isEmpty() || porNome_.contains(rotulo)) continue;
+      auto *label = new QLabel(pai);
+      label->setObjectName(rotulo);
+      label->setMinimumWidth(espaco::LarguraRotulo);
+      porNome_.insert(rotulo, label);
+      celula->addWidget(label, 1);
+    }
+    if (c.tipo != TipoControle::Memo && c.tipo != TipoControle::Texto) celula->addStretch(1);
+    fluxo->Adiciona(legenda, celula, c, pai);
+
+    if (w->focusPolicy() & Qt::TabFocus) {
+      if (anterior) QWidget::setTabOrder(anterior, w);
+      anterior = w;
+    }
+  }
+  principal.Fecha();
+  for (auto &f : donos) f->Fecha();
+}
+
+QWidget *TCadastroPainel::CriaControle(const vorda::cad::Controle &c, vorda::data::DataSet &dataSet) {
+  const vorda::cad::Campo *descrito = modulo_.Descricao().campo(c.campo);
+  const vorda::data::Field *campo = dataSet.FindField(c.campo);
+  const int tamanho = campo ? campo->Size() : 0;
+  const vorda::data::FieldType tipoCampo = campo ? campo->DataType() : vorda::data::FieldType::String;
+  const bool inteiro = tipoCampo == vorda::data::FieldType::Integer || tipoCampo == vorda::data::FieldType::LargeInt;
+  const bool numero = tipoCampo == vorda::data::FieldType::Float || tipoCampo == vorda::data::FieldType::Money;
+  QWidget *w = nullptr;
+  switch (c.tipo) {
+    case TipoControle::Data: {
+      auto *e = new TEvDBDateEdit(this);
+      e->setShowButton(true);  // the calendar's button, as every registry shows it
+      e->Vincula(&dataSet, c.campo);
+      w = e;
+      break;
+    }
+    case TipoControle::Hora: {
+      auto *e = new TEvDBTimeEdit(this);
+      e->Vincula(&dataSet, c.campo);
+      w = e;
+      break;
+    }
+    case TipoControle::Numero: {
+      auto *e = new TEvDBNumEdit(this);
+      e->Vincula(&dataSet, c.campo);
+      w = e;
+      break;
+    }
+    case TipoControle::Combo: {
+      auto *e = new TCadastroCombo(this);
+      for (const vorda::cad::ItemCombo &item : c.itens) e->AdicionaItem(item.legenda, item.valor);
+      new vorda::data::DataLink(e, dataSet, c.campo, QByteArrayLiteral("Valor"));
+      w = e;
+      break;
+    }
+    case TipoControle::Memo: {
+      auto *e = new TCadastroMemo(c.maximo, tamanho, this);
+      e->setTabChangesFocus(true);
+      e->setFixedHeight(espaco::AlturaMemo);
+      new vorda::data::DataLink(e, dataSet, c.campo, QByteArrayLiteral("Texto"));
+      w = e;
+      break;
+    }
+    case TipoControle::Texto: {
+      auto *e = new QLabel(c.legenda, this);
+      e->setFocusPolicy(Qt::NoFocus);
+      w = e;
+      break;
+    }
+    case TipoControle::Edit: {
+      const bool formatado = numero && descrito && !descrito->formato.isEmpty();
+      const int maximo = c.maximo > 0 ? c.maximo : (inteiro ? 11 : numero ? 20 : tamanho);
+      // A limit below a text field's size limits typing only: a longer value
+      // already stored is shown whole.
+      const bool soDigitando = c.maximo > 0 && tamanho > c.maximo && !inteiro && !numero;
+      TDBEdit *e = formatado     ? new TCadastroEditValor(descrito->formato, this)
+                   : soDigitando ? new TCadastroEdit(maximo, this)
+                                 : new TDBEdit(this);
+      if (maximo > 0 && !soDigitando) e->setMaxLength(maximo);
+      const ValidadorCampo::Tipo tipo = c.soDigitos ? ValidadorCampo::Tipo::Digitos
+                                        : inteiro   ? ValidadorCampo::Tipo::Inteiro
+                                        : numero    ? ValidadorCampo::Tipo::Numero
+                                                    : ValidadorCampo::Tipo::Texto;
+      if (c.maiusculas || tipo != ValidadorCampo::Tipo::Texto)
+        e->setValidator(new ValidadorCampo(c.maiusculas, tipo, e));
+      new vorda::data::DataLink(e, dataSet, c.campo,
+                                formatado     ? QByteArrayLiteral("Valor")
+                                : soDigitando ? QByteArrayLiteral("Texto")
+                                              : QByteArray());
+      if (c.somenteLeitura) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        DefineTag(e, 66);
+      }
+      w = e;
+      break;
+    }
+  }
+  w->setObjectName(c.nome);
+  w->setToolTip(c.dica);
+  const int largura = c.largura > 0 ? c.largura : LarguraPadrao(c.tipo);
+  if (largura > 0) w->setFixedWidth(largura);
+  w->installEventFilter(this);
+  porNome_.insert(c.nome, w);
+  return w;
+}
+
+void TCadastroPainel::Registra(TTela &tela) const {
+  for (auto it = porNome_.begin(); it != porNome_.end(); ++it) tela.Define(it.key(), it.value());
+}
+
+void TCadastroPainel::DefineEdicao(bool edicao) {
+  for (const vorda::cad::Controle &c : modulo_.Descricao().controles)
+    if (c.tipo == TipoControle::Hora)
+      if (QWidget *w = porNome_.value(c.nome)) w->setEnabled(edicao);
+}
+
+void TCadastroPainel::MoveFoco(QWidget *de, bool avanca) {
+  QWidget *janela = de->window();
+  QWidget *w = de;
+  for (;;) {
+    w = avanca ? w->nextInFocusChain() : w->previousInFocusChain();
+    if (!w || w == de) return;
+    if (w->window() == janela && TomaTab(w)) {
+      w->setFocus(avanca ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return;
+    }
+  }
+}
+
+bool TCadastroPainel::eventFilter(QObject *objeto, QEvent *evento) {
+  auto *w = qobject_cast<QWidget *>(objeto);
+  if (!w) return QWidget::eventFilter(objeto, evento);
+  if (evento->type() == QEvent::KeyPress) {
+    const auto *tecla = static_cast<QKeyEvent *>(evento);
+    const int k = tecla->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down || k == Qt::Key_Up) {
+      MoveFoco(w, k != Qt::Key_Up);
+      return true;
+    }
+  } else if (evento->type() == QEvent::FocusOut) {
+    const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
+    if (comSaida_.contains(w->objectName()) && motivo != Qt::ActiveWindowFocusReason &&
+        motivo != Qt::PopupFocusReason) {
+      const QString nome = w->objectName();
+      QPointer<TCadastroPainel> self(this);
+      // After the focus has settled on the next control.
+      QTimer::singleShot(0, this, [self, nome] {
+        if (self) self->ControleExit(nome);
+      });
+    }
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+void TCadastroPainel::ControleExit(const QString &controle) {
+  QWidget *w = porNome_.value(controle);
+  const vorda::cad::Controle *c = modulo_.Descricao().controle(controle);
+  // Only while editing, and never again while a lookup or message of a check is up.
+  if (verificando_ || !w || !c || !w->isEnabled() || !modulo_.EmEdicao()) return;
+  verificando_ = true;
+  // The window's own checks may focus a control or open a lookup: the
+  // control the user went to is the one the checks see.
+  const QWidget *destino = QApplication::focusWidget();
+  bool valido = true;
+  if (c->saida) {
+    valido = modulo_.ValidaSaida(controle, w->property("text").toString());
+    if (!valido && c->saida->abrePesquisa) {
+      const QString de = c->saida->pesquisaDe.isEmpty() ? controle : c->saida->pesquisaDe;
+      const vorda::cad::Controle *dono = modulo_.Descricao().controle(de);
+      if (dono && dono->pesquisa) PesquisaClick(dono->pesquisa->botao);
+    }
+  }
+  if (valido) modulo_.VerificaNaSaida(controle, destino);
+  verificando_ = false;
+}
+
+void TCadastroPainel::PesquisaClick(const QString &botao) {
+  const vorda::cad::Controle *c = modulo_.Descricao().controlePorPesquisa(botao);
+  if (!c) return;
+  const vorda::cad::Pesquisa &p = *c->pesquisa;
+  const bool antes = verificando_;
+  verificando_ = true;
+  auto *rotulo = qobject_cast<QLabel *>(porNome_.value(p.rotulo));
+  if (rotulo) rotulo->clear();
+  const std::optional<vorda::cad::Linha> escolha =
+      p.dialogo ? p.dialogo(window()) : TFrmPesquisar::Escolhe(window(), p.titulo, p.sql);
+  if (modulo_.EmEdicao()) {
+    if (escolha) {
+      modulo_.Preenche(p.copias, &*escolha);
+      if (rotulo && p.textoRotulo) rotulo->setText(p.textoRotulo(*escolha));
+    } else if (p.limpaAoCancelar) {
+      modulo_.Preenche(p.copias, nullptr);
+    }
+  }
+  QWidget *w = porNome_.value(c->nome);
+  if (w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
+  verificando_ = antes;
+}

@@ -1,4 +1,0 @@
-#include "registries/uDM_RPPSAlocacaoRecursos.h"
-
-TDM_RPPSAlocacaoRecursos::TDM_RPPSAlocacaoRecursos(QObject *dono)
-    : TDM_Cadastro(vorda::cad::DescricaoRPPSAlocacaoRecursos(), dono), CdsRPPSAloca(Cds()) {}

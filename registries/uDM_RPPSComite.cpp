@@ -1,4 +1,0 @@
-#include "registries/uDM_RPPSComite.h"
-
-TDM_RPPSComite::TDM_RPPSComite(QObject *dono)
-    : TDM_Cadastro(vorda::cad::DescricaoRPPSComite(), dono), CdsRPPSComite(Cds()) {}

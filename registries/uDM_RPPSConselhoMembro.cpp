@@ -1,4 +1,0 @@
-#include "registries/uDM_RPPSConselhoMembro.h"
-
-TDM_RPPSConselhoMembro::TDM_RPPSConselhoMembro(QObject *dono)
-    : TDM_Cadastro(vorda::cad::DescricaoRPPSConselhoMembro(), dono), CdsRPPSConsMem(Cds()) {}

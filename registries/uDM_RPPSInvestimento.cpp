@@ -1,4 +1,0 @@
-#include "registries/uDM_RPPSInvestimento.h"
-
-TDM_RPPSInvestimento::TDM_RPPSInvestimento(QObject *dono)
-    : TDM_Cadastro(vorda::cad::DescricaoRPPSInvestimento(), dono), CdsRPPSInvest(Cds()) {}

@@ -1,4 +1,0 @@
-#include "registries/uDM_RPPSParcelamento.h"
-
-TDM_RPPSParcelamento::TDM_RPPSParcelamento(QObject *dono)
-    : TDM_Cadastro(vorda::cad::DescricaoRPPSParcelamento(), dono), CdsRPPSParc(Cds()) {}

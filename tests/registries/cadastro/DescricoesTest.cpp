@@ -1,0 +1,94 @@
+// Every registry's description, loaded as its window loads it: each name it
+// refers to exists, and its data module opens its table on a fresh database.
+// A description that names what it does not have fails when it is loaded.
+#include <QApplication>
+#include <functional>
+
+#include "platform/data/ClientDataSet.h"
+#include "registries/cadastro/CadastroListaDM.h"
+#include "registries/rpps/RPPSCorpos.h"
+#include "registries/rpps/RPPSRecursos.h"
+#include "registries/uDM_CadDiarias.h"
+#include "registries/uDM_Gestores.h"
+#include "registries/rpps/uDM_RPPSLegislacao.h"
+#include "registries/uDM_Responsaveis.h"
+#include "tests/registries/BaseRegistro.h"
+#include "tests/support/Printers.h"
+
+using namespace vorda::cad;
+using namespace Qt::StringLiterals;
+using vorda::test::BaseRegistro;
+
+namespace {
+
+struct Registro {
+  const char *nome;
+  std::function<DescricaoCadastro()> descricao;
+};
+
+const Registro kRegistros[] = {
+    {"RPPSLegislacao", DescricaoRPPSLegislacao},
+    {"RPPSComite", DescricaoRPPSComite},
+    {"RPPSConselho", DescricaoRPPSConselho},
+    {"RPPSComiteMembro", DescricaoRPPSComiteMembro},
+    {"RPPSConselhoMembro", DescricaoRPPSConselhoMembro},
+    {"RPPSInvestimento", DescricaoRPPSInvestimento},
+    {"RPPSParcelamento", DescricaoRPPSParcelamento},
+    {"RPPSAlocacaoRecursos", DescricaoRPPSAlocacaoRecursos},
+    {"Gestores", DescricaoGestores},
+    {"Responsaveis", DescricaoResponsaveis},
+    {"CadDiarias", DescricaoCadDiarias},
+};
+
+class Descricoes : public BaseRegistro {};
+
+}  // namespace
+
+TEST_F(Descricoes, TodasCarregamEAbremSuaTabela) {
+  for (const Registro &r : kRegistros) {
+    SCOPED_TRACE(r.nome);
+    const DescricaoCadastro d = r.descricao();
+    EXPECT_NO_THROW(d.Verifica());
+    try {
+      if (d.lista) {
+        TDM_CadastroLista modulo(d);
+        EXPECT_TRUE(modulo.cdsLista->Active());
+      } else {
+        TDM_Cadastro modulo(d);
+        EXPECT_TRUE(modulo.Cds()->Active());
+      }
+    } catch (const std::exception &e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+}
+
+TEST_F(Descricoes, NomeQueNaoExisteFalhaAoCarregar) {
+  struct Caso {
+    const char *erro;
+    std::function<void(DescricaoCadastro &)> estraga;
+    const char *mensagem;
+  };
+  const Caso casos[] = {
+      {"a check's control", [](DescricaoCadastro &d) { d.checagens[0].controle = u"NumInst"_s; },
+       "names the control \"NumInst\""},
+      {"a check's condition", [](DescricaoCadastro &d) { d.checagens[1].quando = u"Revog"_s; }, "\"Revog\""},
+      {"a control's field", [](DescricaoCadastro &d) { d.controles[1].campo = u"FUNCOES"_s; }, "\"FUNCOES\""},
+      {"a control's group", [](DescricaoCadastro &d) { d.controles[1].grupo = u"Caixa"_s; }, "\"Caixa\""},
+      {"a grid column", [](DescricaoCadastro &d) { d.colunas[0].campo = u"NUMERO"_s; }, "\"NUMERO\""},
+      {"a control twice", [](DescricaoCadastro &d) { d.controles[1].nome = d.controles[0].nome; }, "appears twice"},
+      {"a lookup the exit check opens",
+       [](DescricaoCadastro &d) { d.controles[0].saida = ChecagemSaida{.sql = u"select 1 from rdb$database"_s}; },
+       "opens the lookup"},
+  };
+  for (const Caso &c : casos) {
+    DescricaoCadastro d = DescricaoRPPSLegislacao();
+    c.estraga(d);
+    try {
+      TDM_Cadastro modulo(d);
+      ADD_FAILURE() << c.erro << " was loaded";
+    } catch (const DescricaoInvalida &e) {
+      EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.mensagem))) << c.erro << ": " << e.what();
+    }
+  }
+}
