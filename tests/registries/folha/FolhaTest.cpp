@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "core/Configuracao.h"
 #include "platform/data/ClientDataSet.h"
@@ -151,8 +152,11 @@ TEST_F(Importacao, MesPresenteSemExcluirEPastaSemBarraComNomeMinusculo) {
   EXPECT_EQ(marcas()[3], QStringLiteral("X"));
   EXPECT_EQ(linhas(QStringLiteral("SELECT CDITEMREMU FROM SIM954 ORDER BY 1")), QStringList({"8888", "9999"}));
 
-  // The folder without its final separator, the box ticked: replaced.
-  janela.EdCaminho->setText(pasta->path());
+  // The folder typed without its final separator, the box ticked: replaced.
+  // What is typed keeps its case.
+  janela.EdCaminho->clear();
+  digita(janela.EdCaminho, pasta->path());
+  EXPECT_EQ(janela.EdCaminho->text(), pasta->path());
   janela.CheckApaga->setChecked(true);
   dialogos.pedidos.clear();
   janela.BitImportarClick();
@@ -297,8 +301,24 @@ class TiposDaFolha : public BaseRegistro {
 
 TEST_F(TiposDaFolha, MascaraDaCategoria) {
   janela.show();
-  digita(janela.edCATEC, QStringLiteral("319011"));
-  EXPECT_EQ(TDM_Folha::CategoriaDoTexto(TextoDaMascara(janela.edCATEC)), QStringLiteral("3.1.90.11."));
+  // Typed as a user types: a blank keeps its place in its group.
+  const std::pair<const char *, const char *> casos[] = {
+      {"319011", "3.1.90.11."},
+      {"3.1.  .11.00", "3.1.__.11.00"},
+      {"3.190 11", "3.1.90._1.1"},
+      {"3.1.90.1 .00", "3.1.90.1_.00"},
+  };
+  for (const auto &[teclas, categoria] : casos) {
+    janela.edCATEC->clear();
+    digita(janela.edCATEC, QString::fromLatin1(teclas));
+    EXPECT_EQ(TDM_Folha::CategoriaDoTexto(TextoDaMascara(janela.edCATEC)), QString::fromLatin1(categoria))
+        << teclas;
+  }
+  // A blank over a selection clears it.
+  janela.edCATEC->setText(QStringLiteral("3.1.90.11.00"));
+  janela.edCATEC->setSelection(4, 2);
+  QTest::keyClick(janela.edCATEC, Qt::Key_Space);
+  EXPECT_EQ(TDM_Folha::CategoriaDoTexto(TextoDaMascara(janela.edCATEC)), QStringLiteral("3.1.__.11.00"));
   janela.edCATEC->setText(QStringLiteral("3.1.  .11.00"));
   EXPECT_EQ(TDM_Folha::CategoriaDoTexto(TextoDaMascara(janela.edCATEC)), QStringLiteral("3.1.__.11.00"));
   janela.edCATEC->clear();
