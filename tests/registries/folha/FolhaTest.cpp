@@ -17,6 +17,7 @@
 #include "platform/text/Cp1252.h"
 #include "platform/text/LayoutFolha.h"
 #include "platform/ui/Widgets.h"
+#include "components/TPLUVDBGrid.h"
 #include "registries/folha/UComparaFolha.h"
 #include "registries/folha/UFolha.h"
 #include "registries/folha/UImportaFolha.h"
@@ -254,9 +255,19 @@ class Comparacao : public BaseRegistro {
   TfrmComparaFolha janela;
 };
 
+// The titles of a grid's columns, left to right.
+QStringList titulos(const QAbstractItemView *grade) {
+  QStringList t;
+  for (int c = 0; c < grade->model()->columnCount(); ++c)
+    t << grade->model()->headerData(c, Qt::Horizontal).toString();
+  return t;
+}
+
 TEST_F(Comparacao, TotaisConferemOuNao) {
   janela.cboMesSIM->setCurrentIndex(0);
   janela.BitPesquisarClick();
+  EXPECT_EQ(titulos(janela.GridLiq), QStringList({"CATEC", "TIPO", "ORGÃO", "ENT.", "DATA", "EMPENHO", "PARCELA",
+                                                  "DT LIQ.", "ANO", "MES", "VALOR"}));
   EXPECT_EQ(janela.cdsLIQ->RecordCount(), 2) << "the 2nd and the 31st, each once";
   EXPECT_EQ(janela.LabTotalLiq->text(), QStringLiteral("0,30"));
   EXPECT_EQ(janela.pnlResultado->text(), QString()) << "no file yet";
@@ -264,6 +275,8 @@ TEST_F(Comparacao, TotaisConferemOuNao) {
   // 0.10 + 0.20 against 0.30, after either button.
   arquivo(fp("0.30"));
   janela.BitProcessoClick();
+  EXPECT_EQ(titulos(janela.GridArq),
+            QStringList({"ARQUIVO", "MUNICIPIO", "ÓRGÃO", "UNIDADE", "REFÊRENCIA", "DATA", "TIPO", "VALOR"}));
   EXPECT_EQ(janela.pnlResultado->text(), QStringLiteral("Os Valores Conferem"));
   janela.BitPesquisarClick();
   EXPECT_EQ(janela.pnlResultado->text(), QStringLiteral("Os Valores Conferem"));
