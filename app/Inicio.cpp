@@ -1,5 +1,6 @@
 #include "app/Inicio.h"
 
+#include "app/IconePrograma.h"
 #include "app/PrincipalVORDA.h"
 #include "core/BaseDados.h"
 #include "core/uAppException.h"
@@ -7,6 +8,7 @@
 
 void ConfiguraAplicacao() {
   vorda::ui::Aplicacao::setApplicationName(QString::fromLatin1(kTituloAplicacao));
+  vorda::ui::Aplicacao::setWindowIcon(IconePrograma());
   vorda::ui::Aplicacao::carregaTraducoes();
 }
 
