@@ -175,16 +175,20 @@ void RelOficio::montaFechamento(const QList<Entidade> &entidades) {
              FonteRelatorio(9));
   adiciona(lote);
 
+  // The closing text goes under the last rows whenever it fits there; the
+  // greeting stays with the signatures it introduces.
   Banda encerramento;
-  const double alturaFinal = encerramento.textoQuebrado(
-      QRectF(0, 6, largura, kEspacoTexto),
-      QStringLiteral("Finalmente, atesto a legitimidade, veracidade e tempestividade das informações "
-                     "dos arquivos digitais, constantes nos disquetes aqui relacionados."),
-      texto, Qt::AlignJustify | Qt::AlignTop);
-  encerramento.texto(QRectF(0, 6 + alturaFinal + kEspacoTexto, largura, kEspacoTexto), QStringLiteral("Cordialmente,"),
-                     texto);
-  encerramento.defineMantemComProxima(true);
+  encerramento.textoQuebrado(QRectF(0, 6, largura, kEspacoTexto),
+                             QStringLiteral("Finalmente, atesto a legitimidade, veracidade e tempestividade das "
+                                            "informações dos arquivos digitais, constantes nos disquetes aqui "
+                                            "relacionados."),
+                             texto, Qt::AlignJustify | Qt::AlignTop);
   adiciona(encerramento);
+
+  Banda saudacao;
+  saudacao.texto(QRectF(0, kEspacoTexto, largura, kEspacoTexto), QStringLiteral("Cordialmente,"), texto);
+  saudacao.defineMantemComProxima(true);
+  adiciona(saudacao);
 
   // Signature lines side by side, each with its role under it.
   Banda assinaturas(34);

@@ -212,8 +212,11 @@ TEST(RelOficio, MuitosArquivosPaginamComCabecalhoETitulosDeColunaEmCadaPagina) {
 }
 
 // Whatever the number of files, a page carries the column titles when it
-// holds file rows and only then: the closing alone on a page has none.
+// holds file rows and only then: the closing alone on a page has none. The
+// closing text goes under the lot's value whenever it fits there.
 TEST(RelOficio, TitulosDeColunaSoEmPaginasComArquivos) {
+  const QString finalmente = "Finalmente, atesto a legitimidade, veracidade e tempestividade das informações dos "
+                             "arquivos digitais, constantes nos disquetes aqui relacionados.";
   int paginasSoDeFechamento = 0;
   for (int quantos = 20; quantos <= 40; ++quantos) {
     SCOPED_TRACE(quantos);
@@ -221,6 +224,14 @@ TEST(RelOficio, TitulosDeColunaSoEmPaginasComArquivos) {
     for (int i = 0; i < quantos; ++i)
       linhas.append({QString::number(100 + i), 1, "BAS", QString("A%1.BAS").arg(i), "ARQUIVO", i, 10.0, ""});
     const QList<Pagina> paginas = RelOficio("Vila Rica", QDate(2026, 3, 5), linhas, entidades()).paginas();
+    const auto pagina = [&paginas](const QString &texto) {
+      for (const Pagina &p : paginas)
+        if (const ItemTexto *t = acha(p, texto)) return std::pair{p.numero, t->retangulo};
+      return std::pair{0, QRectF()};
+    };
+    const auto [paginaLote, lote] = pagina("Valor do Lote:");
+    const auto [paginaFinal, texto] = pagina(finalmente);
+    if (paginaFinal != paginaLote) EXPECT_GT(lote.bottom() + 6 + texto.height(), 297 - 15) << "it fitted";
     for (const Pagina &p : paginas) {
       const QStringList textos = p.textosEmOrdem();
       const bool comArquivos = std::any_of(textos.begin(), textos.end(), [](const QString &t) {
