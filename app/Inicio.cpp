@@ -1,9 +1,14 @@
 #include "app/Inicio.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "app/PrincipalVORDA.h"
+#include "app/Termino.h"
 #include "core/BaseDados.h"
 #include "core/uAppException.h"
 #include "platform/ui/Aplicacao.h"
+#include "platform/ui/PedidosDeTermino.h"
 
 void ConfiguraAplicacao() {
   vorda::ui::Aplicacao::setApplicationName(QString::fromLatin1(kTituloAplicacao));
@@ -26,4 +31,21 @@ std::unique_ptr<TFrmPrincipalVORDA> IniciaPrograma(int *codigoSaida) {
     vorda::ui::Aplicacao::trata(std::current_exception());
   }
   return janela;
+}
+
+int RodaPrograma(int &argc, char **argv, const std::function<void(TFrmPrincipalVORDA &)> &aoMostrar) {
+  // Before any thread is made: terminate requests are read by the event loop.
+  vorda::ui::PedidosDeTermino::BloqueiaNoProcesso();
+  vorda::ui::Aplicacao app(argc, argv);
+  ConfiguraAplicacao();
+  int codigo = 0;
+  auto janela = IniciaPrograma(&codigo);
+  if (!janela) return codigo;
+  vorda::ui::PedidosDeTermino pedidos([&janela](int) { EncerraAPedido(*janela); });
+  // The whole work area from the start: without a window manager a
+  // maximise request alone would leave the window at its own size.
+  if (const QScreen *tela = QGuiApplication::primaryScreen()) janela->setGeometry(tela->availableGeometry());
+  janela->showMaximized();
+  if (aoMostrar) aoMostrar(*janela);
+  return vorda::ui::Aplicacao::exec();
 }
