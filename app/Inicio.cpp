@@ -38,10 +38,14 @@ int RodaPrograma(int &argc, char **argv, const std::function<void(TFrmPrincipalV
   vorda::ui::PedidosDeTermino::BloqueiaNoProcesso();
   vorda::ui::Aplicacao app(argc, argv);
   ConfiguraAplicacao();
+  std::unique_ptr<TFrmPrincipalVORDA> janela;
+  // Read from here on: a box of the start-up (a database out of reach) must
+  // not keep the program from ending either.
+  vorda::ui::PedidosDeTermino pedidos([&janela](int) { EncerraAPedido(janela.get()); });
   int codigo = 0;
-  auto janela = IniciaPrograma(&codigo);
+  janela = IniciaPrograma(&codigo);
   if (!janela) return codigo;
-  vorda::ui::PedidosDeTermino pedidos([&janela](int) { EncerraAPedido(*janela); });
+  if (vorda::ui::Aplicacao::encerrando()) return 0;  // told to end during the start-up
   // The whole work area from the start: without a window manager a
   // maximise request alone would leave the window at its own size.
   if (const QScreen *tela = QGuiApplication::primaryScreen()) janela->setGeometry(tela->availableGeometry());

@@ -23,9 +23,20 @@ QString copiaPrograma(const vorda::test::ProgramaFixture &fx, const QString &exe
 }
 
 TEST(Termino, SinalDeTerminoEncerraOPrograma) {
-  for (int sinal : {SIGTERM, SIGINT}) {
+  struct Caso {
+    int sinal;
+    bool semServidor;  // the database server is out of reach: the start-up's connection box is open
+  };
+  for (const Caso &c : {Caso{SIGTERM, false}, Caso{SIGINT, false}, Caso{SIGTERM, true}}) {
+    const int sinal = c.sinal;
     SCOPED_TRACE(sinal);
+    SCOPED_TRACE(c.semServidor ? "server out of reach" : "");
     vorda::test::ProgramaFixture fx;
+    // Nothing listens on port 1.
+    if (c.semServidor)
+      fx.gravaPluvIni(QStringLiteral("[PLUV]\r\nano=2022\r\nAno=2022\r\nSO_Servidor=LINUX\r\nServidor=127.0.0.1/1\r\n"
+                                     "Caminho_Base_Dados=%1\r\n")
+                          .arg(fx.dados()));
     const QString programa = copiaPrograma(fx, QStringLiteral(VORDA_PROGRAMA));
     ASSERT_FALSE(programa.isEmpty());
     QProcess p;
@@ -34,7 +45,7 @@ TEST(Termino, SinalDeTerminoEncerraOPrograma) {
     p.setProcessChannelMode(QProcess::ForwardedChannels);
     p.start();
     ASSERT_TRUE(p.waitForStarted(10000));
-    // Started, connected and in its event loop.
+    // Started, connected (or showing that it could not) and in its event loop.
     EXPECT_FALSE(p.waitForFinished(4000)) << "the program ended by itself";
     ASSERT_EQ(p.state(), QProcess::Running);
     ::kill(static_cast<pid_t>(p.processId()), sinal);
