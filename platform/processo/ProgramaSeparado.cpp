@@ -68,12 +68,10 @@ bool IniciaSeparado(const QString &programa, const QStringList &argumentos) {
   }
   ::close(tubo[1]);
   int estado = 0;
-  while (::waitpid(filho, &estado, 0) < 0 && errno == EINTR) {
-  }
+  while (::waitpid(filho, &estado, 0) < 0 && errno == EINTR) {}
   int erro = 0;
   ssize_t lidos;
-  while ((lidos = ::read(tubo[0], &erro, sizeof erro)) < 0 && errno == EINTR) {
-  }
+  while ((lidos = ::read(tubo[0], &erro, sizeof erro)) < 0 && errno == EINTR) {}
   ::close(tubo[0]);
   return WIFEXITED(estado) && WEXITSTATUS(estado) == 0 && lidos == 0;
 }

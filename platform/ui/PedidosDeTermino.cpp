@@ -26,8 +26,8 @@ sigset_t sinaisDeTermino() {
 
 // What the reader thread shares with the object: the object may go first.
 struct PedidosDeTermino::Estado {
-  int sinais = -1;                // signalfd of the terminate signals
-  int parada[2] = {-1, -1};       // written when the object goes
+  int sinais = -1;           // signalfd of the terminate signals
+  int parada[2] = {-1, -1};  // written when the object goes
   std::mutex guarda;
   PedidosDeTermino *dono = nullptr;  // null once the object is going
   bool prazoCorrendo = false;        // a request came: the process is ending

@@ -73,7 +73,8 @@ TEST_F(ObrasSemServidor, ServidorAindaForaNaReconexaoMantemOProgramaEARegistroQu
   };
   const Caso casos[] = {
       {true, "PONTE SOBRE O RIO", {QStringLiteral("1|REFORMA DA ESCOLA"), QStringLiteral("2|PONTE SOBRE O RIO")}},
-      {false, "REFORMA DA ESCOLA MUNICIPAL",
+      {false,
+       "REFORMA DA ESCOLA MUNICIPAL",
        {QStringLiteral("1|REFORMA DA ESCOLA MUNICIPAL"), QStringLiteral("2|PONTE SOBRE O RIO")}},
   };
   for (const Caso &c : casos) {
