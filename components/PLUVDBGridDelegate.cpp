@@ -1,8 +1,10 @@
 #include "components/PLUVDBGridDelegate.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "components/TPLUVDBGrid.h"
+#include "components/TdmBPL.h"
 
 namespace vorda::comp {
 
@@ -23,6 +25,14 @@ void PLUVDBGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
                     index.data(Qt::DisplayRole).toString());
 
   if (grade_->OnDrawColumnCell) grade_->OnDrawColumnCell(painter, option.rect, index, focada);
+
+  if (grade_->ColunaDaMarca(index.column())) {
+    // The mark hides the field's text, centred at the top of the cell.
+    painter->fillRect(option.rect, fundo);
+    const int x = option.rect.left() + int(std::lrint(grade_->columnWidth(index.column()) / 2.0 - 8));
+    painter->drawImage(x, option.rect.top() + 1,
+                       TdmBPL::Instancia().ImageListBPL(grade_->ImagemDaMarca(index.data(Qt::DisplayRole).toString())));
+  }
 
   // Raised inner edge on the right and bottom sides.
   const QRect r = option.rect.adjusted(0, -1, 0, 1);
