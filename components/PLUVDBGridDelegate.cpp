@@ -21,8 +21,11 @@ void PLUVDBGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
       alinhamento.isValid() ? Qt::Alignment(alinhamento.toInt()) & Qt::AlignHorizontal_Mask : Qt::AlignLeft;
   painter->setFont(option.font);
   painter->setPen(focada ? QColor(Qt::black) : grade_->palette().color(QPalette::Text));
-  painter->drawText(option.rect.adjusted(2, 0, -2, 0), int(horizontal | Qt::AlignVCenter),
-                    index.data(Qt::DisplayRole).toString());
+  // A text wider than its column ends in an ellipsis.
+  const QRect texto = option.rect.adjusted(2, 0, -2, 0);
+  painter->drawText(texto, int(horizontal | Qt::AlignVCenter),
+                    QFontMetrics(option.font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                                                         texto.width()));
 
   if (grade_->OnDrawColumnCell) grade_->OnDrawColumnCell(painter, option.rect, index, focada);
 

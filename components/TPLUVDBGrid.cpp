@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QKeyEvent>
 
+#include "components/CabeNaLargura.h"
 #include "components/PLUVDBGridDelegate.h"
 #include "components/PLUVDBGridTitulo.h"
 #include "components/TdmBPL.h"
@@ -49,6 +50,8 @@ TPLUVDBGrid::TPLUVDBGrid(QWidget *parent) : ::TPLUVDBGrid(parent) {
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setTabKeyNavigation(false);
   setFrameShape(QFrame::NoFrame);
+  // Columns as wide as their texts, fitted to the grid's width.
+  CabeNaLargura(this);
 
   OnTitleClick = [this](int coluna) { OrdenaPorTitulo(coluna); };
   connect(titulos, &QHeaderView::sectionClicked, this, [this](int coluna) {
