@@ -53,7 +53,10 @@ void PLUVDBGridTitulo::paintSection(QPainter *painter, const QRect &rect, int lo
       model() ? model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole) : QVariant();
   const Qt::Alignment horizontal =
       alinhamento.isValid() ? Qt::Alignment(alinhamento.toInt()) & Qt::AlignHorizontal_Mask : Qt::AlignLeft;
-  painter->drawText(interno.adjusted(2, 0, -2, 0), int(horizontal | Qt::AlignVCenter), legenda);
+  // A caption wider than its column ends in an ellipsis.
+  const QRect areaTexto = interno.adjusted(2, 0, -2, 0);
+  painter->drawText(areaTexto, int(horizontal | Qt::AlignVCenter),
+                    QFontMetrics(fonteTitulo).elidedText(legenda, Qt::ElideRight, areaTexto.width()));
 
   if (ordenada) {
     const int largura = QFontMetrics(fonteTitulo).horizontalAdvance(legenda);
