@@ -120,9 +120,9 @@ class Ajuste : public QObject {
     connect(h, &QHeaderView::sectionResized, this, [this](int coluna, int, int nova) {
       if (ajustando_) return;
       // A column the user drags keeps the user's width; any other change
-      // of width is fitted again.
+      // of width (a window's, a sorted title's) is measured and fitted again.
       if (arrastando_) larguraDoUsuario_[coluna] = nova;
-      agenda(false);
+      agenda(!arrastando_);
     });
     connect(h, &QHeaderView::sectionCountChanged, this, [this] { agenda(true); });
     agenda(true);
@@ -185,10 +185,8 @@ class Ajuste : public QObject {
       if (h->isSectionHidden(c)) continue;
       // Public in the item view, protected in the table view.
       conteudo_[c] = std::max(0, static_cast<QAbstractItemView *>(grade_.data())->sizeHintForColumn(c));
-      const QVariant fonte = m->headerData(c, Qt::Horizontal, Qt::FontRole);
-      const QFontMetrics medidas(fonte.isValid() ? fonte.value<QFont>() : h->font());
-      // Room for the sort arrow beside the caption.
-      titulo_[c] = medidas.horizontalAdvance(m->headerData(c, Qt::Horizontal).toString()) + 24;
+      // What the header says its title needs (its font, margins and arrow).
+      titulo_[c] = h->sectionSizeHint(c);
       const QVariant alinhamento = m->rowCount() > 0 ? m->index(0, c).data(Qt::TextAlignmentRole) : QVariant();
       const bool aEsquerda =
           !alinhamento.isValid() || !(Qt::Alignment(alinhamento.toInt()) & (Qt::AlignRight | Qt::AlignHCenter));

@@ -12,6 +12,18 @@ namespace vorda::comp {
 PLUVDBGridTitulo::PLUVDBGridTitulo(Qt::Orientation orientacao, TPLUVDBGrid *grade)
     : QHeaderView(orientacao, grade), grade_(grade) {}
 
+QSize PLUVDBGridTitulo::sectionSizeFromContents(int logicalIndex) const {
+  QSize tamanho = QHeaderView::sectionSizeFromContents(logicalIndex);
+  if (orientation() != Qt::Horizontal || !model()) return tamanho;
+  const QVariant fonte = model()->headerData(logicalIndex, Qt::Horizontal, Qt::FontRole);
+  const QFontMetrics medidas(fonte.isValid() ? fonte.value<QFont>() : grade_->TitleFont());
+  // The frame and the text's inset on both sides, then the arrow and its gap.
+  int largura = medidas.horizontalAdvance(model()->headerData(logicalIndex, Qt::Horizontal).toString()) + 8;
+  if (grade_->OrdemAtual().coluna == logicalIndex) largura += 16 + 5;
+  tamanho.setWidth(largura);
+  return tamanho;
+}
+
 void PLUVDBGridTitulo::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const {
   painter->save();
   QLinearGradient gradiente(rect.topLeft(), rect.bottomLeft());
