@@ -96,7 +96,7 @@ void TPLUVDBGrid::CellClick(int coluna) {
     return;
   }
   auto *cds = qobject_cast<vorda::data::ClientDataSet *>(ds);
-  if (!cds) throw vorda::data::DataSetError(QStringLiteral("Invalid class typecast"));
+  if (!cds) throw vorda::data::DataSetError(vorda::data::Texts::InvalidTypecast());
   // Undoes an earlier mark that was not saved (and any other pending change).
   cds->CancelUpdates();
   cds->Edit();

@@ -10,6 +10,7 @@
 #include "components/TPLUVDBGrid.h"
 #include "components/TdmBPL.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetError.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Field.h"
 #include "tests/components/JanelaTeste.h"
@@ -267,6 +268,35 @@ TEST(GradeMarcas, WithoutCampoCKEditarNothingChangesButTheImagesShow) {
   f.grade->setCampoCKEditar(true);
   f.clica(0, 1);
   EXPECT_EQ(f.marcas(), kNNN);
+}
+
+// A dataset that is not a client dataset: the check box works on it, the
+// radio mode (which cancels pending changes) cannot.
+class ListaSimples : public vorda::data::DataSet {
+ protected:
+  void openData() override { buildFields(fieldDefs_.items()); }
+};
+
+TEST(GradeMarcas, RadioModeNeedsAClientDataset) {
+  ListaSimples lista;
+  lista.FieldDefs().Add(QStringLiteral("MARCA"), vorda::data::FieldType::String, 1);
+  lista.Open();
+  lista.AppendRecord({QStringLiteral("N")});
+  vorda::data::DataSetModel modelo(&lista);
+  Grade grade;
+  modelo.attach(&grade);
+  grade.setCampoCK(QStringLiteral("MARCA"));
+  grade.setCampoCKEditar(true);
+  grade.setCheckBox(true);
+  grade.CellClick(0);
+  EXPECT_EQ(lista.FieldByName(QStringLiteral("MARCA"))->AsString(), QStringLiteral("S"));
+  grade.setRadioButton(true);
+  try {
+    grade.CellClick(0);
+    ADD_FAILURE() << "no error";
+  } catch (const vorda::data::DataSetError &e) {
+    EXPECT_EQ(e.mensagem(), QStringLiteral("Invalid class typecast"));
+  }
 }
 
 TEST(Grade, StartsReadOnlyWithTag99) {
