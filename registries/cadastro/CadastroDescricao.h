@@ -178,6 +178,12 @@ Campo Hora(const QString &nome);
 Campo Real(const QString &nome, const QString &formato = {});
 // The display format of money: "1.234,50".
 inline const QString FormatoDinheiro = QStringLiteral("#,0.00;-#,0.00");
+// The display format of a date: "31/03/2022".
+inline const QString FormatoData = QStringLiteral("dd/mm/yyyy");
+// A date shown by `formato`.
+Campo Data(const QString &nome, const QString &formato);
+// A money amount (two decimals) shown as "1.234,50".
+Campo Dinheiro(const QString &nome);
 
 // What the list-and-detail flavour adds: a detail dataset read by key, a
 // list page with its own select, a search by code or by name, and the

@@ -100,15 +100,12 @@ bool ModeloEditavel::setData(const QModelIndex &index, const QVariant &value, in
 QVariant ModeloGradeCodigos::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Horizontal && (role == Qt::FontRole || role == Qt::ForegroundRole)) {
     const vorda::data::Field *f = fieldAt(section);
-    for (const vorda::cad::ColunaGrade &c : modulo_->Variante().colunas) {
-      if (!c.codigo || !f || c.campo.compare(f->FieldName(), Qt::CaseInsensitive) != 0) continue;
-      if (role == Qt::ForegroundRole) return QColor(Qt::white);
-      QFont fonte(QStringLiteral("Tahoma"));
-      fonte.setBold(true);
-      fonte.setUnderline(true);
-      return fonte;
-    }
-    return {};
+    if (!f || !modulo_->Variante().colunasCodigo.contains(f->FieldName(), Qt::CaseInsensitive)) return {};
+    if (role == Qt::ForegroundRole) return QColor(Qt::white);
+    QFont fonte(QStringLiteral("Tahoma"));
+    fonte.setBold(true);
+    fonte.setUnderline(true);
+    return fonte;
   }
   return vorda::data::DataSetModel::headerData(section, orientation, role);
 }

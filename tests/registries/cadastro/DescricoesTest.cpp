@@ -12,6 +12,10 @@
 #include "registries/uDM_Gestores.h"
 #include "registries/rpps/uDM_RPPSLegislacao.h"
 #include "registries/uDM_Responsaveis.h"
+#include "registries/relacionamentos/GradeCodigosDM.h"
+#include "registries/relacionamentos/SIMRelacionamentos.h"
+#include "registries/relacionamentos/URelacionaExtra.h"
+#include "registries/relacionamentos/URelacionaFonteRecurso.h"
 #include "tests/registries/BaseRegistro.h"
 #include "tests/support/Printers.h"
 
@@ -38,6 +42,19 @@ const Registro kRegistros[] = {
     {"Gestores", DescricaoGestores},
     {"Responsaveis", DescricaoResponsaveis},
     {"CadDiarias", DescricaoCadDiarias},
+};
+
+// The link grids' variants.
+const struct {
+  const char *nome;
+  VarianteGrade (*variante)();
+} kGrades[] = {
+    {"SIMPoder", VarianteSIMPoder},
+    {"SIMUOrcamentaria", VarianteSIMUOrcamentaria},
+    {"SIMUnidade", VarianteSIMUnidade},
+    {"CCorrente", VarianteCCorrente},
+    {"RelacionaExtra", VarianteRelacionaExtra},
+    {"RelacionaFonteRecurso", VarianteRelacionaFonteRecurso},
 };
 
 class Descricoes : public BaseRegistro {};
@@ -88,6 +105,48 @@ TEST_F(Descricoes, NomeQueNaoExisteFalhaAoCarregar) {
       TDM_Cadastro modulo(d);
       ADD_FAILURE() << c.erro << " was loaded";
     } catch (const DescricaoInvalida &e) {
+      EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.mensagem))) << c.erro << ": " << e.what();
+    }
+  }
+}
+
+TEST_F(Descricoes, GradesDeCodigosCarregamEAbremSuaTabela) {
+  for (const auto &g : kGrades) {
+    SCOPED_TRACE(g.nome);
+    try {
+      TDM_GradeCodigos modulo(g.variante());
+      EXPECT_TRUE(modulo.Cds()->Active());
+    } catch (const std::exception &e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+}
+
+// A misspelt name in a link grid fails when the grid loads, before or when
+// its select runs, instead of leaving a column unpainted or a code unsaved.
+TEST_F(Descricoes, GradeComNomeQueNaoExisteFalhaAoCarregar) {
+  struct Caso {
+    const char *erro;
+    std::function<void(VarianteGrade &)> estraga;
+    const char *mensagem;
+  };
+  const Caso casos[] = {
+      {"a code column", [](VarianteGrade &v) { v.colunasCodigo = {u"CODTCM"_s}; }, "\"CODTCM\""},
+      {"a code column off the grid", [](VarianteGrade &v) { v.colunasCodigo = {u"TIPO"_s}; },
+       "the code column \"TIPO\" is not a column of the grid"},
+      {"a code field", [](VarianteGrade &v) { v.camposCodigo << u"UNIDADE_TCM"_s; }, "\"UNIDADE_TCM\""},
+      {"an editable field", [](VarianteGrade &v) { v.editaveis = {u"ORGAO_TCM"_s}; }, "\"ORGAO_TCM\""},
+      {"a grid column", [](VarianteGrade &v) { v.colunas[0].campo = u"ORGAO"_s; }, "\"ORGAO\""},
+      {"the key", [](VarianteGrade &v) { v.chaves = u"CONTA;AGENCIAS"_s; }, "\"AGENCIAS\""},
+      {"a field the select lacks", [](VarianteGrade &v) { v.campos.push_back(Texto(u"CODTCE"_s, 20)); }, "CODTCE"},
+  };
+  for (const Caso &c : casos) {
+    VarianteGrade v = VarianteCCorrente();
+    c.estraga(v);
+    try {
+      TDM_GradeCodigos modulo(v);
+      ADD_FAILURE() << c.erro << " was loaded";
+    } catch (const std::exception &e) {
       EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8(c.mensagem))) << c.erro << ": " << e.what();
     }
   }
