@@ -66,8 +66,8 @@ void GravaLinhaFolha(TDM_GerarArquivos &g, const LayoutFolha &layout,
     const CampoFolha &c = layout.campos[i];
     switch (c.forma) {
       case FormaFolha::Texto: r.texto(*campos[i], c.largura); break;
-      case FormaFolha::Armazenado: r.comoGravado(*campos[i]); break;
-      case FormaFolha::EntreAspas: r.comoGravadoEntreAspas(*campos[i]); break;
+      case FormaFolha::Armazenado: r.intacto(*campos[i]); break;
+      case FormaFolha::EntreAspas: r.intactoEntreAspas(*campos[i]); break;
       case FormaFolha::Expediente: r.texto(EspacosDireita(c.largura, campos[i]->AsString()), c.largura); break;
     }
   }

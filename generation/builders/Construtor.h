@@ -79,13 +79,16 @@ class Registro {
   Registro &valor(double valor, int decimais = 2);             // FormataValor, unquoted
   Registro &data(const QVariant &valor);                       // DataAAAAMMDD, "0" for no date
   Registro &plano(const QString &valor);                       // as it stands, unquoted
-  Registro &bruto(const QString &valor);                       // as stored, unquoted; only '"' and ',' dropped
-  Registro &armazenado(const QString &valor);                  // as stored between quotes; only '"' and ',' dropped
-  // The stored text unchanged, unquoted or between quotes: for files whose
-  // rows were imported from the court's own layout (the payroll files), so
-  // that a file written and read back gives the rows it came from.
-  Registro &comoGravado(const QString &valor);
-  Registro &comoGravadoEntreAspas(const QString &valor);
+  // The stored text, in two pairs named after what sets them apart: `limpo`
+  // drops the only two characters that would break the line ('"' and ','),
+  // `intacto` writes the text unchanged (for files whose rows were imported
+  // from the court's own layout, the payroll files, so that a file written
+  // and read back gives the rows it came from); each unquoted or, with
+  // `EntreAspas`, between double quotes.
+  Registro &limpo(const QString &valor);
+  Registro &limpoEntreAspas(const QString &valor);
+  Registro &intacto(const QString &valor);
+  Registro &intactoEntreAspas(const QString &valor);
   Registro &vazio();  // two double quotes
 
   Registro &texto(const vorda::data::Field &campo, int largura);
@@ -94,10 +97,10 @@ class Registro {
   Registro &codigoDigitos(const vorda::data::Field &campo, int largura);
   Registro &valor(const vorda::data::Field &campo, int decimais = 2);
   Registro &data(const vorda::data::Field &campo);
-  Registro &bruto(const vorda::data::Field &campo);
-  Registro &armazenado(const vorda::data::Field &campo);
-  Registro &comoGravado(const vorda::data::Field &campo);
-  Registro &comoGravadoEntreAspas(const vorda::data::Field &campo);
+  Registro &limpo(const vorda::data::Field &campo);
+  Registro &limpoEntreAspas(const vorda::data::Field &campo);
+  Registro &intacto(const vorda::data::Field &campo);
+  Registro &intactoEntreAspas(const vorda::data::Field &campo);
 
   const QString &linha() const { return linha_; }
   // Makes the line the current record's (LinhaATUAL) without writing it, so

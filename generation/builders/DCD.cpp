@@ -138,8 +138,8 @@ ORDER BY 1, 2, 11, A.PKEMP)");
                 .codigo(l["PROJATIV"], 3)
                 .codigo(l["ACAO"], 4)
                 .digitos(l["CATEC"], 8)
-                .armazenado(fonte.left(1))
-                .armazenado(fonte.mid(1, 9))
+                .limpoEntreAspas(fonte.left(1))
+                .limpoEntreAspas(fonte.mid(1, 9))
                 .vazio()
                 .texto(TipoDeEmpenho(l.texto("TPEM")), 1)
                 .texto(produ, 510)
@@ -167,7 +167,7 @@ ORDER BY 1, 2, 11, A.PKEMP)");
                 .texto(QStringLiteral("0"), 1)
                 .vazio()
                 .vazio()
-                .armazenado(fonte.mid(4, 4))
+                .limpoEntreAspas(fonte.mid(4, 4))
                 .atual();
             // A creditor sent with its own document must have one.
             const bool documentoProprio =

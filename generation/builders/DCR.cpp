@@ -127,7 +127,7 @@ void TR401(TDM_GerarArquivos &g) {
                             .texto(ZerosEsquerdaLimpo(20, p.documento).trimmed(), 20)
                             .data(l["DTREC"])
                             .plano(p.forma)
-                            .armazenado(DetalheDaFonte(fonte))
+                            .limpoEntreAspas(DetalheDaFonte(fonte))
                             .grava();
 
                         g.CacheVALOR += l["VAREC"].AsFloat();
@@ -167,7 +167,7 @@ void AT402(TDM_GerarArquivos &g) {
                         .texto(QStringLiteral("T"), 1)
                         .valor(l["VAREC"])
                         .texto(l["HISTO"], 255)
-                        .armazenado(DetalheDaFonte(fonte))
+                        .limpoEntreAspas(DetalheDaFonte(fonte))
                         .grava();
                     VerificaHistoricoAnulacao(g, l);
                   }});

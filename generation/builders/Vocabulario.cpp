@@ -87,7 +87,7 @@ Registro &ClassificacaoDespesa(Registro &r, Linha &l) {
 }
 
 Registro &FonteRecurso(Registro &r, const QString &especificacao) {
-  return r.armazenado(especificacao.left(1)).armazenado(especificacao.mid(1, 9));
+  return r.limpoEntreAspas(especificacao.left(1)).limpoEntreAspas(especificacao.mid(1, 9));
 }
 
 void FaltaCodigoUG(TDM_GerarArquivos &g) {

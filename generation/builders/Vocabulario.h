@@ -64,7 +64,7 @@ Registro &ClassificacaoDespesa(Registro &r, Linha &l);
 // The funding source (FONRO) in two quoted fields as stored: its first
 // character (the source group), then its characters 2 to 10 (the detail
 // code; shorter when the code is). Only a double quote or a comma, which
-// would break the line, is dropped (see Registro::armazenado).
+// would break the line, is dropped (see Registro::limpoEntreAspas).
 Registro &FonteRecurso(Registro &r, const QString &especificacao);
 
 // The managing-unit code that is not a whole number (blank included):
@@ -78,5 +78,5 @@ void FaltaUnidade(TDM_GerarArquivos &g, int seq, const QString &solucao);
 // ("1.1.1.2.04" gives "111204000").
 QString CodigoReceita(const QString &codre);
 // Characters 5 to 8 of the funding source (its detail), to be written with
-// Registro::armazenado, which drops what would break the line.
+// Registro::limpoEntreAspas, which drops what would break the line.
 QString DetalheDaFonte(const QString &fonte);
