@@ -30,10 +30,7 @@ QString Linha::texto(const char *coluna) { return (*this)[coluna].AsString(); }
 Registro::Registro(TDM_GerarArquivos &g) : g_(g) {
   // The three shared fields are the same on every line of a file: composed
   // once and reused while the values they come from stay the same.
-  struct Comum {
-    QString arquivo, municipio, ano, barra, campos;
-  };
-  static Comum comum;
+  auto &comum = g.CamposComuns;
   if (comum.arquivo != g.CodARQ || comum.municipio != g.CodMunicipio || comum.ano != AnoExercicio ||
       comum.barra != g.Barra) {
     comum = {g.CodARQ, g.CodMunicipio, AnoExercicio, g.Barra,

@@ -11,7 +11,7 @@
 //                   .sql = Sql(g, R"(SELECT ... WHERE E.EMPRESA IN ({ENTIDADES}) ORDER BY 1)"),
 //                   .porLinha = [&g](Linha &l) {
 //     Registro(g).codigo(l["ORGAO"], 2).texto(l["NOME"], 80).grava();
-//     g.VerificaTamanhoMinimo(7, QStringLiteral("NOME ..."), QString(), l.texto("NOME"));
+//     g.VerificaTamanhoMinimo(7, QStringLiteral("NOME ..."), l.texto("NOME"));
 //   }});
 //
 // Values of one row are locals of porLinha; module fields are only for what
@@ -90,6 +90,18 @@ class Registro {
   Registro &intacto(const QString &valor);
   Registro &intactoEntreAspas(const QString &valor);
   Registro &vazio();  // two double quotes
+  // Pieces many layouts share (defined in Vocabulario.cpp), appended in the
+  // layout's order: r.classificacaoDespesa(l).fonteRecurso(fonte).valor(...)
+  //
+  // The dotation's classification from the row's ORGAO, UNIDADE, FUNCAO,
+  // SUBFUNCAO, PROGRAMA, PROJTIP, PROJATIV, ACAO and CATEC columns: codes on
+  // 2, 2, 2, 3 and 4, the project kind as text 1, then codes on 3 and 4 and
+  // the economic category's digits on 8.
+  Registro &classificacaoDespesa(Linha &l);
+  // The funding source (FONRO) in two quoted fields as stored: its first
+  // character (the source group), then its characters 2 to 10 (the detail
+  // code; shorter when the code is), each limpoEntreAspas.
+  Registro &fonteRecurso(const QString &especificacao);
 
   Registro &texto(const vorda::data::Field &campo, int largura);
   Registro &codigo(const vorda::data::Field &campo, int largura);

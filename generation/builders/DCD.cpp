@@ -138,8 +138,7 @@ ORDER BY 1, 2, 11, A.PKEMP)");
                 .codigo(l["PROJATIV"], 3)
                 .codigo(l["ACAO"], 4)
                 .digitos(l["CATEC"], 8)
-                .limpoEntreAspas(fonte.left(1))
-                .limpoEntreAspas(fonte.mid(1, 9))
+                .fonteRecurso(fonte)
                 .vazio()
                 .texto(TipoDeEmpenho(l.texto("TPEM")), 1)
                 .texto(produ, 510)
@@ -167,7 +166,7 @@ ORDER BY 1, 2, 11, A.PKEMP)");
                 .texto(QStringLiteral("0"), 1)
                 .vazio()
                 .vazio()
-                .limpoEntreAspas(fonte.mid(4, 4))
+                .limpoEntreAspas(DetalheDaFonte(fonte))
                 .atual();
             // A creditor sent with its own document must have one.
             const bool documentoProprio =
@@ -191,10 +190,10 @@ ORDER BY 1, 2, 11, A.PKEMP)");
               Falha(g, 17, id, QStringLiteral("INFORME NO MODULO \"CONTAS\" > DESPESAS > EMPENHO."), kCampoVazio,
                     QStringLiteral("HISTÓRICO DO EMPENHO NÃO INFORMADO."));
             g.VerificaTamanhoMinimo(
-                17, QStringLiteral("HISTORICO DA NOTA DE EMPENHO - ") + id,
-                QStringLiteral("INFORME UM HISTORICO DESTE EMPENHO NO MODULO \"CONTAS\" > DESPESAS > EMPENHO."), produ);
-            g.VerificaTamanhoMinimo(29, QStringLiteral("NOME OU RAZÃO SOCIAL DO CREDOR - ") + id, QString(), nome);
-            g.VerificaTamanhoMinimo(30, QStringLiteral("ENDEREÇO COMPLETO DO CREDOR - ") + id, QString(), ender);
+                17, QStringLiteral("HISTORICO DA NOTA DE EMPENHO - ") + id, produ,
+                QStringLiteral("INFORME UM HISTORICO DESTE EMPENHO NO MODULO \"CONTAS\" > DESPESAS > EMPENHO."));
+            g.VerificaTamanhoMinimo(29, QStringLiteral("NOME OU RAZÃO SOCIAL DO CREDOR - ") + id, nome);
+            g.VerificaTamanhoMinimo(30, QStringLiteral("ENDEREÇO COMPLETO DO CREDOR - ") + id, ender);
           }});
 }
 
@@ -346,8 +345,7 @@ ORDER BY 1, 2, 4, A.PKEMP)");
                         .valor(l["VADEM"])
                         .valor(l["SATUA"])
                         .grava();
-                    g.VerificaTamanhoMinimo(12, QStringLiteral("HISTORICO DA ANULAÇÃO DA NOTA DE EMPENHO"), QString(),
-                                            produ);
+                    g.VerificaTamanhoMinimo(12, QStringLiteral("HISTORICO DA ANULAÇÃO DA NOTA DE EMPENHO"), produ);
                   }});
 }
 

@@ -84,8 +84,7 @@ ORDER BY 2, 13, 1)");
                         .plano(g.DataDOC)
                         .grava();
                     g.VerificaTamanhoMinimo(
-                        14, QStringLiteral("DESCRIÇÃO DO MOTIVO P/ O ESTORNO OU TRANSFERENCIA FINANCEIRA"), QString(),
-                        histo);
+                        14, QStringLiteral("DESCRIÇÃO DO MOTIVO P/ O ESTORNO OU TRANSFERENCIA FINANCEIRA"), histo);
                   }});
 }
 
@@ -167,7 +166,7 @@ ORDER BY 1, 2, 14, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17)");
                         .valor(valor)
                         .grava();
                     SomaEmCentavos(g.CacheVALOR, valor);
-                    g.VerificaTamanhoMinimo(17, QStringLiteral("NOME DO CREDOR"), QString(), nome);
+                    g.VerificaTamanhoMinimo(17, QStringLiteral("NOME DO CREDOR"), nome);
                   }});
 }
 
@@ -203,9 +202,7 @@ ORDER BY 1, 2, R.ID)");
                         .texto(g.VarNOME, 40)
                         .texto(produ, 255)
                         .grava();
-                    g.VerificaTamanhoMinimo(13, QStringLiteral("NOME DO RESPONSAVEL PELO ESTORNO"), QString(),
-                                            g.VarNOME);
-                    g.VerificaTamanhoMinimo(14, QStringLiteral("JUSTIFICATIVA PARA O ESTORNO DA DESPESA EXTRA"),
-                                            QString(), produ);
+                    g.VerificaTamanhoMinimo(13, QStringLiteral("NOME DO RESPONSAVEL PELO ESTORNO"), g.VarNOME);
+                    g.VerificaTamanhoMinimo(14, QStringLiteral("JUSTIFICATIVA PARA O ESTORNO DA DESPESA EXTRA"), produ);
                   }});
 }

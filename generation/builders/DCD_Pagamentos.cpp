@@ -315,7 +315,7 @@ ORDER BY 1, 2, 7, 5, 13, 10, 3, 4, 6, 8, 9, 11, 12, 14)");
 
                         if (!g.VarNOME.isEmpty())
                           g.VerificaTamanhoMinimo(10, QStringLiteral("NOME DO RESPONSAVEL PELA LIQUIDAÇÃO DA DESPESA"),
-                                                  QString(), g.VarNOME);
+                                                  g.VarNOME);
                         else
                           Falha(g, 10, QStringLiteral("VAZIO"), QString(), QStringLiteral("VAZIO"),
                                 QStringLiteral("GESTOR NÃO CADASTRADO PARA A UNIDADE ") + codlo);

@@ -74,8 +74,8 @@ QString AnoMes(Linha &l) { return AnoMes(l.texto("ANO"), l.texto("MES")); }
 
 QString AnoZeroZero() { return AnoExercicio + QStringLiteral("00"); }
 
-Registro &ClassificacaoDespesa(Registro &r, Linha &l) {
-  return r.codigo(l["ORGAO"], 2)
+Registro &Registro::classificacaoDespesa(Linha &l) {
+  return codigo(l["ORGAO"], 2)
       .codigo(l["UNIDADE"], 2)
       .codigo(l["FUNCAO"], 2)
       .codigo(l["SUBFUNCAO"], 3)
@@ -86,8 +86,8 @@ Registro &ClassificacaoDespesa(Registro &r, Linha &l) {
       .digitos(l["CATEC"], 8);
 }
 
-Registro &FonteRecurso(Registro &r, const QString &especificacao) {
-  return r.limpoEntreAspas(especificacao.left(1)).limpoEntreAspas(especificacao.mid(1, 9));
+Registro &Registro::fonteRecurso(const QString &especificacao) {
+  return limpoEntreAspas(especificacao.left(1)).limpoEntreAspas(especificacao.mid(1, 9));
 }
 
 void FaltaCodigoUG(TDM_GerarArquivos &g) {
