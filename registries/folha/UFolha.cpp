@@ -43,7 +43,7 @@ TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmFolha"));
   setWindowTitle(QStringLiteral("Identificação dos Tipos da Folha de Pagamento"));
   resize(620, 520);
-  _DM_Folha = new TDM_Folha(this);
+  DM_Folha = new TDM_Folha(this);
 
   auto *v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 8);
@@ -88,7 +88,7 @@ TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
   meio->setContentsMargins(8, 0, 8, 0);
   meio->addWidget(grupo);
 
-  ds_ = new vorda::data::DataSetModel(_DM_Folha->cdsFOLHA, this);
+  ds_ = new vorda::data::DataSetModel(DM_Folha->cdsFOLHA, this);
   DBGrid1 = new vorda::comp::TPLUVDBGrid(this);
   DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
   DBGrid1->setModel(ds_);
@@ -108,7 +108,7 @@ TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
   botoes->addWidget(BitBtn1);
   v->addLayout(botoes);
 
-  _DM_Folha->Tela = {cboTipo, cboTipo_Folha, edCATEC};
+  DM_Folha->Tela = {cboTipo, cboTipo_Folha, edCATEC};
   EscolheCategoria = [this] {
     TFrmPesCATEC pesquisa(this);
     return pesquisa.exec() == QDialog::Accepted ? pesquisa.CategoriaAtual() : QString();
@@ -125,8 +125,8 @@ TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
 
 TFrmFolha::~TFrmFolha() = default;
 
-void TFrmFolha::BitInserirClick() { _DM_Folha->_Inserir(); }
-void TFrmFolha::BitExcluirClick() { _DM_Folha->_Excluir(); }
+void TFrmFolha::BitInserirClick() { DM_Folha->Inserir(); }
+void TFrmFolha::BitExcluirClick() { DM_Folha->Excluir(); }
 
 void TFrmFolha::btnEntidadeClick() {
   const QString categoria = EscolheCategoria ? EscolheCategoria() : QString();
@@ -135,7 +135,7 @@ void TFrmFolha::btnEntidadeClick() {
 }
 
 void TFrmFolha::DBGrid1DblClick() {
-  vorda::data::ClientDataSet *cds = _DM_Folha->cdsFOLHA;
+  vorda::data::ClientDataSet *cds = DM_Folha->cdsFOLHA;
   if (cds->IsEmpty()) return;
   edCATEC->setText(cds->FieldByName(QStringLiteral("CATEC"))->AsString().replace(QLatin1Char('_'), QLatin1Char(' ')));
   cboTipo_Folha->setCurrentIndex(cboTipo_Folha->findData(cds->FieldByName(QStringLiteral("TIPO_FOLHA"))->AsString()));

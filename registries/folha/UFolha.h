@@ -24,7 +24,7 @@ class TFrmFolha : public QDialog {
   explicit TFrmFolha(QWidget *parent = nullptr);
   ~TFrmFolha() override;
 
-  TDM_Folha *_DM_Folha;
+  TDM_Folha *DM_Folha;
 
   QLineEdit *edCATEC;
   QComboBox *cboTipo, *cboTipo_Folha;

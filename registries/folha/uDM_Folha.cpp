@@ -56,7 +56,7 @@ void TDM_Folha::grava() {
   DataModuleCreate();
 }
 
-void TDM_Folha::_Inserir() {
+void TDM_Folha::Inserir() {
   if (Tela.cboTipo->currentIndex() < 0) {
     MostraMensagem(QStringLiteral("Selecione um Tipo de Folha de Pagamento!"), mtWarning);
     Tela.cboTipo->setFocus();
@@ -85,7 +85,7 @@ void TDM_Folha::_Inserir() {
   Tela.cboTipo_Folha->setCurrentIndex(-1);
 }
 
-void TDM_Folha::_Excluir() {
+void TDM_Folha::Excluir() {
   if (cdsFOLHA->IsEmpty()) return;
   cdsFOLHA->Delete();
   grava();

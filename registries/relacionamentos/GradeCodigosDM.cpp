@@ -80,7 +80,7 @@ bool TDM_GradeCodigos::CodigosPreenchidos(int linha) const {
   return true;
 }
 
-bool TDM_GradeCodigos::_Confirmar() {
+bool TDM_GradeCodigos::Confirmar() {
   if (cds_->State() == DataSetState::Edit || cds_->State() == DataSetState::Insert) cds_->Post();
   Transacao(QStringLiteral("BEGIN"));
   try {

@@ -95,7 +95,7 @@ class TDM_GradeCodigos : public QObject {
   // Posts, then writes every pending change in one transaction: COMMIT and
   // the success notice, or ROLLBACK, the failure notice and the changes kept
   // pending. True when saved.
-  bool _Confirmar();
+  bool Confirmar();
   // Whether the code cells of the current order's row `linha` are filled.
   bool CodigosPreenchidos(int linha) const;
 

@@ -206,7 +206,7 @@ bool TFrmGradeCodigos::eventFilter(QObject *objeto, QEvent *evento) {
   return QDialog::eventFilter(objeto, evento);
 }
 
-bool TFrmGradeCodigos::Salvar() { return modulo_->_Confirmar(); }
+bool TFrmGradeCodigos::Salvar() { return modulo_->Confirmar(); }
 
 void TFrmGradeCodigos::BtnOkClick() {
   // A cell still being typed into is written first (its editor commits when it loses the focus).
