@@ -96,7 +96,7 @@ class TDM_GerarArquivos : public QObject {
   QString DataREF, DataINC, DataDOC, VarTipoBal, VarWHERE;
   QString CodOrgaoTCE, CodUnidaTCE, Lote;
   QString VarCPF, VarNOME, VarINGRESSO, VarVINCULO, VarNOMEACAO;
-  QString VarUO, VarOR, VarUG, VarFROM, CACHE, CACHE1, CACHE2, CACHE3, CACHE4, CACHE5, CACHE6;
+  QString VarUG;
   double CacheVALOR = 0, CacheVALOR1 = 0, CacheVALOR2 = 0;
   int Quant = 0;
   bool ARQUIVOEXPORTAR = false;

@@ -34,11 +34,6 @@ void PreparaMascaraCategoria(QLineEdit *edit) {
   edit->setInputMask(QStringLiteral("0.0.00.00.00;_"));
 }
 
-QString TextoDaMascara(const QLineEdit *edit) {
-  QString texto = edit->displayText();
-  return texto.replace(QLatin1Char('_'), QLatin1Char(' '));
-}
-
 TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmFolha"));
   setWindowTitle(QStringLiteral("Identificação dos Tipos da Folha de Pagamento"));

@@ -67,5 +67,3 @@ class TFrmPesCATEC : public QDialog {
 
 // The category edit's mask: "9.9.99.99.99", unfilled positions shown as "_".
 void PreparaMascaraCategoria(QLineEdit *edit);
-// The edit's text as shown, its unfilled positions as blanks.
-QString TextoDaMascara(const QLineEdit *edit);

@@ -10,7 +10,11 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetError.h"
 #include "platform/db/DbError.h"
-#include "registries/folha/UFolha.h"
+
+QString TextoDaMascara(const QLineEdit *edit) {
+  QString texto = edit->displayText();
+  return texto.replace(QLatin1Char('_'), QLatin1Char(' '));
+}
 
 TDM_Folha::TDM_Folha(QObject *parent) : QObject(parent) {
   cdsFOLHA = new vorda::data::ClientDataSet(dm->Conexao, this);

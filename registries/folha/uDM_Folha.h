@@ -38,3 +38,6 @@ class TDM_Folha : public QObject {
   // back, shows the database's message and reopens the list.
   void grava();
 };
+
+// The edit's text as shown, its unfilled positions as blanks.
+QString TextoDaMascara(const QLineEdit *edit);
