@@ -28,9 +28,9 @@ class QWidget;
 namespace vorda::cad {
 
 // A row of a check or lookup query: its columns by upper-case name.
-using Linha = QVariantMap;
+using LinhaConsulta = QVariantMap;
 // The text a label shows for a row.
-using TextoDaLinha = std::function<QString(const Linha &)>;
+using TextoDaLinha = std::function<QString(const LinhaConsulta &)>;
 
 enum class TipoControle {
   Edit,    // data-aware edit (TDBEdit); on a numeric field with a display
@@ -65,7 +65,7 @@ struct Pesquisa {
   QString sql;     // the generic lookup's select
   // A dialog of the registry's own instead of the generic lookup: the chosen
   // row, or nothing when cancelled.
-  std::function<std::optional<Linha>(QWidget *dono)> dialogo;
+  std::function<std::optional<LinhaConsulta>(QWidget *dono)> dialogo;
   std::vector<Copia> copias;  // what the chosen row fills
   // Cancel: the fields of `copias` become null (otherwise it changes nothing).
   bool limpaAoCancelar = false;

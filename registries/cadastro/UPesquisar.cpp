@@ -153,8 +153,8 @@ bool TFrmPesquisar::eventFilter(QObject *objeto, QEvent *evento) {
   return QDialog::eventFilter(objeto, evento);
 }
 
-vorda::cad::Linha TFrmPesquisar::LinhaAtual() const {
-  vorda::cad::Linha linha;
+vorda::cad::LinhaConsulta TFrmPesquisar::LinhaAtual() const {
+  vorda::cad::LinhaConsulta linha;
   const bool temLinha = CdsPesquisa->Active() && !CdsPesquisa->IsEmpty();
   for (int i = 0; i < CdsPesquisa->FieldCount(); ++i) {
     const vorda::data::Field *f = CdsPesquisa->Fields(i);
@@ -163,12 +163,13 @@ vorda::cad::Linha TFrmPesquisar::LinhaAtual() const {
   return linha;
 }
 
-std::optional<vorda::cad::Linha> TFrmPesquisar::Escolhe(QWidget *dono, const QString &titulo, const QString &sql) {
+std::optional<vorda::cad::LinhaConsulta> TFrmPesquisar::Escolhe(QWidget *dono, const QString &titulo,
+                                                                const QString &sql) {
   auto *dialogo = new TFrmPesquisar(dono);
   FrmPesquisar = dialogo;
   if (!titulo.isEmpty()) dialogo->LabTitulo->setText(titulo);
   dialogo->VarPesqSQL = sql;
-  std::optional<vorda::cad::Linha> escolha;
+  std::optional<vorda::cad::LinhaConsulta> escolha;
   if (dialogo->exec() == QDialog::Accepted) escolha = dialogo->LinhaAtual();
   delete dialogo;
   return escolha;
