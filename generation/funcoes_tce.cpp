@@ -310,8 +310,6 @@ QString ZerosSemPontos(const QString &texto, int largura) {
   return CompletaZeros(t, largura);
 }
 
-QString SomenteDigitos(const QString &texto) { return SoNumeros(texto); }
-
 void AcrescentaValor(QString &destino, double valor, int decimais) {
   if (!std::isfinite(valor)) throw std::invalid_argument("FormataValor: value is not a finite number");
   const std::string texto = vorda::text::TextoDecimal(valor, std::clamp(decimais, 0, kMaxDecimais));

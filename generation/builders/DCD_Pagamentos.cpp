@@ -170,7 +170,7 @@ ORDER BY 1, 2, 5, 6, E.ID)");
                         .codigoDigitos(l["NEMPG"], 8)
                         .codigo(l["NUMSUB"], 3)
                         .digitos(l["ORDPG"], 8)
-                        .plano(SomenteDigitos(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), QString())))
+                        .plano(SoNumeros(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), QString())))
                         .plano(AnoMes(l))
                         .valor(l["VALOR"])
                         .texto(QStringLiteral("E"), 1)
