@@ -86,8 +86,6 @@ const QString kSolucaoFornecedor = QStringLiteral(
 // The invoice kinds the court knows.
 bool TipoDeNotaValido(const QString &tipo) { return tipo.size() == 1 && QStringLiteral("SMAPXV").contains(tipo[0]); }
 
-}  // namespace
-
 void NE601(TDM_GerarArquivos &g) {
   // The entity's authority and ordering officer, else the first ordering
   // officer registered.
@@ -349,21 +347,15 @@ ORDER BY 1, 2, 4, A.PKEMP)");
                   }});
 }
 
+}  // namespace
+
 // --- registration -----------------------------------------------------------------
 
 void RegistraConstrutoresDCD(TDM_GerarArquivos &g) {
   g.Construtores[601] = NE601;
   g.Construtores[602] = NF602;
   g.Construtores[603] = IF603;
-  g.Construtores[604] = NP604;
-  g.Construtores[605] = CP605;
   g.Construtores[606] = AE606;
-  g.Construtores[607] = EF607;
-  g.Construtores[609] = DP609;
-  g.Construtores[610] = EL610;
-  g.Construtores[611] = EG611;
-  g.Construtores[612] = LQ612;
-  g.Construtores[613] = PF613;
-  g.Construtores[614] = XD614;
-  g.Construtores[615] = XE615;
+  RegistraConstrutoresDCDPagamentos(g);
+  RegistraConstrutoresDCDExtra(g);
 }

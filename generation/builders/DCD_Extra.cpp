@@ -23,8 +23,6 @@ QString ContaExtraTCE(Linha &l) {
                             SoNumeros(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), l.texto("ANO_RESTO"))));
 }
 
-}  // namespace
-
 // --- EF 607 ---------------------------------------------------------------------
 
 void EF607(TDM_GerarArquivos &g) {
@@ -206,4 +204,12 @@ ORDER BY 1, 2, R.ID)");
                     g.VerificaTamanhoMinimo(13, QStringLiteral("NOME DO RESPONSAVEL PELO ESTORNO"), g.VarNOME);
                     g.VerificaTamanhoMinimo(14, QStringLiteral("JUSTIFICATIVA PARA O ESTORNO DA DESPESA EXTRA"), produ);
                   }});
+}
+
+}  // namespace
+
+void RegistraConstrutoresDCDExtra(TDM_GerarArquivos &g) {
+  g.Construtores[607] = EF607;
+  g.Construtores[614] = XD614;
+  g.Construtores[615] = XE615;
 }
