@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/Espacos.h"
 #include "components/TPLUVDBGrid.h"
 #include "core/funcoes.h"
 #include "platform/data/ClientDataSet.h"
@@ -24,6 +25,8 @@
 #include "registries/cadastro/CadastroTitulo.h"
 #include "registries/cadastro/ValidadorCampo.h"
 #include "registries/uDM_OrgaoSIM.h"
+
+namespace espaco = vorda::espaco;
 
 const QList<QPair<int, QString>> &TfrmOrgaoSIM::TiposTCE() {
   static const QList<QPair<int, QString>> tipos{{0, QStringLiteral("PREFEITURA MUNICIPAL")},
@@ -65,7 +68,7 @@ TfrmOrgaoSIM::TfrmOrgaoSIM(QWidget *parent) : QDialog(parent), DM_OrgaoSIM(new T
   vorda::data::ClientDataSet &ds = *DM_OrgaoSIM->cdsEmpresa;
 
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(6, 6, 6, 6);
+  v->setContentsMargins(espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta);
   PagMan = new QTabWidget(this);
   PagMan->setObjectName(QStringLiteral("PagMan"));
 
@@ -73,7 +76,7 @@ TfrmOrgaoSIM::TfrmOrgaoSIM(QWidget *parent) : QDialog(parent), DM_OrgaoSIM(new T
   auto *vc = new QVBoxLayout(cadastro);
   vc->addWidget(CriaPainelTitulo(QStringLiteral("Cadastro de Orgão para Prestação de Contas DUD"), cadastro));
   auto *grade = new QGridLayout;
-  grade->setHorizontalSpacing(10);
+  grade->setHorizontalSpacing(espaco::EntreColunas);
   const auto edita = [&](TDBEdit *&e, const char *nome, const char *campo, int largura) {
     e = new TDBEdit(cadastro);
     e->setObjectName(QString::fromLatin1(nome));

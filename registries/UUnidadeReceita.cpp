@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/Espacos.h"
 #include "core/funcoes.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataLink.h"
@@ -17,13 +18,15 @@
 #include "registries/LocalizaUnidadeOrcamentaria.h"
 #include "registries/uDM_UnidadeReceita.h"
 
+namespace espaco = vorda::espaco;
+
 TFrmUnidadeReceita::TFrmUnidadeReceita(QWidget *parent)
     : QDialog(parent), DM_UnidadeReceita(new TDM_UnidadeReceita(this)) {
   setObjectName(QStringLiteral("FrmUnidadeReceita"));
   setWindowTitle(QStringLiteral("Unidade Orçamentária para Receitas"));
   resize(620, 260);
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(6, 6, 6, 6);
+  v->setContentsMargins(espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta);
   v->addWidget(CriaPainelTitulo(QStringLiteral("Configuração para Receitas"), this));
   v->addWidget(
       new QLabel(QStringLiteral("Selecione a Unidade Orçamentária que Receberá os Lançamentos de Receita"), this));

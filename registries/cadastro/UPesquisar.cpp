@@ -19,6 +19,8 @@
 #include "registries/cadastro/CadastroTitulo.h"
 #include "registries/cadastro/ValidadorCampo.h"
 
+namespace espaco = vorda::espaco;
+
 using vorda::data::FieldType;
 
 QPointer<TFrmPesquisar> FrmPesquisar;
@@ -30,12 +32,12 @@ TFrmPesquisar::TFrmPesquisar(QWidget *dono) : QDialog(dono) {
   resize(640, 420);
   auto *v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 0);
-  v->setSpacing(4);
+  v->setSpacing(espaco::MargemEstreita);
   v->addWidget(CriaPainelTitulo(QStringLiteral("Pesquisar "), this, &LabTitulo));
   LabTitulo->setObjectName(QStringLiteral("LabTitulo"));
 
   auto *filtro = new QVBoxLayout;
-  filtro->setContentsMargins(vorda::espaco::Margem, 0, vorda::espaco::Margem, 0);
+  filtro->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   filtro->addWidget(new QLabel(QStringLiteral("Digite abaixo para Filtrar... (Para pesquisar outras colunas basta "
                                               "clicar na coluna desejada e digitar)"),
                                this));
@@ -58,7 +60,7 @@ TFrmPesquisar::TFrmPesquisar(QWidget *dono) : QDialog(dono) {
   v->addWidget(DBGrid1, 1);
 
   auto *base = new QHBoxLayout;
-  base->setContentsMargins(vorda::espaco::Margem, 0, vorda::espaco::Margem, vorda::espaco::Margem);
+  base->setContentsMargins(espaco::Margem, 0, espaco::Margem, espaco::Margem);
   LabCampo = new QLabel(this);
   LabCampo->setObjectName(QStringLiteral("LabCampo"));
   base->addWidget(LabCampo, 1);

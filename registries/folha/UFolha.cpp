@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/Espacos.h"
 #include "components/TPLUVDBGrid.h"
 #include "core/BaseDados.h"
 #include "core/UFundo.h"
@@ -19,6 +20,8 @@
 #include "registries/cadastro/CadastroGrade.h"
 #include "registries/cadastro/CadastroTitulo.h"
 #include "registries/folha/uDM_Folha.h"
+
+namespace espaco = vorda::espaco;
 
 namespace {
 const QStringList kTiposFolha{
@@ -41,11 +44,11 @@ TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
   DM_Folha = new TDM_Folha(this);
 
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(0, 0, 0, 8);
-  v->setSpacing(6);
+  v->setContentsMargins(0, 0, 0, espaco::Margem);
+  v->setSpacing(espaco::EntrePartes);
   v->addWidget(CriaPainelTitulo(QStringLiteral("Identificação dos Tipos da Folha de Pagamento"), this));
   auto *sub = new QLabel(QStringLiteral("Mantenha na Lista abaixo o Relacionamento:"), this);
-  sub->setContentsMargins(8, 0, 8, 0);
+  sub->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   v->addWidget(sub);
 
   auto *grupo = new QGroupBox(QStringLiteral(" Relacione os Campos e Clique em \"Adicionar Item\": "), this);
@@ -68,7 +71,7 @@ TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
   cboTipo_Folha->setCurrentIndex(-1);
   g->addWidget(new QLabel(QStringLiteral("Categoria Econômica :"), grupo), 0, 0);
   auto *cat = new QHBoxLayout;
-  cat->setSpacing(2);
+  cat->setSpacing(espaco::Junto);
   cat->addWidget(edCATEC, 1);
   cat->addWidget(btnEntidade);
   g->addLayout(cat, 1, 0);
@@ -80,7 +83,7 @@ TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
   BitInserir->setObjectName(QStringLiteral("BitInserir"));
   g->addWidget(BitInserir, 1, 3);
   auto *meio = new QVBoxLayout;
-  meio->setContentsMargins(8, 0, 8, 0);
+  meio->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   meio->addWidget(grupo);
 
   ds_ = new vorda::data::DataSetModel(DM_Folha->cdsFOLHA, this);
@@ -97,7 +100,7 @@ TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
   BitBtn1 = new QPushButton(QStringLiteral("&Voltar"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   auto *botoes = new QHBoxLayout;
-  botoes->setContentsMargins(8, 0, 8, 0);
+  botoes->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   botoes->addWidget(BitExcluir);
   botoes->addStretch(1);
   botoes->addWidget(BitBtn1);
@@ -146,10 +149,10 @@ TFrmPesCATEC::TFrmPesCATEC(QWidget *parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("FrmPesCATEC"));
   resize(560, 440);
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(0, 0, 0, 8);
+  v->setContentsMargins(0, 0, 0, espaco::Margem);
   v->addWidget(CriaPainelTitulo(QStringLiteral("Pesquisa Categoria Econômica"), this));
   auto *filtro = new QHBoxLayout;
-  filtro->setContentsMargins(8, 0, 8, 0);
+  filtro->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   mskCATEC = new QLineEdit(this);
   mskCATEC->setObjectName(QStringLiteral("mskCATEC"));
   PreparaMascaraCategoria(mskCATEC);
@@ -174,7 +177,7 @@ TFrmPesCATEC::TFrmPesCATEC(QWidget *parent) : QDialog(parent) {
   ds->attach(gridpesquisa);
   PreparaGradeCadastro(gridpesquisa, true);
   auto *meio = new QVBoxLayout;
-  meio->setContentsMargins(8, 0, 8, 0);
+  meio->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   meio->addWidget(gridpesquisa, 1);
   v->addLayout(meio, 1);
 
@@ -183,7 +186,7 @@ TFrmPesCATEC::TFrmPesCATEC(QWidget *parent) : QDialog(parent) {
   BitVoltar = new QPushButton(QStringLiteral("&Voltar"), this);
   BitVoltar->setObjectName(QStringLiteral("BitVoltar"));
   auto *botoes = new QHBoxLayout;
-  botoes->setContentsMargins(8, 0, 8, 0);
+  botoes->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   botoes->addStretch(1);
   botoes->addWidget(BitOk);
   botoes->addWidget(BitVoltar);

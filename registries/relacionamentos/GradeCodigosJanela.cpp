@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "core/Espacos.h"
 #include "components/TPLUVDBGrid.h"
 #include "core/funcoes.h"
 #include "core/uAppException.h"
@@ -19,6 +20,8 @@
 #include "platform/data/Field.h"
 #include "platform/ui/Widgets.h"
 #include "registries/cadastro/CadastroTitulo.h"
+
+namespace espaco = vorda::espaco;
 
 using vorda::data::DataSetState;
 
@@ -118,7 +121,8 @@ TFrmGradeCodigos::TFrmGradeCodigos(vorda::cad::VarianteGrade variante, QWidget *
   resize(900, 560);
 
   auto *layout = new QVBoxLayout(this);
-  layout->setContentsMargins(6, 6, 6, 6);
+  layout->setContentsMargins(espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta,
+                             espaco::MargemCompacta);
   layout->addWidget(CriaPainelTitulo(v.cabecalho, this, &lblCabecalho));
   lblInstrucao = new QLabel(v.instrucao, this);
   lblInstrucao->setObjectName(QStringLiteral("lblInstrucao"));
