@@ -6,6 +6,8 @@
 #include <QTranslator>
 #include <atomic>
 
+#include "platform/text/FormatoBrasil.h"
+
 namespace vorda::ui {
 
 namespace {
@@ -26,6 +28,9 @@ Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv) {
   // program reads only its own database, so the random seed's protection
   // against crafted keys buys nothing here.
   QHashSeed::setDeterministicGlobalSeed();
+  // Qt's own widgets and dialogs (the file dialog's dates and sizes, the
+  // print preview's zoom) speak Brazilian Portuguese like the rest.
+  QLocale::setDefault(vorda::text::FormatoBrasil::Locale());
 }
 
 bool Aplicacao::notify(QObject *receiver, QEvent *event) {
@@ -53,7 +58,7 @@ bool Aplicacao::carregaTraducoes() {
   static QTranslator *traducao = nullptr;
   if (traducao) return true;
   auto *t = new QTranslator(QCoreApplication::instance());
-  if (!t->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+  if (!t->load(vorda::text::FormatoBrasil::Locale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete t;
     return false;
