@@ -35,10 +35,10 @@ class CelulaDoMes : public QStyledItemDelegate {
     const QVariant fundo = index.data(Qt::BackgroundRole);
     const QVariant texto = index.data(Qt::ForegroundRole);
     painter->save();
-    painter->fillRect(option.rect, escolhida           ? option.palette.color(QPalette::Highlight)
+    painter->fillRect(option.rect, escolhida         ? option.palette.color(QPalette::Highlight)
                                    : fundo.isValid() ? fundo.value<QBrush>().color()
                                                      : option.palette.color(QPalette::Base));
-    painter->setPen(escolhida          ? option.palette.color(QPalette::HighlightedText)
+    painter->setPen(escolhida         ? option.palette.color(QPalette::HighlightedText)
                     : texto.isValid() ? texto.value<QBrush>().color()
                                       : option.palette.color(QPalette::Text));
     painter->setFont(option.font);

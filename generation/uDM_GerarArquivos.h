@@ -89,13 +89,18 @@ class TDM_GerarArquivos : public QObject {
   // --- run and file state (the builders' vocabulary)
   QString Barra = QStringLiteral(",");
   QString CodARQ, DescrARQ, NomeARQ, STATUS_TXT, LinhaATUAL;
+  // The three fields nearly every record starts with, composed by Registro
+  // once and reused while the values they come from stay the same.
+  struct CamposComunsRegistro {
+    QString arquivo, municipio, ano, barra, campos;
+  } CamposComuns;
   QString PREFIXO, VarMes, SDtIni, SDtFim;
   QString SDtSeguinte;  // the first day after the period, '01.04.2022': the end of a timestamp period
   QString FILTRO_EMPRESAS;
   QString DataREF, DataINC, DataDOC, VarTipoBal, VarWHERE;
   QString CodOrgaoTCE, CodUnidaTCE, Lote;
   QString VarCPF, VarNOME, VarINGRESSO, VarVINCULO, VarNOMEACAO;
-  QString VarUO, VarOR, VarUG, VarFROM, CACHE, CACHE1, CACHE2, CACHE3, CACHE4, CACHE5, CACHE6;
+  QString VarUG;
   double CacheVALOR = 0, CacheVALOR1 = 0, CacheVALOR2 = 0;
   int Quant = 0;
   bool ARQUIVOEXPORTAR = false;
@@ -148,7 +153,9 @@ class TDM_GerarArquivos : public QObject {
       "SELECT VORDA_REC, SUBSTRING(CADCLI.VORDA_REC FROM 3 FOR 4) AS orgao, "
       "SUBSTRING(CADCLI.VORDA_REC FROM 1 FOR 2) AS unidade FROM CADCLI";
   void RegistraErro(int seq, const QString &id, const QString &solucao, const QString &corrigir, const QString &erro);
-  void VerificaTamanhoMinimo(int seq, const QString &id, const QString &solucao, const QString &valor);
+  // A text shorter than 5 characters once its blanks are dropped: error row
+  // (with the menu to fix it, when there is one) and status "0".
+  void VerificaTamanhoMinimo(int seq, const QString &id, const QString &valor, const QString &solucao = QString());
   void RegistraOficio(int ordem, const QString &obs, double valor);
   // The same with the file's line count given: a builder that skips rows
   // sends the lines it wrote (LinhasGravadas) rather than the rows it read.

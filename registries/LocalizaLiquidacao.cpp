@@ -102,15 +102,15 @@ void TFrmPesquisaLiquidacao::BtnPesquisarClick() {
   Grade->resizeColumnsToContents();
 }
 
-vorda::cad::Linha TFrmPesquisaLiquidacao::Escolhida() const {
-  vorda::cad::Linha linha;
+vorda::cad::LinhaConsulta TFrmPesquisaLiquidacao::Escolhida() const {
+  vorda::cad::LinhaConsulta linha;
   if (!Lista->Active() || Lista->IsEmpty()) return linha;
   for (int i = 0; i < Lista->FieldCount(); ++i)
     linha.insert(Lista->Fields(i)->FieldName().toUpper(), Lista->Fields(i)->Value());
   return linha;
 }
 
-std::optional<vorda::cad::Linha> TFrmPesquisaLiquidacao::Pesquisa(QWidget *pai) {
+std::optional<vorda::cad::LinhaConsulta> TFrmPesquisaLiquidacao::Pesquisa(QWidget *pai) {
   TFrmPesquisaLiquidacao janela(pai);
   if (janela.exec() != QDialog::Accepted) return std::nullopt;
   return janela.Escolhida();

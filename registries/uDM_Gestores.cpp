@@ -22,12 +22,12 @@ namespace vorda::cad {
 
 namespace {
 
-std::optional<Linha> EscolheUnidade(QWidget *dono) {
+std::optional<LinhaConsulta> EscolheUnidade(QWidget *dono) {
   TFrmPesquisaUnidade dialogo(dono);
   if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
   const std::optional<UnidadeGestoraPesquisada> u = dialogo.Escolhida();
-  if (!u) return Linha{};
-  return Linha{{u"NOME"_s, u->nome}, {u"CODLO"_s, u->codlo}};
+  if (!u) return LinhaConsulta{};
+  return LinhaConsulta{{u"NOME"_s, u->nome}, {u"CODLO"_s, u->codlo}};
 }
 
 QList<ItemCombo> Itens(const std::vector<std::pair<QString, QString>> &itens) {

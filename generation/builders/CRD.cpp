@@ -104,8 +104,10 @@ void CA701(TDM_GerarArquivos &g) {
                           default: break;
                         }
                         Registro r(g);
-                        r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"]));
-                        FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE"))
+                        r.data(l["DTLAN"])
+                            .plano(sequencia.proxima(l["DTLAN"]))
+                            .classificacaoDespesa(l)
+                            .fonteRecurso(l.texto("ESPECFONTE"))
                             .plano(AnoMes(l))
                             .texto(NumeroComAno(l.texto("LEI"), l["DTLEI"]), 10)
                             .texto(NumeroComAno(l.texto("DECRETO"), l["DTLAN"]), 10)
@@ -132,19 +134,23 @@ void FA702(TDM_GerarArquivos &g) {
   const QString sql = Movimentos(g, QString(), QStringLiteral("(S.IE = 1) AND (S.VALOR < 0)"));
 
   double total = 0;
-  GeraArquivo(
-      g, {.codigo = 702,
-          .sql = sql,
-          .porLinha =
-              [&](Linha &l) {
-                const double valor = l["VALOR"].AsFloat();
-                Registro r(g);
-                r.data(l["DTLAN"]).plano(QStringLiteral("1"));
-                FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE")).valor(-valor).plano(g.DataDOC).grava();
-                total += valor;
-              },
-          // The annulled amounts as stored: negative.
-          .oficio = [&] { g.RegistraOficio(1, QString(), total); }});
+  GeraArquivo(g, {.codigo = 702,
+                  .sql = sql,
+                  .porLinha =
+                      [&](Linha &l) {
+                        const double valor = l["VALOR"].AsFloat();
+                        Registro r(g);
+                        r.data(l["DTLAN"])
+                            .plano(QStringLiteral("1"))
+                            .classificacaoDespesa(l)
+                            .fonteRecurso(l.texto("ESPECFONTE"))
+                            .valor(-valor)
+                            .plano(g.DataDOC)
+                            .grava();
+                        total += valor;
+                      },
+                  // The annulled amounts as stored: negative.
+                  .oficio = [&] { g.RegistraOficio(1, QString(), total); }});
 }
 
 // --- RT 703 and DT 704 ------------------------------------------------------
@@ -159,8 +165,10 @@ void RT703(TDM_GerarArquivos &g) {
                   .porLinha =
                       [&](Linha &l) {
                         Registro r(g);
-                        r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"]));
-                        FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE"))
+                        r.data(l["DTLAN"])
+                            .plano(sequencia.proxima(l["DTLAN"]))
+                            .classificacaoDespesa(l)
+                            .fonteRecurso(l.texto("ESPECFONTE"))
                             .plano(AnoMes(l))
                             .texto(NumeroComAno(l.texto("LEI"), l["DTLEI"]), 10)
                             .texto(QStringLiteral("R"), 1)
@@ -174,17 +182,20 @@ void DT704(TDM_GerarArquivos &g) {
   const QString sql = Movimentos(g, kAnoMes, QStringLiteral("(S.IE = 8 OR S.IE = 9) AND (S.VALOR > 0)"));
 
   Sequencia sequencia;
-  GeraArquivo(
-      g,
-      {.codigo = 704,
-       .sql = sql,
-       .porLinha =
-           [&](Linha &l) {
-             Registro r(g);
-             r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"]));
-             FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE")).plano(AnoMes(l)).valor(l["VALOR"]).grava();
-           },
-       .oficio = [&g] { OficioSemValor(g); }});
+  GeraArquivo(g, {.codigo = 704,
+                  .sql = sql,
+                  .porLinha =
+                      [&](Linha &l) {
+                        Registro r(g);
+                        r.data(l["DTLAN"])
+                            .plano(sequencia.proxima(l["DTLAN"]))
+                            .classificacaoDespesa(l)
+                            .fonteRecurso(l.texto("ESPECFONTE"))
+                            .plano(AnoMes(l))
+                            .valor(l["VALOR"])
+                            .grava();
+                      },
+                  .oficio = [&g] { OficioSemValor(g); }});
 }
 
 // --- MF 705 -----------------------------------------------------------------
@@ -206,9 +217,12 @@ void MF705(TDM_GerarArquivos &g) {
                   .porLinha =
                       [&](Linha &l) {
                         Registro r(g);
-                        r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"])).plano(QStringLiteral("\"1\""));
-                        FonteRecurso(FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE")),
-                                     l.texto("ESPECFONTE2"))
+                        r.data(l["DTLAN"])
+                            .plano(sequencia.proxima(l["DTLAN"]))
+                            .plano(QStringLiteral("\"1\""))
+                            .classificacaoDespesa(l)
+                            .fonteRecurso(l.texto("ESPECFONTE"))
+                            .fonteRecurso(l.texto("ESPECFONTE2"))
                             .valor(-l["VALOR"].AsFloat())
                             .plano(AnoMes(l))
                             .grava();

@@ -27,8 +27,6 @@ QString IdEmpenho(Linha &l) {
   return QStringLiteral("EMPENHO: ") + l.texto("NEMPG") + QStringLiteral(" - ENTIDADE: ") + l.texto("EMPRESA");
 }
 
-}  // namespace
-
 // --- NP 604 ---------------------------------------------------------------------
 
 void NP604(TDM_GerarArquivos &g) {
@@ -170,7 +168,7 @@ ORDER BY 1, 2, 5, 6, E.ID)");
                         .codigoDigitos(l["NEMPG"], 8)
                         .codigo(l["NUMSUB"], 3)
                         .digitos(l["ORDPG"], 8)
-                        .plano(SomenteDigitos(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), QString())))
+                        .plano(SoNumeros(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), QString())))
                         .plano(AnoMes(l))
                         .valor(l["VALOR"])
                         .texto(QStringLiteral("E"), 1)
@@ -247,8 +245,6 @@ ORDER BY 1, 2, 5, 6, 7)");
 
 // --- LQ 612 ---------------------------------------------------------------------
 
-namespace {
-
 // The total of a payroll kind FP 958 compares with; null for another kind.
 double *TotalDaFolha(TDM_GerarArquivos &g, const QString &tipo) {
   static const struct {
@@ -265,8 +261,6 @@ double *TotalDaFolha(TDM_GerarArquivos &g, const QString &tipo) {
     if (tipo == QLatin1String(t.tipo)) return &(g.*t.total);
   return nullptr;
 }
-
-}  // namespace
 
 void LQ612(TDM_GerarArquivos &g) {
   const QString sql = Sql(g, R"(
@@ -315,7 +309,7 @@ ORDER BY 1, 2, 7, 5, 13, 10, 3, 4, 6, 8, 9, 11, 12, 14)");
 
                         if (!g.VarNOME.isEmpty())
                           g.VerificaTamanhoMinimo(10, QStringLiteral("NOME DO RESPONSAVEL PELA LIQUIDAÇÃO DA DESPESA"),
-                                                  QString(), g.VarNOME);
+                                                  g.VarNOME);
                         else
                           Falha(g, 10, QStringLiteral("VAZIO"), QString(), QStringLiteral("VAZIO"),
                                 QStringLiteral("GESTOR NÃO CADASTRADO PARA A UNIDADE ") + codlo);
@@ -372,4 +366,16 @@ ORDER BY 1, 2, 5, 6, 7)");
                         .valor(l["VAPAG"])
                         .grava();
                   }});
+}
+
+}  // namespace
+
+void RegistraConstrutoresDCDPagamentos(TDM_GerarArquivos &g) {
+  g.Construtores[604] = NP604;
+  g.Construtores[605] = CP605;
+  g.Construtores[609] = DP609;
+  g.Construtores[610] = EL610;
+  g.Construtores[611] = EG611;
+  g.Construtores[612] = LQ612;
+  g.Construtores[613] = PF613;
 }

@@ -406,7 +406,7 @@ void TCadastroPainel::PesquisaClick(const QString &botao) {
   verificando_ = true;
   auto *rotulo = qobject_cast<QLabel *>(porNome_.value(p.rotulo));
   if (rotulo) rotulo->clear();
-  const std::optional<vorda::cad::Linha> escolha =
+  const std::optional<vorda::cad::LinhaConsulta> escolha =
       p.dialogo ? p.dialogo(window()) : TFrmPesquisar::Escolhe(window(), p.titulo, p.sql);
   if (modulo_.EmEdicao()) {
     if (escolha) {

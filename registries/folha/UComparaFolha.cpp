@@ -15,6 +15,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/Espacos.h"
 #include "components/TPLUVDBGrid.h"
 #include "core/BaseDados.h"
 #include "core/Configuracao.h"
@@ -28,6 +29,8 @@
 #include "platform/ui/Dialogos.h"
 #include "registries/cadastro/CadastroGrade.h"
 #include "registries/cadastro/CadastroTitulo.h"
+
+namespace espaco = vorda::espaco;
 
 using vorda::data::FieldType;
 
@@ -152,11 +155,11 @@ TfrmComparaFolha::TfrmComparaFolha(QWidget *parent) : QDialog(parent) {
   for (QLabel *l : {LabTotalLiq, LabTotalArq}) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
 
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(0, 0, 0, 8);
-  v->setSpacing(6);
+  v->setContentsMargins(0, 0, 0, espaco::Margem);
+  v->setSpacing(espaco::EntrePartes);
   v->addWidget(CriaPainelTitulo(QStringLiteral("Comparando Liquidações da Folha de Pagamento"), this));
   auto *corpo = new QVBoxLayout;
-  corpo->setContentsMargins(8, 0, 8, 0);
+  corpo->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   auto *linha1 = new QHBoxLayout;
   linha1->addWidget(new QLabel(QStringLiteral("Mês de Referência:"), this));
   linha1->addWidget(cboMesSIM);
@@ -173,10 +176,10 @@ TfrmComparaFolha::TfrmComparaFolha(QWidget *parent) : QDialog(parent) {
   corpo->addWidget(new QLabel(
       QStringLiteral("Selecione o Arquivo \"958\" \"FP\" \"CPF\" de Folha de Pagamento, para Comparação:"), this));
   auto *linha2 = new QHBoxLayout;
-  linha2->setSpacing(2);
+  linha2->setSpacing(espaco::Junto);
   linha2->addWidget(EditArq, 1);
   linha2->addWidget(EditArqBtn);
-  linha2->addSpacing(6);
+  linha2->addSpacing(espaco::EntrePartes);
   linha2->addWidget(BitProcesso);
   linha2->addWidget(BitCopia);
   corpo->addLayout(linha2);

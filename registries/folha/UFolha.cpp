@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/Espacos.h"
 #include "components/TPLUVDBGrid.h"
 #include "core/BaseDados.h"
 #include "core/UFundo.h"
@@ -19,6 +20,8 @@
 #include "registries/cadastro/CadastroGrade.h"
 #include "registries/cadastro/CadastroTitulo.h"
 #include "registries/folha/uDM_Folha.h"
+
+namespace espaco = vorda::espaco;
 
 namespace {
 const QStringList kTiposFolha{
@@ -67,23 +70,18 @@ void PreparaMascaraCategoria(QLineEdit *edit) {
   edit->installEventFilter(new BrancoNaMascara(edit));
 }
 
-QString TextoDaMascara(const QLineEdit *edit) {
-  QString texto = edit->displayText();
-  return texto.replace(QLatin1Char('_'), QLatin1Char(' '));
-}
-
 TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmFolha"));
   setWindowTitle(QStringLiteral("Identificação dos Tipos da Folha de Pagamento"));
   resize(620, 520);
-  _DM_Folha = new TDM_Folha(this);
+  DM_Folha = new TDM_Folha(this);
 
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(0, 0, 0, 8);
-  v->setSpacing(6);
+  v->setContentsMargins(0, 0, 0, espaco::Margem);
+  v->setSpacing(espaco::EntrePartes);
   v->addWidget(CriaPainelTitulo(QStringLiteral("Identificação dos Tipos da Folha de Pagamento"), this));
   auto *sub = new QLabel(QStringLiteral("Mantenha na Lista abaixo o Relacionamento:"), this);
-  sub->setContentsMargins(8, 0, 8, 0);
+  sub->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   v->addWidget(sub);
 
   auto *grupo = new QGroupBox(QStringLiteral(" Relacione os Campos e Clique em \"Adicionar Item\": "), this);
@@ -106,7 +104,7 @@ TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
   cboTipo_Folha->setCurrentIndex(-1);
   g->addWidget(new QLabel(QStringLiteral("Categoria Econômica :"), grupo), 0, 0);
   auto *cat = new QHBoxLayout;
-  cat->setSpacing(2);
+  cat->setSpacing(espaco::Junto);
   cat->addWidget(edCATEC, 1);
   cat->addWidget(btnEntidade);
   g->addLayout(cat, 1, 0);
@@ -118,10 +116,10 @@ TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
   BitInserir->setObjectName(QStringLiteral("BitInserir"));
   g->addWidget(BitInserir, 1, 3);
   auto *meio = new QVBoxLayout;
-  meio->setContentsMargins(8, 0, 8, 0);
+  meio->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   meio->addWidget(grupo);
 
-  ds_ = new vorda::data::DataSetModel(_DM_Folha->cdsFOLHA, this);
+  ds_ = new vorda::data::DataSetModel(DM_Folha->cdsFOLHA, this);
   DBGrid1 = new vorda::comp::TPLUVDBGrid(this);
   DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
   DBGrid1->setModel(ds_);
@@ -135,13 +133,13 @@ TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
   BitBtn1 = new QPushButton(QStringLiteral("&Voltar"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   auto *botoes = new QHBoxLayout;
-  botoes->setContentsMargins(8, 0, 8, 0);
+  botoes->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   botoes->addWidget(BitExcluir);
   botoes->addStretch(1);
   botoes->addWidget(BitBtn1);
   v->addLayout(botoes);
 
-  _DM_Folha->Tela = {cboTipo, cboTipo_Folha, edCATEC};
+  DM_Folha->Tela = {cboTipo, cboTipo_Folha, edCATEC};
   EscolheCategoria = [this] {
     TFrmPesCATEC pesquisa(this);
     return pesquisa.exec() == QDialog::Accepted ? pesquisa.CategoriaAtual() : QString();
@@ -158,8 +156,8 @@ TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
 
 TFrmFolha::~TFrmFolha() = default;
 
-void TFrmFolha::BitInserirClick() { _DM_Folha->_Inserir(); }
-void TFrmFolha::BitExcluirClick() { _DM_Folha->_Excluir(); }
+void TFrmFolha::BitInserirClick() { DM_Folha->Inserir(); }
+void TFrmFolha::BitExcluirClick() { DM_Folha->Excluir(); }
 
 void TFrmFolha::btnEntidadeClick() {
   const QString categoria = EscolheCategoria ? EscolheCategoria() : QString();
@@ -168,7 +166,7 @@ void TFrmFolha::btnEntidadeClick() {
 }
 
 void TFrmFolha::DBGrid1DblClick() {
-  vorda::data::ClientDataSet *cds = _DM_Folha->cdsFOLHA;
+  vorda::data::ClientDataSet *cds = DM_Folha->cdsFOLHA;
   if (cds->IsEmpty()) return;
   edCATEC->setText(cds->FieldByName(QStringLiteral("CATEC"))->AsString().replace(QLatin1Char('_'), QLatin1Char(' ')));
   cboTipo_Folha->setCurrentIndex(cboTipo_Folha->findData(cds->FieldByName(QStringLiteral("TIPO_FOLHA"))->AsString()));
@@ -184,10 +182,10 @@ TFrmPesCATEC::TFrmPesCATEC(QWidget *parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("FrmPesCATEC"));
   resize(560, 440);
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(0, 0, 0, 8);
+  v->setContentsMargins(0, 0, 0, espaco::Margem);
   v->addWidget(CriaPainelTitulo(QStringLiteral("Pesquisa Categoria Econômica"), this));
   auto *filtro = new QHBoxLayout;
-  filtro->setContentsMargins(8, 0, 8, 0);
+  filtro->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   mskCATEC = new QLineEdit(this);
   mskCATEC->setObjectName(QStringLiteral("mskCATEC"));
   PreparaMascaraCategoria(mskCATEC);
@@ -212,7 +210,7 @@ TFrmPesCATEC::TFrmPesCATEC(QWidget *parent) : QDialog(parent) {
   ds->attach(gridpesquisa);
   PreparaGradeCadastro(gridpesquisa, true);
   auto *meio = new QVBoxLayout;
-  meio->setContentsMargins(8, 0, 8, 0);
+  meio->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   meio->addWidget(gridpesquisa, 1);
   v->addLayout(meio, 1);
 
@@ -221,7 +219,7 @@ TFrmPesCATEC::TFrmPesCATEC(QWidget *parent) : QDialog(parent) {
   BitVoltar = new QPushButton(QStringLiteral("&Voltar"), this);
   BitVoltar->setObjectName(QStringLiteral("BitVoltar"));
   auto *botoes = new QHBoxLayout;
-  botoes->setContentsMargins(8, 0, 8, 0);
+  botoes->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   botoes->addStretch(1);
   botoes->addWidget(BitOk);
   botoes->addWidget(BitVoltar);

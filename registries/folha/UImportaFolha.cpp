@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/Espacos.h"
 #include "core/BaseDados.h"
 #include "core/Configuracao.h"
 #include "core/KorviParam.h"
@@ -26,6 +27,8 @@
 #include "platform/text/LayoutFolha.h"
 #include "platform/ui/Widgets.h"
 #include "registries/UOpenDiretorio.h"
+
+namespace espaco = vorda::espaco;
 
 using vorda::text::LayoutFolha;
 
@@ -94,7 +97,7 @@ TfrmImportaFolha::TfrmImportaFolha(QWidget *parent) : QDialog(parent) {
   auto *topo = new QGridLayout;
   topo->addWidget(new QLabel(QStringLiteral("Pasta dos Arquivos:"), this), 0, 0);
   auto *pasta = new QHBoxLayout;
-  pasta->setSpacing(2);
+  pasta->setSpacing(espaco::Junto);
   pasta->addWidget(EdCaminho, 1);
   pasta->addWidget(BtnAbrir);
   topo->addLayout(pasta, 0, 1);
@@ -103,7 +106,7 @@ TfrmImportaFolha::TfrmImportaFolha(QWidget *parent) : QDialog(parent) {
   topo->addWidget(CheckApaga, 2, 1);
 
   auto *arquivos = new QGridLayout;
-  arquivos->setHorizontalSpacing(8);
+  arquivos->setHorizontalSpacing(espaco::EntreBlocos);
   for (int i = 0; i < 9; ++i) {
     auto *legenda =
         new QLabel(QString::fromUtf8(kLegendas[i]) + QStringLiteral(" ") + QString(60, QLatin1Char('.')), this);
@@ -132,8 +135,8 @@ TfrmImportaFolha::TfrmImportaFolha(QWidget *parent) : QDialog(parent) {
   botoes->addWidget(BitSair);
 
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(10, 10, 10, 10);
-  v->setSpacing(8);
+  v->setContentsMargins(espaco::MargemLarga, espaco::MargemLarga, espaco::MargemLarga, espaco::MargemLarga);
+  v->setSpacing(espaco::EntreBlocos);
   v->addLayout(topo);
   v->addLayout(arquivos);
   v->addWidget(Progresso);

@@ -12,6 +12,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/Espacos.h"
 #include "core/funcoes.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetError.h"
@@ -19,12 +20,14 @@
 #include "registries/cadastro/CadastroTitulo.h"
 #include "registries/relacionamentos/ListaCodigos.h"
 
+namespace espaco = vorda::espaco;
+
 TFrmImportaXML::TFrmImportaXML(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmImportaXML"));
   setWindowTitle(QStringLiteral("Importador de Dados"));
   resize(620, 220);
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(6, 6, 6, 6);
+  v->setContentsMargins(espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta);
   v->addWidget(CriaPainelTitulo(QStringLiteral("   Importar Dados para o XML"), this));
   v->addWidget(new QLabel(QStringLiteral("Caminho do Arquivo TXT que contem os dados a Importar"), this));
   auto *linha = new QHBoxLayout;

@@ -15,6 +15,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/Espacos.h"
 #include "components/TPLUVDBGrid.h"
 #include "core/BaseDados.h"
 #include "core/Configuracao.h"
@@ -30,6 +31,8 @@
 #include "registries/relacionamentos/ListaCodigos.h"
 #include "registries/relacionamentos/UImportaXML.h"
 
+namespace espaco = vorda::espaco;
+
 using vorda::data::DataSetState;
 
 TFrmPesquisaTCE::TFrmPesquisaTCE(QWidget *parent) : QDialog(parent), CdsDados(new vorda::data::ClientDataSet(this)) {
@@ -40,7 +43,7 @@ TFrmPesquisaTCE::TFrmPesquisaTCE(QWidget *parent) : QDialog(parent), CdsDados(ne
   vorda::cad::DefineCamposLista(*CdsDados);
 
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(6, 6, 6, 6);
+  v->setContentsMargins(espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta);
   v->addWidget(CriaPainelTitulo(QStringLiteral("..."), this, &PNome));
   PNome->setObjectName(QStringLiteral("PNome"));
   LblStatus = new QLabel(this);

@@ -400,9 +400,9 @@ TEST_F(Motor, CampoComoArmazenadoEmWindows1252SemAspasNemVirgulas) {
   m->Construtores[104] = [](TDM_GerarArquivos &g) {
     GeraArquivo(g, {.codigo = 104, .sql = QStringLiteral("SELECT 1 FROM RDB$DATABASE"), .porLinha = [&g](Linha &) {
                       Registro(g)
-                          .armazenado(QStringLiteral("Ação \"dupla\", vírgula"))
-                          .bruto(QStringLiteral("a,b\"cé"))
-                          .comoGravadoEntreAspas(QStringLiteral("x,y"))
+                          .limpoEntreAspas(QStringLiteral("Ação \"dupla\", vírgula"))
+                          .limpo(QStringLiteral("a,b\"cé"))
+                          .intactoEntreAspas(QStringLiteral("x,y"))
                           .grava();
                     }});
   };

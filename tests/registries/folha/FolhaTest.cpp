@@ -354,7 +354,7 @@ TEST_F(TiposDaFolha, DoisTiposDeUmaCategoriaEExclusaoDeUm) {
   EXPECT_EQ(dialogos.textos().size(), 1) << "the repeated relation is left as it is, silently";
 
   // The grid's current row (AN, the first) goes; the other kind stays.
-  auto *cds = janela._DM_Folha->cdsFOLHA;
+  auto *cds = janela.DM_Folha->cdsFOLHA;
   ASSERT_TRUE(cds->Locate(QStringLiteral("TIPO_FOLHA"), QStringLiteral("IN")));
   janela.DBGrid1DblClick();
   EXPECT_EQ(janela.cboTipo_Folha->currentText(), QStringLiteral("IN - Inativo Normal"));
