@@ -327,9 +327,9 @@ int main(int argc, char **argv) {
     std::printf("%-6s %10s %18s %18s %13s %9s\n", "group", "lines", "run ms", "db ms", "ratio", "peak MB");
     const auto linha = [](const char *nome, const QString &linhas, const Resumo &motor, const Resumo &banco,
                           const Resumo *razao, const QString &pico) {
-      const QString r = razao ? QStringLiteral("%1 ±%2%").arg(razao->mediana, 0, 'f', 2).arg(razao->dispersao, 0, 'f', 0)
+      const QString r = razao ? QStringLiteral("%1 ±%2%").arg(razao->mediana, 0, 'f', 2).arg(razao->dispersao, 3, 'f', 0)
                               : QStringLiteral("-");
-      std::printf("%-6s %10s %10.1f ±%4.1f%% %10.1f ±%4.1f%% %13s %9s\n", nome, linhas.toLatin1().constData(),
+      std::printf("%-6s %10s %11.1f ±%3.0f%% %11.1f ±%3.0f%% %13s %9s\n", nome, linhas.toLatin1().constData(),
                   motor.mediana, motor.dispersao, banco.mediana, banco.dispersao, r.toUtf8().constData(),
                   pico.toLatin1().constData());
     };
