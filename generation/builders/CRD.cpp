@@ -16,7 +16,8 @@
 namespace {
 
 // The statement every file shares; {COLUNAS} adds a file's own columns and
-// {CONDICAO} its kinds and sign, {ORDEM} its order.
+// {CONDICAO} its kinds and sign, {ORDEM} its order, which ends with every
+// selected column so that equal rows come in one fixed order.
 const char *const kMovimentos =
     R"(SELECT COALESCE(Z.CODAUDESP, Z.EMPRESA) AS ORGAO, I.ORGAO AS UNIDADE, S.DTLAN, Z.EMPRESA,
   I.FUNCAO, I.SUBFUNCAO, I.PROGRAMA, SUBSTRING(I.PROJATIV FROM 1 FOR 1) AS PROJTIP,
@@ -27,13 +28,34 @@ INNER JOIN CADDECRETO C ON S.DECRETO = C.DECRETO
 INNER JOIN DESDIS I ON I.FICHA = S.FICHA
 INNER JOIN TABEMPRESA Z ON Z.EMPRESA = I.EMPRESA
 WHERE {PERIODO:S.DTLAN} AND (Z.EMPRESA IN ({ENTIDADES})) AND {CONDICAO}
-ORDER BY {ORDEM}, S.ID)";
+ORDER BY {ORDEM})";
+
+// Columns of the shared statement before a file's own ones.
+constexpr int kColunasComuns = 14;
 
 const QString kAnoMes = QStringLiteral(", EXTRACT(YEAR FROM S.DTLAN) AS ANO, EXTRACT(MONTH FROM S.DTLAN) AS MES");
 
+// The file's order (positions), then every other selected column by position.
+QString Ordem(const QString &colunas, const char *ordem) {
+  int total = kColunasComuns;
+  int nivel = 0;
+  bool texto = false;
+  for (const QChar c : colunas) {
+    if (c == QLatin1Char('\'')) texto = !texto;
+    if (texto) continue;
+    if (c == QLatin1Char('(')) ++nivel;
+    if (c == QLatin1Char(')')) --nivel;
+    if (c == QLatin1Char(',') && nivel == 0) ++total;
+  }
+  QStringList posicoes = QString::fromLatin1(ordem).split(QStringLiteral(", "));
+  for (int i = 1; i <= total; ++i)
+    if (!posicoes.contains(QString::number(i))) posicoes << QString::number(i);
+  return posicoes.join(QStringLiteral(", "));
+}
+
 QString Movimentos(const TDM_GerarArquivos &g, const QString &colunas, const QString &condicao,
                    const char *ordem = "1, 2, 3") {
-  return Sql(g, kMovimentos, {{"COLUNAS", colunas}, {"CONDICAO", condicao}, {"ORDEM", QString::fromLatin1(ordem)}});
+  return Sql(g, kMovimentos, {{"COLUNAS", colunas}, {"CONDICAO", condicao}, {"ORDEM", Ordem(colunas, ordem)}});
 }
 
 // Field 5: the movement's number within its date, counted along the file's

@@ -199,7 +199,8 @@ ORDER BY 1, 2, 11, A.PKEMP)");
 
 void NF602(TDM_GerarArquivos &g) {
   // One line per invoice: its liquidation's payments and their splits are
-  // not joined, so an invoice paid in several cheques is sent once.
+  // not joined, so an invoice paid in several cheques is sent once. Invoices
+  // equal in the file's order come in the order of the rest of their columns.
   const QString sql = Sql(g, R"(
 SELECT COALESCE(Z.CODAUDESP, Z.EMPRESA) AS ORGAO, D.ORGAO AS UNIDADE, Z.EMPRESA, C.DATAE AS DATA, C.NEMPG,
        V.DATAE AS DTPAG, A.NOTA, SUBSTRING(A.CONTROLE FROM 1 FOR 1) AS CONTROLE,
@@ -216,7 +217,7 @@ INNER JOIN TABEMPRESA Z ON Z.EMPRESA = D.EMPRESA
 INNER JOIN VIEWLIQ V ON V.PKEMP = A.PKEMP AND V.NUMSUB = A.NUMSUB
 WHERE {PERIODO:A.DTLAN} AND (D.EXTRA = 'N') AND (A.VALOR > 0) AND Z.EMPRESA IN ({ENTIDADES})
   AND (A.NOTA <> '000000000000')
-ORDER BY 1, 2, 5, 7, A.ID)");
+ORDER BY 1, 2, 5, 7, 3, 4, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24)");
 
   GeraArquivo(
       g,
@@ -288,7 +289,7 @@ INNER JOIN DESDIS D ON D.FICHA = C.FICHA
 INNER JOIN TABEMPRESA Z ON Z.EMPRESA = D.EMPRESA
 WHERE {PERIODO:A.DTLAN} AND (D.EXTRA = 'N') AND (A.VALOR > 0) AND Z.EMPRESA IN ({ENTIDADES}) AND (I.QTD > 0)
   AND (A.NOTA <> '000000000000')
-ORDER BY 1, 2, 5, 8, A.ID, I.ITEM)");
+ORDER BY 1, 2, 5, 8, 9, 3, 4, 6, 7, 10, 11, 12, 13, 14, 15)");
 
   GeraArquivo(g, {.codigo = 603, .sql = sql, .porLinha = [&g](Linha &l) {
                     Registro(g)

@@ -144,21 +144,22 @@ ORDER BY 1, 2, 5, 6, 17)"));
 // --- DP 609 ---------------------------------------------------------------------
 
 void DP609(TDM_GerarArquivos &g) {
-  // Each deduction with the payment it was withheld from; only deductions
-  // credited to extra-budget revenue are sent.
+  // Each deduction with every payment of its commitment in the month; only
+  // deductions credited to extra-budget revenue are sent. Rows equal in the
+  // file's order come in the order of the rest of their columns.
   const QString sql = Sql(g, R"(
 SELECT COALESCE(Z.CODAUDESP, Z.EMPRESA) AS ORGAO, D.ORGAOCC AS UNIDADE, Z.EMPRESA, B.DTPAG AS DTEMP, B.NEMPG,
        A.NUMSUB, A.PKEMP, R.BALCO_TCE AS COD_TCE, EXTRACT(YEAR FROM A.DTPAG) AS ANO,
        EXTRACT(MONTH FROM A.DTPAG) AS MES, E.VALOR, R.EXTRA, W.ORDPG
 FROM DESCSUB E
-INNER JOIN VIEWVAPAG A ON A.PKEMP = E.PKEMP AND A.NUMSUB = E.NUMSUB
+INNER JOIN VIEWVAPAG A ON A.PKEMP = E.PKEMP
 INNER JOIN SUBORD W ON W.PKEMP = A.PKEMP AND W.NUMSUB = A.NUMSUB
 INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
 INNER JOIN DESCON D ON D.CONTA = E.CONTA
 INNER JOIN RECDIS R ON R.FICHA = E.FICHA
 INNER JOIN TABEMPRESA Z ON Z.EMPRESA = R.EMPRESA
 WHERE {PERIODO:A.DTPAG} AND Z.EMPRESA IN ({ENTIDADES}) AND (R.EXTRA = 'S')
-ORDER BY 1, 2, 5, 6, E.ID)");
+ORDER BY 1, 2, 5, 6, 3, 4, 7, 8, 9, 10, 11, 12, 13)");
 
   GeraArquivo(g, {.codigo = 609, .sql = sql, .porLinha = [&g](Linha &l) {
                     Registro(g)

@@ -29,15 +29,18 @@ void FaltasDaFicha(TDM_GerarArquivos &g, Linha &l, int seqFonte, const QString &
 // --- DO 200 -----------------------------------------------------------------
 
 void DO200(TDM_GerarArquivos &g) {
-  // Every entity's budget; the law's parameters of the lowest entity that
-  // has them.
+  // Every entity's budget; the law's parameters from one row of PARAMORC,
+  // the four sub-selects taking the same row by one order over its own
+  // columns.
   const QString sql = Sql(g, R"(
-    SELECT (SELECT FIRST 1 P.LEI || '/' || EXTRACT(YEAR FROM P.DTLEI) FROM PARAMORC P ORDER BY P.EMPRESA) AS NUM_LEI,
+    SELECT (SELECT FIRST 1 P.LEI || '/' || EXTRACT(YEAR FROM P.DTLEI) FROM PARAMORC P {ORDEM}) AS NUM_LEI,
            SUM(DESORC.DOTAC) AS VALOR,
-           (SELECT FIRST 1 P.PERCE FROM PARAMORC P ORDER BY P.EMPRESA) AS PERC,
-           (SELECT FIRST 1 P.DTLEI FROM PARAMORC P ORDER BY P.EMPRESA) AS DTLEI,
-           (SELECT FIRST 1 P.DTPUBLICACAO FROM PARAMORC P ORDER BY P.EMPRESA) AS DTPUBLIC
-    FROM DESORC)");
+           (SELECT FIRST 1 P.PERCE FROM PARAMORC P {ORDEM}) AS PERC,
+           (SELECT FIRST 1 P.DTLEI FROM PARAMORC P {ORDEM}) AS DTLEI,
+           (SELECT FIRST 1 P.DTPUBLICACAO FROM PARAMORC P {ORDEM}) AS DTPUBLIC
+    FROM DESORC)",
+                          {{"ORDEM", QStringLiteral("ORDER BY P.LEI NULLS LAST, P.DTLEI NULLS LAST, "
+                                                    "P.DTPUBLICACAO NULLS LAST, P.PERCE NULLS LAST")}});
 
   GeraArquivo(g, {.codigo = 200, .sql = sql, .porLinha = [&g](Linha &l) {
                     const double valor = l["VALOR"].AsFloat();
