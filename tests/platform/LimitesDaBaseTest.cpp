@@ -170,6 +170,28 @@ TEST(LimitesDaBase, TextoForaDoCp1252ERecusadoAntesDeGravar) {
   EXPECT_EQ(db.scalar(QStringLiteral("SELECT OBS FROM LIM")).toString(), todos);
 }
 
+TEST(LimitesDaBase, TextoLongoDemaisParaUmParametroERecusadoInteiro) {
+  DbFixture db({kTabela});
+  // Its length would go as 16 bits: 65,539 characters were stored as 3.
+  for (int tamanho : {32766, 65536, 65539}) {
+    SCOPED_TRACE(tamanho);
+    try {
+      vorda::db::executeAndCommit(db.connection(), QStringLiteral("INSERT INTO LIM (ID, NOME) VALUES (1, ?)"),
+                                  {QString(tamanho, QLatin1Char('x'))});
+      ADD_FAILURE() << "stored";
+    } catch (const vorda::db::DbError &e) {
+      EXPECT_EQ(e.mensagem(), QStringLiteral("O texto do parâmetro 1 tem %1 caracteres; a Base de Dados aceita até "
+                                             "32765 num campo de texto.")
+                                  .arg(tamanho));
+    }
+    EXPECT_EQ(linhas(db), 0);
+  }
+  // A memo takes it whole.
+  vorda::db::executeAndCommit(db.connection(), QStringLiteral("INSERT INTO LIM (ID, OBS) VALUES (1, ?)"),
+                              {QString(65539, QLatin1Char('x'))});
+  EXPECT_EQ(db.scalar(QStringLiteral("SELECT CHAR_LENGTH(OBS) FROM LIM")).toInt(), 65539);
+}
+
 TEST(LimitesDaBase, TextoCortadoNaLarguraNaoPartePar) {
   ClientDataSet cds;
   cds.FieldDefs().Add(QStringLiteral("T"), FieldType::String, 3);
