@@ -252,6 +252,49 @@ TEST(LimitesDaBase, ValoresExatosAchamASuaLinhaNaGravacaoENaExclusao) {
   EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM EXATO")).toInt(), 0);
 }
 
+TEST(LimitesDaBase, NumeroDigitadoVaiExatoParaADecimalDaColuna) {
+  DbFixture db({QStringLiteral("CREATE TABLE EXATO (ID INTEGER NOT NULL PRIMARY KEY, N NUMERIC(18,4))")});
+  ClientDataSet cds(db.connection());
+  cds.setCommandText(QStringLiteral("SELECT * FROM EXATO ORDER BY ID"));
+  cds.UpdateOptions().keyFields = QStringLiteral("ID");
+  cds.Open();
+  struct Caso {
+    const char *digitado, *gravado;
+  };
+  // Through a double the first became 12345678901234.5684.
+  const Caso casos[] = {
+      {"12345678901234,5678", "12345678901234.5678"}, {"-922337203685477,5808", "-922337203685477.5808"},
+      {"1.234.567,89", "1234567.8900"},              {"1234.5", "1234.5000"},
+      {" 2,67445 ", "2.6745"},                         {"-0,00005", "-0.0001"},
+      {"1.234", "1234.0000"},                          {"1e3", "1000.0000"},
+  };
+  int id = 0;
+  for (const Caso &c : casos) {
+    cds.Append();
+    cds.FieldByName(QStringLiteral("ID"))->setValue(++id);
+    cds.FieldByName(QStringLiteral("N"))->setAsString(QString::fromUtf8(c.digitado));
+    cds.Post();
+  }
+  ASSERT_EQ(cds.ApplyUpdates(0), 0);
+  QStringList esperado;
+  for (const Caso &c : casos) esperado << QString::fromUtf8(c.gravado);
+  EXPECT_EQ(db.scalar(QStringLiteral("SELECT LIST(CAST(N AS VARCHAR(30)), ' ') FROM (SELECT N FROM EXATO ORDER BY ID)"))
+                .toString(),
+            esperado.join(QLatin1Char(' ')));
+  // More digits than the column holds: refused with its range.
+  cds.Append();
+  for (const char *digitado : {"922337203685477,5808", "99999999999999999999999,5", "-922337203685477,58085"}) {
+    try {
+      cds.FieldByName(QStringLiteral("N"))->setAsString(QString::fromUtf8(digitado));
+      ADD_FAILURE() << "accepted " << digitado;
+    } catch (const DataSetError &e) {
+      EXPECT_EQ(e.mensagem(), QStringLiteral("%1 is not a valid value for field 'N'. The allowed range is "
+                                             "-922337203685477,5808 to 922337203685477,5807")
+                                  .arg(QString::fromUtf8(digitado)));
+    }
+  }
+}
+
 TEST(LimitesDaBase, ValoresExatosLidosAindaSaoNumerosEHoras) {
   DbFixture db(
       {QStringLiteral("CREATE TABLE EXATO (ID INTEGER NOT NULL PRIMARY KEY, H TIME, TS TIMESTAMP, N NUMERIC(18,4))"),
