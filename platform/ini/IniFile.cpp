@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
+#include <cerrno>
 #include <stdexcept>
 
 #include "platform/text/Cp1252.h"
+#include "platform/text/MotivoDoSistema.h"
 
 namespace vorda::ini {
 
@@ -53,21 +56,34 @@ bool IniFile::exists() const { return QFileInfo::exists(path_); }
 QStringList IniFile::load() const {
   QFile f(path_);
   if (!f.open(QIODevice::ReadOnly)) return {};
-  QString all = text::deCp1252(f.readAll());
+  const QByteArray bytes = f.readAll();
+  // A file saved by an editor as Unicode starts with its byte-order mark;
+  // any other is Windows-1252.
+  QString all;
+  if (bytes.startsWith("\xEF\xBB\xBF")) all = QString::fromUtf8(bytes.mid(3));
+  else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+    all = QStringDecoder(QStringDecoder::Utf16)(bytes);
+  else all = text::deCp1252(bytes);
+  // Lines end in CR LF, LF or CR alike.
   all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   QStringList lines = all.split(QLatin1Char('\n'));
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
   return lines;
 }
 
 void IniFile::save(const QStringList &lines) {
+  const auto falhou = [this] {
+    return std::runtime_error(
+        ("Não foi possível gravar o arquivo " + path_ + ": " + text::MotivoDoSistema(errno)).toStdString());
+  };
   QSaveFile f(path_);
-  if (!f.open(QIODevice::WriteOnly))
-    throw std::runtime_error(("Não foi possível gravar o arquivo " + path_).toStdString());
+  errno = 0;
+  if (!f.open(QIODevice::WriteOnly)) throw falhou();
   QString all = lines.join(QStringLiteral("\r\n"));
   all += QStringLiteral("\r\n");
   f.write(text::paraCp1252(all));
-  if (!f.commit()) throw std::runtime_error(("Não foi possível gravar o arquivo " + path_).toStdString());
+  if (!f.commit()) throw falhou();
 }
 
 bool IniFile::valueExists(const QString &section, const QString &key) const {
@@ -155,17 +171,30 @@ void recusaQuebraDeLinha(const QString &key, const QString &value) {
   if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))
     throw std::runtime_error(("O valor de " + key + " não pode ter quebra de linha.").toStdString());
 }
+// The file is Windows-1252: a character it cannot hold would come back "?".
+void recusaForaDoCp1252(const QString &path, const QString &key, const QString &value) {
+  const QString fora = text::foraDoCp1252(value);
+  if (!fora.isEmpty())
+    throw std::runtime_error(QStringLiteral("O valor \"%1\" de %2 contém o caractere \"%3\", que o arquivo %4 não "
+                                            "aceita.")
+                                 .arg(value, key, fora, QFileInfo(path).fileName())
+                                 .toStdString());
+}
+void recusaValor(const QString &path, const QString &key, const QString &value) {
+  recusaQuebraDeLinha(key, value);
+  recusaForaDoCp1252(path, key, value);
+}
 }  // namespace
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value) {
-  recusaQuebraDeLinha(key, value);
+  recusaValor(path_, key, value);
   QStringList lines = load();
   escreve(lines, section, key, value);
   save(lines);
 }
 
 void IniFile::writeStrings(const QString &section, const QList<QPair<QString, QString>> &values) {
-  for (const auto &[key, value] : values) recusaQuebraDeLinha(key, value);
+  for (const auto &[key, value] : values) recusaValor(path_, key, value);
   QStringList lines = load();
   const QStringList antes = lines;
   for (const auto &[key, value] : values) escreve(lines, section, key, value);
