@@ -4,11 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 #include <cerrno>
 #include <stdexcept>
 
 #include "platform/text/Cp1252.h"
+#include "platform/text/LinhasDeTexto.h"
 #include "platform/text/MotivoDoSistema.h"
 
 namespace vorda::ini {
@@ -56,20 +56,7 @@ bool IniFile::exists() const { return QFileInfo::exists(path_); }
 QStringList IniFile::load() const {
   QFile f(path_);
   if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = f.readAll();
-  // A file saved by an editor as Unicode starts with its byte-order mark;
-  // any other is Windows-1252.
-  QString all;
-  if (bytes.startsWith("\xEF\xBB\xBF")) all = QString::fromUtf8(bytes.mid(3));
-  else if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
-    all = QStringDecoder(QStringDecoder::Utf16)(bytes);
-  else all = text::deCp1252(bytes);
-  // Lines end in CR LF, LF or CR alike.
-  all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QStringList lines = all.split(QLatin1Char('\n'));
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  return lines;
+  return text::LinhasDeTexto(f.readAll());
 }
 
 void IniFile::save(const QStringList &lines) {
