@@ -204,7 +204,12 @@ void TFrmDateEdCal::changeEvent(QEvent *e) {
   QDialog::changeEvent(e);
   if (e->type() != QEvent::ActivationChange) return;
   PintaMes(isActiveWindow());
-  if (!isActiveWindow() && isVisible() && FOnwerEdt && FOnwerEdt->AutoHideCalendar()) close();
+  if (!isActiveWindow() && isVisible() && FOnwerEdt && FOnwerEdt->AutoHideCalendar()) Fecha();
+}
+
+void TFrmDateEdCal::Fecha() {
+  close();
+  if (FOnwerEdt) FOnwerEdt->CalendarioFechado();
 }
 
 bool TFrmDateEdCal::eventFilter(QObject *objeto, QEvent *evento) {
@@ -220,7 +225,7 @@ bool TFrmDateEdCal::eventFilter(QObject *objeto, QEvent *evento) {
       return true;
     }
     if (k->key() == Qt::Key_Escape) {
-      close();
+      Fecha();
       return true;
     }
     return false;
