@@ -53,13 +53,15 @@ QString IniFile::findFile(const QString &folder, const QString &name) {
 
 bool IniFile::exists() const { return QFileInfo::exists(path_); }
 
-QStringList IniFile::load() const {
+QStringList IniFile::load(text::Codificacao *codificacao) const {
   QFile f(path_);
   if (!f.open(QIODevice::ReadOnly)) return {};
-  return text::LinhasDeTexto(f.readAll());
+  const QByteArray bytes = f.readAll();
+  if (codificacao) *codificacao = text::CodificacaoDe(bytes);
+  return text::LinhasDeTexto(bytes);
 }
 
-void IniFile::save(const QStringList &lines) {
+void IniFile::save(const QStringList &lines, text::Codificacao codificacao) {
   const auto falhou = [this] {
     return std::runtime_error(
         ("Não foi possível gravar o arquivo " + path_ + ": " + text::MotivoDoSistema(errno)).toStdString());
@@ -69,7 +71,9 @@ void IniFile::save(const QStringList &lines) {
   if (!f.open(QIODevice::WriteOnly)) throw falhou();
   QString all = lines.join(QStringLiteral("\r\n"));
   all += QStringLiteral("\r\n");
-  f.write(text::paraCp1252(all));
+  // A file an editor saved as Unicode stays so: its other values keep
+  // characters the code page has no room for.
+  f.write(text::CodificaTexto(all, codificacao));
   if (!f.commit()) throw falhou();
 }
 
@@ -167,27 +171,29 @@ void recusaForaDoCp1252(const QString &path, const QString &key, const QString &
                                  .arg(value, key, fora, QFileInfo(path).fileName())
                                  .toStdString());
 }
-void recusaValor(const QString &path, const QString &key, const QString &value) {
+void recusaValor(const QString &path, const QString &key, const QString &value, text::Codificacao codificacao) {
   recusaQuebraDeLinha(key, value);
-  recusaForaDoCp1252(path, key, value);
+  if (codificacao == text::Codificacao::Cp1252) recusaForaDoCp1252(path, key, value);
 }
 }  // namespace
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value) {
-  recusaValor(path_, key, value);
-  QStringList lines = load();
+  text::Codificacao codificacao = text::Codificacao::Cp1252;
+  QStringList lines = load(&codificacao);
+  recusaValor(path_, key, value, codificacao);
   escreve(lines, section, key, value);
-  save(lines);
+  save(lines, codificacao);
 }
 
 void IniFile::writeStrings(const QString &section, const QList<QPair<QString, QString>> &values) {
-  for (const auto &[key, value] : values) recusaValor(path_, key, value);
-  QStringList lines = load();
+  text::Codificacao codificacao = text::Codificacao::Cp1252;
+  QStringList lines = load(&codificacao);
+  for (const auto &[key, value] : values) recusaValor(path_, key, value, codificacao);
   const QStringList antes = lines;
   for (const auto &[key, value] : values) escreve(lines, section, key, value);
   // A file that already holds every value is left as it is: no write, no
   // wait for the disk.
-  if (lines != antes || !QFile::exists(path_)) save(lines);
+  if (lines != antes || !QFile::exists(path_)) save(lines, codificacao);
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value) {

@@ -30,6 +30,13 @@ std::vector<ItemCodigo> LeTextoCodigos(const QByteArray &bytes) {
           QStringLiteral("A linha %1 do arquivo contém o caractere \"%2\", que a lista de códigos não aceita.")
               .arg(n + 1)
               .arg(fora));
+    // A byte-order mark anywhere but at the head of the file is read as
+    // the three letters "ï»¿"; the export would write it at the head of
+    // its first line, where the next import takes it for a mark.
+    if (texto.contains(QStringLiteral("ï»¿")))
+      throw vorda::data::DataSetError(
+          QStringLiteral("A linha %1 do arquivo contém uma marca de ordem de bytes (\"ï»¿\") fora do início do arquivo.")
+              .arg(n + 1));
     ItemCodigo item{texto.left(kCodigo).trimmed(), texto.mid(kCodigo, kDescricao).trimmed()};
     // Blank in both columns (whatever stands past the description's end,
     // which is cut): no entry, as a blank line.

@@ -131,3 +131,16 @@ TEST(IniFile, ByteOrderMarkAndAnyLineEndAreRead) {
     EXPECT_EQ(ini.keys(QStringLiteral("PLUV")), (QStringList{QStringLiteral("ano"), QStringLiteral("Nome")}));
   }
 }
+
+TEST(IniFile, AFileSavedAsUnicodeIsWrittenBackAsUnicode) {
+  QTemporaryDir dir;
+  const QString caminho = dir.filePath(QStringLiteral("VORDAPARAM.ini"));
+  grava(caminho, QByteArray("\xEF\xBB\xBF[VORDA]\r\nTITULO=Ohm \xCE\xA9\r\n"));
+  IniFile ini(caminho);
+  // The other value keeps its character, and one the code page lacks is
+  // no refusal here.
+  ini.writeString(QStringLiteral("VORDA"), QStringLiteral("CAMINHO"), QStringLiteral("/tmp/Saída Ω"));
+  EXPECT_EQ(leia(caminho), QByteArray("\xEF\xBB\xBF[VORDA]\r\nTITULO=Ohm \xCE\xA9\r\nCAMINHO=/tmp/Sa\xC3\xAD"
+                                      "da \xCE\xA9\r\n"));
+  EXPECT_EQ(ini.readString(QStringLiteral("VORDA"), QStringLiteral("TITULO")), QStringLiteral("Ohm Ω"));
+}

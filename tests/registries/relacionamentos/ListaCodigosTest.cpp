@@ -81,6 +81,14 @@ TEST(TextoCodigos, MarcaDeOrdemFinsDeLinhaETextoAlemDaColuna270) {
     EXPECT_EQ(itens, c.itens);
     EXPECT_EQ(vorda::cad::LeTextoCodigos(vorda::cad::EscreveTextoCodigos(itens)), itens);
   }
+  // A mark after a blank: refused, as the export would put it at the head.
+  try {
+    vorda::cad::LeTextoCodigos(" \xEF\xBB\xBF" "1  \xBF" "1");
+    ADD_FAILURE() << "read";
+  } catch (const vorda::data::DataSetError &e) {
+    EXPECT_EQ(e.mensagem(), QStringLiteral("A linha 1 do arquivo contém uma marca de ordem de bytes (\"ï»¿\") fora do "
+                                           "início do arquivo."));
+  }
   // Saved as Unicode with what the text layout cannot carry: refused.
   try {
     vorda::cad::LeTextoCodigos("\xEF\xBB\xBF" + cem + "A\r\n" + duzentos + "OHM \xCE\xA9\r\n");
