@@ -307,7 +307,7 @@ void Statement::execute() {
                             .arg(i + 1)
                             .arg(bytes.size())
                             .arg(kTextoMaximo),
-                        {kNumericOutOfRange, kTextoTruncado});
+                        {kTextoTruncado});
       }
       b->setType(&st, i, type);
       if (type == SQL_VARYING) {

@@ -30,14 +30,16 @@ std::vector<ItemCodigo> LeTextoCodigos(const QByteArray &bytes) {
           QStringLiteral("A linha %1 do arquivo contém o caractere \"%2\", que a lista de códigos não aceita.")
               .arg(n + 1)
               .arg(fora));
-    // A byte-order mark anywhere but at the head of the file is read as
-    // the three letters "ï»¿"; the export would write it at the head of
-    // its first line, where the next import takes it for a mark.
-    if (texto.contains(QStringLiteral("ï»¿")))
-      throw vorda::data::DataSetError(
-          QStringLiteral("A linha %1 do arquivo contém uma marca de ordem de bytes (\"ï»¿\") fora do início do arquivo.")
-              .arg(n + 1));
     ItemCodigo item{texto.left(kCodigo).trimmed(), texto.mid(kCodigo, kDescricao).trimmed()};
+    // A byte-order mark anywhere but at the head of the file is read as
+    // letters ("ï»¿"); a code starting with them would be written at the
+    // head of a line, where the next import takes them for a mark.
+    const QByteArray inicio = vorda::text::paraCp1252(item.codigo.left(3));
+    if (vorda::text::CodificacaoDe(inicio) != vorda::text::Codificacao::Cp1252)
+      throw vorda::data::DataSetError(
+          QStringLiteral("A linha %1 do arquivo tem uma marca de ordem de bytes (\"%2\") fora do início do arquivo.")
+              .arg(n + 1)
+              .arg(item.codigo.left(vorda::text::CodificacaoDe(inicio) == vorda::text::Codificacao::Utf8 ? 3 : 2)));
     // Blank in both columns (whatever stands past the description's end,
     // which is cut): no entry, as a blank line.
     if (item.codigo.isEmpty() && item.descricao.isEmpty()) continue;

@@ -81,13 +81,21 @@ TEST(TextoCodigos, MarcaDeOrdemFinsDeLinhaETextoAlemDaColuna270) {
     EXPECT_EQ(itens, c.itens);
     EXPECT_EQ(vorda::cad::LeTextoCodigos(vorda::cad::EscreveTextoCodigos(itens)), itens);
   }
-  // A mark after a blank: refused, as the export would put it at the head.
-  try {
-    vorda::cad::LeTextoCodigos(" \xEF\xBB\xBF" "1  \xBF" "1");
-    ADD_FAILURE() << "read";
-  } catch (const vorda::data::DataSetError &e) {
-    EXPECT_EQ(e.mensagem(), QStringLiteral("A linha 1 do arquivo contém uma marca de ordem de bytes (\"ï»¿\") fora do "
-                                           "início do arquivo."));
+  // A mark after a blank or on a later line: refused, as the export would
+  // put it at the head of a line.
+  const std::pair<QByteArray, const char *> marcas[] = {
+      {" \xEF\xBB\xBF" "1  \xBF" "1", "A linha 1 do arquivo tem uma marca de ordem de bytes (\"ï»¿\") fora do início "
+                                     "do arquivo."},
+      {cem + "A\r\n\xFE\xFF\x00\xEC", "A linha 2 do arquivo tem uma marca de ordem de bytes (\"þÿ\") fora do início "
+                                     "do arquivo."},
+  };
+  for (const auto &[bytes, mensagem] : marcas) {
+    try {
+      vorda::cad::LeTextoCodigos(bytes);
+      ADD_FAILURE() << "read";
+    } catch (const vorda::data::DataSetError &e) {
+      EXPECT_EQ(e.mensagem(), QString::fromUtf8(mensagem));
+    }
   }
   // Saved as Unicode with what the text layout cannot carry: refused.
   try {
