@@ -169,14 +169,7 @@ void TDM_GerarArquivos::criaVazio(const QString &caminho) {
 }
 
 void TDM_GerarArquivos::gravaBuffer() {
-  const int fd = saida_.handle();
-  int erro = 0;
-  for (qsizetype feito = 0; erro == 0 && feito < bufferSaida_.size();) {
-    const ssize_t n = ::write(fd, bufferSaida_.constData() + feito, size_t(bufferSaida_.size() - feito));
-    if (n < 0 && errno == EINTR) continue;
-    if (n > 0) feito += n;
-    else erro = n < 0 ? errno : ENOSPC;
-  }
+  const int erro = vorda::text::GravaTudo(saida_.handle(), bufferSaida_);
   bufferSaida_.truncate(0);
   if (erro != 0)
     throw std::runtime_error(

@@ -446,14 +446,7 @@ void DataPacket::writeFile(const QString &path, const Packet &packet) {
   };
   const int fd = ::open(temporario.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) throw falhou(errno);
-  const QByteArray &dados = buffer.data();
-  int erro = 0;
-  for (qsizetype feito = 0; erro == 0 && feito < dados.size();) {
-    const ssize_t n = ::write(fd, dados.constData() + feito, size_t(dados.size() - feito));
-    if (n < 0 && errno == EINTR) continue;
-    if (n > 0) feito += n;
-    else erro = n < 0 ? errno : ENOSPC;
-  }
+  int erro = text::GravaTudo(fd, buffer.data());
   if (erro == 0 && ::fchmod(fd, permissoes) != 0) erro = errno;
   if (::close(fd) != 0 && erro == 0) erro = errno;
   if (erro == 0 && existia && ::unlink(destino.constData()) != 0 && errno != ENOENT) erro = errno;

@@ -1,5 +1,7 @@
 #include "platform/text/MotivoDoSistema.h"
 
+#include <unistd.h>
+
 #include <cerrno>
 
 namespace vorda::text {
@@ -34,6 +36,17 @@ QString MotivoDoSistema(int erro) {
     case 0: return QStringLiteral("Falha sem motivo informado pelo sistema");
     default: return QStringLiteral("Erro %1 do sistema").arg(erro);
   }
+}
+
+int GravaTudo(int descritor, const QByteArray &dados) {
+  for (qsizetype feito = 0; feito < dados.size();) {
+    const ssize_t n = ::write(descritor, dados.constData() + feito, size_t(dados.size() - feito));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno;
+    if (n == 0) return ENOSPC;
+    feito += n;
+  }
+  return 0;
 }
 
 }  // namespace vorda::text
