@@ -53,6 +53,10 @@ class TDM_GerarArquivos : public QObject {
   // above: what the generate button does before Gerar.
   void CopiaEscolhas();
 
+  // The entity label of an entity number as typed: number + " - " + name,
+  // empty when the text is no entity's number.
+  QString RotuloEntidade(const QString &numero);
+
   // --- the run
   void Gerar();
   bool Parar = false;  // stop request: read when the current file closes

@@ -6,6 +6,9 @@
 -- One fault is left on purpose: the electrician José Carlos Pereira
 -- (creditor 1703) was registered without address, city and state, so the
 -- commitment notes log his record.
+-- The payments and their cheque splits are March's (and December's, in
+-- 190_dezembro.sql): a January monthly run finds no cheque split and logs
+-- the cheques file (CP 605) as a table that must be filled.
 
 -- The town hall's authority and ordering officer.
 UPDATE TABEMPRESA SET CPF_AUTORID = '204.816.359-98', CPF_ORDENA = '204.816.359-98',

@@ -122,8 +122,9 @@ TfrmComparaFolha::TfrmComparaFolha(QWidget *parent) : QDialog(parent) {
   auto &defs = cdsDados->FieldDefs();
   for (const char *nome : {"ARQ", "MUN", "ORGAO", "UNID", "REF"})
     defs.Add(QLatin1String(nome), FieldType::String, 10).fixedChar = true;
-  defs.Add(QStringLiteral("TIPO"), FieldType::String, 2).fixedChar = true;
+  // In the grid's column order: the date before the kind.
   defs.Add(QStringLiteral("DATA"), FieldType::Date);
+  defs.Add(QStringLiteral("TIPO"), FieldType::String, 2).fixedChar = true;
   defs.Add(QStringLiteral("VALOR"), FieldType::Money);
 
   GridLiq = new vorda::comp::TPLUVDBGrid(this);
@@ -241,10 +242,11 @@ void TfrmComparaFolha::BitPesquisarClick() {
   const QDate fim(ano, m, DiasDoMes(m, ano));
   cdsLIQ->Close();
   // A liquidation is listed once, however many payroll types its category has.
+  // The columns come in the grid's order.
   cdsLIQ->setCommandText(QStringLiteral(
-      "SELECT D.CATEC, Z.CODIGO_ORG, Z.EMPRESA, D.DATAE, D.NEMPG, A.DATAE AS DTLIQ, "
-      "EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES, '000' AS NUMSUB, "
-      "CAST(COALESCE(SUBSTRING(D.KORVI_TIPOFOLHA FROM 1 FOR 2), '00') AS VARCHAR(2)) AS TIPO, SUM(A.VADEM) AS VADEM "
+      "SELECT D.CATEC, CAST(COALESCE(SUBSTRING(D.KORVI_TIPOFOLHA FROM 1 FOR 2), '00') AS VARCHAR(2)) AS TIPO, "
+      "Z.CODIGO_ORG, Z.EMPRESA, D.DATAE, D.NEMPG, '000' AS NUMSUB, A.DATAE AS DTLIQ, "
+      "EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES, SUM(A.VADEM) AS VADEM "
       "FROM VIEWLIQ A "
       "INNER JOIN DESPES D ON D.PKEMP = A.PKEMP "
       "INNER JOIN DESDIS B ON B.FICHA = D.FICHA "
@@ -294,7 +296,7 @@ void TfrmComparaFolha::BitProcessoClick() {
   cdsDados->CreateDataSet();
   for (const LinhaFP &l : linhas)
     cdsDados->AppendRecord(
-        QList<QVariant>{l.arq, l.mun, l.orgao, l.unid, l.ref, l.tipo, l.data, double(l.valor) / 10000.0});
+        QList<QVariant>{l.arq, l.mun, l.orgao, l.unid, l.ref, l.data, l.tipo, double(l.valor) / 10000.0});
   cdsDados->MergeChangeLog();
   // The scratch list is replaced only once its new contents are written.
   const QString destino = ArquivoLista();

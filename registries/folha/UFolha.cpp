@@ -27,11 +27,44 @@ const QStringList kTiposFolha{
     QStringLiteral("IC - Inativo Complementar"), QStringLiteral("ID - Inativo 13º Salário"),
     QStringLiteral("PN - Pensionista Normal"),   QStringLiteral("PC - Pensionista Complementar"),
 };
+bool Separador(const QString &texto, int pos) { return texto.at(pos) == QLatin1Char('.'); }
+
+// A blank typed into a group stays in that group, as a digit would: the mask
+// alone drops it and pulls the next digits into the group.
+class BrancoNaMascara : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject *alvo, QEvent *evento) override {
+    if (evento->type() != QEvent::KeyPress) return false;
+    auto *tecla = static_cast<QKeyEvent *>(evento);
+    if (tecla->text() != QLatin1String(" ")) return false;
+    auto *edit = static_cast<QLineEdit *>(alvo);
+    if (edit->isReadOnly()) return true;
+    QString texto = TextoDaMascara(edit);
+    int pos = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int fim = edit->hasSelectedText() ? edit->selectionEnd() : pos;
+    for (int i = pos; i < fim; ++i)
+      if (!Separador(texto, i)) texto[i] = QLatin1Char(' ');
+    while (pos < texto.size() && Separador(texto, pos)) ++pos;
+    if (pos < texto.size()) {
+      texto[pos] = QLatin1Char(' ');
+      ++pos;
+    }
+    while (pos < texto.size() && Separador(texto, pos)) ++pos;
+    edit->setText(texto);
+    edit->setCursorPosition(pos);
+    return true;
+  }
+};
+
 }  // namespace
 
 void PreparaMascaraCategoria(QLineEdit *edit) {
   // Optional digits, shown as "_" while unfilled.
   edit->setInputMask(QStringLiteral("0.0.00.00.00;_"));
+  edit->installEventFilter(new BrancoNaMascara(edit));
 }
 
 QString TextoDaMascara(const QLineEdit *edit) {

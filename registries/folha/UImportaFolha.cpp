@@ -85,11 +85,6 @@ TfrmImportaFolha::TfrmImportaFolha(QWidget *parent) : QDialog(parent) {
   EdCaminho->setObjectName(QStringLiteral("EdCaminho"));
   EdCaminho->setToolTip(
       QStringLiteral("Informe a pasta raiz dos arquivos da folha de pagamento. Ex.: C:\\DUD\\FOLHA\\"));
-  connect(EdCaminho, &QLineEdit::textEdited, EdCaminho, [this](const QString &t) {
-    const int pos = EdCaminho->cursorPosition();
-    EdCaminho->setText(t.toUpper());
-    EdCaminho->setCursorPosition(pos);
-  });
   BtnAbrir = new QPushButton(QStringLiteral("..."), this);
   BtnAbrir->setObjectName(QStringLiteral("BtnAbrir"));
   BtnAbrir->setFixedWidth(32);

@@ -289,7 +289,10 @@ void TFrmPesquisaTCE::BtnGerarTXTClick() {
   }
   CdsDados->setFiltered(filtrado);
   if (VarLISTA == QLatin1String("EXTRA_ORC")) {
-    // The codes the accounting database already uses travel with the list.
+    // The codes the accounting database already uses travel with the list,
+    // one line per code and description (a code used with two descriptions
+    // gives two lines). The accounting code is selected only to order by.
+    QSet<QString> usados;
     vorda::db::Leitura q(
         dm->Conexao,
         QStringLiteral("SELECT DISTINCT EXTRA.BALCO_TCE, EXTRA.DESCRICAO, EXTRA.BALCO FROM EXTRA "
@@ -301,8 +304,11 @@ void TFrmPesquisaTCE::BtnGerarTXTClick() {
     while (linha.next()) {
       const QString codigo = linha.getString(0).trimmed();
       if (codigo.isEmpty() || codigos.contains(codigo)) continue;
-      codigos.insert(codigo);
-      itens.push_back({codigo, linha.getString(1)});
+      QString descricao = linha.getString(1);
+      while (descricao.endsWith(QLatin1Char(' '))) descricao.chop(1);
+      if (usados.contains(codigo + QLatin1Char('\n') + descricao)) continue;
+      usados.insert(codigo + QLatin1Char('\n') + descricao);
+      itens.push_back({codigo, descricao});
     }
   }
   QFile::remove(PathTXT);

@@ -1,7 +1,9 @@
 #include "registries/relacionamentos/URelacionaExtra.h"
 
 #include <QCoreApplication>
+#include <QFont>
 
+#include "components/TPLUVDBGrid.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 
@@ -52,7 +54,15 @@ TFrmRelacionaExtra::TFrmRelacionaExtra(QWidget *parent)
     : TFrmGradeListaTCE(vorda::cad::VarianteRelacionaExtra(),
                         {QStringLiteral("EXTRA_ORC"), QStringLiteral("Relação de Conta Extra-Orçamentária do DUD"),
                          QStringLiteral("BALCO_TCE"), true},
-                        parent) {}
+                        parent) {
+  // Plain titles in bold maroon Verdana, over the buttons' face.
+  QFont titulos(QStringLiteral("Verdana"));
+  titulos.setBold(true);
+  Grade->setTitleFont(titulos);
+  Grade->setTitleFontColor(QColor(128, 0, 0));
+  Grade->setGradientStartColor(palette().color(QPalette::Button));
+  Grade->setGradientEndColor(palette().color(QPalette::Button));
+}
 
 QString TFrmRelacionaExtra::StatusDaLinha() const {
   const vorda::data::ClientDataSet *cds = Modulo()->Cds();

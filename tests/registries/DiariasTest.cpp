@@ -101,6 +101,37 @@ TEST_F(Diarias, PesquisaListaSoDiariasEPreencheOCPFEmDigitosMotivoCortado) {
   EXPECT_EQ(janela->pnMsg->text(), u".: 2 Registros encontrados."_s);
 }
 
+// "&Alterar" on the list edits the per diem the list shows: turning the page
+// either way, the window's opening on the list included, reads the list's
+// current row into the detail.
+TEST_F(Diarias, AlterarNaListaEditaALinhaAtual) {
+  ASSERT_EQ(janela->PG->currentIndex(), 1) << "opens on the list";
+  for (const char *passo : {"opened", "after an insert given up"}) {
+    SCOPED_TRACE(passo);
+    janela->BitAlterar->click();
+    ASSERT_TRUE(emEdicao());
+    EXPECT_EQ(janela->PG->currentIndex(), 0);
+    EXPECT_EQ(janela->DbEdit1->text(), u"001/2022"_s);
+    EXPECT_EQ(QApplication::focusWidget(), janela->DbEdit1);
+    janela->BitCancelar->click();
+    // The insert leaves the detail empty; back on the list it is read again.
+    janela->BitInserir->click();
+    janela->BitCancelar->click();
+    janela->PG->setCurrentIndex(1);
+  }
+
+  // Another per diem listed after it; the user moves to it.
+  outroUsuario(u"INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (10, 3, '2022-03-25', 50)"_s);
+  outroUsuario(u"INSERT INTO KORVI_DIARIA (PKEMP, NUMSUB, PORTARIA, NOME) VALUES (10, 3, '003/2022', 'JOAO')"_s);
+  preenche(janela->EdPesquisar, u"JOAO"_s);
+  janela->BtnPesquisar->click();
+  ASSERT_EQ(janela->pnMsg->text(), u".: 2 Registros encontrados."_s);
+  janela->GridLista->setCurrentIndex(janela->dsLista->index(1, 0));
+  janela->BitAlterar->click();
+  ASSERT_TRUE(emEdicao());
+  EXPECT_EQ(janela->DbEdit1->text(), u"003/2022"_s);
+}
+
 TEST_F(Diarias, SegundaDiariaDaMesmaLiquidacaoRecusada) {
   janela->BitInserir->click();
   preenche(janela->EdPkemp, u"10"_s);

@@ -10,12 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "core/Configuracao.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/LayoutFolha.h"
 #include "platform/ui/Widgets.h"
+#include "components/TPLUVDBGrid.h"
 #include "registries/folha/UComparaFolha.h"
 #include "registries/folha/UFolha.h"
 #include "registries/folha/UImportaFolha.h"
@@ -171,8 +173,11 @@ TEST_F(Importacao, MesPresenteSemExcluirEPastaSemBarraComNomeMinusculo) {
   EXPECT_EQ(marcas()[3], QStringLiteral("X"));
   EXPECT_EQ(linhas(QStringLiteral("SELECT CDITEMREMU FROM SIM954 ORDER BY 1")), QStringList({"8888", "9999"}));
 
-  // The folder without its final separator, the box ticked: replaced.
-  janela.EdCaminho->setText(pasta->path());
+  // The folder typed without its final separator, the box ticked: replaced.
+  // What is typed keeps its case.
+  janela.EdCaminho->clear();
+  digita(janela.EdCaminho, pasta->path());
+  EXPECT_EQ(janela.EdCaminho->text(), pasta->path());
   janela.CheckApaga->setChecked(true);
   dialogos.pedidos.clear();
   janela.BitImportarClick();
@@ -270,9 +275,19 @@ class Comparacao : public BaseRegistro {
   TfrmComparaFolha janela;
 };
 
+// The titles of a grid's columns, left to right.
+QStringList titulos(const QAbstractItemView *grade) {
+  QStringList t;
+  for (int c = 0; c < grade->model()->columnCount(); ++c)
+    t << grade->model()->headerData(c, Qt::Horizontal).toString();
+  return t;
+}
+
 TEST_F(Comparacao, TotaisConferemOuNao) {
   janela.cboMesSIM->setCurrentIndex(0);
   janela.BitPesquisarClick();
+  EXPECT_EQ(titulos(janela.GridLiq), QStringList({"CATEC", "TIPO", "ORGÃO", "ENT.", "DATA", "EMPENHO", "PARCELA",
+                                                  "DT LIQ.", "ANO", "MES", "VALOR"}));
   EXPECT_EQ(janela.cdsLIQ->RecordCount(), 2) << "the 2nd and the 31st, each once";
   EXPECT_EQ(janela.LabTotalLiq->text(), QStringLiteral("0,30"));
   EXPECT_EQ(janela.pnlResultado->text(), QString()) << "no file yet";
@@ -280,6 +295,8 @@ TEST_F(Comparacao, TotaisConferemOuNao) {
   // 0.10 + 0.20 against 0.30, after either button.
   arquivo(fp("0.30"));
   janela.BitProcessoClick();
+  EXPECT_EQ(titulos(janela.GridArq),
+            QStringList({"ARQUIVO", "MUNICIPIO", "ÓRGÃO", "UNIDADE", "REFÊRENCIA", "DATA", "TIPO", "VALOR"}));
   EXPECT_EQ(janela.pnlResultado->text(), QStringLiteral("Os Valores Conferem"));
   janela.BitPesquisarClick();
   EXPECT_EQ(janela.pnlResultado->text(), QStringLiteral("Os Valores Conferem"));
@@ -317,8 +334,24 @@ class TiposDaFolha : public BaseRegistro {
 
 TEST_F(TiposDaFolha, MascaraDaCategoria) {
   janela.show();
-  digita(janela.edCATEC, QStringLiteral("319011"));
-  EXPECT_EQ(TDM_Folha::CategoriaDoTexto(TextoDaMascara(janela.edCATEC)), QStringLiteral("3.1.90.11."));
+  // Typed as a user types: a blank keeps its place in its group.
+  const std::pair<const char *, const char *> casos[] = {
+      {"319011", "3.1.90.11."},
+      {"3.1.  .11.00", "3.1.__.11.00"},
+      {"3.190 11", "3.1.90._1.1"},
+      {"3.1.90.1 .00", "3.1.90.1_.00"},
+  };
+  for (const auto &[teclas, categoria] : casos) {
+    janela.edCATEC->clear();
+    digita(janela.edCATEC, QString::fromLatin1(teclas));
+    EXPECT_EQ(TDM_Folha::CategoriaDoTexto(TextoDaMascara(janela.edCATEC)), QString::fromLatin1(categoria))
+        << teclas;
+  }
+  // A blank over a selection clears it.
+  janela.edCATEC->setText(QStringLiteral("3.1.90.11.00"));
+  janela.edCATEC->setSelection(4, 2);
+  QTest::keyClick(janela.edCATEC, Qt::Key_Space);
+  EXPECT_EQ(TDM_Folha::CategoriaDoTexto(TextoDaMascara(janela.edCATEC)), QStringLiteral("3.1.__.11.00"));
   janela.edCATEC->setText(QStringLiteral("3.1.  .11.00"));
   EXPECT_EQ(TDM_Folha::CategoriaDoTexto(TextoDaMascara(janela.edCATEC)), QStringLiteral("3.1.__.11.00"));
   janela.edCATEC->clear();

@@ -246,6 +246,16 @@ TEST_F(ListaCodigos, PesquisaPorDescricaoComApostrofo) {
 
 TEST_F(ListaCodigos, GerarTXTJuntaOsCodigosUsadosQueFaltamNaLista) {
   gravaLista({{QStringLiteral("218810104"), QStringLiteral("IRRF RETIDO")}});
+  // Code 999 used again with the same description, and with another one.
+  for (const char *conta : {"5, '218810109', '999', 'ISS RETIDO'", "6, '218810110', '999', 'ISS DE TERCEIROS'"}) {
+    const QString extra = QString::fromLatin1(conta).section(QLatin1Char(','), 0, 0);
+    outroUsuario(QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) VALUES (1, ") +
+                 QString::fromLatin1(conta) + QLatin1Char(')'));
+    outroUsuario(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (11%1, 1, 'S', %1)")
+                     .arg(extra));
+    outroUsuario(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (21%1, 1, 'S', %1)")
+                     .arg(extra));
+  }
   auto editor = abreEditor();
   EXPECT_FALSE(editor->BtnGerarTXT->isVisible());
   QTest::keyClick(editor.get(), Qt::Key_F10, Qt::ControlModifier);
@@ -253,10 +263,11 @@ TEST_F(ListaCodigos, GerarTXTJuntaOsCodigosUsadosQueFaltamNaLista) {
   editor->BtnGerarTXT->click();
   EXPECT_EQ(dialogos.textos(),
             QStringList{QStringLiteral("Arquivo TXT criado com Sucesso!\rGravado na Pasta: ") + editor->PathTXT});
-  // "2.1881.0104" is not the list's "218810104" as text; 999 is missing; the
-  // account without code and the one without revenue entry give nothing.
-  EXPECT_EQ(conteudo(editor->PathTXT),
-            Linha("218810104", "IRRF RETIDO") + Linha("2.1881.0104", "IRRF") + Linha("999", "ISS RETIDO"));
+  // "2.1881.0104" is not the list's "218810104" as text; 999 is missing, once
+  // per description; the account without code and the one without revenue
+  // entry give nothing.
+  EXPECT_EQ(conteudo(editor->PathTXT), Linha("218810104", "IRRF RETIDO") + Linha("2.1881.0104", "IRRF") +
+                                           Linha("999", "ISS RETIDO") + Linha("999", "ISS DE TERCEIROS"));
 }
 
 TEST_F(ListaCodigos, GravacaoInterrompidaDeixaAListaAntigaLegivel) {
@@ -329,6 +340,9 @@ TEST_F(ListaCodigos, GradeExtraPintaFiltraGravaERecusa) {
       r << m->data(m->index(i, 0)).toString() + QLatin1Char('/') + m->data(m->index(i, 1)).toString();
     return r;
   };
+  EXPECT_EQ(janela->Grade->TitleFont().family(), QStringLiteral("Verdana"));
+  EXPECT_TRUE(janela->Grade->TitleFont().bold());
+  EXPECT_EQ(janela->Grade->TitleFontColor(), QColor(128, 0, 0));
   // Ordered by the accounting code; account 4 has no revenue entry.
   EXPECT_EQ(contas(),
             (QStringList{QStringLiteral("1/1"), QStringLiteral("1/2"), QStringLiteral("1/3"), QStringLiteral("2/1")}));
