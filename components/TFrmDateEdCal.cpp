@@ -250,7 +250,12 @@ void TFrmDateEdCal::changeEvent(QEvent *e) {
   QDialog::changeEvent(e);
   if (e->type() != QEvent::ActivationChange) return;
   PintaMes(isActiveWindow());
-  if (!isActiveWindow() && isVisible() && FOnwerEdt && FOnwerEdt->AutoHideCalendar()) close();
+  if (!isActiveWindow() && isVisible() && FOnwerEdt && FOnwerEdt->AutoHideCalendar()) Fecha();
+}
+
+void TFrmDateEdCal::Fecha() {
+  close();
+  if (FOnwerEdt) FOnwerEdt->CalendarioFechado();
 }
 
 bool TFrmDateEdCal::eventFilter(QObject *objeto, QEvent *evento) {
@@ -266,7 +271,7 @@ bool TFrmDateEdCal::eventFilter(QObject *objeto, QEvent *evento) {
       return true;
     }
     if (k->key() == Qt::Key_Escape) {
-      close();
+      Fecha();
       return true;
     }
     return false;

@@ -196,6 +196,9 @@ class TDM_GerarArquivos : public QObject {
   void criaTemporario();
   void removeArquivo(const QString &caminho);
   void criaVazio(const QString &caminho);
+  // Writes the buffer to the open output file and empties it; a failure
+  // raises with the system's reason in Portuguese.
+  void gravaBuffer();
   // Closes the current court file; `publica` gives it its name, otherwise
   // the partial file is dropped and the earlier file of that name stays.
   // An empty file is created empty unless `vazioParaALista`: the file list

@@ -86,7 +86,8 @@ void TFrmPesquisaLiquidacao::BtnPesquisarClick() {
   }
   const QString nome = edNome->text().trimmed();
   if (!nome.isEmpty()) {
-    sql += u" AND (D.NOME LIKE ?)"_s;
+    // Cast wide: a search longer than the column still finds its rows.
+    sql += u" AND (D.NOME LIKE CAST(? AS VARCHAR(32765)))"_s;
     parametros << u"%"_s + nome + u"%"_s;
   }
   // A range with one date only is ignored.

@@ -450,13 +450,15 @@ void TFrmCadObras::BtnOrgaoClick() {
 void TFrmCadObras::edOrgaoExit() {
   const QString texto = edOrgao->text().trimmed();
   if (texto.isEmpty() || !EmEdicao()) return;
-  // The typed text is a LIKE pattern: "%" and "_" work as the user means them.
+  // The typed text is a LIKE pattern: "%" and "_" work as the user means
+  // them. Cast wide: a pattern longer than the code still finds its rows.
   vorda::db::Leitura q(
       dm->Conexao,
       QStringLiteral("SELECT DISTINCT (P.CODTCE||O.CODTCE) AS CODIGO_ORG, O.NOME AS NOME_ORG, O.PODER, "
                      "O.ORGAO FROM TABORGAO O INNER JOIN TABPODER P ON P.PODER = O.PODER "
                      "INNER JOIN DESDIS D ON D.PODER = O.PODER AND D.ORGAO = O.ORGAO "
-                     "WHERE (D.EXTRA = 'N') AND (P.CODTCE||O.CODTCE) LIKE ? ORDER BY O.PODER, O.ORGAO"),
+                     "WHERE (D.EXTRA = 'N') AND (P.CODTCE||O.CODTCE) LIKE CAST(? AS VARCHAR(32765)) "
+                     "ORDER BY O.PODER, O.ORGAO"),
       {texto});
   vorda::db::Statement &linha = q.linhas();
   if (!linha.next()) return;

@@ -23,8 +23,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
-#include "platform/text/Cp1252.h"
 #include "platform/text/LayoutFolha.h"
+#include "platform/text/LinhasDeTexto.h"
 #include "platform/ui/Widgets.h"
 #include "registries/UOpenDiretorio.h"
 
@@ -46,8 +46,25 @@ const char *const kLegendas[9] = {
     "Agentes Públicos da Folha (959)",
 };
 
-// A line of the file that cannot be stored: the import of that file fails.
-struct LinhaRecusada {};
+// A line of the file that cannot be stored: the import of that file fails,
+// saying why.
+struct LinhaRecusada {
+  QString motivo;
+};
+
+QString MotivoDaRecusa(const vorda::text::LinhaFolha &linha, int campos, int numero, const QString &arquivo) {
+  const QString onde = QStringLiteral("A linha %1 do arquivo %2").arg(numero).arg(arquivo);
+  switch (linha.falha) {
+    case vorda::text::FalhaLinhaFolha::AspasSemFechamento:
+      return onde + QStringLiteral(" tem aspas que não se fecham.");
+    case vorda::text::FalhaLinhaFolha::TextoAposAspas:
+      return onde + QStringLiteral(" tem texto entre o fim das aspas de um campo e a vírgula seguinte.");
+    case vorda::text::FalhaLinhaFolha::Nenhuma: break;
+  }
+  if (linha.itens.size() != campos)
+    return onde + QStringLiteral(" tem %1 campos; o leiaute do arquivo tem %2.").arg(linha.itens.size()).arg(campos);
+  return QString();
+}
 
 // The file `nome` in `pasta`, its name matched without regard to case;
 // empty when there is none.
@@ -254,12 +271,14 @@ bool TfrmImportaFolha::importaArquivo(int indice, const QString &mes) {
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
     const int campos = int(layout.campos.size());
-    while (!arquivo.atEnd()) {
-      QByteArray bytes = arquivo.readLine();
-      if (bytes.endsWith('\n')) bytes.chop(1);
-      if (bytes.endsWith('\r')) bytes.chop(1);
-      const vorda::text::LinhaFolha linha = vorda::text::DivideLinhaFolha(vorda::text::deCp1252(bytes));
-      if (linha.falha != vorda::text::FalhaLinhaFolha::Nenhuma || linha.itens.size() < campos) throw LinhaRecusada();
+    // Each line holds exactly the layout's fields: one more or one less
+    // means the line was cut or glued to the next, and the file is refused
+    // whole.
+    const QStringList texto = vorda::text::LinhasDeTexto(arquivo.readAll());
+    for (qsizetype n = 0; n < texto.size(); ++n) {
+      const vorda::text::LinhaFolha linha = vorda::text::DivideLinhaFolha(texto[n]);
+      const QString motivo = MotivoDaRecusa(linha, campos, int(n + 1), QFileInfo(caminho).fileName());
+      if (!motivo.isEmpty()) throw LinhaRecusada{motivo};
       for (int c = 0; c < campos; ++c) insere.set(c, vorda::text::ValorImportado(layout.campos[c], linha.itens[c]));
       insere.execute();
       ++linhas;
@@ -270,8 +289,9 @@ bool TfrmImportaFolha::importaArquivo(int indice, const QString &mes) {
     TrataErroBanco(e.mensagem());
     MostraMensagem(QStringLiteral("Erro ao importar arquivo. ") + tabela, mtError);
     return false;
-  } catch (const LinhaRecusada &) {
+  } catch (const LinhaRecusada &recusa) {
     X[indice]->show();
+    MostraMensagem(recusa.motivo, mtError);
     MostraMensagem(QStringLiteral("Erro ao importar arquivo. ") + tabela, mtError);
     return false;
   }

@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <cerrno>
 
 #include "core/Espacos.h"
 #include "core/funcoes.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetError.h"
 #include "platform/data/Field.h"
+#include "platform/text/MotivoDoSistema.h"
 #include "registries/cadastro/CadastroTitulo.h"
 #include "registries/relacionamentos/ListaCodigos.h"
 
@@ -101,7 +103,9 @@ void TFrmImportaXML::BtnOkClick() {
   }
   try {
     QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) throw vorda::data::DataSetError(f.errorString());
+    if (!f.open(QIODevice::ReadOnly))
+      throw vorda::data::DataSetError(QStringLiteral("Não foi possível abrir o arquivo ") + arquivo + QStringLiteral(": ") +
+                                      vorda::text::MotivoDoSistema(errno));
     const std::vector<vorda::cad::ItemCodigo> itens = vorda::cad::LeTextoCodigos(f.readAll());
     vorda::data::ClientDataSet lista;
     vorda::cad::DefineCamposLista(lista);

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <cerrno>
 
 #include "core/Espacos.h"
 #include "components/TPLUVDBGrid.h"
@@ -26,6 +27,7 @@
 #include "platform/data/Field.h"
 #include "platform/db/Leitura.h"
 #include "platform/ui/Widgets.h"
+#include "platform/text/MotivoDoSistema.h"
 #include "registries/cadastro/CadastroTitulo.h"
 #include "registries/relacionamentos/GradeCodigosJanela.h"
 #include "registries/relacionamentos/ListaCodigos.h"
@@ -314,8 +316,10 @@ void TFrmPesquisaTCE::BtnGerarTXTClick() {
   }
   QFile::remove(PathTXT);
   QFile f(PathTXT);
+  errno = 0;
   if (!f.open(QIODevice::WriteOnly) || f.write(vorda::cad::EscreveTextoCodigos(itens)) < 0 || !f.flush()) {
-    MostraMensagem(QStringLiteral("Erro ao gravar o arquivo ") + PathTXT + QStringLiteral(": ") + f.errorString(),
+    MostraMensagem(QStringLiteral("Erro ao gravar o arquivo ") + PathTXT + QStringLiteral(": ") +
+                       vorda::text::MotivoDoSistema(errno),
                    mtError);
     return;
   }

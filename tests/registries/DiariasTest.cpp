@@ -67,6 +67,10 @@ TEST_F(Diarias, PesquisaListaSoDiariasEPreencheOCPFEmDigitosMotivoCortado) {
     QTest::keyClicks(d->edNome, u"O'B"_s);
     d->BtnPesquisar->click();
     linhasVistas << d->Lista->RecordCount();
+    // Longer than the name column: still a search.
+    d->edNome->setText(QString(120, u'%'));
+    d->BtnPesquisar->click();
+    linhasVistas << d->Lista->RecordCount();
     d->edNome->clear();
     QTest::keyClicks(d->edEmpenho, u"100"_s);
     // The dates as the calendar or a typed date leaves them (an offscreen
@@ -80,7 +84,7 @@ TEST_F(Diarias, PesquisaListaSoDiariasEPreencheOCPFEmDigitosMotivoCortado) {
     d->btnOk->click();
   });
   janela->BtnEntidade->click();
-  EXPECT_EQ(linhasVistas, (QList<int>{2, 0, 2, 1}));
+  EXPECT_EQ(linhasVistas, (QList<int>{2, 0, 2, 2, 1}));
   EXPECT_EQ(janela->EdPkemp->text(), u"10"_s);
   EXPECT_EQ(janela->DBEdit2->text(), u"1"_s);
   EXPECT_EQ(janela->EdNome->text(), u"JOAO PEDRO"_s);

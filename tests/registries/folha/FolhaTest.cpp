@@ -92,15 +92,29 @@ TEST_F(Importacao, ArquivosComDefeitoNadaGravam) {
     QByteArray bytes;
     QString mensagem;
     QString linhas;  // CDITEMREMU|DTREFEDOCU of every row afterwards, joined by ","
+    QString motivo;  // the box before the last one, when the case names it
   };
+  const QString dois = QStringLiteral("1001|202203,1002|202203,8888|202202");
   const Caso casos[] = {
-      {"poucos itens", ItemIR("1001", "A") + "\r\n" + QByteArray(R"("954","123",1002,"V")") + "\r\n", erro, antigos},
-      {"aspas sem fechamento", QByteArray(R"("954","123",1001,"V","VENCIMENTO)") + "\r\n", erro, antigos},
-      {"valor maior que a coluna", ItemIR(QByteArray(30, '7').constData(), "A") + "\r\n", erro, antigos},
-      {"linha vazia", ItemIR("1001", "A") + "\r\n\r\n" + ItemIR("1002", "B") + "\r\n", erro, antigos},
-      {"arquivo vazio", QByteArray(), kFim, QStringLiteral("8888|202202")},
+      {"poucos itens", ItemIR("1001", "A") + "\r\n" + QByteArray(R"("954","123",1002,"V")") + "\r\n", erro, antigos,
+       QStringLiteral("A linha 2 do arquivo IR202203.CPF tem 4 campos; o leiaute do arquivo tem 14.")},
+      {"itens a mais", ItemIR("1001", "A") + "\r\n" + ItemIR("1002", "B") + ",\"X\"\r\n", erro, antigos,
+       QStringLiteral("A linha 2 do arquivo IR202203.CPF tem 15 campos; o leiaute do arquivo tem 14.")},
+      {"aspas sem fechamento", QByteArray(R"("954","123",1001,"V","VENCIMENTO)") + "\r\n", erro, antigos,
+       QStringLiteral("A linha 1 do arquivo IR202203.CPF tem aspas que não se fecham.")},
+      {"valor maior que a coluna", ItemIR(QByteArray(30, '7').constData(), "A") + "\r\n", erro, antigos, {}},
+      // Its length went as 16 bits: it was stored as its first 3 characters.
+      {"descricao de 65.539 caracteres", ItemIR("1001", QByteArray(65539, 'D').constData()) + "\r\n", erro, antigos,
+       QStringLiteral("Ocorreram Problemas...\rO texto do parâmetro 5 tem 65539 caracteres; a Base de Dados aceita "
+                      "até 32765 num campo de texto.")},
+      {"linha vazia", ItemIR("1001", "A") + "\r\n\r\n" + ItemIR("1002", "B") + "\r\n", erro, antigos,
+       QStringLiteral("A linha 2 do arquivo IR202203.CPF tem 1 campos; o leiaute do arquivo tem 14.")},
+      {"arquivo vazio", QByteArray(), kFim, QStringLiteral("8888|202202"), {}},
       {"CR LF e LF misturados", ItemIR("1001", "A") + "\n" + ItemIR("1002", "B") + "\r\n" + ItemIR("1003", "C"), kFim,
-       QStringLiteral("1001|202203,1002|202203,1003|202203,8888|202202")},
+       QStringLiteral("1001|202203,1002|202203,1003|202203,8888|202202"), {}},
+      // Before, the second record was glued into the last field of the first.
+      {"so CR", ItemIR("1001", "A") + "\r" + ItemIR("1002", "B") + "\r", kFim, dois, {}},
+      {"marca de ordem UTF-8", "\xEF\xBB\xBF" + ItemIR("1001", "A") + "\r\n" + ItemIR("1002", "B"), kFim, dois, {}},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.nome);
@@ -108,6 +122,10 @@ TEST_F(Importacao, ArquivosComDefeitoNadaGravam) {
     dialogos.pedidos.clear();
     janela.BitImportarClick();
     EXPECT_EQ(dialogos.textos().value(dialogos.textos().size() - 1), c.mensagem);
+    if (!c.motivo.isEmpty()) EXPECT_EQ(dialogos.textos().value(dialogos.textos().size() - 2), c.motivo);
+    if (c.mensagem == kFim && c.linhas.contains(QStringLiteral("|202203")))
+      EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT TPDOCUMENT FROM SIM954 WHERE DTREFEDOCU = '202203'")),
+                QStringList{QStringLiteral("954")});
     EXPECT_EQ(
         linhas(QStringLiteral("SELECT CDITEMREMU || '|' || DTREFEDOCU FROM SIM954 ORDER BY 1")).join(QLatin1Char(',')),
         c.linhas);
@@ -137,7 +155,9 @@ TEST_F(Importacao, FalhaNoTerceiroArquivo) {
   grava(QStringLiteral("RA202203.CPF"), QByteArray(R"("953","123",2022)") + "\r\n");
   grava(QStringLiteral("IR202203.CPF"), ItemIR("1001", "A") + "\r\n");
   janela.BitImportarClick();
-  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Erro ao importar arquivo. SIM953")});
+  EXPECT_EQ(dialogos.textos(),
+            QStringList({QStringLiteral("A linha 1 do arquivo RA202203.CPF tem 3 campos; o leiaute do arquivo tem 20."),
+                         QStringLiteral("Erro ao importar arquivo. SIM953")}));
   EXPECT_EQ(marcas(), QStringList({"X", "V", "X", "-", "-", "-", "-", "-", "-"}));
   EXPECT_EQ(janela.LabX[1]->text(), QStringLiteral("2 Registros"));
   EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM952")), QStringList{QStringLiteral("2")});
