@@ -22,6 +22,9 @@
 
 namespace espaco = vorda::espaco;
 
+// The column beside the file list: its legend and the run's progress.
+constexpr int kLarguraLateral = 230;
+
 namespace {
 
 template <typename T>
@@ -42,6 +45,34 @@ class PaginaRolavel : public QWidget {
  public:
   using QWidget::QWidget;
   bool hasHeightForWidth() const override { return false; }
+};
+
+// The generation page: the choices above a handle, the file list below it.
+// On every resize the choices get the height of their page and the list the
+// rest, until the user drags the handle: from then on it stays where the
+// user put it, and the choices scroll when the list takes their room.
+class DivisaoDasEscolhas : public QObject {
+ public:
+  DivisaoDasEscolhas(QSplitter *divisao, QWidget *escolhas) : QObject(divisao), divisao_(divisao), escolhas_(escolhas) {
+    divisao->installEventFilter(this);
+    connect(divisao, &QSplitter::splitterMoved, this, [this] { arrastada_ = true; });
+  }
+
+ protected:
+  bool eventFilter(QObject *objeto, QEvent *evento) override {
+    if (objeto == divisao_ && !arrastada_ && (evento->type() == QEvent::Resize || evento->type() == QEvent::Show)) {
+      const int total = divisao_->height() - divisao_->handleWidth();
+      const int cima = std::min(escolhas_->sizeHint().height(), std::max(0, total - kListaMinima));
+      divisao_->setSizes({cima, total - cima});
+    }
+    return false;
+  }
+
+ private:
+  static constexpr int kListaMinima = 160;
+  QSplitter *divisao_;
+  QWidget *escolhas_;
+  bool arrastada_ = false;
 };
 
 // A word-wrapped label that reserves `linhas` lines: a scroll area sizes its
@@ -157,8 +188,10 @@ void TfrmGeraArquivoTXT::criaControles() {
 }
 
 QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
-  // Below its minimum size (a small main window) the page scrolls.
-  auto *rolagem = new QScrollArea;
+  auto *divisao = new QSplitter(Qt::Vertical);
+  divisao->setChildrenCollapsible(false);
+  // Below their minimum size (a small main window) the choices scroll.
+  auto *rolagem = new QScrollArea(divisao);
   rolagem->setWidgetResizable(true);
   rolagem->setFrameShape(QFrame::NoFrame);
   auto *casca = new QWidget;
@@ -168,6 +201,9 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   vc->addWidget(pagina);
   rolagem->setWidget(casca);
   auto *grade = comEspaco(new QGridLayout(pagina));
+  auto *baixo = new QWidget(divisao);
+  auto *gb = comEspaco(new QGridLayout(baixo));
+  gb->setContentsMargins(espaco::MargemCompacta, 0, espaco::MargemCompacta, espaco::MargemCompacta);
 
   // Entity.
   auto *entidade = grupo(QStringLiteral("Dados da Entidade"), pagina);
@@ -243,7 +279,12 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   gp->addWidget(btnAbrir);
 
   // Progress.
-  auto *progresso = grupo(QStringLiteral("Informações de Progresso de Criação dos Arquivos"), pagina);
+  auto *progresso = grupo(QStringLiteral("Informações de Progresso de Criação dos Arquivos"), baixo);
+  progresso->setFixedWidth(kLarguraLateral);
+  // The group's caption is longer than the column: it wraps in a label.
+  progresso->setTitle(QString());
+  auto *tituloProgresso = new QLabel(QStringLiteral("Informações de Progresso de Criação dos Arquivos"), baixo);
+  tituloProgresso->setWordWrap(true);
   auto *gg = comEspaco(new QGridLayout(progresso));
   Status = nomeado(new QLabel(QStringLiteral("..."), progresso), "Status");
   LabContaErros = nomeado(new QLabel(QStringLiteral("..."), progresso), "LabContaErros");
@@ -258,12 +299,12 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
     b->setMaximum(1);
     b->setTextVisible(true);
   }
-  gg->addWidget(new QLabel(QStringLiteral("Gerando Arquivo: "), progresso), 0, 0);
-  gg->addWidget(Status, 0, 1);
-  gg->addWidget(new QLabel(QStringLiteral("Quant. de Erros:"), progresso), 1, 0);
-  gg->addWidget(LabContaErros, 1, 1);
-  gg->addWidget(ProgParcial, 2, 0, 1, 2);
-  gg->addWidget(ProgTotal, 3, 0, 1, 2);
+  gg->addWidget(new QLabel(QStringLiteral("Gerando Arquivo: "), progresso), 0, 0, 1, 2);
+  gg->addWidget(Status, 1, 0, 1, 2);
+  gg->addWidget(new QLabel(QStringLiteral("Quant. de Erros:"), progresso), 2, 0);
+  gg->addWidget(LabContaErros, 2, 1);
+  gg->addWidget(ProgParcial, 3, 0, 1, 2);
+  gg->addWidget(ProgTotal, 4, 0, 1, 2);
   gg->setColumnStretch(1, 1);
 
   // File list and the legend of its images.
@@ -293,7 +334,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
     gl->addWidget(texto, i, 1);
   }
   gl->setColumnStretch(1, 1);
-  legenda->setFixedWidth(200);
+  legenda->setFixedWidth(kLarguraLateral);
   gl->setRowStretch(itens.size(), 1);
 
   btnEtiqueta = nomeado(new TRzBitBtn(QStringLiteral("Imp. Etiqueta"), pagina), "btnEtiqueta");
@@ -313,28 +354,35 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   envios->setSpacing(espaco::EntrePartes);
   envios->addWidget(responsavel, 1);
   envios->addWidget(envio, 1);
-  auto *pastaEConsolidar = new QVBoxLayout;
-  pastaEConsolidar->setSpacing(espaco::EntrePartes);
-  pastaEConsolidar->addWidget(pasta);
-  pastaEConsolidar->addWidget(consolidar);
-
   grade->addWidget(entidade, 0, 0);
   grade->addWidget(referencia, 0, 1);
   grade->addLayout(envios, 1, 0);
   grade->addWidget(balancete, 1, 1);
-  grade->addLayout(pastaEConsolidar, 2, 0);
-  grade->addWidget(progresso, 2, 1);
-  auto *lista = new QHBoxLayout;
-  lista->setSpacing(espaco::EntrePartes);
-  lista->addWidget(GridList, 1);
-  lista->addWidget(legenda, 0, Qt::AlignTop);
-  grade->addLayout(lista, 3, 0, 1, 2);
-  grade->addLayout(impressao, 4, 0, 1, 2);
-  grade->setRowStretch(3, 1);
+  grade->addWidget(pasta, 2, 0);
+  grade->addWidget(consolidar, 2, 1);
   grade->setColumnStretch(0, 1);
   grade->setColumnStretch(1, 1);
+
+  // The list, with the legend of its images and the run's progress beside it.
+  for (QWidget *w : std::initializer_list<QWidget *>{GridList, legenda, btnEtiqueta, btnOficio, CkZipar})
+    w->setParent(baixo);
+  auto *lateral = new QVBoxLayout;
+  lateral->setSpacing(espaco::EntrePartes);
+  lateral->addWidget(legenda);
+  lateral->addWidget(tituloProgresso);
+  lateral->addWidget(progresso);
+  lateral->addStretch(1);
+  gb->addWidget(GridList, 0, 0);
+  gb->addLayout(lateral, 0, 1);
+  gb->addLayout(impressao, 1, 0, 1, 2);
+  gb->setRowStretch(0, 1);
+  gb->setColumnStretch(0, 1);
   GridList->setMinimumHeight(100);
-  return rolagem;
+
+  divisao->setStretchFactor(0, 0);
+  divisao->setStretchFactor(1, 1);
+  new DivisaoDasEscolhas(divisao, casca);
+  return divisao;
 }
 
 QWidget *TfrmGeraArquivoTXT::montaPaginaEscolha() {

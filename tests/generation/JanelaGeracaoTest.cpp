@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QSet>
 #include <QScrollArea>
+#include <QMouseEvent>
+#include <QSplitter>
 
 #include <QFile>
 #include <QHash>
@@ -137,6 +139,39 @@ TEST_F(JanelaGeracao, CaixasDeArquivoNuncaCortadasNaLateral) {
     }
     EXPECT_EQ(colunas.size(), tamanho.width() < 1000 ? 1 : 2) << tamanho.width();
   }
+}
+
+// On a small screen (the child area of a 1024x768 main window) the file
+// list takes what the choices leave; dragging the handle between them gives
+// it more, and the handle stays where the user left it.
+TEST_F(JanelaGeracao, ListaDeArquivosTomaOQueAsEscolhasDeixam) {
+  TfrmGeraArquivoTXT &j = abre();
+  j.resize(834, 650);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  auto *divisao = qobject_cast<QSplitter *>(j.TabPrincipal);
+  ASSERT_NE(divisao, nullptr);
+  const int antes = j.GridList->height();
+  EXPECT_GE(antes * 100 / j.height(), 40) << antes;
+
+  QSplitterHandle *alca = divisao->handle(1);
+  const QPoint de = alca->rect().center();
+  const QPoint para = de - QPoint(0, 150);
+  auto arrasta = [&](QEvent::Type tipo, QPoint p, Qt::MouseButtons botoes) {
+    QMouseEvent e(tipo, QPointF(p), QPointF(alca->mapToGlobal(p)), Qt::LeftButton, botoes, Qt::NoModifier);
+    QCoreApplication::sendEvent(alca, &e);
+  };
+  arrasta(QEvent::MouseButtonPress, de, Qt::LeftButton);
+  arrasta(QEvent::MouseMove, para, Qt::LeftButton);
+  arrasta(QEvent::MouseButtonRelease, para, Qt::NoButton);
+  QCoreApplication::processEvents();
+  EXPECT_GE(j.GridList->height(), antes + 140);
+
+  const int escolhas = divisao->sizes().value(0);
+  j.resize(834, 700);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(divisao->sizes().value(0), escolhas);
 }
 
 TEST_F(JanelaGeracao, CtrlF10MostraEEscondeASQL) {
