@@ -1,0 +1,72 @@
+#include "tests/generation/larguras/Larguras.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/Printers.h"
+
+namespace vorda::test {
+
+namespace {
+
+// The long text, one stretch repeated, and the same stretch as a court file
+// holds it (upper case, no accents, the apostrophe a blank): character for
+// character the same length.
+const QString kTrecho = QStringLiteral("Conceição d'Água é São João ");
+const char *const kTrechoLimpo = "CONCEICAO D AGUA E SAO JOAO ";
+
+QString textoLongo(int tamanho) {
+  QString t;
+  while (t.size() < tamanho) t += kTrecho;
+  return t.left(tamanho);
+}
+
+std::string limpo(int tamanho) {
+  std::string t;
+  while (static_cast<int>(t.size()) < tamanho) t += kTrechoLimpo;
+  return t.substr(0, static_cast<size_t>(tamanho));
+}
+
+}  // namespace
+
+QString Texto::operator()(int tamanho) const {
+  if (!longo_) return QStringLiteral("NULL");
+  QString t = textoLongo(tamanho);
+  t.replace(QLatin1Char('\''), QStringLiteral("''"));
+  return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+QByteArray Expande(const std::vector<std::string> &linhas, bool comLongo) {
+  QByteArray bytes;
+  for (const std::string &padrao : linhas) {
+    std::string linha;
+    for (size_t i = 0; i < padrao.size(); ++i) {
+      const size_t fim = padrao[i] == '{' ? padrao.find('}', i) : std::string::npos;
+      if (fim == std::string::npos) {
+        linha += padrao[i];
+        continue;
+      }
+      const int largura = std::stoi(padrao.substr(i + 1, fim - i - 1));
+      linha += '"' + (comLongo ? limpo(largura) : std::string(static_cast<size_t>(largura), ' ')) + '"';
+      i = fim;
+    }
+    bytes += QByteArray::fromStdString(linha) + "\r\n";
+  }
+  return bytes;
+}
+
+void ConfereLarguras(const std::function<QStringList(const Texto &)> &fixture, const std::vector<Layout> &arquivos,
+                     const std::function<void(Geracao &)> &escolhas) {
+  for (const bool comLongo : {false, true}) {
+    SCOPED_TRACE(comLongo ? "long texts" : "NULL texts");
+    Geracao g(fixture(Texto(comLongo)));
+    if (escolhas) escolhas(g);
+    for (const Layout &a : arquivos) {
+      SCOPED_TRACE(a.codigo);
+      g.soArquivos({a.codigo});
+      g.gera();
+      EXPECT_EQ(g.arquivo(a.codigo), Expande(a.linhas, comLongo));
+    }
+  }
+}
+
+}  // namespace vorda::test

@@ -1,0 +1,48 @@
+#pragma once
+// Pinning a group's layouts. Every file of the group is built alone, twice,
+// over the same fixture: once with its text columns NULL and once with texts
+// longer than their fields, in lower case, with accents and apostrophes. A
+// file's expected line is one pattern written from its layout, where "{n}"
+// stands for a text field of width n: n blanks in the first run, the long
+// text cleaned and cut to n characters in the second. A width changed by one,
+// or a field cleaned another way, changes a line.
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/generation/Geracao.h"
+
+namespace vorda::test {
+
+// The value the fixture puts in a text column.
+class Texto {
+ public:
+  explicit Texto(bool longo) : longo_(longo) {}
+  // The SQL value for a column of `tamanho` characters: NULL, or the long
+  // text's first `tamanho` characters as a quoted literal.
+  QString operator()(int tamanho) const;
+  bool longo() const { return longo_; }
+
+ private:
+  bool longo_;
+};
+
+// One file of the group and its lines, as patterns.
+struct Layout {
+  int codigo;
+  std::vector<std::string> linhas;
+};
+
+// The patterns with "{n}" replaced as the run asks (see above), each line
+// followed by CR LF.
+QByteArray Expande(const std::vector<std::string> &linhas, bool longo);
+
+// The two runs over fixture(Texto(false)) and fixture(Texto(true)); before
+// the files are built, `escolhas` sets the run's choices (the town hall's
+// January when empty).
+void ConfereLarguras(const std::function<QStringList(const Texto &)> &fixture, const std::vector<Layout> &arquivos,
+                     const std::function<void(Geracao &)> &escolhas = {});
+
+}  // namespace vorda::test
