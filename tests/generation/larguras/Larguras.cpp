@@ -45,8 +45,12 @@ QByteArray Expande(const std::vector<std::string> &linhas, bool comLongo) {
         linha += padrao[i];
         continue;
       }
-      const int largura = std::stoi(padrao.substr(i + 1, fim - i - 1));
-      linha += '"' + (comLongo ? limpo(largura) : std::string(static_cast<size_t>(largura), ' ')) + '"';
+      const char forma = padrao[i + 1];
+      const size_t numero = forma == 'd' || forma == 'c' ? i + 2 : i + 1;
+      const int largura = std::stoi(padrao.substr(numero, fim - numero));
+      const char vazio = forma == 'c' ? '0' : ' ';
+      const bool cortado = comLongo && forma != 'd';
+      linha += '"' + (cortado ? limpo(largura) : std::string(static_cast<size_t>(largura), vazio)) + '"';
       i = fim;
     }
     bytes += QByteArray::fromStdString(linha) + "\r\n";
@@ -64,7 +68,7 @@ void ConfereLarguras(const std::function<QStringList(const Texto &)> &fixture, c
       SCOPED_TRACE(a.codigo);
       g.soArquivos({a.codigo});
       g.gera();
-      EXPECT_EQ(g.arquivo(a.codigo), Expande(a.linhas, comLongo));
+      EXPECT_EQ(g.arquivo(a.codigo), Expande(comLongo && !a.longas.empty() ? a.longas : a.linhas, comLongo));
     }
   }
 }

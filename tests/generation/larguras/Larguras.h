@@ -4,8 +4,11 @@
 // longer than their fields, in lower case, with accents and apostrophes. A
 // file's expected line is one pattern written from its layout, where "{n}"
 // stands for a text field of width n: n blanks in the first run, the long
-// text cleaned and cut to n characters in the second. A width changed by one,
-// or a field cleaned another way, changes a line.
+// text cleaned and cut to n characters in the second; "{dn}" a digits field
+// of width n read from a text column (n blanks in both runs: the long text
+// holds no digit); "{cn}" a code field of width n read from a text column (n
+// zeros, then the long text cleaned and cut). A width changed by one, or a
+// field cleaned another way, changes a line.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,10 +32,13 @@ class Texto {
   bool longo_;
 };
 
-// One file of the group and its lines, as patterns.
+// One file of the group and its lines, as patterns; `longas` the lines of
+// the second run where a field read from a text column is not the text
+// itself (a part of it, or the text joined to another field).
 struct Layout {
   int codigo;
   std::vector<std::string> linhas;
+  std::vector<std::string> longas = {};
 };
 
 // The patterns with "{n}" replaced as the run asks (see above), each line
