@@ -27,6 +27,9 @@ class Texto {
   // text's first `tamanho` characters as a quoted literal.
   QString operator()(int tamanho) const;
   bool longo() const { return longo_; }
+  // A value that is not text (a key, a number) given only in the long run,
+  // NULL in the other.
+  QString ou(const char *valor) const { return longo_ ? QString::fromLatin1(valor) : QStringLiteral("NULL"); }
 
  private:
   bool longo_;
