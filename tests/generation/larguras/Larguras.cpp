@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "tests/support/Printers.h"
 
 namespace vorda::test {
@@ -13,6 +15,8 @@ namespace {
 // character the same length.
 const QString kTrecho = QStringLiteral("Conceição d'Água é São João ");
 const char *const kTrechoLimpo = "CONCEICAO D AGUA E SAO JOAO ";
+// The same stretch as stored, in Windows-1252.
+const char *const kTrechoCru = "Concei\xe7\xe3o d'\xc1gua \xe9 S\xe3o Jo\xe3o ";
 
 QString textoLongo(int tamanho) {
   QString t;
@@ -20,9 +24,9 @@ QString textoLongo(int tamanho) {
   return t.left(tamanho);
 }
 
-std::string limpo(int tamanho) {
+std::string repete(const char *trecho, int tamanho) {
   std::string t;
-  while (static_cast<int>(t.size()) < tamanho) t += kTrechoLimpo;
+  while (static_cast<int>(t.size()) < tamanho) t += trecho;
   return t.substr(0, static_cast<size_t>(tamanho));
 }
 
@@ -45,12 +49,19 @@ QByteArray Expande(const std::vector<std::string> &linhas, bool comLongo) {
         linha += padrao[i];
         continue;
       }
-      const char forma = padrao[i + 1];
-      const size_t numero = forma == 'd' || forma == 'c' ? i + 2 : i + 1;
+      const char forma = std::isdigit(static_cast<unsigned char>(padrao[i + 1])) ? 't' : padrao[i + 1];
+      const size_t numero = forma == 't' ? i + 1 : i + 2;
       const int largura = std::stoi(padrao.substr(numero, fim - numero));
-      const char vazio = forma == 'c' ? '0' : ' ';
-      const bool cortado = comLongo && forma != 'd';
-      linha += '"' + (cortado ? limpo(largura) : std::string(static_cast<size_t>(largura), vazio)) + '"';
+      if (forma == 'r' || forma == 'q') {
+        const std::string cru = comLongo ? repete(kTrechoCru, largura) : std::string();
+        linha += forma == 'q' ? '"' + cru + '"' : cru;
+      } else {
+        const char vazio = forma == 'c' ? '0' : ' ';
+        const bool cortado = comLongo && forma != 'd';
+        linha += '"' +
+                 (cortado ? repete(kTrechoLimpo, largura) : std::string(static_cast<size_t>(largura), vazio)) +
+                 '"';
+      }
       i = fim;
     }
     bytes += QByteArray::fromStdString(linha) + "\r\n";

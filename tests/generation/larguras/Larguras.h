@@ -7,8 +7,10 @@
 // text cleaned and cut to n characters in the second; "{dn}" a digits field
 // of width n read from a text column (n blanks in both runs: the long text
 // holds no digit); "{cn}" a code field of width n read from a text column (n
-// zeros, then the long text cleaned and cut). A width changed by one, or a
-// field cleaned another way, changes a line.
+// zeros, then the long text cleaned and cut); "{rn}" and "{qn}" a column
+// of n characters written as stored, bare or between double quotes (nothing,
+// then the long text's first n characters in Windows-1252). A width changed
+// by one, or a field cleaned another way, changes a line.
 #include <QString>
 #include <QStringList>
 #include <functional>
