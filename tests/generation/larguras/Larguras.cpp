@@ -51,7 +51,10 @@ QByteArray Expande(const std::vector<std::string> &linhas, bool comLongo) {
       }
       const char forma = std::isdigit(static_cast<unsigned char>(padrao[i + 1])) ? 't' : padrao[i + 1];
       const size_t numero = forma == 't' ? i + 1 : i + 2;
-      const int largura = std::stoi(padrao.substr(numero, fim - numero));
+      const std::string medida = padrao.substr(numero, fim - numero);
+      const int largura = std::stoi(medida);
+      const size_t barra = medida.find('/');
+      const int corte = barra == std::string::npos ? largura : std::stoi(medida.substr(barra + 1));
       if (forma == 'r' || forma == 'q') {
         const std::string cru = comLongo ? repete(kTrechoCru, largura) : std::string();
         linha += forma == 'q' ? '"' + cru + '"' : cru;
@@ -59,7 +62,7 @@ QByteArray Expande(const std::vector<std::string> &linhas, bool comLongo) {
         const char vazio = forma == 'c' ? '0' : ' ';
         const bool cortado = comLongo && forma != 'd';
         linha += '"' +
-                 (cortado ? repete(kTrechoLimpo, largura) : std::string(static_cast<size_t>(largura), vazio)) +
+                 (cortado ? repete(kTrechoLimpo, corte) : std::string(static_cast<size_t>(largura), vazio)) +
                  '"';
       }
       i = fim;

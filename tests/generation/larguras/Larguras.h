@@ -9,7 +9,9 @@
 // holds no digit); "{cn}" a code field of width n read from a text column (n
 // zeros, then the long text cleaned and cut); "{rn}" and "{qn}" a column
 // of n characters written as stored, bare or between double quotes (nothing,
-// then the long text's first n characters in Windows-1252). A width changed
+// then the long text's first n characters in Windows-1252); "{n/m}" a text
+// field of width n read from a column of only m characters (n blanks, then
+// the long text cleaned, all m characters of it). A width changed
 // by one, or a field cleaned another way, changes a line.
 #include <QString>
 #include <QStringList>
