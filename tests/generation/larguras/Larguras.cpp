@@ -32,6 +32,8 @@ std::string repete(const char *trecho, int tamanho) {
 
 }  // namespace
 
+std::string Limpo(int n) { return repete(kTrechoLimpo, n); }
+
 QString Texto::operator()(int tamanho) const {
   if (!longo_) return QStringLiteral("NULL");
   QString t = textoLongo(tamanho);

@@ -39,6 +39,10 @@ class Texto {
   bool longo_;
 };
 
+// The long text's first n characters as a court file holds them, for a
+// field that joins it to other texts.
+std::string Limpo(int n);
+
 // One file of the group and its lines, as patterns; `longas` the lines of
 // the second run where a field read from a text column is not the text
 // itself (a part of it, or the text joined to another field).
