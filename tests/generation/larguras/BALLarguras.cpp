@@ -14,9 +14,7 @@ namespace {
 // key longer than its field (bank, revenue and expenditure entries). The
 // dotation's classification is a key of the entries: it is never NULL.
 QStringList fixture(const Texto &t) {
-  return {
-      QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1, VORDA_REC) VALUES ('2022', 'PREFEITURA DE TESTE', '0201')"),
-      QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA DE TESTE', 1)"),
+  return ComPrefeitura({
       QStringLiteral("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE) "
                      "VALUES ('01', '02', '01', 'GABINETE', 'U1', '0012')"),
       QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', %1, 'GABINETE')")
@@ -32,8 +30,8 @@ QStringList fixture(const Texto &t) {
       QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, PODERCC, ORGAOCC, BALCO_TCE) "
                      "VALUES ('100', 1, '001', %1, %2, '01', %3, '1111102061234567')")
           .arg(t(8), t(15), t(3)),
-      QStringLiteral(
-          "INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (2, 2, 20, '100', 50.50, '2022-03-10')"),
+      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (2, 2, 20, '100', 50.50, "
+                     "'2022-03-10')"),
       QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, EXTRA, BALCO, BALCO_TCE) "
                      "VALUES (30, 1, %1, 'S', '321100000', '321200000')")
           .arg(t(3)),
@@ -60,7 +58,7 @@ QStringList fixture(const Texto &t) {
                      "VALUES (10, '2022-03-05', '6212000001234567', 0, 40, 1)"),
       QStringLiteral("INSERT INTO CONDIA_TCE (ID, DATAE, BALCO, DEBIT, CREDI, FICHA_DES) "
                      "VALUES (20, '2022-03-15', '5221100001234567', 70, 0, 50)"),
-  };
+  });
 }
 
 TEST(BALLarguras, CadaCampoNaSuaLargura) {
@@ -72,21 +70,27 @@ TEST(BALLarguras, CadaCampoNaSuaLargura) {
   ConfereLarguras(
       fixture,
       {
-          {301, {R"("301","123",202200,{c2},{c2},"111122223333444","1","500123400",202201,"C",1000.00,0.00,0.00,)"
-                 R"(250.50,250.50)"}},
-          {302, {R"("302","123",202200,"02","01","04","122","0002","2","001","0001","33903900","1","500000000",)"
-                 R"(202203,"C",1000.00)" +
-                 zeros + ",1000.00" + zeros13 + ",0.00,0.00,0.00,0.00"}},
+          {301,
+           {R"("301","123",202200,{c2},{c2},"111122223333444","1","500123400",202201,"C",1000.00,0.00,0.00,)"
+            R"(250.50,250.50)"}},
+          {302,
+           {R"("302","123",202200,"02","01","04","122","0002","2","001","0001","33903900","1","500000000",)"
+            R"(202203,"C",1000.00)" +
+            zeros + ",1000.00" + zeros13 + ",0.00,0.00,0.00,0.00"}},
           {303, {R"("303","123",202200,"01",{c2},100070000,202201,"C",0.00,0.00,50.50,50.50)"}},
           {304, {R"("304","123",202200,"01",{c2},100002020,202201,"C",0.00,0.00,120.00,120.00)"}},
-          {305, {R"("305","123",202200,,"111110206123456","N","1","540000000",202201,N,0,"D",100.00,50.00,20.00,)"
-                 R"("D",130.00,0.00,0.00,0.00,0.00)"}},
-          {306, {R"("306","123",202200,,"111110206123456","0010",{c6},{c10},202201,"D",100.00,50.00,0.00,"D",)"
-                 R"(130.00)"}},
-          {307, {R"("307","123",202200,,"621200000123456","111122223333444","1","500123400",202203,"D",0.00,0.00,)"
-                 R"(40.00,"C",40.00,"1234")"}},
-          {308, {R"("308","123",202200,,"522110000123456","01","02","04","122","0002","2","001","0001","33903900",)"
-                 R"("1","500000000",202203,"D",0.00,70.00,0.00,"D",70.00,"0","0000")"}},
+          {305,
+           {R"("305","123",202200,,"111110206123456","N","1","540000000",202201,N,0,"D",100.00,50.00,20.00,)"
+            R"("D",130.00,0.00,0.00,0.00,0.00)"}},
+          {306,
+           {R"("306","123",202200,,"111110206123456","0010",{c6},{c10},202201,"D",100.00,50.00,0.00,"D",)"
+            R"(130.00)"}},
+          {307,
+           {R"("307","123",202200,,"621200000123456","111122223333444","1","500123400",202203,"D",0.00,0.00,)"
+            R"(40.00,"C",40.00,"1234")"}},
+          {308,
+           {R"("308","123",202200,,"522110000123456","01","02","04","122","0002","2","001","0001","33903900",)"
+            R"("1","500000000",202203,"D",0.00,70.00,0.00,"D",70.00,"0","0000")"}},
       },
       [](Geracao &g) { g.escolhe(PR, QStringLiteral("1"), M, 3); });
 }

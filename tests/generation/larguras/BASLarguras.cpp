@@ -22,8 +22,7 @@ QStringList fixture(const Texto &t) {
           .arg(t(80)),
       QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, TIPO_TCE, CGC, ENDERECO, BAIRRO, CEP, FONE, FAX, "
                      "EMAIL_EMPRESA, ADM) VALUES (1, %1, 1, 1, %2, %3, %4, %5, %6, %6, %7, %8)")
-          .arg(nome, t.ou("'12345678/0001-9512'"), t(255), t(60), t(9), t.ou("'(11)3333-1000 r1234'"), t(80),
-               t(1)),
+          .arg(nome, t.ou("'12345678/0001-9512'"), t(255), t(60), t(9), t.ou("'(11)3333-1000 r1234'"), t(80), t(1)),
       QStringLiteral("INSERT INTO TABORGAO (PODER, ORGAO, NOME) VALUES ('01', '02', %1)").arg(t(100)),
       QStringLiteral("INSERT INTO DESORC (FICHA, EMPRESA, PODER, ORGAO) VALUES (1, 1, '01', '02')"),
       QStringLiteral("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE) "

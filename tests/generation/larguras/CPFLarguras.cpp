@@ -28,9 +28,7 @@ QString folha(const Texto &t, int codigo, const std::map<std::string, int> &larg
 }
 
 QStringList fixture(const Texto &t) {
-  return {
-      QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1, VORDA_REC) VALUES ('2022', 'PREFEITURA DE TESTE', '0201')"),
-      QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA DE TESTE', 1)"),
+  return ComPrefeitura({
       folha(t, 951, {{"NOMEAGENTE", 60}, {"NOMEMAE", 60}, {"NOMEPAI", 60}, {"ENDEREAGEN", 60}}),
       folha(t, 952, {{"NOMEPENSIO", 60}, {"ENDEREPENS", 300}}),
       folha(t, 953),
@@ -40,7 +38,7 @@ QStringList fixture(const Texto &t) {
       folha(t, 957),
       folha(t, 958),
       folha(t, 959),
-  };
+  });
 }
 
 // Fields 1 to 9 of the agent files.
@@ -50,8 +48,9 @@ TEST(CPFLarguras, CadaCampoNaSuaLargura) {
   ConfereLarguras(
       fixture,
       {
-          {951, {AGENTE(951) ",{1},{r20},{1},{10},{r20},{r20},{r20},{q20},{1},{1},{1},{6},{2},{r20},{r20},{11},{13},"
-                             "{10},{15},{1},{1},{1},{40},{40},{40},{q60},{11},{r20},{r20},202203"}},
+          {951,
+           {AGENTE(951) ",{1},{r20},{1},{10},{r20},{r20},{r20},{q20},{1},{1},{1},{6},{2},{r20},{r20},{11},{13},"
+                        "{10},{15},{1},{1},{1},{40},{40},{40},{q60},{11},{r20},{r20},202203"}},
           {952, {AGENTE(952) ",{10},{1},{1},{r20},{r20},{11},{40},{255},{11},202203"}},
           {953, {AGENTE(953) ",{10},{10},{1},{1},{r20},{r20},{1},{10},{r20},{r20},202203"}},
           {954, {"{3},\"123\",{r20},{1},{150},{1},{10},{r20},{r20},{10},{r20},{r20},{1},202203"}},

@@ -16,11 +16,10 @@ namespace {
 // transfer between accounts.
 QStringList fixture(const Texto &t) {
   const QString ordem = t.ou("'123456789012'");
-  return {
-      QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1, VORDA_REC) VALUES ('2022', 'PREFEITURA DE TESTE', '0201')"),
-      QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CPF_AUTORID) "
-                     "VALUES (1, 'PREFEITURA DE TESTE', 1, '111.222.333-44')"),
-      QStringLiteral("INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO) VALUES (1, 'U1', '204.816.359-98', %1, '1')")
+  return ComPrefeitura({
+      QStringLiteral("UPDATE TABEMPRESA SET CPF_AUTORID = '111.222.333-44' WHERE EMPRESA = 1"),
+      QStringLiteral(
+          "INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO) VALUES (1, 'U1', '204.816.359-98', %1, '1')")
           .arg(t(60)),
       QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, FUNCAO, SUBFUNCAO, PROGRAMA, "
                      "PROJATIV, ACAO, FONGRUPO, FONRO, CODLO) "
@@ -46,8 +45,7 @@ QStringList fixture(const Texto &t) {
           .arg(t(600)),
       QStringLiteral("INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (100, 1, '2022-03-06', 1000)"),
       QStringLiteral("INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (100, 3, '2022-03-10', -50)"),
-      QStringLiteral(
-          "INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DTPAG, VADEM) VALUES (100, 2, 1, '2022-03-07', 900)"),
+      QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, DTPAG, VADEM) VALUES (100, 2, 1, '2022-03-07', 900)"),
       QStringLiteral("INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (100, 2, %1)").arg(ordem),
       QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DTPAG, VADEM) VALUES (101, 1, '2022-03-09', -100)"),
       QStringLiteral("INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (101, 1, %1)").arg(ordem),
@@ -76,7 +74,7 @@ QStringList fixture(const Texto &t) {
       QStringLiteral("INSERT INTO TRANSFERENCIA (NTRANSF, DTLAN, CONTAORIGEM, CONTADESTINO, CHEQN, VALOR, NOME) "
                      "VALUES (1, '2022-03-11', 'C1', 'C1', %1, 50, %2)")
           .arg(t(30), t(300)),
-  };
+  });
 }
 
 // Organ and unit (from the dotation or the account).
@@ -120,8 +118,7 @@ std::vector<std::string> Lq612(bool folha) {
 
 TEST(DCDLarguras, CadaCampoNaSuaLargura) {
   const std::string np604 = R"(20220305,"00000123","002",|,202203,"100",20220307,900.00,0.00,"20481635998",{40})";
-  const std::string cp605 =
-      R"(20220305,"00000123","002",|,"0001","000000","0000000000",@,202203,20220307,900.00,2)";
+  const std::string cp605 = R"(20220305,"00000123","002",|,"0001","000000","0000000000",@,202203,20220307,900.00,2)";
   const auto cp = [&cp605](const char *ordem, const char *sequencia) {
     std::string resto = cp605;
     resto.replace(resto.find('@'), 1, sequencia);
@@ -130,8 +127,7 @@ TEST(DCDLarguras, CadaCampoNaSuaLargura) {
   const std::string dp609 = R"(0,"00000123","002",|,100070000,202203,15.00,"E")";
   const std::string eg611 = R"(20220308,"00000124","001",|,20220309,202203,{40},"ESTORNO DO PAGAMENTO")";
   const std::string pf613 = R"(20220305,"00000123","002",|,202203,{2},20220307,202203,900.00)";
-  const std::string xd614 =
-      R"("614","123",202200,)" UNIDADE R"(100070000,"0001","000000","0000000000",)";
+  const std::string xd614 = R"("614","123",202200,)" UNIDADE R"(100070000,"0001","000000","0000000000",)";
   ConfereLarguras(
       fixture,
       {
@@ -140,13 +136,15 @@ TEST(DCDLarguras, CadaCampoNaSuaLargura) {
           {603, If603("\"A\""), If603("{1}")},
           {604, Pagamento("604", SEM_ORDEM, np604), Pagamento("604", ORDEM, np604)},
           {605, cp("\"00000000\"", "\"00000000000000000000\""), cp(ORDEM, "\"12345678901234567890\"")},
-          {606, {R"("606","123",202200,)" UNIDADE
-                 R"(20220305,"00000123","00000124",202203,20220308,"P",{255},-100.00,-100.00,0.00)"}},
-          {607, {R"("607","123",20220311,1,"T","0001","000000","0000000000","00000000000000000001","0001",)"
-                 R"("000000","0000000000",50.00,{255},2,202203)"}},
+          {606,
+           {R"("606","123",202200,)" UNIDADE
+            R"(20220305,"00000123","00000124",202203,20220308,"P",{255},-100.00,-100.00,0.00)"}},
+          {607,
+           {R"("607","123",20220311,1,"T","0001","000000","0000000000","00000000000000000001","0001",)"
+            R"("000000","0000000000",50.00,{255},2,202203)"}},
           {609, Pagamento("609", SEM_ORDEM, dp609), Pagamento("609", ORDEM, dp609)},
-          {610, {R"("610","123",202200,)" UNIDADE
-                 R"(20220305,"00000123",0,20220310,202203,{40},"ESTORNO DE LIQUIDACAO")"}},
+          {610,
+           {R"("610","123",202200,)" UNIDADE R"(20220305,"00000123",0,20220310,202203,{40},"ESTORNO DE LIQUIDACAO")"}},
           {611, Pagamento("611", SEM_ORDEM, eg611), Pagamento("611", ORDEM, eg611)},
           {612, Lq612(false), Lq612(true)},
           // Only a payroll commitment's payments: none without the payroll
@@ -155,8 +153,9 @@ TEST(DCDLarguras, CadaCampoNaSuaLargura) {
           {614,
            {xd614 + R"("00000000000000000002",202203,"2",20220312,40.00,0.00,2,{60},202203,40.00,40.00)",
             xd614 + R"("00000000000000000003",202203,"3",20220313,-5.00,0.00,2,{60},202203,-5.00,-5.00)"}},
-          {615, {R"("615","123",202200,)" UNIDADE R"(100070000,"0001","000000","0000000000",)"
-                 R"("00000000000000000003",20220313,202203,{40},{255})"}},
+          {615,
+           {R"("615","123",202200,)" UNIDADE R"(100070000,"0001","000000","0000000000",)"
+            R"("00000000000000000003",20220313,202203,{40},{255})"}},
       },
       [](Geracao &g) { g.escolhe(PR, QStringLiteral("1"), X, 3); });
 }

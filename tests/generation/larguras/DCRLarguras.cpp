@@ -12,15 +12,14 @@ namespace {
 // run the receipts name a payer.
 QStringList fixture(const Texto &t) {
   const auto receita = [&t](int nlanc, int ficha, const char *valor) {
-    return QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, DTLAN, DTREC, HISTO, CHEQUE, CODIF, VAREC) "
-                          "VALUES (%1, %1, %2, 'C1', '2022-03-10', '2022-03-11', %3, %4, %5, %6)")
+    return QStringLiteral(
+               "INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, DTLAN, DTREC, HISTO, CHEQUE, CODIF, VAREC) "
+               "VALUES (%1, %1, %2, 'C1', '2022-03-10', '2022-03-11', %3, %4, %5, %6)")
         .arg(nlanc)
         .arg(ficha)
         .arg(t(400), t(20), t.ou("1"), QString::fromLatin1(valor));
   };
-  return {
-      QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1, VORDA_REC) VALUES ('2022', 'PREFEITURA DE TESTE', '0201')"),
-      QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA DE TESTE', 1)"),
+  return ComPrefeitura({
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, FONGRUPO, FONRO, ORGAOREC, UNIDADEREC) "
                      "VALUES (301, 1, 'N', '1112.04.31.01.02.03', '1', '1001', %1, %2)")
           .arg(t(3), t(3)),
@@ -38,7 +37,7 @@ QStringList fixture(const Texto &t) {
       receita(58, 301, "-20"),
       receita(59, 302, "30"),
       receita(60, 302, "-3"),
-  };
+  });
 }
 
 // Organ and unit (from the account); a budget revenue's code and source.
@@ -58,16 +57,19 @@ TEST(DCRLarguras, CadaCampoNaSuaLargura) {
                                   R"("0000",{6},{c10},"00000000000000000057",20220311,2,"")",
             INICIO("401") RECEITA R"("58",20220310,202201,-20.00,{255},"7","LANCMENTO 58","DIVERSOS CONTRIBUINTES",)"
                                   R"("0000",{6},{c10},"00000000000000000058",20220311,2,"")"},
-           {INICIO("401") RECEITA R"("57",20220310,202201,2500.50,{255},"7","1234567890123456789012345",{60},"0CON",{6},{c10},)"
-                                  R"("00000000000000000057",20220311,2,"")",
-            INICIO("401") RECEITA R"("58",20220310,202201,-20.00,{255},"7","1234567890123456789012345",{60},"0CON",{6},{c10},)"
-                                  R"("00000000000000000058",20220311,2,"")"}},
+           {INICIO("401") RECEITA
+            R"("57",20220310,202201,2500.50,{255},"7","1234567890123456789012345",{60},"0CON",{6},{c10},)"
+            R"("00000000000000000057",20220311,2,"")",
+            INICIO("401") RECEITA
+            R"("58",20220310,202201,-20.00,{255},"7","1234567890123456789012345",{60},"0CON",{6},{c10},)"
+            R"("00000000000000000058",20220311,2,"")"}},
           {402, {ESTORNO("402") RECEITA R"("58",20220310,20220311,202201,"T",20.00,{255},"")"}},
           {403,
            {INICIO("403") R"(100070000,"59",20220310,202201,30.00,{255},"7","LANCAMENTO 59","DIVERSOS CONTRIBUINTES",)"
                           R"("0000",{6},{c10},"59",20220311,2)"},
-           {INICIO("403") R"(100070000,"59",20220310,202201,30.00,{255},"6","1234567890123456789012345",{60},"0CON",{6},{c10},)"
-                          R"("59",20220311,2)"}},
+           {INICIO(
+               "403") R"(100070000,"59",20220310,202201,30.00,{255},"6","1234567890123456789012345",{60},"0CON",{6},{c10},)"
+                      R"("59",20220311,2)"}},
           {404, {ESTORNO("404") R"(100070000,"60",20220310,20220311,202201,"T",3.00,{255})"}},
       },
       [](Geracao &g) { g.escolhe(PR, QStringLiteral("1"), X, 3); });

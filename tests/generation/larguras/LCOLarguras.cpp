@@ -13,10 +13,8 @@ namespace {
 // bidder winning one item on one dotation, and one contract of the same
 // supplier; the manager who homologates it.
 QStringList fixture(const Texto &t) {
-  return {
-      QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2022', 'PREFEITURA DE TESTE')"),
-      QStringLiteral(
-          "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODMUNTCE) VALUES (1, 'PREFEITURA DE TESTE', 1, 123)"),
+  return ComPrefeitura({
+      QStringLiteral("UPDATE TABEMPRESA SET CODMUNTCE = 123 WHERE EMPRESA = 1"),
       QStringLiteral("INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO) "
                      "VALUES (1, '030110', '987.654.321-00', %1, '1')")
           .arg(t(60)),
@@ -53,7 +51,7 @@ QStringList fixture(const Texto &t) {
           .arg(t.ou("'12345678901234567890'"), t(2), t(600)),
       QStringLiteral(
           "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, CONTRATO) VALUES (1, 1, 101, '2022-03-08', '0012/2022')"),
-  };
+  });
 }
 
 // The process number is the year, the number and the modality's letters
@@ -101,8 +99,9 @@ TEST(LCOLarguras, CadaCampoNaSuaLargura) {
           {501, Li501(kNulo), Li501(kLongo)},
           {502, Pe502(kNulo), Pe502(kLongo)},
           {503, {R"("503","123","11144477735",20220105,"01",{15},"1",20221231,{15},202203)"}},
-          {504, {R"("504","123","11144477735",20220105,"01","11144477735",{60},{255},{11}," ",20220105,20221231,)"
-                 R"(202203)"}},
+          {504,
+           {R"("504","123","11144477735",20220105,"01","11144477735",{60},{255},{11}," ",20220105,20221231,)"
+            R"(202203)"}},
           {505, Lt505(kNulo, kSemDocumento), Lt505(kLongo, kDocumento)},
           {506, Tl506(kNulo, kSemDocumento), Tl506(kLongo, kDocumento)},
           {507, Dl507(kNulo), Dl507(kLongo)},

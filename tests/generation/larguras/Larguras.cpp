@@ -32,6 +32,15 @@ std::string repete(const char *trecho, int tamanho) {
 
 }  // namespace
 
+QStringList ComPrefeitura(const QStringList &linhas) {
+  return QStringList{
+             QStringLiteral(
+                 "INSERT INTO CADCLI (MEXER, CLNT1, VORDA_REC) VALUES ('2022', 'PREFEITURA DE TESTE', '0201')"),
+             QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA DE TESTE', 1)"),
+         } +
+         linhas;
+}
+
 std::string Limpo(int n) { return repete(kTrechoLimpo, n); }
 
 QString Texto::operator()(int tamanho) const {
@@ -63,9 +72,7 @@ QByteArray Expande(const std::vector<std::string> &linhas, bool comLongo) {
       } else {
         const char vazio = forma == 'c' ? '0' : ' ';
         const bool cortado = comLongo && forma != 'd';
-        linha += '"' +
-                 (cortado ? repete(kTrechoLimpo, corte) : std::string(static_cast<size_t>(largura), vazio)) +
-                 '"';
+        linha += '"' + (cortado ? repete(kTrechoLimpo, corte) : std::string(static_cast<size_t>(largura), vazio)) + '"';
       }
       i = fim;
     }

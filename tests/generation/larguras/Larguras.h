@@ -39,6 +39,10 @@ class Texto {
   bool longo_;
 };
 
+// The town hall (entity 1) of the year 2022, revenue unit 0201, then
+// `linhas`.
+QStringList ComPrefeitura(const QStringList &linhas);
+
 // The long text's first n characters as a court file holds them, for a
 // field that joins it to other texts.
 std::string Limpo(int n);

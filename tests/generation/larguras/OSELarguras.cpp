@@ -13,9 +13,7 @@ namespace {
 
 // One work registered for March and one commitment of it.
 QStringList fixture(const Texto &t) {
-  return {
-      QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2022', 'PREFEITURA DE TESTE')"),
-      QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA DE TESTE', 1)"),
+  return ComPrefeitura({
       QStringLiteral(
           "INSERT INTO KORVI_OBRA (CODIGO_OBR, DATA_INI_OBR, TIPO_OBR, DESCRICAO_OBR, TIPO_EXEC_OBR, DATA_TERMINO_OBR, "
           "VALOR_OBR, REGISTRO_OBR, REG_ENGENHEIRO_OBR, NOME_ENGENHEIRO_OBR, CPF_ENGENHEIRO_OBR, "
@@ -27,7 +25,7 @@ QStringList fixture(const Texto &t) {
           .arg(t(25), t(11), t(225), t(8), t(30), t(2), t(20)),
       QStringLiteral(
           "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, CODOBRA) VALUES (11, 1, 123456789, '2022-03-15', 7)"),
-  };
+  });
 }
 
 // The organ and unit are the first four characters of the work's organ; the

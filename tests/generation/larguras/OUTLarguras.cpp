@@ -10,9 +10,7 @@ namespace {
 // One per-diem paid in March and one Union transfer received in March, with
 // the text columns given.
 QStringList fixture(const Texto &t) {
-  return {
-      QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1, VORDA_REC) VALUES ('2022', 'PREFEITURA DE TESTE', '0201')"),
-      QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA DE TESTE', 1)"),
+  return ComPrefeitura({
       QStringLiteral(
           "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N')"),
       QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM) VALUES (10, 1, 123, '2022-03-02', 1000)"),
@@ -34,7 +32,7 @@ QStringList fixture(const Texto &t) {
       QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, CONTA, DTLAN, DTREC, HISTO, VAREC) "
                      "VALUES (57, 301, 'C1', '2022-03-15', '2022-03-14', %1, 2500.5)")
           .arg(t(400)),
-  };
+  });
 }
 
 TEST(OUTLarguras, CadaCampoNaSuaLargura) {

@@ -13,9 +13,7 @@ namespace {
 // One building of the town hall incorporated and depreciated in March, in
 // a unit whose manager is registered.
 QStringList fixture(const Texto &t) {
-  return {
-      QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1, VORDA_REC) VALUES ('2022', 'PREFEITURA DE TESTE', '0201')"),
-      QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA DE TESTE', 1)"),
+  return ComPrefeitura({
       QStringLiteral("INSERT INTO PT_CADPATD (CODIGO_DES, NOME_DES, PODER_DES, ORGAO_DES, UNIDADE_DES) "
                      "VALUES (1, 'EDUCAÇÃO', '01', '02', '001')"),
       QStringLiteral("INSERT INTO PT_CADPATS (CODIGO_SET, NOME_SET, CODIGO_DES_SET) VALUES (1, 'ESCOLA', 1)"),
@@ -33,7 +31,7 @@ QStringList fixture(const Texto &t) {
           .arg(t(600), t(10), t(60), t(2), t(20), t(20), t(30), t(20)),
       QStringLiteral("INSERT INTO PT_MOVBEM VALUES (1, 100, '2022-03-10', 'A', 'N', 50000, %1)").arg(t(255)),
       QStringLiteral("INSERT INTO PT_MOVBEM VALUES (2, 100, '2022-03-15', 'R', 'S', -500, %1)").arg(t(255)),
-  };
+  });
 }
 
 const std::string kBem = R"("00000000000000000100")";
