@@ -1,44 +1,169 @@
 #include "components/CabeNaLargura.h"
 
+#include <QAbstractItemModel>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QPointer>
-#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
+#include <numeric>
 
 namespace vorda::comp {
 
 namespace {
+
+// Spreads `quanto` pixels over the columns of `pesos` in proportion to their
+// weights; the rounding's remainder goes to the heaviest.
+void Reparte(QList<int> &larguras, const QList<int> &colunas, const QList<int> &pesos, int quanto) {
+  const qint64 total = std::accumulate(pesos.begin(), pesos.end(), qint64(0));
+  if (colunas.isEmpty() || quanto <= 0) return;
+  int dado = 0;
+  for (int i = 0; i < colunas.size(); ++i) {
+    const int parte = total > 0 ? int(qint64(quanto) * pesos[i] / total) : quanto / int(colunas.size());
+    larguras[colunas[i]] += parte;
+    dado += parte;
+  }
+  const auto maior = std::max_element(pesos.begin(), pesos.end()) - pesos.begin();
+  larguras[colunas[maior]] += quanto - dado;
+}
+
+// Cuts the columns above a shared width C down to it, never below their
+// `menor`, with C the largest for which the sum fits `largura`; what the
+// rounding leaves goes to the cut columns, a pixel each. When even the least
+// widths do not fit, they are the answer (the grid then scrolls).
+QList<int> CortaAsMaiores(const QList<int> &maior, const QList<int> &menor, int largura) {
+  const int n = int(maior.size());
+  const auto soma = [&](int teto) {
+    int s = 0;
+    for (int c = 0; c < n; ++c) s += std::max(menor[c], std::min(maior[c], teto));
+    return s;
+  };
+  int baixo = 0, alto = n ? *std::max_element(maior.begin(), maior.end()) : 0;
+  while (baixo < alto) {
+    const int meio = (baixo + alto + 1) / 2;
+    if (soma(meio) <= largura) baixo = meio;
+    else alto = meio - 1;
+  }
+  QList<int> larguras(n);
+  for (int c = 0; c < n; ++c) larguras[c] = std::max(menor[c], std::min(maior[c], baixo));
+  int sobra = largura - soma(baixo);
+  for (int c = 0; sobra > 0 && c < n; ++c)
+    if (larguras[c] < maior[c]) ++larguras[c], --sobra;
+  return larguras;
+}
+
+}  // namespace
+
+QList<int> LargurasQueCabem(const QList<int> &conteudo, const QList<int> &titulo, const QList<bool> &longa,
+                            const QList<bool> &fixa, int largura, int minimo, int comodo) {
+  const int n = int(conteudo.size());
+  const auto fixada = [&fixa](int c) { return c < fixa.size() && fixa[c]; };
+  const auto soma = [](const QList<int> &l) { return std::accumulate(l.begin(), l.end(), 0); };
+  // Four widths per column, each one the least of a stage: whole; long
+  // texts cut to a comfortable width, titles whole; titles cut too; long
+  // texts cut to a few characters.
+  QList<int> inteira(n), semTextoLongo(n), semTitulo(n), menor(n);
+  for (int c = 0; c < n; ++c) {
+    if (fixada(c)) {
+      inteira[c] = semTextoLongo[c] = semTitulo[c] = menor[c] = conteudo[c];
+      continue;
+    }
+    inteira[c] = std::max(conteudo[c], titulo[c]);
+    const int texto = longa.value(c) ? std::min(conteudo[c], comodo) : conteudo[c];
+    // A long column's title is kept whole only up to the comfortable width.
+    semTextoLongo[c] = std::max(texto, longa.value(c) ? std::min(titulo[c], comodo) : titulo[c]);
+    semTitulo[c] = std::max(texto, std::min(titulo[c], minimo));
+    menor[c] = std::max(std::min(conteudo[c], minimo), std::min(titulo[c], minimo));
+  }
+
+  if (soma(inteira) <= largura) {
+    // The spare width goes to the long texts, or else to the last column.
+    QList<int> colunas, pesos;
+    for (int c = 0; c < n; ++c)
+      if (!fixada(c) && longa.value(c)) colunas << c, pesos << inteira[c];
+    for (int c = n - 1; colunas.isEmpty() && c >= 0; --c)
+      if (!fixada(c)) colunas << c, pesos << 1;
+    QList<int> larguras = inteira;
+    Reparte(larguras, colunas, pesos, largura - soma(inteira));
+    return larguras;
+  }
+  // The long texts give way first, the widest first.
+  if (soma(semTextoLongo) <= largura) return CortaAsMaiores(inteira, semTextoLongo, largura);
+  if (soma(semTitulo) <= largura) {
+    // Then the titles wider than their texts, each in proportion to what
+    // it is wider.
+    QList<int> larguras = semTitulo, colunas, pesos;
+    for (int c = 0; c < n; ++c)
+      if (semTextoLongo[c] > semTitulo[c]) colunas << c, pesos << semTextoLongo[c] - semTitulo[c];
+    Reparte(larguras, colunas, pesos, largura - soma(semTitulo));
+    return larguras;
+  }
+  // Last, the widest columns again, down to a few characters.
+  return CortaAsMaiores(semTitulo, menor, largura);
+}
+
+namespace {
+
+const char kInstalado[] = "vordaCabeNaLargura";
 
 class Ajuste : public QObject {
  public:
   explicit Ajuste(QTableView *grade)
       : QObject(grade), grade_(grade), area_(grade->viewport()), titulos_(grade->horizontalHeader()->viewport()) {
     area_->installEventFilter(this);
-    QHeaderView *h = grade->horizontalHeader();
-    // Resizes by the program arrive in bursts: one fit after each burst.
-    connect(h, &QHeaderView::sectionResized, this, [this](int, int, int) {
-      if (!ajustando_ && !arrastando_) agenda();
-    });
     titulos_->installEventFilter(this);
+    QHeaderView *h = grade->horizontalHeader();
+    connect(h, &QHeaderView::sectionResized, this, [this](int coluna, int, int nova) {
+      if (ajustando_) return;
+      // A column the user drags keeps the user's width; any other change
+      // of width (a window's, a sorted title's) is measured and fitted again.
+      if (arrastando_) larguraDoUsuario_[coluna] = nova;
+      agenda(!arrastando_);
+    });
+    connect(h, &QHeaderView::sectionCountChanged, this, [this] { agenda(true); });
+    agenda(true);
   }
 
  protected:
   // Compares with the pointers kept: the grid may be half destroyed when its
   // last events arrive.
   bool eventFilter(QObject *objeto, QEvent *evento) override {
-    if (evento->type() == QEvent::Resize && objeto == area_) agenda();
-    // A column the user drags wider stays as wide as the user made it.
+    if (objeto == area_ && (evento->type() == QEvent::Resize || evento->type() == QEvent::Show)) agenda(false);
     if (objeto == titulos_) {
       if (evento->type() == QEvent::MouseButtonPress) arrastando_ = true;
       if (evento->type() == QEvent::MouseButtonRelease) arrastando_ = false;
+      if (evento->type() == QEvent::Resize) agenda(false);
     }
     return false;
   }
 
  private:
-  void agenda() {
+  void segueModelo() {
+    QAbstractItemModel *m = grade_->model();
+    if (m == modelo_) return;
+    if (modelo_) disconnect(modelo_, nullptr, this, nullptr);
+    modelo_ = m;
+    larguraDoUsuario_.clear();
+    if (!m) return;
+    const auto mede = [this] { agenda(true); };
+    connect(m, &QAbstractItemModel::modelReset, this, mede);
+    connect(m, &QAbstractItemModel::layoutChanged, this, mede);
+    connect(m, &QAbstractItemModel::rowsInserted, this, mede);
+    connect(m, &QAbstractItemModel::rowsRemoved, this, mede);
+    connect(m, &QAbstractItemModel::dataChanged, this, mede);
+    connect(m, &QAbstractItemModel::headerDataChanged, this, mede);
+    connect(m, &QAbstractItemModel::columnsInserted, this, mede);
+    connect(m, &QAbstractItemModel::columnsRemoved, this, mede);
+  }
+
+  // Changes arrive in bursts (a run fills the lists row by row): one fit
+  // after each burst, measuring the texts again only when the data changed.
+  void agenda(bool medir) {
+    medir_ = medir_ || medir;
     if (pendente_) return;
     pendente_ = true;
     QTimer::singleShot(0, this, [this] {
@@ -47,30 +172,71 @@ class Ajuste : public QObject {
     });
   }
 
-  void ajusta() {
-    if (!grade_ || !grade_->model()) return;
+  void mede() {
     QHeaderView *h = grade_->horizontalHeader();
+    QAbstractItemModel *m = grade_->model();
+    const int n = h->count();
+    const QFontMetrics texto(grade_->font());
+    const int longo = 16 * texto.averageCharWidth();
+    conteudo_.fill(0, n);
+    titulo_.fill(0, n);
+    longa_.fill(false, n);
+    for (int c = 0; c < n; ++c) {
+      if (h->isSectionHidden(c)) continue;
+      // Public in the item view, protected in the table view.
+      conteudo_[c] = std::max(0, static_cast<QAbstractItemView *>(grade_.data())->sizeHintForColumn(c));
+      // What the header says its title needs (its font, margins and arrow).
+      titulo_[c] = h->sectionSizeHint(c);
+      const QVariant alinhamento = m->rowCount() > 0 ? m->index(0, c).data(Qt::TextAlignmentRole) : QVariant();
+      const bool aEsquerda =
+          !alinhamento.isValid() || !(Qt::Alignment(alinhamento.toInt()) & (Qt::AlignRight | Qt::AlignHCenter));
+      longa_[c] = aEsquerda && conteudo_[c] >= longo;
+    }
+  }
+
+  void ajusta() {
+    if (!grade_) return;
+    segueModelo();
+    if (!modelo_) return;
+    QHeaderView *h = grade_->horizontalHeader();
+    if (medir_ || conteudo_.size() != h->count()) mede();
+    medir_ = false;
     const int livre = grade_->viewport()->width();
     if (livre <= 0) return;
-    int total = 0, maior = -1;
+
+    // Only the shown columns take part.
+    QList<int> colunas, conteudo, titulo;
+    QList<bool> longa, fixa;
     for (int c = 0; c < h->count(); ++c) {
       if (h->isSectionHidden(c)) continue;
-      total += h->sectionSize(c);
-      if (maior < 0 || h->sectionSize(c) > h->sectionSize(maior)) maior = c;
+      colunas << c;
+      const bool doUsuario = larguraDoUsuario_.contains(c);
+      conteudo << (doUsuario ? larguraDoUsuario_.value(c) : conteudo_[c]);
+      titulo << titulo_[c];
+      longa << longa_[c];
+      fixa << doUsuario;
     }
-    if (maior < 0 || total <= livre) return;
-    const QString titulo = grade_->model()->headerData(maior, Qt::Horizontal).toString();
-    const int minimo = h->fontMetrics().horizontalAdvance(titulo) + 16;
-    const int nova = std::max(minimo, h->sectionSize(maior) - (total - livre));
+    if (colunas.isEmpty()) return;
+    const int caractere = QFontMetrics(grade_->font()).averageCharWidth();
+    const QList<int> larguras =
+        LargurasQueCabem(conteudo, titulo, longa, fixa, livre, 6 * caractere, 20 * caractere);
+    // The stretched last column would undo the fitting.
+    h->setStretchLastSection(false);
     ajustando_ = true;
-    h->resizeSection(maior, nova);
+    for (int i = 0; i < colunas.size(); ++i)
+      if (h->sectionSize(colunas[i]) != larguras[i]) h->resizeSection(colunas[i], larguras[i]);
     ajustando_ = false;
   }
 
   QPointer<QTableView> grade_;
   QObject *area_;
   QObject *titulos_;
+  QPointer<QAbstractItemModel> modelo_;
+  QList<int> conteudo_, titulo_;
+  QList<bool> longa_;
+  QHash<int, int> larguraDoUsuario_;
   bool pendente_ = false;
+  bool medir_ = false;
   bool ajustando_ = false;
   bool arrastando_ = false;
 };
@@ -78,8 +244,12 @@ class Ajuste : public QObject {
 }  // namespace
 
 void CabeNaLargura(QTableView *grade) {
-  if (!grade) return;
+  if (!grade || grade->property(kInstalado).toBool()) return;
+  grade->setProperty(kInstalado, true);
+  // One line per row, cut with an ellipsis where the column ends (not at
+  // the last whole word).
   grade->setTextElideMode(Qt::ElideRight);
+  grade->setWordWrap(false);
   new Ajuste(grade);
 }
 

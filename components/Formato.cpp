@@ -5,21 +5,6 @@
 
 namespace vorda::comp {
 
-const QStringList &Formato::NomesDiasCurtos() {
-  static const QStringList nomes{QStringLiteral("dom"), QStringLiteral("seg"), QStringLiteral("ter"),
-                                 QStringLiteral("qua"), QStringLiteral("qui"), QStringLiteral("sex"),
-                                 QStringLiteral("sáb")};
-  return nomes;
-}
-
-const QStringList &Formato::NomesMeses() {
-  static const QStringList nomes{QStringLiteral("janeiro"), QStringLiteral("fevereiro"), QStringLiteral("março"),
-                                 QStringLiteral("abril"),   QStringLiteral("maio"),      QStringLiteral("junho"),
-                                 QStringLiteral("julho"),   QStringLiteral("agosto"),    QStringLiteral("setembro"),
-                                 QStringLiteral("outubro"), QStringLiteral("novembro"),  QStringLiteral("dezembro")};
-  return nomes;
-}
-
 QString Formato::Geral(double valor) {
   if (valor == 0 || !std::isfinite(valor)) return QStringLiteral("0");
   QString s = QString::number(valor, 'g', 15);

@@ -1,28 +1,29 @@
 #pragma once
 // Brazilian number and date texts used by every in-house widget, whatever the
-// machine's locale: "," decimal separator, "." thousands separator, "/" date
-// separator, ":" time separator, Portuguese day and month names.
+// machine's locale; the separators and names are those of FormatoBrasil.
 #include <QChar>
 #include <QDate>
 #include <QString>
 #include <QStringList>
 
+#include "platform/text/FormatoBrasil.h"
+
 namespace vorda::comp {
 
 class Formato {
  public:
-  static constexpr QChar SeparadorDecimal = u',';
-  static constexpr QChar SeparadorMilhar = u'.';
-  static constexpr QChar SeparadorData = u'/';
-  static constexpr QChar SeparadorHora = u':';
+  static constexpr QChar SeparadorDecimal = vorda::text::FormatoBrasil::SeparadorDecimal;
+  static constexpr QChar SeparadorMilhar = vorda::text::FormatoBrasil::SeparadorMilhar;
+  static constexpr QChar SeparadorData = vorda::text::FormatoBrasil::SeparadorData;
+  static constexpr QChar SeparadorHora = vorda::text::FormatoBrasil::SeparadorHora;
 
   // Day count of "no date" (day 0 is 30 December 1899).
   static constexpr double DataVazia = -693594.0;
 
   // "dom" .. "sáb", Sunday first.
-  static const QStringList &NomesDiasCurtos();
+  static const QStringList &NomesDiasCurtos() { return vorda::text::FormatoBrasil::NomesDiasCurtos(); }
   // "janeiro" .. "dezembro".
-  static const QStringList &NomesMeses();
+  static const QStringList &NomesMeses() { return vorda::text::FormatoBrasil::NomesMeses(); }
 
   // Shortest general form with up to 15 significant digits, no thousands
   // separators ("10", "12,5", "1E20").

@@ -1,8 +1,10 @@
 #include "components/PLUVDBGridDelegate.h"
 
 #include <QPainter>
+#include <cmath>
 
 #include "components/TPLUVDBGrid.h"
+#include "components/TdmBPL.h"
 
 namespace vorda::comp {
 
@@ -19,10 +21,21 @@ void PLUVDBGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
       alinhamento.isValid() ? Qt::Alignment(alinhamento.toInt()) & Qt::AlignHorizontal_Mask : Qt::AlignLeft;
   painter->setFont(option.font);
   painter->setPen(focada ? QColor(Qt::black) : grade_->palette().color(QPalette::Text));
-  painter->drawText(option.rect.adjusted(2, 0, -2, 0), int(horizontal | Qt::AlignVCenter),
-                    index.data(Qt::DisplayRole).toString());
+  // A text wider than its column ends in an ellipsis.
+  const QRect texto = option.rect.adjusted(2, 0, -2, 0);
+  painter->drawText(texto, int(horizontal | Qt::AlignVCenter),
+                    QFontMetrics(option.font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                                                         texto.width()));
 
   if (grade_->OnDrawColumnCell) grade_->OnDrawColumnCell(painter, option.rect, index, focada);
+
+  if (grade_->ColunaDaMarca(index.column())) {
+    // The mark hides the field's text, centred at the top of the cell.
+    painter->fillRect(option.rect, fundo);
+    const int x = option.rect.left() + int(std::lrint(grade_->columnWidth(index.column()) / 2.0 - 8));
+    painter->drawImage(x, option.rect.top() + 1,
+                       TdmBPL::Instancia().ImageListBPL(grade_->ImagemDaMarca(index.data(Qt::DisplayRole).toString())));
+  }
 
   // Raised inner edge on the right and bottom sides.
   const QRect r = option.rect.adjusted(0, -1, 0, 1);

@@ -12,6 +12,18 @@ namespace vorda::comp {
 PLUVDBGridTitulo::PLUVDBGridTitulo(Qt::Orientation orientacao, TPLUVDBGrid *grade)
     : QHeaderView(orientacao, grade), grade_(grade) {}
 
+QSize PLUVDBGridTitulo::sectionSizeFromContents(int logicalIndex) const {
+  QSize tamanho = QHeaderView::sectionSizeFromContents(logicalIndex);
+  if (orientation() != Qt::Horizontal || !model()) return tamanho;
+  const QVariant fonte = model()->headerData(logicalIndex, Qt::Horizontal, Qt::FontRole);
+  const QFontMetrics medidas(fonte.isValid() ? fonte.value<QFont>() : grade_->TitleFont());
+  // The frame and the text's inset on both sides, then the arrow and its gap.
+  int largura = medidas.horizontalAdvance(model()->headerData(logicalIndex, Qt::Horizontal).toString()) + 8;
+  if (grade_->OrdemAtual().coluna == logicalIndex) largura += 16 + 5;
+  tamanho.setWidth(largura);
+  return tamanho;
+}
+
 void PLUVDBGridTitulo::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const {
   painter->save();
   QLinearGradient gradiente(rect.topLeft(), rect.bottomLeft());
@@ -53,7 +65,10 @@ void PLUVDBGridTitulo::paintSection(QPainter *painter, const QRect &rect, int lo
       model() ? model()->headerData(logicalIndex, Qt::Horizontal, Qt::TextAlignmentRole) : QVariant();
   const Qt::Alignment horizontal =
       alinhamento.isValid() ? Qt::Alignment(alinhamento.toInt()) & Qt::AlignHorizontal_Mask : Qt::AlignLeft;
-  painter->drawText(interno.adjusted(2, 0, -2, 0), int(horizontal | Qt::AlignVCenter), legenda);
+  // A caption wider than its column ends in an ellipsis.
+  const QRect areaTexto = interno.adjusted(2, 0, -2, 0);
+  painter->drawText(areaTexto, int(horizontal | Qt::AlignVCenter),
+                    QFontMetrics(fonteTitulo).elidedText(legenda, Qt::ElideRight, areaTexto.width()));
 
   if (ordenada) {
     const int largura = QFontMetrics(fonteTitulo).horizontalAdvance(legenda);

@@ -16,6 +16,9 @@ class PLUVDBGridTitulo : public QHeaderView {
 
  protected:
   void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+  // A title needs its caption in the title font, and room for the arrow
+  // when its column is the sorted one.
+  QSize sectionSizeFromContents(int logicalIndex) const override;
 
  private:
   TPLUVDBGrid *grade_;

@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -22,6 +24,44 @@ const QColor kLegendaAtiva(0, 0, 128);
 const QColor kLegendaInativa(128, 128, 128);
 const QColor kFaceBotao(240, 240, 240);
 const QColor kTextoCinza(128, 128, 128);
+
+// A day cell: its text centred in the whole cell (no item margins), the
+// selected day in white on the active caption colour.
+class CelulaDoMes : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    const bool escolhida = option.state & QStyle::State_Selected;
+    const QVariant fundo = index.data(Qt::BackgroundRole);
+    const QVariant texto = index.data(Qt::ForegroundRole);
+    painter->save();
+    painter->fillRect(option.rect, escolhida           ? option.palette.color(QPalette::Highlight)
+                                   : fundo.isValid() ? fundo.value<QBrush>().color()
+                                                     : option.palette.color(QPalette::Base));
+    painter->setPen(escolhida          ? option.palette.color(QPalette::HighlightedText)
+                    : texto.isValid() ? texto.value<QBrush>().color()
+                                      : option.palette.color(QPalette::Text));
+    painter->setFont(option.font);
+    painter->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+    painter->restore();
+  }
+};
+
+// The font's pixel size, from 11 down, at which the widest day name and day
+// number fit a cell with a pixel to spare on each side (the machine may lack
+// the narrow font asked for and give a wider one).
+QFont FonteQueCabe(QFont fonte) {
+  QStringList textos = vorda::comp::Formato::NomesDiasCurtos();
+  textos << QStringLiteral("28") << QStringLiteral("30");
+  for (int tamanho = 11; tamanho > 7; --tamanho) {
+    fonte.setPixelSize(tamanho);
+    const QFontMetrics medidas(fonte);
+    bool cabe = medidas.height() <= kCelulaA;
+    for (const QString &t : textos) cabe = cabe && medidas.horizontalAdvance(t) <= kCelulaL - 2;
+    if (cabe) break;
+  }
+  return fonte;
+}
 }  // namespace
 
 TFrmDateEdCal::TFrmDateEdCal(QWidget *parent)
@@ -64,8 +104,12 @@ TFrmDateEdCal::TFrmDateEdCal(QWidget *parent)
   StrGrid->setWordWrap(false);
   // The seven columns and rows share the grid's own area exactly, so that
   // choosing a day never scrolls the month sideways.
-  StrGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-  StrGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // The headers are hidden, but their least section size (taken from the
+  // style and the font) would still widen the cells past the window's edge.
+  for (QHeaderView *h : {StrGrid->horizontalHeader(), StrGrid->verticalHeader()}) {
+    h->setMinimumSectionSize(1);
+    h->setSectionResizeMode(QHeaderView::Stretch);
+  }
   StrGrid->setAutoScroll(false);
   StrGrid->setStyleSheet(
       QStringLiteral("QTableWidget { outline: 0; } QTableWidget::item { padding: 0px; margin: 0px; }"));
@@ -87,6 +131,8 @@ void TFrmDateEdCal::Dispoe() {
   QFont fonte(QStringLiteral("MS Sans Serif"));
   fonte.setPixelSize(11);
   setFont(fonte);
+  StrGrid->setFont(FonteQueCabe(fonte));
+  StrGrid->setItemDelegate(new CelulaDoMes(StrGrid));
 
   PanBack->setGeometry(1, 1, 177, 129);
   PanMonth->setGeometry(0, 0, 177, 16);

@@ -1,10 +1,14 @@
 #include "components/TPLUVDBGrid.h"
 
 #include <QAbstractItemModel>
+#include <QKeyEvent>
 
+#include "components/CabeNaLargura.h"
 #include "components/PLUVDBGridDelegate.h"
 #include "components/PLUVDBGridTitulo.h"
+#include "components/TdmBPL.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetError.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Field.h"
 
@@ -46,14 +50,88 @@ TPLUVDBGrid::TPLUVDBGrid(QWidget *parent) : ::TPLUVDBGrid(parent) {
   setSelectionBehavior(QAbstractItemView::SelectItems);
   setTabKeyNavigation(false);
   setFrameShape(QFrame::NoFrame);
+  // Columns as wide as their texts, fitted to the grid's width.
+  CabeNaLargura(this);
 
   OnTitleClick = [this](int coluna) { OrdenaPorTitulo(coluna); };
   connect(titulos, &QHeaderView::sectionClicked, this, [this](int coluna) {
     if (titleClick_ && OnTitleClick) OnTitleClick(coluna);
   });
-  connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) {
-    if (OnCellClick) OnCellClick(i.column());
-  });
+  connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { CellClick(i.column()); });
+}
+
+void TPLUVDBGrid::setCheckBox(bool liga) {
+  checkBox_ = liga;
+  radioButton_ = !liga;
+}
+
+void TPLUVDBGrid::setRadioButton(bool liga) {
+  radioButton_ = liga;
+  checkBox_ = !liga;
+}
+
+bool TPLUVDBGrid::ColunaDaMarca(int coluna) const {
+  return !campoCK_.isEmpty() && coluna >= 0 && NomeDoCampo(coluna).compare(campoCK_, Qt::CaseInsensitive) == 0;
+}
+
+int TPLUVDBGrid::ImagemDaMarca(const QString &valor) const {
+  const bool marcado = valor == QLatin1String("S");
+  if (checkBox_) return marcado ? TdmBPL::CaixaMarcada : TdmBPL::CaixaVazia;
+  return marcado ? TdmBPL::RadioMarcado : TdmBPL::RadioVazio;
+}
+
+void TPLUVDBGrid::CellClick(int coluna) {
+  if (OnCellClick) OnCellClick(coluna);
+  if (campoCK_.isEmpty() || !editarCK_) return;
+  auto *m = qobject_cast<vorda::data::DataSetModel *>(model());
+  vorda::data::DataSet *ds = m ? m->dataSet() : nullptr;
+  if (!ds || !ds->Active() || ds->IsEmpty()) return;
+  if (!ColunaDaMarca(coluna) && !autoCheck_) return;
+  if (!ds->FindField(campoCK_)) return;  // a field no longer there is forgotten
+  if (checkBox_) {
+    ds->Edit();
+    vorda::data::Field *campo = ds->FieldByName(campoCK_);
+    campo->setAsString(campo->AsString() == QLatin1String("S") ? QStringLiteral("N") : QStringLiteral("S"));
+    ds->Post();
+    return;
+  }
+  auto *cds = qobject_cast<vorda::data::ClientDataSet *>(ds);
+  if (!cds) throw vorda::data::DataSetError(vorda::data::Texts::InvalidTypecast());
+  // Undoes an earlier mark that was not saved (and any other pending change).
+  cds->CancelUpdates();
+  cds->Edit();
+  cds->FieldByName(campoCK_)->setAsString(QStringLiteral("S"));
+  cds->Post();
+}
+
+void TPLUVDBGrid::MarcaPelaTecla(int tecla) {
+  switch (tecla) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+      if (currentIndex().isValid()) CellClick(currentIndex().column());
+      break;
+    default: break;
+  }
+}
+
+void TPLUVDBGrid::keyPressEvent(QKeyEvent *e) {
+  ::TPLUVDBGrid::keyPressEvent(e);
+  if (e->key() != Qt::Key_Tab && e->key() != Qt::Key_Backtab) MarcaPelaTecla(e->key());
+}
+
+bool TPLUVDBGrid::event(QEvent *e) {
+  if (e->type() != QEvent::KeyPress) return ::TPLUVDBGrid::event(e);
+  const int tecla = static_cast<QKeyEvent *>(e)->key();
+  const bool resultado = ::TPLUVDBGrid::event(e);
+  // Tab and Shift+Tab move the focus on without reaching keyPressEvent.
+  if (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) MarcaPelaTecla(tecla);
+  return resultado;
 }
 
 void TPLUVDBGrid::setGradientStartColor(const QColor &c) {

@@ -14,6 +14,16 @@
 // client dataset the titles show the dataset's own order: its named index
 // (coloured title, descending when the name holds "Dec") or its one-field
 // IndexFieldNames; DefineOrdem serves any other model.
+//
+// The check column: one string field of a dataset model (CampoCK, by name)
+// is shown as check boxes or radio buttons, "S" marked and anything else not.
+// With CampoCKEditar on, a click on that column (on any column with
+// AutoCheck), or Tab, Enter, Page Up/Down or the up and down arrows, acts on
+// the current record: in check-box mode it toggles "S" and "N"; in radio
+// mode (also a fresh grid's, where neither mode was set) it first cancels
+// every pending change of the client dataset, so an earlier unsaved mark is
+// undone while a saved one stays, then writes "S". The radio mode needs a
+// client dataset: any other raises DataSetError.
 #include <QColor>
 #include <QFont>
 #include <functional>
@@ -65,8 +75,27 @@ class TPLUVDBGrid : public ::TPLUVDBGrid {
   std::function<void(int coluna)> OnTitleClick;
   // Fired after the default drawing of a data cell.
   std::function<void(QPainter *painter, const QRect &celula, const QModelIndex &indice, bool focada)> OnDrawColumnCell;
-  // Fired for a click on a data cell (column index).
+  // Fired for a click on a data cell (column index), and for the keys that
+  // act as one, before the check field changes.
   std::function<void(int coluna)> OnCellClick;
+
+  QString CampoCK() const { return campoCK_; }
+  void setCampoCK(const QString &campo) { campoCK_ = campo; }
+  bool CheckBox() const { return checkBox_; }
+  void setCheckBox(bool liga);
+  bool RadioButton() const { return radioButton_; }
+  void setRadioButton(bool liga);
+  bool AutoCheck() const { return autoCheck_; }
+  void setAutoCheck(bool liga) { autoCheck_ = liga; }
+  bool CampoCKEditar() const { return editarCK_; }
+  void setCampoCKEditar(bool liga) { editarCK_ = liga; }
+  // Whether `coluna` shows the check field.
+  bool ColunaDaMarca(int coluna) const;
+  // The TdmBPL image for a value of the check field in the grid's mode.
+  int ImagemDaMarca(const QString &valor) const;
+  // A click on column `coluna` of the current row: OnCellClick, then the
+  // check field as the class comment says.
+  void CellClick(int coluna);
 
   // The built-in sort: ascending on the clicked column (a second click
   // changes nothing).
@@ -85,8 +114,13 @@ class TPLUVDBGrid : public ::TPLUVDBGrid {
   void currentChanged(const QModelIndex &atual, const QModelIndex &anterior) override;
   void focusInEvent(QFocusEvent *e) override;
   void focusOutEvent(QFocusEvent *e) override;
+  void keyPressEvent(QKeyEvent *e) override;
+  // Tab leaves the grid before keyPressEvent would see it.
+  bool event(QEvent *e) override;
 
  private:
+  void MarcaPelaTecla(int tecla);
+
   // Widens the sorted column until its caption and arrow fit.
   void AlargaOrdenada();
 
@@ -96,6 +130,8 @@ class TPLUVDBGrid : public ::TPLUVDBGrid {
   QColor titleFontColor_;
   bool titleClick_ = false;
   Ordem ordem_;
+  QString campoCK_;
+  bool checkBox_ = false, radioButton_ = false, autoCheck_ = false, editarCK_ = false;
 };
 
 }  // namespace vorda::comp

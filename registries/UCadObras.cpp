@@ -296,7 +296,6 @@ TFrmCadObras::TFrmCadObras(QWidget *parent)
   modelo->attach(GridLista);
   PreparaGradeCadastro(GridLista, true);
   GridLista->setTitleClick(true);
-  GridLista->horizontalHeader()->setStretchLastSection(true);
   vv->addWidget(GridLista, 1);
   auto *rodape = new QHBoxLayout;
   rodape->addWidget(new QLabel(QStringLiteral("Clique no título da coluna para ordenar"), visualizar), 1);
@@ -348,10 +347,6 @@ void TFrmCadObras::AbreLista(const QString &condicao, const QVariantList &parame
   CdsVIS->setCommandText(kListaObras + condicao + QStringLiteral(" ORDER BY O.CODIGO_OBR"));
   CdsVIS->setParams(parametros);
   CdsVIS->Open();
-  GridLista->resizeColumnsToContents();
-  // A long description leaves room for the engineer.
-  const int descricao = 2;
-  if (GridLista->columnWidth(descricao) > 380) GridLista->setColumnWidth(descricao, 380);
   pnMsg->setText(QStringLiteral(".: ") + QString::number(CdsVIS->RecordCount()) +
                  QStringLiteral(" Registros encontrados."));
 }

@@ -27,6 +27,7 @@ QString FieldTypeMismatch(const QString &dataSet, const QString &field) {
 QString FieldRequired(const QString &field) { return QStringLiteral("Field '%1' must have a value").arg(field); }
 QString FieldReadOnly(const QString &field) { return QStringLiteral("Field '%1' cannot be modified").arg(field); }
 QString FieldNameRepeated(const QString &field) { return QStringLiteral("Duplicate field name '%1'").arg(field); }
+QString InvalidTypecast() { return QStringLiteral("Invalid class typecast"); }
 QString NoFieldsDefined() { return QStringLiteral("No fields defined. Cannot create dataset"); }
 QString KeyViolation() { return QStringLiteral("Key violation"); }
 QString InvalidInteger(const QString &text) { return QStringLiteral("'%1' is not a valid integer value").arg(text); }

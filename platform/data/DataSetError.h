@@ -51,6 +51,8 @@ QString InvalidBoolean(const QString &text);
 QString FieldRangeError(const QString &value, const QString &field, const QString &low, const QString &high);
 // Text the database's code page cannot hold, refused before it is saved.
 QString FieldBadCharacter(const QString &field, const QString &character);
+// An operation that needs a client dataset met another kind.
+QString InvalidTypecast();  // equals "Invalid class typecast"
 QString NoIndexActive();
 QString IndexNotFound(const QString &index);
 QString MissingProvider();

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QItemSelectionModel>
 #include <algorithm>
+#include <memory>
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -85,14 +86,19 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
 
 void DataSetModel::attach(QAbstractItemView *view) {
   view->setModel(this);
-  const auto toView = [this, view]() {
+  // A reset (a new order, an undo of pending changes) clears the view's
+  // current cell: the row comes back from the cursor, the column from here.
+  auto column = std::make_shared<int>(0);
+  connect(this, &QAbstractItemModel::modelAboutToBeReset, view,
+          [view, column]() { *column = std::max(view->currentIndex().column(), 0); });
+  const auto toView = [this, view, column]() {
     if (syncing_ || !dataSet_ || !dataSet_->Active()) return;
     const int row = dataSet_->currentRow();
     if (row < 0 || row >= rowCount()) return;
-    const int column = std::max(view->currentIndex().column(), 0);
+    if (view->currentIndex().isValid()) *column = view->currentIndex().column();
     if (view->currentIndex().row() == row) return;
     syncing_ = true;
-    view->setCurrentIndex(index(row, std::min(column, std::max(columnCount() - 1, 0))));
+    view->setCurrentIndex(index(row, std::min(*column, std::max(columnCount() - 1, 0))));
     syncing_ = false;
   };
   connect(dataSet_, &DataSet::scrolled, view, toView);

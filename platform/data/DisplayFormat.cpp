@@ -1,8 +1,9 @@
 #include "platform/data/DisplayFormat.h"
 
-#include <QLocale>
 #include <QStringList>
 #include <cmath>
+
+#include "platform/text/FormatoBrasil.h"
 
 namespace vorda::data {
 
@@ -72,7 +73,6 @@ QString formatSection(const QString &fmt, double value) {
   suffix = pendingLiteral;
   if (!seenDigit) return prefix + suffix;
 
-  const QLocale loc;
   QString digits = QString::number(std::fabs(value), 'f', decAll);
   QString intPart = digits, decPart;
   const int dot = digits.indexOf(QLatin1Char('.'));
@@ -85,7 +85,7 @@ QString formatSection(const QString &fmt, double value) {
   while (intPart.size() < intZeros) intPart.prepend(QLatin1Char('0'));
   if (grouping && intPart.size() > 3) {
     QString grouped;
-    const QString sep = loc.groupSeparator();
+    const QChar sep = text::FormatoBrasil::SeparadorMilhar;
     for (int i = 0; i < intPart.size(); ++i) {
       if (i > 0 && (intPart.size() - i) % 3 == 0) grouped += sep;
       grouped += intPart[i];
@@ -93,7 +93,7 @@ QString formatSection(const QString &fmt, double value) {
     intPart = grouped;
   }
   QString number = intPart;
-  if (!decPart.isEmpty()) number += loc.decimalPoint() + decPart;
+  if (!decPart.isEmpty()) number += text::FormatoBrasil::SeparadorDecimal + decPart;
   return prefix + number + suffix;
 }
 
@@ -119,7 +119,7 @@ QString FormatFloat(const QString &format, double value) {
 }
 
 QString FormatDateTime(const QString &format, const QDateTime &value) {
-  const QLocale loc;
+  using text::FormatoBrasil;
   const QDate d = value.date();
   const QTime t = value.time();
   QString out;
@@ -138,8 +138,8 @@ QString FormatDateTime(const QString &format, const QDateTime &value) {
     if (k == QLatin1Char('d')) {
       if (n == 1) out += QString::number(d.day());
       else if (n == 2) out += QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0'));
-      else if (n == 3) out += loc.dayName(d.dayOfWeek(), QLocale::ShortFormat);
-      else out += loc.dayName(d.dayOfWeek(), QLocale::LongFormat);
+      else if (n == 3) out += FormatoBrasil::NomesDiasCurtos().value(d.dayOfWeek() % 7);
+      else out += FormatoBrasil::NomesDias().value(d.dayOfWeek() % 7);
       afterHour = false;
     } else if (k == QLatin1Char('m')) {
       if (afterHour && n <= 2) {
@@ -149,9 +149,9 @@ QString FormatDateTime(const QString &format, const QDateTime &value) {
       } else if (n == 2) {
         out += QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0'));
       } else if (n == 3) {
-        out += loc.monthName(d.month(), QLocale::ShortFormat);
+        out += FormatoBrasil::NomesMesesCurtos().value(d.month() - 1);
       } else {
-        out += loc.monthName(d.month(), QLocale::LongFormat);
+        out += FormatoBrasil::NomesMeses().value(d.month() - 1);
       }
       afterHour = false;
     } else if (k == QLatin1Char('y')) {

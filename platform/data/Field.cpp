@@ -8,6 +8,7 @@
 #include "platform/data/DataSetError.h"
 #include "platform/data/DisplayFormat.h"
 #include "platform/db/ValorExato.h"
+#include "platform/text/FormatoBrasil.h"
 
 namespace vorda::data {
 
@@ -25,13 +26,12 @@ bool isFloating(int metaType) { return metaType == QMetaType::Double || metaType
 QString floatText(double v) {
   QString s = QString::number(v, 'g', 15);
   // Brazilian decimal comma, whatever the machine's locale.
-  return s.replace(QLatin1Char('.'), QLatin1Char(','));
+  return s.replace(QLatin1Char('.'), text::FormatoBrasil::SeparadorDecimal);
 }
 
 // Numbers typed or stored as text: Brazilian form first, then the C form.
 double textoParaNumero(const QString &t, bool *ok) {
-  static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
-  double d = brasil.toDouble(t, ok);
+  double d = text::FormatoBrasil::Locale().toDouble(t, ok);
   if (!*ok) d = QLocale::c().toDouble(t, ok);
   return d;
 }

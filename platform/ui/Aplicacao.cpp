@@ -4,6 +4,9 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <atomic>
+
+#include "platform/text/FormatoBrasil.h"
 
 namespace vorda::ui {
 
@@ -12,7 +15,11 @@ Aplicacao::Tratador &tratador() {
   static Aplicacao::Tratador t;
   return t;
 }
+std::atomic<bool> g_encerrando{false};
 }  // namespace
+
+void Aplicacao::marcaEncerrando() { g_encerrando = true; }
+bool Aplicacao::encerrando() { return g_encerrando; }
 
 Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv) {
   // Text keys are hashed with the fixed seed: the seeded hash of this Qt
@@ -21,6 +28,9 @@ Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv) {
   // program reads only its own database, so the random seed's protection
   // against crafted keys buys nothing here.
   QHashSeed::setDeterministicGlobalSeed();
+  // Qt's own widgets and dialogs (the file dialog's dates and sizes, the
+  // print preview's zoom) speak Brazilian Portuguese like the rest.
+  QLocale::setDefault(vorda::text::FormatoBrasil::Locale());
 }
 
 bool Aplicacao::notify(QObject *receiver, QEvent *event) {
@@ -48,7 +58,7 @@ bool Aplicacao::carregaTraducoes() {
   static QTranslator *traducao = nullptr;
   if (traducao) return true;
   auto *t = new QTranslator(QCoreApplication::instance());
-  if (!t->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"), QStringLiteral("_"),
+  if (!t->load(vorda::text::FormatoBrasil::Locale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     delete t;
     return false;

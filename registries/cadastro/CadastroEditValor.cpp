@@ -4,6 +4,7 @@
 #include <QLocale>
 
 #include "platform/data/DisplayFormat.h"
+#include "platform/text/FormatoBrasil.h"
 
 TCadastroEditValor::TCadastroEditValor(const QString &formato, QWidget *parent) : TDBEdit(parent), formato_(formato) {
   connect(this, &QLineEdit::textEdited, this, [this](const QString &texto) {
@@ -21,9 +22,8 @@ void TCadastroEditValor::setValor(const QString &valor) {
 
 QString TCadastroEditValor::Formatado() const {
   if (valor_.trimmed().isEmpty()) return QString();
-  static const QLocale brasil(QLocale::Portuguese, QLocale::Brazil);
   bool ok = false;
-  double numero = brasil.toDouble(valor_.trimmed(), &ok);
+  double numero = vorda::text::FormatoBrasil::Locale().toDouble(valor_.trimmed(), &ok);
   if (!ok) numero = QLocale::c().toDouble(valor_.trimmed(), &ok);
   // What is no number stays as typed: the field refuses it when written.
   return ok ? vorda::data::FormatFloat(formato_, numero) : valor_;

@@ -37,7 +37,6 @@ TFrmLocalizaBase::TFrmLocalizaBase(const QString &legenda, const QString &sql, c
   PintaGradeCadastro(Grade);
   auto *modelo = new vorda::data::DataSetModel(Lista, Grade);
   modelo->attach(Grade);
-  Grade->horizontalHeader()->setStretchLastSection(true);
 
   btnOk = new QPushButton(QStringLiteral("&Ok"), this);
   btnOk->setObjectName(QStringLiteral("btnOk"));

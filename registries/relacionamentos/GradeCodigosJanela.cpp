@@ -139,7 +139,6 @@ TFrmGradeCodigos::TFrmGradeCodigos(vorda::cad::VarianteGrade variante, QWidget *
                          QAbstractItemView::SelectedClicked);
   Grade->installEventFilter(this);
   Grade->resizeColumnsToContents();
-  Grade->horizontalHeader()->setStretchLastSection(true);
   layout->addWidget(Grade, 1);
   connect(modulo_->Cds(), &vorda::data::DataSet::scrolled, this, [this] { AtualizaDescricao(); });
 

@@ -71,7 +71,6 @@ TFrmPesquisaTCE::TFrmPesquisaTCE(QWidget *parent) : QDialog(parent), CdsDados(ne
   modelo->attach(Grade);
   Grade->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::SelectedClicked);
-  Grade->horizontalHeader()->setStretchLastSection(true);
   v->addWidget(Grade, 1);
 
   LabelExtra = new QLabel(QStringLiteral("Informar: 100000101, iniciar com 1 para o Executivo\n"

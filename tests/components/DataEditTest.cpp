@@ -204,6 +204,25 @@ TEST(Calendario, FillsSixWeeksFromTheSundayWithOtherMonthDaysGrey) {
   cal->close();
 }
 
+TEST(Calendario, EverySevenColumnsAndSixWeeksShowWholeInsideTheWindow) {
+  TFrmDateEdCal cal;
+  cal.Prepara(nullptr, QDate(2022, 3, 15));
+  cal.show();
+  QApplication::processEvents();
+  const QRect janela = cal.rect();
+  QFontMetrics medidas(cal.StrGrid->font());
+  for (int l = 0; l < 7; ++l)
+    for (int c = 0; c < 7; ++c) {
+      SCOPED_TRACE(testing::Message() << "cell " << l << "," << c);
+      const QRect celula = cal.StrGrid->visualRect(cal.StrGrid->model()->index(l, c));
+      const QRect naJanela(cal.StrGrid->viewport()->mapTo(&cal, celula.topLeft()), celula.size());
+      EXPECT_TRUE(janela.contains(naJanela)) << naJanela.x() << "+" << naJanela.width();
+      EXPECT_TRUE(cal.StrGrid->viewport()->rect().contains(celula));
+      EXPECT_LE(medidas.horizontalAdvance(cal.StrGrid->item(l, c)->text()), celula.width() - 2);
+      EXPECT_LE(medidas.height(), celula.height());
+    }
+}
+
 TEST(Calendario, UpDownStepsMonthsYearsAndDecadesKeepingTheDayInTheMonth) {
   TFrmDateEdCal cal;
   struct {

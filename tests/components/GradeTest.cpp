@@ -2,10 +2,17 @@
 
 #include <QHeaderView>
 #include <QImage>
+#include <QPainter>
+#include <cmath>
 #include <QStandardItemModel>
 #include <QTest>
 
 #include "components/TPLUVDBGrid.h"
+#include "components/TdmBPL.h"
+#include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetError.h"
+#include "platform/data/DataSetModel.h"
+#include "platform/data/Field.h"
 #include "tests/components/JanelaTeste.h"
 #include "tests/support/Printers.h"
 
@@ -135,6 +142,160 @@ TEST(Grade, OrderOnHiddenOrMissingColumnChangesNoWidth) {
     EXPECT_EQ(f.grade->OrdemAtual().coluna, coluna);
     EXPECT_TRUE(f.grade->isColumnHidden(1));
     EXPECT_EQ(f.grade->columnWidth(0), largura0);
+  }
+}
+
+// A list of three records with the check field MARCA, all saved as "N".
+struct ComMarcas {
+  ComMarcas() {
+    cds.FieldDefs().Add(QStringLiteral("NOME"), vorda::data::FieldType::String, 20);
+    cds.FieldDefs().Add(QStringLiteral("MARCA"), vorda::data::FieldType::String, 1);
+    cds.CreateDataSet();
+    for (const char *nome : {"Ana", "Bia", "Caio"}) cds.AppendRecord({QString::fromLatin1(nome), QStringLiteral("N")});
+    cds.MergeChangeLog();
+    cds.First();
+    grade = janela.adiciona(new Grade);
+    modelo.attach(grade);
+    grade->setCampoCK(QStringLiteral("MARCA"));
+    grade->setMinimumSize(220, 120);
+    janela.mostra();
+  }
+  QStringList marcas() const {
+    QStringList valores;
+    for (int r = 0; r < modelo.rowCount(); ++r) valores << modelo.index(r, 1).data().toString();
+    return valores;
+  }
+  void clica(int linha, int coluna) {
+    const QRect r = grade->visualRect(modelo.index(linha, coluna));
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, r.center());
+  }
+  // The 16 x 16 picture at the place of the check image in a cell, and what
+  // TdmBPL's image `imagem` looks like there over the cell's background.
+  QImage naCelula(int linha) {
+    const QImage tela = grade->viewport()->grab().toImage();
+    const QRect r = grade->visualRect(modelo.index(linha, 1));
+    return tela.copy(r.left() + int(std::lrint(grade->columnWidth(1) / 2.0 - 8)), r.top() + 1, 16, 16)
+        .convertToFormat(QImage::Format_RGB32);
+  }
+  QImage esperada(int linha, int imagem) {
+    QImage i(16, 16, QImage::Format_RGB32);
+    i.fill(grade->CorDaLinha(linha));
+    QPainter p(&i);
+    p.drawImage(0, 0, TdmBPL::Instancia().ImageListBPL(imagem));
+    return i;
+  }
+
+  JanelaTeste janela;
+  vorda::data::ClientDataSet cds;
+  vorda::data::DataSetModel modelo{&cds};
+  Grade *grade = nullptr;
+};
+
+const QStringList kNNN{"N", "N", "N"};
+
+TEST(GradeMarcas, FreshGridActsInRadioModeAndUndoesOnlyAnUnsavedMark) {
+  ComMarcas f;
+  EXPECT_FALSE(f.grade->CheckBox());
+  EXPECT_FALSE(f.grade->RadioButton());
+  f.grade->setCampoCKEditar(true);
+  f.clica(0, 1);
+  EXPECT_EQ(f.marcas(), QStringList({"S", "N", "N"}));
+  f.clica(1, 1);  // the first mark was not saved: it goes
+  EXPECT_EQ(f.marcas(), QStringList({"N", "S", "N"}));
+  f.cds.MergeChangeLog();  // saved
+  f.clica(2, 1);
+  EXPECT_EQ(f.marcas(), QStringList({"N", "S", "S"}));
+  f.janela.sai();
+  EXPECT_EQ(f.naCelula(1), f.esperada(1, TdmBPL::RadioMarcado));
+  EXPECT_EQ(f.naCelula(0), f.esperada(0, TdmBPL::RadioVazio));
+}
+
+TEST(GradeMarcas, CheckBoxTogglesInItsColumnOrAnywhereWithAutoCheck) {
+  ComMarcas f;
+  f.grade->setRadioButton(true);
+  f.grade->setCheckBox(true);
+  EXPECT_FALSE(f.grade->RadioButton());
+  f.grade->setCampoCKEditar(true);
+  f.clica(1, 1);
+  f.clica(2, 1);
+  EXPECT_EQ(f.marcas(), QStringList({"N", "S", "S"}));
+  f.clica(1, 1);
+  EXPECT_EQ(f.marcas(), QStringList({"N", "N", "S"}));
+  f.clica(0, 0);  // another column
+  EXPECT_EQ(f.marcas(), QStringList({"N", "N", "S"}));
+  f.grade->setAutoCheck(true);
+  f.clica(0, 0);
+  EXPECT_EQ(f.marcas(), QStringList({"S", "N", "S"}));
+  f.janela.sai();
+  EXPECT_EQ(f.naCelula(0), f.esperada(0, TdmBPL::CaixaMarcada));
+  EXPECT_EQ(f.naCelula(1), f.esperada(1, TdmBPL::CaixaVazia));
+}
+
+TEST(GradeMarcas, NavigationKeysMarkTheRowReached) {
+  ComMarcas f;
+  f.grade->setCampoCKEditar(true);
+  f.janela.foca(f.grade);
+  f.grade->setCurrentIndex(f.modelo.index(0, 1));
+  QTest::keyClick(f.grade, Qt::Key_Down);
+  EXPECT_EQ(f.marcas(), QStringList({"N", "S", "N"}));
+  QTest::keyClick(f.grade, Qt::Key_Down);
+  EXPECT_EQ(f.marcas(), QStringList({"N", "N", "S"}));
+  QTest::keyClick(f.grade, Qt::Key_Up);
+  EXPECT_EQ(f.marcas(), QStringList({"N", "S", "N"}));
+  f.grade->setCheckBox(true);
+  QTest::keyClick(f.grade, Qt::Key_Return);  // toggles the current row
+  EXPECT_EQ(f.marcas(), QStringList({"N", "N", "N"}));
+  QTest::keyClick(f.grade, Qt::Key_Tab);  // leaves the grid, toggling on its way
+  EXPECT_EQ(f.marcas(), QStringList({"N", "S", "N"}));
+  EXPECT_FALSE(f.grade->hasFocus());
+}
+
+TEST(GradeMarcas, WithoutCampoCKEditarNothingChangesButTheImagesShow) {
+  ComMarcas f;
+  QList<int> clicadas;
+  f.grade->OnCellClick = [&](int coluna) { clicadas << coluna; };
+  f.clica(1, 1);
+  f.clica(0, 0);
+  f.janela.foca(f.grade);
+  QTest::keyClick(f.grade, Qt::Key_Down);
+  EXPECT_EQ(f.marcas(), kNNN);
+  EXPECT_EQ(f.cds.ChangeCount(), 0);
+  EXPECT_EQ(clicadas, QList<int>({1, 0, 0}));  // the clicks and the key still reach the window
+  f.janela.sai();
+  EXPECT_EQ(f.naCelula(2), f.esperada(2, TdmBPL::RadioVazio));
+  // A check field the dataset lacks marks nothing.
+  f.grade->setCampoCK(QStringLiteral("OUTRO"));
+  f.grade->setCampoCKEditar(true);
+  f.clica(0, 1);
+  EXPECT_EQ(f.marcas(), kNNN);
+}
+
+// A dataset that is not a client dataset: the check box works on it, the
+// radio mode (which cancels pending changes) cannot.
+class ListaSimples : public vorda::data::DataSet {
+ protected:
+  void openData() override { buildFields(fieldDefs_.items()); }
+};
+
+TEST(GradeMarcas, RadioModeNeedsAClientDataset) {
+  ListaSimples lista;
+  lista.FieldDefs().Add(QStringLiteral("MARCA"), vorda::data::FieldType::String, 1);
+  lista.Open();
+  lista.AppendRecord({QStringLiteral("N")});
+  vorda::data::DataSetModel modelo(&lista);
+  Grade grade;
+  modelo.attach(&grade);
+  grade.setCampoCK(QStringLiteral("MARCA"));
+  grade.setCampoCKEditar(true);
+  grade.setCheckBox(true);
+  grade.CellClick(0);
+  EXPECT_EQ(lista.FieldByName(QStringLiteral("MARCA"))->AsString(), QStringLiteral("S"));
+  grade.setRadioButton(true);
+  try {
+    grade.CellClick(0);
+    ADD_FAILURE() << "no error";
+  } catch (const vorda::data::DataSetError &e) {
+    EXPECT_EQ(e.mensagem(), QStringLiteral("Invalid class typecast"));
   }
 }
 

@@ -307,7 +307,7 @@ TEST(ClientDataSet, FieldTextsAndConversions) {
   m->setAsFloat(1500.123456);  // a currency keeps four decimals
   EXPECT_DOUBLE_EQ(m->AsCurrency(), 1500.1235);
   m->setDisplayFormat(QStringLiteral("#,0.00;-#,0.00"));
-  EXPECT_EQ(m->DisplayText(), QStringLiteral("1,500.12"));  // the C locale of the tests
+  EXPECT_EQ(m->DisplayText(), QStringLiteral("1.500,12"));  // Brazilian whatever the machine's locale
 }
 
 TEST(ClientDataSetOpen, FieldsComeFromTheResultAndReadingHoldsNoTransaction) {

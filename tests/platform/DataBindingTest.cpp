@@ -9,6 +9,7 @@
 #include "platform/data/DataLink.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/DisplayFormat.h"
+#include "tests/support/LocaleTemporario.h"
 #include "tests/support/Printers.h"
 
 using namespace vorda::data;
@@ -30,6 +31,8 @@ std::unique_ptr<ClientDataSet> lista() {
 }  // namespace
 
 TEST(DataSetModel, ShowsTheRecordsInTheDatasetOrderAndFollowsItsCursor) {
+  // The amounts are Brazilian on a machine whose locale is C.
+  vorda::test::LocaleTemporario c({"C"}, QLocale::c());
   auto cds = lista();
   cds->FieldByName(QStringLiteral("VALOR"))->setDisplayFormat(QStringLiteral("#,0.00;-#,0.00"));
   cds->FieldByName(QStringLiteral("ATIVO"))->setVisible(false);
@@ -43,7 +46,7 @@ TEST(DataSetModel, ShowsTheRecordsInTheDatasetOrderAndFollowsItsCursor) {
   EXPECT_EQ(model.headerData(1, Qt::Horizontal), QVariant(QStringLiteral("Nome")));
   EXPECT_EQ(model.headerData(1, Qt::Horizontal, Qt::UserRole), QVariant(QStringLiteral("NOME")));
   EXPECT_EQ(model.headerData(2, Qt::Vertical), QVariant(3));
-  EXPECT_EQ(model.data(model.index(0, 2)), QVariant(QStringLiteral("1,500.50")));
+  EXPECT_EQ(model.data(model.index(0, 2)), QVariant(QStringLiteral("1.500,50")));
   EXPECT_EQ(model.data(model.index(1, 2)), QVariant(QString()));
   EXPECT_EQ(model.data(model.index(2, 2), Qt::EditRole), QVariant(-2.0));
 
@@ -107,23 +110,25 @@ TEST(DataLink, ShowsTheFieldWritesItBackBeforePostAndFollowsCursorAndState) {
   EXPECT_EQ(nome.text(), QString());
 }
 
-TEST(DisplayFormat, NumbersAndDatesByPictureFormats) {
+TEST(DisplayFormat, NumbersAndDatesByPictureFormatsAreBrazilianUnderAnyLocale) {
+  vorda::test::LocaleTemporario c({"C"}, QLocale::c());
   const struct {
     const char *formato;
     double valor;
     const char *texto;
-  } numeros[] = {{"#,0.00;-#,0.00", -1234.5, "-1,234.50"},
-                 {"###,##0.00", 0, "0.00"},
+  } numeros[] = {{"#,0.00;-#,0.00", -1234.5, "-1.234,50"},
+                 {"###,##0.00", 0, "0,00"},
                  {"000000", 42, "000042"},
-                 {"#,##0", 1234567.4, "1,234,567"},
-                 {"0.##", 2.5, "2.5"},
+                 {"#,##0", 1234567.4, "1.234.567"},
+                 {"0.##", 2.5, "2,5"},
                  {"0.00;(0.00);zero", 0.001, "zero"},
-                 {"R$ #,0.00", 3, "R$ 3.00"}};
+                 {"R$ #,0.00", 3, "R$ 3,00"}};
   for (const auto &n : numeros)
     EXPECT_EQ(FormatFloat(QLatin1String(n.formato), n.valor), QLatin1String(n.texto)) << n.formato;
   const QDateTime quando(QDate(2022, 3, 5), QTime(14, 7, 9));
   EXPECT_EQ(FormatDateTime(QStringLiteral("dd/mm/yyyy"), quando), QStringLiteral("05/03/2022"));
   EXPECT_EQ(FormatDateTime(QStringLiteral("d/m/yy hh:mm:ss"), quando), QStringLiteral("5/3/22 14:07:09"));
   EXPECT_EQ(FormatDateTime(QStringLiteral("',' d 'de' mmmm 'de' yyyy"), quando),
-            QStringLiteral(", 5 de March de 2022"));
+            QStringLiteral(", 5 de março de 2022"));
+  EXPECT_EQ(FormatDateTime(QStringLiteral("ddd dd-mmm dddd"), quando), QStringLiteral("sáb 05-mar sábado"));
 }

@@ -66,8 +66,8 @@ class CadObras : public BaseRegistro {
         QStringLiteral("SELECT CODIGO_OBR, CAST(DESCRICAO_OBR AS VARCHAR(100)), NOME_ENGENHEIRO_OBR, ORGAO_OBR FROM "
                        "KORVI_OBRA ORDER BY 1"));
   }
-  // The list's amounts with the separators of a Brazilian machine.
-  vorda::test::LocaleTemporario locale{{"C"}, QLocale(QLocale::Portuguese, QLocale::Brazil)};
+  // The list's amounts are Brazilian on a machine whose locale is C.
+  vorda::test::LocaleTemporario locale{{"C"}, QLocale::c()};
   std::unique_ptr<TFrmCadObras> janela;
 };
 

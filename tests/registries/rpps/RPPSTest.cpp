@@ -415,7 +415,8 @@ TEST_F(RPPS, CPFInvalidoAoSairAvisaEVoltaAoCPF) {
 }
 
 TEST_F(RPPS, ValoresDoInvestimentoComMilharesEDuasCasas) {
-  vorda::test::LocaleTemporario brasil({"pt_BR.UTF-8", "pt_BR"}, QLocale(QLocale::Portuguese, QLocale::Brazil));
+  // Brazilian on a machine whose locale is C.
+  vorda::test::LocaleTemporario c({"C"}, QLocale::c());
   outroUsuario(
       u"INSERT INTO RPPS_INVESTIMENTO (COD_INVEST, ENTIDADE, COD_CONTA, CNPJ_FUNDO, DATA_REF, DESCR_INVEST, "
       "ALOCACAO, VALOR_APLIC, SALDO_ATUAL) VALUES (1, 4, '000101', '11.222.333/0001-81', '2022-03-31', "
