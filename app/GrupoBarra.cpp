@@ -1,8 +1,11 @@
+#include "core/Espacos.h"
 #include "app/GrupoBarra.h"
 
 #include <QAction>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+namespace espaco = vorda::espaco;
 
 namespace {
 const char *kEstiloCabecalho =
@@ -29,8 +32,9 @@ TGrupo::TGrupo(const QString &legenda, QWidget *parent) : QWidget(parent) {
   corpo_ = new QWidget(this);
   corpo_->setStyleSheet(QStringLiteral("background: #e6f2f2;"));
   botoes_ = new QVBoxLayout(corpo_);
-  botoes_->setContentsMargins(6, 4, 4, 4);
-  botoes_->setSpacing(2);
+  botoes_->setContentsMargins(espaco::MargemCompacta, espaco::MargemEstreita, espaco::MargemEstreita,
+                              espaco::MargemEstreita);
+  botoes_->setSpacing(espaco::Junto);
   v->addWidget(corpo_);
   connect(cabecalho_, &QToolButton::clicked, this, [this](bool marcado) {
     defineAberto(marcado);
@@ -59,8 +63,8 @@ QString TGrupo::legenda() const { return cabecalho_->text(); }
 TGrupoBarra::TGrupoBarra(QWidget *parent) : QFrame(parent) {
   setStyleSheet(QStringLiteral("TGrupoBarra { background: #b3d9d9; }"));
   layout_ = new QVBoxLayout(this);
-  layout_->setContentsMargins(2, 2, 2, 2);
-  layout_->setSpacing(2);
+  layout_->setContentsMargins(espaco::Junto, espaco::Junto, espaco::Junto, espaco::Junto);
+  layout_->setSpacing(espaco::Junto);
   layout_->addStretch(1);
 }
 

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/IconePrograma.h"
 #include "app/PrincipalVORDA.h"
 #include "app/Termino.h"
 #include "core/BaseDados.h"
@@ -12,6 +13,7 @@
 
 void ConfiguraAplicacao() {
   vorda::ui::Aplicacao::setApplicationName(QString::fromLatin1(kTituloAplicacao));
+  vorda::ui::Aplicacao::setWindowIcon(IconePrograma());
   vorda::ui::Aplicacao::carregaTraducoes();
 }
 

@@ -18,6 +18,7 @@ int RodaPrograma(int &argc, char **argv, const std::function<void(TFrmPrincipalV
 // The application's title.
 inline constexpr const char *kTituloAplicacao = "VORDA [2022]";
 
-// The application object's name and Qt's own texts in Brazilian Portuguese.
-// No display name is set: it would be appended to every window title.
+// The application object's name, the program's icon (every window's, child
+// windows included) and Qt's own texts in Brazilian Portuguese. No display
+// name is set: it would be appended to every window title.
 void ConfiguraAplicacao();

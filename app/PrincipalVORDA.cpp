@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/Espacos.h"
 #include "app/GrupoBarra.h"
 #include "components/TEvFocusColor.h"
 #include "core/BaseDados.h"
@@ -44,6 +45,8 @@
 #include "registries/folha/UFolha.h"
 #include "registries/folha/UImportaFolha.h"
 #include "registries/UOpenDiretorio.h"
+
+namespace espaco = vorda::espaco;
 
 namespace {
 const QString kEnderecoMesclador = QStringLiteral("http://www.brevano.com.br/downloads/Mesclador.zip");
@@ -87,7 +90,7 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   painel2->setStyleSheet(QStringLiteral("#painel2 { background: black; }"));
   painel2->setFixedHeight(56);
   auto *topo = new QHBoxLayout(painel2);
-  topo->setContentsMargins(10, 4, 10, 4);
+  topo->setContentsMargins(espaco::MargemLarga, espaco::MargemEstreita, espaco::MargemLarga, espaco::MargemEstreita);
   auto *logo = new QLabel(QStringLiteral("PLUV 8.0  |  MÓDULO VORDA"), painel2);
   logo->setStyleSheet(QStringLiteral("color: #33cccc; font: bold 16pt 'Tahoma';"));
   topo->addWidget(logo);

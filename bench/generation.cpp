@@ -3,11 +3,15 @@
 // runs the whole delivery (every group ticked, as a user runs it) through
 // the generation data module (its window controls built but never shown),
 // then runs the same statements on the plain database layer, fetching every
-// value. Prints, per group and in total, both times (best of three), their
-// ratio and the peak memory (per group: the highest resident size while the
-// group ran). A group's time is its steps' share of the run; what the run
-// does outside the groups (choices, entities, side files, cover letter,
-// label) shows as its own row and counts in the total.
+// value. The run and this replay alternate (run, replay, run, replay, ...,
+// three rounds or VORDA_BENCH_RODADAS), so that both meet the same caches.
+// Prints, per group and in total, the median over the rounds of both times
+// and of their ratio (each round's run over its own replay), each with its
+// spread (lowest to highest, in per cent of the median), and the peak memory
+// (per group: the highest resident size while the group ran). A group's time
+// is its steps' share of the run; what the run does outside the groups
+// (choices, entities, side files, cover letter, label) shows as its own row
+// and counts in the total.
 //
 //   generation [units] [accounts] [commitments] [receipts] [agents] [dotations] [GROUP...]
 //   (defaults, a large municipality: 2000 20000 50000 200000 20000 5000; a
@@ -29,6 +33,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/LeituraSimples.h"
 #include "bench/Programa.h"
@@ -94,6 +99,28 @@ double picoDeMemoria() {
     if (linha.rfind("VmHWM:", 0) == 0) kb = std::stod(linha.substr(6));
   std::ofstream("/proc/self/clear_refs") << "5";
   return kb / 1024.0;
+}
+
+// A figure over the rounds: its median and its spread, the distance from the
+// lowest to the highest value in per cent of the median.
+struct Resumo {
+  double mediana = 0, dispersao = 0;
+};
+Resumo Resume(std::vector<double> valores) {
+  Resumo r;
+  if (valores.empty()) return r;
+  std::sort(valores.begin(), valores.end());
+  const size_t n = valores.size();
+  r.mediana = n % 2 ? valores[n / 2] : (valores[n / 2 - 1] + valores[n / 2]) / 2;
+  if (r.mediana > 0) r.dispersao = (valores.back() - valores.front()) / r.mediana * 100;
+  return r;
+}
+
+// The ratio of each round's run to its own replay.
+std::vector<double> Razoes(const std::vector<double> &motor, const std::vector<double> &banco) {
+  std::vector<double> r;
+  for (size_t i = 0; i < motor.size(); ++i) r.push_back(banco[i] > 0 ? motor[i] / banco[i] : 0);
+  return r;
 }
 
 struct Janela {
@@ -222,14 +249,17 @@ int main(int argc, char **argv) {
       return kProprio;
     };
     struct Medida {
-      double motor = 1e18, banco = 1e18, pico = 0;
+      std::vector<double> motor, banco;  // one per round
+      double pico = 0;
       int linhas = 0;
       bool rodou = false;
     };
     Medida medidas[kProprio + 1];
-    double motorTotal = 1e18, bancoTotal = 1e18, picoTotal = 0;
+    std::vector<double> motorTotal, bancoTotal;
+    double picoTotal = 0;
 
-    // Best of three rounds; VORDA_BENCH_RODADAS asks for more (to profile).
+    // Three rounds of a run and its replay; VORDA_BENCH_RODADAS asks for more
+    // (to profile, or for a steadier median).
     const int rodadas = std::max(3, qEnvironmentVariableIntValue("VORDA_BENCH_RODADAS"));
     for (int rodada = 0; rodada < rodadas; ++rodada) {
       double motor[kProprio + 1] = {}, banco[kProprio + 1] = {};
@@ -283,31 +313,41 @@ int main(int argc, char **argv) {
 
       double bancoRodada = 0;
       for (int i = 0; i <= kProprio; ++i) {
-        medidas[i].motor = std::min(medidas[i].motor, motor[i]);
-        medidas[i].banco = std::min(medidas[i].banco, banco[i]);
+        medidas[i].motor.push_back(motor[i]);
+        medidas[i].banco.push_back(banco[i]);
         medidas[i].linhas = linhas[i];
         bancoRodada += banco[i];
       }
-      motorTotal = std::min(motorTotal, total);
-      bancoTotal = std::min(bancoTotal, bancoRodada);
+      motorTotal.push_back(total);
+      bancoTotal.push_back(bancoRodada);
     }
 
-    std::printf("%-6s %10s %12s %12s %7s %9s\n", "group", "lines", "run ms", "db ms", "ratio", "peak MB");
+    // Each figure as its median and, after "±", its spread in per cent.
+    std::printf("%d rounds of run and replay; median ± spread (lowest to highest, %% of the median)\n", rodadas);
+    std::printf("%-6s %10s %18s %18s %13s %9s\n", "group", "lines", "run ms", "db ms", "ratio", "peak MB");
+    const auto linha = [](const char *nome, const QString &linhas, const Resumo &motor, const Resumo &banco,
+                          const Resumo *razao, const QString &pico) {
+      const QString r = razao ? QStringLiteral("%1 ±%2%").arg(razao->mediana, 0, 'f', 2).arg(razao->dispersao, 3, 'f', 0)
+                              : QStringLiteral("-");
+      std::printf("%-6s %10s %11.1f ±%3.0f%% %11.1f ±%3.0f%% %13s %9s\n", nome, linhas.toLatin1().constData(),
+                  motor.mediana, motor.dispersao, banco.mediana, banco.dispersao, r.toUtf8().constData(),
+                  pico.toLatin1().constData());
+    };
     double piorRazao = 0;
     for (int i = 0; i < kProprio; ++i) {
       const Medida &g = medidas[i];
       if (!g.rodou) continue;
-      piorRazao = std::max(piorRazao, g.motor / g.banco);
+      const Resumo razao = Resume(Razoes(g.motor, g.banco));
+      piorRazao = std::max(piorRazao, razao.mediana);
       picoTotal = std::max(picoTotal, g.pico);
-      std::printf("%-6s %10d %12.1f %12.1f %7.2f %9.0f\n", GruposTCE()[i].extensao.toLatin1().constData(), g.linhas,
-                  g.motor, g.banco, g.motor / g.banco, g.pico);
+      linha(GruposTCE()[i].extensao.toLatin1().constData(), QString::number(g.linhas), Resume(g.motor),
+            Resume(g.banco), &razao, QString::number(g.pico, 'f', 0));
     }
     // Outside the groups: fixed work of every run, whatever its size.
-    std::printf("%-6s %10s %12.1f %12.1f %7s %9s\n", "(run)", "", medidas[kProprio].motor, medidas[kProprio].banco, "-",
-                "");
-    std::printf("%-6s %10s %12.1f %12.1f %7.2f %9.0f\n", "total", "", motorTotal, bancoTotal, motorTotal / bancoTotal,
-                picoTotal);
-    std::printf("worst group ratio:         %.2f\n", piorRazao);
+    linha("(run)", QString(), Resume(medidas[kProprio].motor), Resume(medidas[kProprio].banco), nullptr, QString());
+    const Resumo razaoTotal = Resume(Razoes(motorTotal, bancoTotal));
+    linha("total", QString(), Resume(motorTotal), Resume(bancoTotal), &razaoTotal, QString::number(picoTotal, 'f', 0));
+    std::printf("worst group ratio (median): %.2f\n", piorRazao);
     vorda::ui::Dialogos::instala(nullptr);
     DefineDiretorioPrograma(QString());
     return 0;

@@ -14,8 +14,13 @@ function(vorda_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} vorda_test_support
                         GTest::gmock)
+  # Every test (and the listing of the tests) starts through `cmake -E env`
+  # with the whole environment: a list given as the ENVIRONMENT property
+  # reaches the discovered tests cut to its first entry.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+                        "${CMAKE_COMMAND};-E;env;${VORDA_TEST_ENV}")
   gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
       DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "${VORDA_TEST_ENV}" TIMEOUT 120)
+      PROPERTIES TIMEOUT 120)
 endfunction()

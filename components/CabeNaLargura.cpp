@@ -218,8 +218,7 @@ class Ajuste : public QObject {
     }
     if (colunas.isEmpty()) return;
     const int caractere = QFontMetrics(grade_->font()).averageCharWidth();
-    const QList<int> larguras =
-        LargurasQueCabem(conteudo, titulo, longa, fixa, livre, 6 * caractere, 20 * caractere);
+    const QList<int> larguras = LargurasQueCabem(conteudo, titulo, longa, fixa, livre, 6 * caractere, 20 * caractere);
     // The stretched last column would undo the fitting.
     h->setStretchLastSection(false);
     ajustando_ = true;

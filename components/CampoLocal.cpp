@@ -1,8 +1,11 @@
 #include "components/CampoLocal.h"
 
+#include "platform/db/ValorExato.h"
+
 namespace vorda::comp {
 
-void CampoLocal::DefineValor(const QVariant &valor) { valor_ = valor; }
+// Numbers are kept as doubles, as the edits read them.
+void CampoLocal::DefineValor(const QVariant &valor) { valor_ = vorda::db::valorPublico(valor); }
 
 void CampoLocal::Reinicia() {
   if (AoMudarDados) AoMudarDados();

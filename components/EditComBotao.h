@@ -86,6 +86,13 @@ class EditComBotao : public QLineEdit {
   bool pintaDesfocado_ = true;
   // A left click that brings the focus selects all the text.
   bool selecionaNoClique_ = true;
+  // The edit is entered anew though it kept the focus (a pop-up closed):
+  // the text is selected and the next click selects it again, as a click
+  // that brings the focus does.
+  void EntraDeNovo() {
+    selectAll();
+    selecionaAposClique_ = true;
+  }
 
  private:
   void PosicionaBotao();

@@ -33,7 +33,9 @@ EstadoEdit SemSelecao(EstadoEdit e, int cursor) {
 
 }  // namespace
 
-double FiltroNumero::Valor(const QString &texto) {
+namespace {
+// "0", then every digit and the first separator of the text.
+QString digitos(const QString &texto) {
   const QChar sep = Formato::SeparadorDecimal;
   QString numero = QStringLiteral("0");
   bool temSeparador = false;
@@ -44,8 +46,18 @@ double FiltroNumero::Valor(const QString &texto) {
       temSeparador = true;
     }
   }
-  const double v = Formato::LeNumero(numero);
+  return numero;
+}
+}  // namespace
+
+double FiltroNumero::Valor(const QString &texto) {
+  const double v = Formato::LeNumero(digitos(texto));
   return texto.startsWith(u'-') ? -v : v;
+}
+
+QString FiltroNumero::TextoExato(const QString &texto) {
+  const QString numero = digitos(texto);
+  return texto.startsWith(u'-') ? QLatin1Char('-') + numero : numero;
 }
 
 FiltroNumero::Resultado FiltroNumero::Filtra(const EstadoEdit &e, QChar tecla, int decimais, bool temEspaco,

@@ -39,6 +39,9 @@ class FiltroNumero {
   // The number a text shows: "0", then every digit and the first ","; the
   // rest is skipped; negative when the text starts with "-".
   static double Valor(const QString &texto);
+  // The same number as text, digit for digit ("-0123,45"), for a field that
+  // keeps it exactly.
+  static QString TextoExato(const QString &texto);
 };
 
 }  // namespace vorda::comp

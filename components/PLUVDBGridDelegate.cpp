@@ -23,9 +23,9 @@ void PLUVDBGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
   painter->setPen(focada ? QColor(Qt::black) : grade_->palette().color(QPalette::Text));
   // A text wider than its column ends in an ellipsis.
   const QRect texto = option.rect.adjusted(2, 0, -2, 0);
-  painter->drawText(texto, int(horizontal | Qt::AlignVCenter),
-                    QFontMetrics(option.font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
-                                                         texto.width()));
+  painter->drawText(
+      texto, int(horizontal | Qt::AlignVCenter),
+      QFontMetrics(option.font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, texto.width()));
 
   if (grade_->OnDrawColumnCell) grade_->OnDrawColumnCell(painter, option.rect, index, focada);
 

@@ -31,6 +31,11 @@ class RegrasData {
   // True when the text holds none of the digits 1 to 9.
   static bool Vazio(const QString &texto);
   static bool Valida(const Partes &p);
+  // The years a date of the accounting may carry; a year typed outside
+  // them (a digit slipped into the wrong place) is refused.
+  static constexpr int kPrimeiroAno = 1900;
+  static constexpr int kUltimoAno = 2099;
+  static bool AnoAceito(int ano) { return ano >= kPrimeiroAno && ano <= kUltimoAno; }
   // Days of `mes` in `ano` (February 29 in leap years).
   static int DiasNoMes(int mes, int ano);
   // Day count of a text that is valid and not empty, else DataVazia.

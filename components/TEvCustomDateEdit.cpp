@@ -7,6 +7,7 @@
 
 #include "components/Formato.h"
 #include "components/TFrmDateEdCal.h"
+#include "platform/ui/Dialogos.h"
 
 using vorda::comp::Formato;
 using vorda::comp::RegrasData;
@@ -104,18 +105,38 @@ void TEvCustomDateEdit::focusOutEvent(QFocusEvent *e) {
   const RegrasData regras = Regras();
   const QString normal = regras.Normaliza(TextoPosicional());
   const bool vazio = RegrasData::Vazio(normal);
-  if (RegrasData::Valida(regras.Decodifica(normal)) || vazio) {
-    if (!vazio) setText(regras.Completa(normal));
-  } else if (assumeDefault_) {
-    setText(regras.Completa(normal));
-  } else {
+  const bool valida = RegrasData::Valida(regras.Decodifica(normal));
+  if (!vazio && !valida && !assumeDefault_) {
     EditComBotao::focusOutEvent(e);
     ErroData();
     return;
+  }
+  if (!vazio) {
+    const QString completo = regras.Completa(normal);
+    if (!AnoAceito(completo)) {
+      EditComBotao::focusOutEvent(e);
+      RecusaAno(completo);
+      return;
+    }
+    setText(completo);
   }
   EditComBotao::focusOutEvent(e);
   if (ConcluiSaida()) {
     focado_ = false;
     update();
   }
+}
+
+bool TEvCustomDateEdit::AnoAceito(const QString &completo) const {
+  return RegrasData::AnoAceito(Regras().Decodifica(completo).ano);
+}
+
+void TEvCustomDateEdit::RecusaAno(const QString &completo) {
+  const int ano = Regras().Decodifica(completo).ano;
+  vorda::ui::caixa(QStringLiteral("O ano %1 está fora dos anos aceitos (%2 a %3). Verifique a data digitada.")
+                       .arg(ano, 4, 10, QLatin1Char('0'))
+                       .arg(RegrasData::kPrimeiroAno)
+                       .arg(RegrasData::kUltimoAno),
+                   QStringLiteral("Atenção"), vorda::ui::Icone::Aviso);
+  ErroData();
 }

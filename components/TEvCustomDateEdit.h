@@ -49,6 +49,10 @@ class TEvCustomDateEdit : public vorda::comp::EditComBotao {
 
   // Called by the calendar when the user chooses `data`.
   virtual void EscolheData(const QDate &data) = 0;
+  // Called by the calendar when it closes: a date typed next starts at the
+  // day, wherever the next click falls (the edit kept its caret while the
+  // calendar was open).
+  void CalendarioFechado() { EntraDeNovo(); }
 
  signals:
   // Every change of the text the edit reports (see the subclasses).
@@ -77,6 +81,11 @@ class TEvCustomDateEdit : public vorda::comp::EditComBotao {
   QString TextoPosicional() const;
   // Date error: OnDateError or the beep, all selected, focus kept.
   void ErroData() { Recusa(OnDateError); }
+  // Whether the year of the completed text `completo` is one of the
+  // accounting's years.
+  bool AnoAceito(const QString &completo) const;
+  // The message for such a year, then the date error.
+  void RecusaAno(const QString &completo);
 
   void AbrePopup() override { ShowCalendar(); }
   void keyPressEvent(QKeyEvent *e) override;

@@ -52,7 +52,12 @@ bool TEvDBDateEdit::ValorParaGravar(QVariant &valor) {
   if (RegrasData::Vazio(normal)) {
     valor = QVariant();
   } else if (RegrasData::Valida(regras.Decodifica(normal)) || AssumeDefault()) {
-    valor = Formato::DataDe(regras.Valor(regras.Completa(normal)));
+    const QString completo = regras.Completa(normal);
+    if (!AnoAceito(completo)) {
+      RecusaAno(completo);
+      return false;
+    }
+    valor = Formato::DataDe(regras.Valor(completo));
   } else {
     ErroData();
     return false;

@@ -15,6 +15,7 @@
 #include "components/Formato.h"
 #include "components/Sinal.h"
 #include "components/TFrmDBNumEdCalc.h"
+#include "platform/db/ValorExato.h"
 
 using vorda::comp::FiltroNumero;
 using vorda::comp::Formato;
@@ -82,7 +83,14 @@ bool TEvDBNumEdit::ValorParaGravar(QVariant &valor) {
     return true;
   }
   if (!VerificaFaixa()) return false;
-  valor = Value();
+  // Digit for digit: a NUMERIC column keeps every digit typed, which a
+  // double would round beyond its fifteenth.
+  vorda::db::Escalado exato;
+  if (vorda::db::Escalado::deTexto(FiltroNumero::TextoExato(text()), qBound(0, decimals_, 18), exato) ==
+      vorda::db::Escalado::Leitura::Lido)
+    valor = QVariant::fromValue(exato);
+  else
+    valor = Value();
   return true;
 }
 

@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QTextEdit>
 #include <QToolTip>
 #include <QTreeView>
@@ -23,7 +25,39 @@ struct EstadoColorido {
   bool tinhaPaleta = false;
   QFont fonte;
   bool tinhaFonte = false;
+  bool estiloPlano = false;  // given the flat drop-down style while coloured
 };
+
+// A drop-down list drawn with its field in one flat colour, as an edit's,
+// instead of the application style's button gradient; everything else is
+// the application style's.
+class EstiloComboPlano : public QProxyStyle {
+ public:
+  EstiloComboPlano() : QProxyStyle(QApplication::style()->name()) {}
+
+  void drawPrimitive(PrimitiveElement elemento, const QStyleOption *opcao, QPainter *painter,
+                     const QWidget *widget) const override {
+    if (elemento != PE_PanelButtonCommand || !qobject_cast<const QComboBox *>(widget)) {
+      QProxyStyle::drawPrimitive(elemento, opcao, painter, widget);
+      return;
+    }
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(opcao->palette.color(QPalette::Window).darker(140));
+    painter->setBrush(opcao->palette.color(QPalette::Button));
+    painter->drawRect(opcao->rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+  }
+};
+
+QStyle *estiloComboPlano() {
+  static QPointer<QStyle> estilo;
+  if (!estilo) {
+    estilo = new EstiloComboPlano;
+    estilo->setParent(qApp);
+  }
+  return estilo;
+}
 
 EstadoColorido &colorido() {
   static EstadoColorido c;
@@ -39,6 +73,7 @@ void Restaura() {
     QWidget *w = c.controle;
     w->setPalette(c.tinhaPaleta ? c.paleta : QPalette());
     w->setFont(c.tinhaFonte ? c.fonte : QFont());
+    if (c.estiloPlano) w->setStyle(nullptr);
     w->update();
   }
   c = EstadoColorido();
@@ -125,8 +160,13 @@ void TEvFocusColor::AtivoMudou(QWidget *ativo) {
   if (changeColor_) {
     QPalette p = ativo->palette();
     p.setColor(QPalette::Base, color_);
-    if (qobject_cast<QComboBox *>(ativo)) p.setColor(QPalette::Button, color_);
+    auto *combo = qobject_cast<QComboBox *>(ativo);
+    if (combo) p.setColor(QPalette::Button, color_);
     ativo->setPalette(p);
+    if (combo && !combo->isEditable() && !combo->testAttribute(Qt::WA_SetStyle)) {
+      c.estiloPlano = true;
+      combo->setStyle(estiloComboPlano());
+    }
   }
   if (changeFont_) ativo->setFont(font_);
   ativo->update();

@@ -35,10 +35,10 @@ class CelulaDoMes : public QStyledItemDelegate {
     const QVariant fundo = index.data(Qt::BackgroundRole);
     const QVariant texto = index.data(Qt::ForegroundRole);
     painter->save();
-    painter->fillRect(option.rect, escolhida           ? option.palette.color(QPalette::Highlight)
+    painter->fillRect(option.rect, escolhida         ? option.palette.color(QPalette::Highlight)
                                    : fundo.isValid() ? fundo.value<QBrush>().color()
                                                      : option.palette.color(QPalette::Base));
-    painter->setPen(escolhida          ? option.palette.color(QPalette::HighlightedText)
+    painter->setPen(escolhida         ? option.palette.color(QPalette::HighlightedText)
                     : texto.isValid() ? texto.value<QBrush>().color()
                                       : option.palette.color(QPalette::Text));
     painter->setFont(option.font);
@@ -250,7 +250,12 @@ void TFrmDateEdCal::changeEvent(QEvent *e) {
   QDialog::changeEvent(e);
   if (e->type() != QEvent::ActivationChange) return;
   PintaMes(isActiveWindow());
-  if (!isActiveWindow() && isVisible() && FOnwerEdt && FOnwerEdt->AutoHideCalendar()) close();
+  if (!isActiveWindow() && isVisible() && FOnwerEdt && FOnwerEdt->AutoHideCalendar()) Fecha();
+}
+
+void TFrmDateEdCal::Fecha() {
+  close();
+  if (FOnwerEdt) FOnwerEdt->CalendarioFechado();
 }
 
 bool TFrmDateEdCal::eventFilter(QObject *objeto, QEvent *evento) {
@@ -266,7 +271,7 @@ bool TFrmDateEdCal::eventFilter(QObject *objeto, QEvent *evento) {
       return true;
     }
     if (k->key() == Qt::Key_Escape) {
-      close();
+      Fecha();
       return true;
     }
     return false;

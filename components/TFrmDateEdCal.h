@@ -34,7 +34,9 @@ class TFrmDateEdCal : public QDialog {
   void UpDownMonthClick(bool direita, Qt::KeyboardModifiers modificadores);
   // Choosing the active date: the owner edit takes it, then the window closes.
   void StrGridDblClick();
-  void BtnCloseClick() { close(); }
+  void BtnCloseClick() { Fecha(); }
+  // Closes without choosing: the owner edit is entered anew.
+  void Fecha();
 
   QWidget *PanBack = nullptr;
   QLabel *PanMonth = nullptr;

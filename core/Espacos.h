@@ -12,6 +12,19 @@ inline constexpr int EntreColunas = 10;
 inline constexpr int EntreLinhas = 2;
 // Between a control and its lookup button or label.
 inline constexpr int Junto = 2;
+// A compact dialog's contents from its border (the one-off registries, the
+// link grids, the generation window).
+inline constexpr int MargemCompacta = 6;
+// A roomy dialog's border (the payroll import) and the sides of the main
+// window's top bar.
+inline constexpr int MargemLarga = 10;
+// A narrow margin: inside the side bar and the top bar, between a lookup's parts.
+inline constexpr int MargemEstreita = 4;
+// Between the blocks of a loosely laid out dialog (the payroll import, the
+// invoice folders).
+inline constexpr int EntreBlocos = 8;
+// Between the generation window's file boxes, one under the other.
+inline constexpr int EntreCaixas = 1;
 
 // The gradient title panel: its height and side margin.
 inline constexpr int AlturaTitulo = 34;

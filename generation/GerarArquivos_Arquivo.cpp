@@ -16,6 +16,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/db/Leitura.h"
 #include "platform/text/Cp1252.h"
+#include "platform/text/MotivoDoSistema.h"
 
 using vorda::data::ClientDataSet;
 
@@ -141,13 +142,13 @@ void TDM_GerarArquivos::criaTemporario() {
   const int fd = ::open(QFile::encodeName(nome).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0)
     throw std::runtime_error(
-        ("Não foi possível criar o arquivo " + saidaFinal_ + ": " + QString::fromLocal8Bit(std::strerror(errno)))
-            .toStdString());
+        ("Não foi possível criar o arquivo " + saidaFinal_ + ": " + vorda::text::MotivoDoSistema(errno)).toStdString());
   // Unbuffered: GravaLinha keeps its own buffer.
   if (!saida_.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+    const int erro = errno;
     ::close(fd);
     throw std::runtime_error(
-        ("Não foi possível criar o arquivo " + saidaFinal_ + ": " + saida_.errorString()).toStdString());
+        ("Não foi possível criar o arquivo " + saidaFinal_ + ": " + vorda::text::MotivoDoSistema(erro)).toStdString());
   }
 }
 
@@ -160,10 +161,19 @@ void TDM_GerarArquivos::removeArquivo(const QString &caminho) {
 void TDM_GerarArquivos::criaVazio(const QString &caminho) {
   // A new file rather than the earlier one cut to nothing (see fechaSaida).
   removeArquivo(caminho);
-  QFile vazio(caminho);
-  if (!vazio.open(QIODevice::WriteOnly | QIODevice::Truncate))
+  const int fd = ::open(QFile::encodeName(caminho).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0)
     throw std::runtime_error(
-        ("Não foi possível criar o arquivo " + caminho + ": " + vazio.errorString()).toStdString());
+        ("Não foi possível criar o arquivo " + caminho + ": " + vorda::text::MotivoDoSistema(errno)).toStdString());
+  ::close(fd);
+}
+
+void TDM_GerarArquivos::gravaBuffer() {
+  const int erro = vorda::text::GravaTudo(saida_.handle(), bufferSaida_);
+  bufferSaida_.truncate(0);
+  if (erro != 0)
+    throw std::runtime_error(
+        ("Erro ao gravar o arquivo " + saidaFinal_ + ": " + vorda::text::MotivoDoSistema(erro)).toStdString());
 }
 
 void TDM_GerarArquivos::fechaSaida(bool publica, bool vazioParaALista) {
@@ -179,14 +189,19 @@ void TDM_GerarArquivos::fechaSaida(bool publica, bool vazioParaALista) {
     }
     criaTemporario();
   }
-  const bool ok = (bufferSaida_.isEmpty() || saida_.write(bufferSaida_) == bufferSaida_.size()) && saida_.flush();
-  bufferSaida_.clear();
-  const QString erro = saida_.errorString();
-  saida_.close();
   const QString temporarioNome = saidaFinal_ + QStringLiteral(".tmp");
-  if (!ok || !publica) {
+  try {
+    gravaBuffer();
+  } catch (...) {
+    bufferSaida_.clear();
+    saida_.close();
     removeArquivo(temporarioNome);
-    if (!ok) throw std::runtime_error(("Erro ao gravar o arquivo " + saidaFinal_ + ": " + erro).toStdString());
+    throw;
+  }
+  bufferSaida_.clear();
+  saida_.close();
+  if (!publica) {
+    removeArquivo(temporarioNome);
     return;
   }
   // The earlier file steps aside under a name of its own, the new one takes
@@ -199,7 +214,7 @@ void TDM_GerarArquivos::fechaSaida(bool publica, bool vazioParaALista) {
   const QByteArray anterior = destino + QByteArrayLiteral(".ant");
   const bool afastado = std::rename(destino.constData(), anterior.constData()) == 0;
   if (std::rename(temporario.constData(), destino.constData()) != 0) {
-    const QString motivo = QString::fromLocal8Bit(std::strerror(errno));
+    const QString motivo = vorda::text::MotivoDoSistema(errno);
     if (afastado) std::rename(anterior.constData(), destino.constData());
     removeArquivo(temporarioNome);
     throw std::runtime_error(("Erro ao gravar o arquivo " + saidaFinal_ + ": " + motivo).toStdString());
@@ -308,9 +323,7 @@ void TDM_GerarArquivos::GravaLinha(const QString &linha) {
   ++linhasGravadas_;
   if (bufferSaida_.size() >= kBufferSaida) {
     if (saidaAberta_ && !saida_.isOpen()) criaTemporario();
-    if (saida_.write(bufferSaida_) != bufferSaida_.size())
-      throw std::runtime_error(("Erro ao gravar o arquivo " + saidaFinal_ + ": " + saida_.errorString()).toStdString());
-    bufferSaida_.truncate(0);
+    gravaBuffer();
   }
 }
 

@@ -106,6 +106,19 @@ void TDM_GerarArquivos::RecriaArquivosLaterais() {
   oficioPendente_ = false;
 }
 
+QString TDM_GerarArquivos::RotuloEntidade(const QString &numero) {
+  bool ok = false;
+  const int entidade = numero.trimmed().toInt(&ok);
+  QString rotulo;
+  if (!ok) return rotulo;
+  consulta(QStringLiteral("SELECT EMPRESA, NOME FROM TABEMPRESA WHERE EMPRESA = ?"), {entidade},
+           [&](vorda::db::Statement &s) {
+             rotulo = QString::number(s.getInt(0)) + QStringLiteral(" - ") + s.getString(1);
+             return false;
+           });
+  return rotulo;
+}
+
 void TDM_GerarArquivos::ResolveEntidades() {
   const QString responsavel = ComboResponsavel.left(2);
   const int entidade = EdEmpresa.trimmed().toInt();

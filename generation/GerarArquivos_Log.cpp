@@ -31,8 +31,8 @@ void TDM_GerarArquivos::RegistraErro(int seq, const QString &id, const QString &
   Advertencia = false;
 }
 
-void TDM_GerarArquivos::VerificaTamanhoMinimo(int seq, const QString &id, const QString &solucao,
-                                              const QString &valor) {
+void TDM_GerarArquivos::VerificaTamanhoMinimo(int seq, const QString &id, const QString &valor,
+                                              const QString &solucao) {
   QString semBrancos = valor;
   semBrancos.remove(QLatin1Char(' '));
   if (semBrancos.size() >= 5) return;

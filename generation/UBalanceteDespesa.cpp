@@ -26,29 +26,21 @@ int TBalanceteDespesa::Instrucoes_ = 0;
 namespace {
 
 // The movement amounts of a dotation, in the order of the table's fields.
+// clang-format off
 enum Movimento {
-  SuplementadoMes,
-  Suplementado,
-  AnulacaoDotacMes,
-  AnulacaoDotac,
-  SubtraidoMes,
-  Subtraido,
-  AcrescimoMes,
-  Acrescimo,
-  EmpenhoMes,
-  Empenho,
-  AnulacaoEmpMes,
-  AnulacaoEmp,
-  LiqMes,
-  Liq,
-  EstornoLiqMes,
-  EstornoLiq,
-  PagoMes,
-  Pago,
-  EstornoPagMes,
-  EstornoPag,
+  SuplementadoMes, Suplementado,
+  AnulacaoDotacMes, AnulacaoDotac,
+  SubtraidoMes, Subtraido,
+  AcrescimoMes, Acrescimo,
+  EmpenhoMes, Empenho,
+  AnulacaoEmpMes, AnulacaoEmp,
+  LiqMes, Liq,
+  EstornoLiqMes, EstornoLiq,
+  PagoMes, Pago,
+  EstornoPagMes, EstornoPag,
   QtdMovimentos
 };
+// clang-format on
 using Movimentos = std::array<double, QtdMovimentos>;
 
 // The classification that ties a movement to its dotation row: organ, unit,
@@ -304,28 +296,21 @@ void TBalanceteDespesa::GeraQuadro(ClientDataSet &CDS, const QString &EMPRESA,
 }
 
 const std::array<const char *, 23> &ColunasDeValorBalancete() {
-  static const std::array<const char *, 23> colunas{"VLRORCAMENTO",
-                                                    "VLRSUPLEMENTADO_MES",
-                                                    "VLRSUPLEMENTADO",
-                                                    "VLRANULACAODOTAC_MES",
-                                                    "VLRANULACAODOTAC",
-                                                    "VLRSUBTRAIDO_MES",
-                                                    "VLRSUBTRAIDO",
-                                                    "VLRACRESCIMO_MES",
-                                                    "VLRACRESCIMO",
-                                                    "VLRSALDODOTAC",
-                                                    "VLREMPENHO_MES",
-                                                    "VLREMPENHO",
-                                                    "VLRANULACAOEMP_MES",
-                                                    "VLRANULACAOEMP",
-                                                    "VLREMPPAGAR",
-                                                    "VLRLIQ_MES",
-                                                    "VLRLIQ",
-                                                    "VLRESTORNOLIQ_MES",
-                                                    "VLRESTORNOLIQ",
-                                                    "VLRPAGO_MES",
-                                                    "VLRPAGO",
-                                                    "VLRESTORNOPAG_MES",
-                                                    "VLRESTORNOPAG"};
+  // clang-format off
+  static const std::array<const char *, 23> colunas{
+      "VLRORCAMENTO",
+      "VLRSUPLEMENTADO_MES", "VLRSUPLEMENTADO",
+      "VLRANULACAODOTAC_MES", "VLRANULACAODOTAC",
+      "VLRSUBTRAIDO_MES", "VLRSUBTRAIDO",
+      "VLRACRESCIMO_MES", "VLRACRESCIMO",
+      "VLRSALDODOTAC",
+      "VLREMPENHO_MES", "VLREMPENHO",
+      "VLRANULACAOEMP_MES", "VLRANULACAOEMP",
+      "VLREMPPAGAR",
+      "VLRLIQ_MES", "VLRLIQ",
+      "VLRESTORNOLIQ_MES", "VLRESTORNOLIQ",
+      "VLRPAGO_MES", "VLRPAGO",
+      "VLRESTORNOPAG_MES", "VLRESTORNOPAG"};
+  // clang-format on
   return colunas;
 }

@@ -199,6 +199,7 @@ void TfrmGeraArquivoTXT::ligaEventos() {
   connect(ComboFiltroErro, &QComboBox::activated, this, [this] { dm_->ComboFiltroErroChange(); });
   connect(ComboXML, &QComboBox::activated, this, [this] { dm_->ComboXmlChange(); });
   connect(edMunicipio, &QLineEdit::editingFinished, this, &TfrmGeraArquivoTXT::edMunicipioExit);
+  connect(edEmpresa, &QLineEdit::textEdited, this, &TfrmGeraArquivoTXT::edEmpresaChange);
   connect(btnEntidade, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::btnEntidadeClick);
   connect(btnAbrir, &QToolButton::clicked, this, &TfrmGeraArquivoTXT::btnAbrirClick);
   connect(CheckBoxXML, &QCheckBox::clicked, this, &TfrmGeraArquivoTXT::CheckBoxXMLClick);
@@ -272,6 +273,8 @@ void TfrmGeraArquivoTXT::AlternaAbaSQL() {
 void TfrmGeraArquivoTXT::cboMesSIMChange() { dm_->MesChange(cboMesSIM->currentText().trimmed()); }
 
 void TfrmGeraArquivoTXT::edMunicipioExit() { dm_->CodMunicipio = edMunicipio->text().trimmed(); }
+
+void TfrmGeraArquivoTXT::edEmpresaChange() { lblNome->setText(dm_->RotuloEntidade(edEmpresa->text())); }
 
 void TfrmGeraArquivoTXT::btnEntidadeClick() {
   const std::optional<EntidadeEscolhida> escolha = PesquisaEmpresa ? PesquisaEmpresa() : std::nullopt;

@@ -56,6 +56,8 @@ class TfrmGeraArquivoTXT : public QWidget {
   void cboMesSIMChange();
   void edMunicipioExit();
   void btnEntidadeClick();
+  // The entity label follows the number typed in the entity edit.
+  void edEmpresaChange();
   void btnAbrirClick();
   void CheckBoxXMLClick();
   void CheckTODClick();

@@ -14,15 +14,15 @@
 #include <QVBoxLayout>
 
 #include "components/CabeNaLargura.h"
+#include "core/Espacos.h"
 #include "generation/Tela.h"
 #include "generation/ArquivosTCE.h"
 #include "generation/ImagensStatus.h"
 #include "generation/UGerarArquivoTXT.h"
 
+namespace espaco = vorda::espaco;
+
 namespace {
-// Spacing of the whole window.
-constexpr int kMargem = 6;
-constexpr int kEspaco = 6;
 
 template <typename T>
 T *nomeado(T *w, const char *nome) {
@@ -53,8 +53,9 @@ void quebraLinhas(QLabel *rotulo, int linhas) {
 
 template <typename L>
 L *comEspaco(L *layout) {
-  layout->setContentsMargins(kMargem, kMargem, kMargem, kMargem);
-  layout->setSpacing(kEspaco);
+  layout->setContentsMargins(espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta,
+                             espaco::MargemCompacta);
+  layout->setSpacing(espaco::EntrePartes);
   return layout;
 }
 
@@ -183,7 +184,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   quebraLinhas(lblNome, 2);
   ge->addWidget(new QLabel(QStringLiteral("Cód. Município"), entidade), 0, 0);
   auto *municipio = new QHBoxLayout;
-  municipio->setSpacing(2);
+  municipio->setSpacing(espaco::Junto);
   municipio->addWidget(edMunicipio);
   municipio->addWidget(btnEntidade);
   municipio->addStretch(1);
@@ -237,7 +238,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   btnAbrir = nomeado(new TSpeedButton(pasta), "btnAbrir");
   btnAbrir->setText(QStringLiteral("..."));
   btnAbrir->setToolTip(QStringLiteral("Selecione o Diretório"));
-  gp->setSpacing(2);
+  gp->setSpacing(espaco::Junto);
   gp->addWidget(edCaminho, 1);
   gp->addWidget(btnAbrir);
 
@@ -299,21 +300,21 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   btnOficio = nomeado(new TRzBitBtn(QStringLiteral("Imp. Oficio"), pagina), "btnOficio");
   CkZipar = nomeado(new TCheckBox(QStringLiteral("Zipar Arquivos Gerados?"), pagina), "CkZipar");
   auto *impressao = new QHBoxLayout;
-  impressao->setSpacing(kEspaco);
+  impressao->setSpacing(espaco::EntrePartes);
   for (TRzBitBtn *b : {btnEtiqueta, btnOficio}) {
     b->setMinimumSize(120, 28);
     impressao->addWidget(b);
   }
-  impressao->addSpacing(kEspaco);
+  impressao->addSpacing(espaco::EntrePartes);
   impressao->addWidget(CkZipar);
   impressao->addStretch(1);
 
   auto *envios = new QHBoxLayout;
-  envios->setSpacing(kEspaco);
+  envios->setSpacing(espaco::EntrePartes);
   envios->addWidget(responsavel, 1);
   envios->addWidget(envio, 1);
   auto *pastaEConsolidar = new QVBoxLayout;
-  pastaEConsolidar->setSpacing(kEspaco);
+  pastaEConsolidar->setSpacing(espaco::EntrePartes);
   pastaEConsolidar->addWidget(pasta);
   pastaEConsolidar->addWidget(consolidar);
 
@@ -324,7 +325,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   grade->addLayout(pastaEConsolidar, 2, 0);
   grade->addWidget(progresso, 2, 1);
   auto *lista = new QHBoxLayout;
-  lista->setSpacing(kEspaco);
+  lista->setSpacing(espaco::EntrePartes);
   lista->addWidget(GridList, 1);
   lista->addWidget(legenda, 0, Qt::AlignTop);
   grade->addLayout(lista, 3, 0, 1, 2);
@@ -343,7 +344,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaEscolha() {
   // The file boxes follow their group: the panel is disabled, but it
   // scrolls on small screens.
   auto *esquerda = new QVBoxLayout;
-  esquerda->setSpacing(kEspaco);
+  esquerda->setSpacing(espaco::EntrePartes);
   auto *rolagem = new QScrollArea(pagina);
   rolagem->setObjectName(QStringLiteral("RolagemArquivos"));
   rolagem->setWidgetResizable(true);
@@ -351,7 +352,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaEscolha() {
   auto *painel = new QGroupBox(QStringLiteral("Listagem dos arquivos a serem gerados"));
   PanelArquivos = nomeado(painel, "PanelArquivos");
   auto *ga = comEspaco(new QGridLayout(painel));
-  ga->setVerticalSpacing(1);
+  ga->setVerticalSpacing(espaco::EntreCaixas);
   QList<const ArquivoTCE *> arquivos;
   for (const ArquivoTCE &a : ArquivosTCE()) arquivos << &a;
   std::stable_sort(arquivos.begin(), arquivos.end(),
@@ -393,7 +394,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaEscolha() {
     *caixas[i] = caixa;
     gg->addWidget(caixa);
   }
-  gg->addSpacing(kEspaco * 2);
+  gg->addSpacing(2 * espaco::EntrePartes);
   CheckTOD = nomeado(new TCheckBox(QStringLiteral("Marcar Todos"), grupos), "CheckTOD");
   CheckTOD->setChecked(true);
   CheckTOD->setStyleSheet(QStringLiteral("font-weight: bold;"));
@@ -407,7 +408,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaErros() {
   auto *pagina = new QWidget;
   auto *v = comEspaco(new QVBoxLayout(pagina));
   auto *topo = new QHBoxLayout;
-  topo->setSpacing(kEspaco);
+  topo->setSpacing(espaco::EntrePartes);
   btnVisualizar = nomeado(new TRzBitBtn(QStringLiteral("Imprimir Erros"), pagina), "btnVisualizar");
   btnVisualizar->setMinimumHeight(28);
   btnVisualizar->setVisible(false);

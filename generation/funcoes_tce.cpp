@@ -17,65 +17,31 @@ namespace {
 
 constexpr int kMaxDecimais = 18;
 
-// The plain letter of an accented one, or the character itself.
+// The plain letter of an accented one, or the character itself. One row per
+// letter: the formatter leaves the table alone.
+// clang-format off
 QChar SemAcento(QChar c) {
   switch (c.unicode()) {
-    case u'á':
-    case u'â':
-    case u'ã':
-    case u'à':
-    case u'ä':
-    case u'å': return u'a';
-    case u'Á':
-    case u'Â':
-    case u'Ã':
-    case u'À':
-    case u'Ä':
-    case u'Å': return u'A';
-    case u'é':
-    case u'ê':
-    case u'è':
-    case u'ë': return u'e';
-    case u'É':
-    case u'Ê':
-    case u'È':
-    case u'Ë': return u'E';
-    case u'í':
-    case u'î':
-    case u'ì':
-    case u'ï': return u'i';
-    case u'Í':
-    case u'Î':
-    case u'Ì':
-    case u'Ï': return u'I';
-    case u'ó':
-    case u'ô':
-    case u'õ':
-    case u'ò':
-    case u'ö': return u'o';
-    case u'Ó':
-    case u'Ô':
-    case u'Õ':
-    case u'Ò':
-    case u'Ö': return u'O';
-    case u'ú':
-    case u'û':
-    case u'ù':
-    case u'ü': return u'u';
-    case u'Ú':
-    case u'Û':
-    case u'Ù':
-    case u'Ü': return u'U';
+    case u'á': case u'â': case u'ã': case u'à': case u'ä': case u'å': return u'a';
+    case u'Á': case u'Â': case u'Ã': case u'À': case u'Ä': case u'Å': return u'A';
+    case u'é': case u'ê': case u'è': case u'ë': return u'e';
+    case u'É': case u'Ê': case u'È': case u'Ë': return u'E';
+    case u'í': case u'î': case u'ì': case u'ï': return u'i';
+    case u'Í': case u'Î': case u'Ì': case u'Ï': return u'I';
+    case u'ó': case u'ô': case u'õ': case u'ò': case u'ö': return u'o';
+    case u'Ó': case u'Ô': case u'Õ': case u'Ò': case u'Ö': return u'O';
+    case u'ú': case u'û': case u'ù': case u'ü': return u'u';
+    case u'Ú': case u'Û': case u'Ù': case u'Ü': return u'U';
     case u'ç': return u'c';
     case u'Ç': return u'C';
     case u'ñ': return u'n';
     case u'Ñ': return u'N';
-    case u'ý':
-    case u'ÿ': return u'y';
+    case u'ý': case u'ÿ': return u'y';
     case u'Ý': return u'Y';
     default: return c;
   }
 }
+// clang-format on
 
 bool Permitido(char16_t u) {
   if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z')) return true;
@@ -343,8 +309,6 @@ QString ZerosSemPontos(const QString &texto, int largura) {
   t.remove(u'.').remove(u' ');
   return CompletaZeros(t, largura);
 }
-
-QString SomenteDigitos(const QString &texto) { return SoNumeros(texto); }
 
 void AcrescentaValor(QString &destino, double valor, int decimais) {
   if (!std::isfinite(valor)) throw std::invalid_argument("FormataValor: value is not a finite number");

@@ -65,9 +65,6 @@ QString ZerosSemPontos(const QString &texto, int largura);
 // The text (not trimmed) cut to `largura`, right-padded with blanks.
 QString EspacosDireita(int largura, const QString &texto);
 
-// Only the characters "0" to "9" of the text, in order (SoNumeros).
-QString SomenteDigitos(const QString &texto);
-
 // `valor` in fixed notation with `decimais` decimals (held to 0..18), a point as
 // decimal separator, no grouping, "-" in front of a negative value, unquoted.
 // Rounded half away from zero at the coarser of `decimais` decimals and 18

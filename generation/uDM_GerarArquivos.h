@@ -53,6 +53,10 @@ class TDM_GerarArquivos : public QObject {
   // above: what the generate button does before Gerar.
   void CopiaEscolhas();
 
+  // The entity label of an entity number as typed: number + " - " + name,
+  // empty when the text is no entity's number.
+  QString RotuloEntidade(const QString &numero);
+
   // --- the run
   void Gerar();
   bool Parar = false;  // stop request: read when the current file closes
@@ -85,13 +89,18 @@ class TDM_GerarArquivos : public QObject {
   // --- run and file state (the builders' vocabulary)
   QString Barra = QStringLiteral(",");
   QString CodARQ, DescrARQ, NomeARQ, STATUS_TXT, LinhaATUAL;
+  // The three fields nearly every record starts with, composed by Registro
+  // once and reused while the values they come from stay the same.
+  struct CamposComunsRegistro {
+    QString arquivo, municipio, ano, barra, campos;
+  } CamposComuns;
   QString PREFIXO, VarMes, SDtIni, SDtFim;
   QString SDtSeguinte;  // the first day after the period, '01.04.2022': the end of a timestamp period
   QString FILTRO_EMPRESAS;
   QString DataREF, DataINC, DataDOC, VarTipoBal, VarWHERE;
   QString CodOrgaoTCE, CodUnidaTCE, Lote;
   QString VarCPF, VarNOME, VarINGRESSO, VarVINCULO, VarNOMEACAO;
-  QString VarUO, VarOR, VarUG, VarFROM, CACHE, CACHE1, CACHE2, CACHE3, CACHE4, CACHE5, CACHE6;
+  QString VarUG;
   double CacheVALOR = 0, CacheVALOR1 = 0, CacheVALOR2 = 0;
   int Quant = 0;
   bool ARQUIVOEXPORTAR = false;
@@ -144,7 +153,9 @@ class TDM_GerarArquivos : public QObject {
       "SELECT VORDA_REC, SUBSTRING(CADCLI.VORDA_REC FROM 3 FOR 4) AS orgao, "
       "SUBSTRING(CADCLI.VORDA_REC FROM 1 FOR 2) AS unidade FROM CADCLI";
   void RegistraErro(int seq, const QString &id, const QString &solucao, const QString &corrigir, const QString &erro);
-  void VerificaTamanhoMinimo(int seq, const QString &id, const QString &solucao, const QString &valor);
+  // A text shorter than 5 characters once its blanks are dropped: error row
+  // (with the menu to fix it, when there is one) and status "0".
+  void VerificaTamanhoMinimo(int seq, const QString &id, const QString &valor, const QString &solucao = QString());
   void RegistraOficio(int ordem, const QString &obs, double valor);
   // The same with the file's line count given: a builder that skips rows
   // sends the lines it wrote (LinhasGravadas) rather than the rows it read.
@@ -185,6 +196,9 @@ class TDM_GerarArquivos : public QObject {
   void criaTemporario();
   void removeArquivo(const QString &caminho);
   void criaVazio(const QString &caminho);
+  // Writes the buffer to the open output file and empties it; a failure
+  // raises with the system's reason in Portuguese.
+  void gravaBuffer();
   // Closes the current court file; `publica` gives it its name, otherwise
   // the partial file is dropped and the earlier file of that name stays.
   // An empty file is created empty unless `vazioParaALista`: the file list

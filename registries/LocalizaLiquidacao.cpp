@@ -86,7 +86,8 @@ void TFrmPesquisaLiquidacao::BtnPesquisarClick() {
   }
   const QString nome = edNome->text().trimmed();
   if (!nome.isEmpty()) {
-    sql += u" AND (D.NOME LIKE ?)"_s;
+    // Cast wide: a search longer than the column still finds its rows.
+    sql += u" AND (D.NOME LIKE CAST(? AS VARCHAR(32765)))"_s;
     parametros << u"%"_s + nome + u"%"_s;
   }
   // A range with one date only is ignored.
@@ -102,15 +103,15 @@ void TFrmPesquisaLiquidacao::BtnPesquisarClick() {
   Grade->resizeColumnsToContents();
 }
 
-vorda::cad::Linha TFrmPesquisaLiquidacao::Escolhida() const {
-  vorda::cad::Linha linha;
+vorda::cad::LinhaConsulta TFrmPesquisaLiquidacao::Escolhida() const {
+  vorda::cad::LinhaConsulta linha;
   if (!Lista->Active() || Lista->IsEmpty()) return linha;
   for (int i = 0; i < Lista->FieldCount(); ++i)
     linha.insert(Lista->Fields(i)->FieldName().toUpper(), Lista->Fields(i)->Value());
   return linha;
 }
 
-std::optional<vorda::cad::Linha> TFrmPesquisaLiquidacao::Pesquisa(QWidget *pai) {
+std::optional<vorda::cad::LinhaConsulta> TFrmPesquisaLiquidacao::Pesquisa(QWidget *pai) {
   TFrmPesquisaLiquidacao janela(pai);
   if (janela.exec() != QDialog::Accepted) return std::nullopt;
   return janela.Escolhida();

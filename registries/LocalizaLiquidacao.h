@@ -18,7 +18,7 @@ class TFrmPesquisaLiquidacao : public TFrmLocalizaBase {
 
   // Shows the lookup modally; the chosen row (its columns by upper-case
   // name, empty when the list is empty) on "&Ok", nothing otherwise.
-  static std::optional<vorda::cad::Linha> Pesquisa(QWidget *pai = nullptr);
+  static std::optional<vorda::cad::LinhaConsulta> Pesquisa(QWidget *pai = nullptr);
 
   QLineEdit *edEmpenho, *edNome;
   TEvDateEdit *evDTINI, *evDTFIM;
@@ -30,5 +30,5 @@ class TFrmPesquisaLiquidacao : public TFrmLocalizaBase {
   void BtnPesquisarClick();
 
  private:
-  vorda::cad::Linha Escolhida() const;
+  vorda::cad::LinhaConsulta Escolhida() const;
 };

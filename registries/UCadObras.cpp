@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/Espacos.h"
 #include "components/TEvDBDateEdit.h"
 #include "components/TEvDBNumEdit.h"
 #include "components/TPLUVDBGrid.h"
@@ -36,6 +37,8 @@
 #include "registries/cadastro/GrupoRadio.h"
 #include "registries/LocalizaUnidadeOrcamentaria.h"
 #include "registries/cadastro/ValidadorCampo.h"
+
+namespace espaco = vorda::espaco;
 
 using vorda::data::ClientDataSet;
 using vorda::data::DataSetState;
@@ -137,7 +140,7 @@ TFrmCadObras::TFrmCadObras(QWidget *parent)
   CdsVIS->FieldByName(QStringLiteral("DATA_INI_OBR"))->setDisplayFormat(QStringLiteral("dd/mm/yyyy"));
 
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(6, 6, 6, 6);
+  v->setContentsMargins(espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta);
   auto *topo = new QHBoxLayout;
   BtnInserir = CriaBotaoCadastro("BtnInserir", QStringLiteral("&Inserir"), 0, this);
   BtnAlterar = CriaBotaoCadastro("BtnAlterar", QStringLiteral("&Alterar"), 0, this);
@@ -181,7 +184,7 @@ TFrmCadObras::TFrmCadObras(QWidget *parent)
   };
 
   auto *g = new QGridLayout;
-  g->setHorizontalSpacing(10);
+  g->setHorizontalSpacing(espaco::EntreColunas);
   edCodigo = edita(cadastro_, "edCodigo", "CODIGO_OBR", 90);
   edDataInicio = data(cadastro_, "edDataInicio", "DATA_INI_OBR");
   rgTipo = new TGrupoRadio(QStringLiteral(" Tipo: "), cadastro_);
@@ -447,13 +450,15 @@ void TFrmCadObras::BtnOrgaoClick() {
 void TFrmCadObras::edOrgaoExit() {
   const QString texto = edOrgao->text().trimmed();
   if (texto.isEmpty() || !EmEdicao()) return;
-  // The typed text is a LIKE pattern: "%" and "_" work as the user means them.
+  // The typed text is a LIKE pattern: "%" and "_" work as the user means
+  // them. Cast wide: a pattern longer than the code still finds its rows.
   vorda::db::Leitura q(
       dm->Conexao,
       QStringLiteral("SELECT DISTINCT (P.CODTCE||O.CODTCE) AS CODIGO_ORG, O.NOME AS NOME_ORG, O.PODER, "
                      "O.ORGAO FROM TABORGAO O INNER JOIN TABPODER P ON P.PODER = O.PODER "
                      "INNER JOIN DESDIS D ON D.PODER = O.PODER AND D.ORGAO = O.ORGAO "
-                     "WHERE (D.EXTRA = 'N') AND (P.CODTCE||O.CODTCE) LIKE ? ORDER BY O.PODER, O.ORGAO"),
+                     "WHERE (D.EXTRA = 'N') AND (P.CODTCE||O.CODTCE) LIKE CAST(? AS VARCHAR(32765)) "
+                     "ORDER BY O.PODER, O.ORGAO"),
       {texto});
   vorda::db::Statement &linha = q.linhas();
   if (!linha.next()) return;

@@ -11,9 +11,12 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/Espacos.h"
 #include "core/KorviParam.h"
 #include "core/funcoes.h"
 #include "platform/ui/Widgets.h"
+
+namespace espaco = vorda::espaco;
 
 namespace {
 // Line breaks of the text are carriage returns.
@@ -43,8 +46,9 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(QWidget *parent) : QDialog(parent) {
   btnProcurar->setObjectName(QStringLiteral("btnProcurar"));
   btnProcurar->setFixedWidth(32);
   auto *linha = new QHBoxLayout(grupo);
-  linha->setContentsMargins(6, 6, 6, 6);
-  linha->setSpacing(2);
+  linha->setContentsMargins(espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta,
+                            espaco::MargemCompacta);
+  linha->setSpacing(espaco::Junto);
   linha->addWidget(edCaminho, 1);
   linha->addWidget(btnProcurar);
 
@@ -57,8 +61,8 @@ TfrmCaminhoNotas::TfrmCaminhoNotas(QWidget *parent) : QDialog(parent) {
   connect(btnAjuda, &QPushButton::clicked, this, [] { AbreAjuda(QStringLiteral("::/IDH_Topic2170.htm")); });
 
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(8, 8, 8, 8);
-  v->setSpacing(8);
+  v->setContentsMargins(espaco::Margem, espaco::Margem, espaco::Margem, espaco::Margem);
+  v->setSpacing(espaco::EntreBlocos);
   v->addWidget(instrucao);
   v->addWidget(grupo);
   auto *botoes = new QHBoxLayout;

@@ -12,8 +12,11 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "core/Espacos.h"
 #include "core/UFundo.h"
 #include "core/funcoes.h"
+
+namespace espaco = vorda::espaco;
 
 namespace {
 const QString kInvalido = QStringLiteral("Diretório Selecionado Não Existe ou Caminho Inválido!");
@@ -64,11 +67,11 @@ TfrmOpenDiretorio::TfrmOpenDiretorio(QWidget *parent) : QDialog(parent) {
   connect(btnSair, &QPushButton::clicked, this, &TfrmOpenDiretorio::btnSairClick);
 
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(6, 6, 6, 0);
-  v->setSpacing(6);
+  v->setContentsMargins(espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta, 0);
+  v->setSpacing(espaco::EntrePartes);
   v->addWidget(Arvore, 1);
   auto *botoes = new QHBoxLayout;
-  botoes->setSpacing(6);
+  botoes->setSpacing(espaco::EntrePartes);
   for (QPushButton *b : {btnNovaPasta, btnDeletar}) botoes->addWidget(b);
   botoes->addStretch(1);
   for (QPushButton *b : {btnSelecionar, btnSair}) botoes->addWidget(b);

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/Espacos.h"
 #include "components/TPLUVDBGrid.h"
 #include "core/funcoes.h"
 #include "platform/data/ClientDataSet.h"
@@ -24,6 +25,8 @@
 #include "registries/cadastro/CadastroTitulo.h"
 #include "registries/cadastro/ValidadorCampo.h"
 #include "registries/uDM_OrgaoSIM.h"
+
+namespace espaco = vorda::espaco;
 
 const QList<QPair<int, QString>> &TfrmOrgaoSIM::TiposTCE() {
   static const QList<QPair<int, QString>> tipos{{0, QStringLiteral("PREFEITURA MUNICIPAL")},
@@ -58,14 +61,14 @@ QLabel *Legenda(const QString &texto, QWidget *buddy, QWidget *pai) {
 }
 }  // namespace
 
-TfrmOrgaoSIM::TfrmOrgaoSIM(QWidget *parent) : QDialog(parent), _DM_OrgaoSIM(new TDM_OrgaoSIM(this)) {
+TfrmOrgaoSIM::TfrmOrgaoSIM(QWidget *parent) : QDialog(parent), DM_OrgaoSIM(new TDM_OrgaoSIM(this)) {
   setObjectName(QStringLiteral("frmOrgaoSIM"));
   setWindowTitle(QStringLiteral("Cadastro de Orgãos para o TCE - Arquivo \"OR.BAS - 103\""));
   resize(860, 560);
-  vorda::data::ClientDataSet &ds = *_DM_OrgaoSIM->cdsEmpresa;
+  vorda::data::ClientDataSet &ds = *DM_OrgaoSIM->cdsEmpresa;
 
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(6, 6, 6, 6);
+  v->setContentsMargins(espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta);
   PagMan = new QTabWidget(this);
   PagMan->setObjectName(QStringLiteral("PagMan"));
 
@@ -73,7 +76,7 @@ TfrmOrgaoSIM::TfrmOrgaoSIM(QWidget *parent) : QDialog(parent), _DM_OrgaoSIM(new 
   auto *vc = new QVBoxLayout(cadastro);
   vc->addWidget(CriaPainelTitulo(QStringLiteral("Cadastro de Orgão para Prestação de Contas DUD"), cadastro));
   auto *grade = new QGridLayout;
-  grade->setHorizontalSpacing(10);
+  grade->setHorizontalSpacing(espaco::EntreColunas);
   const auto edita = [&](TDBEdit *&e, const char *nome, const char *campo, int largura) {
     e = new TDBEdit(cadastro);
     e->setObjectName(QString::fromLatin1(nome));
@@ -133,7 +136,7 @@ TfrmOrgaoSIM::TfrmOrgaoSIM(QWidget *parent) : QDialog(parent), _DM_OrgaoSIM(new 
   cbPoder = new TCadastroCombo(grupo);
   cbPoder->setObjectName(QStringLiteral("cbPoder"));
   cbPoder->setMinimumWidth(360);
-  vorda::data::ClientDataSet &poderes = *_DM_OrgaoSIM->cdsPODER;
+  vorda::data::ClientDataSet &poderes = *DM_OrgaoSIM->cdsPODER;
   for (poderes.First(); !poderes.Eof(); poderes.Next())
     cbPoder->AdicionaItem(poderes.FieldByName(QStringLiteral("NOME"))->AsString() + QStringLiteral("   ") +
                               poderes.FieldByName(QStringLiteral("PODER"))->AsString(),
@@ -200,7 +203,7 @@ void TfrmOrgaoSIM::showEvent(QShowEvent *e) {
 }
 
 void TfrmOrgaoSIM::closeEvent(QCloseEvent *e) {
-  _DM_OrgaoSIM->_Cancelar();
+  DM_OrgaoSIM->Cancelar();
   QDialog::closeEvent(e);
 }
 
@@ -214,7 +217,7 @@ void TfrmOrgaoSIM::keyPressEvent(QKeyEvent *e) {
 }
 
 void TfrmOrgaoSIM::BtnAlterarClick() {
-  if (!_DM_OrgaoSIM->_Alterar()) return;
+  if (!DM_OrgaoSIM->Alterar()) return;
   HabilitaEdicao(this);
   PagMan->setCurrentIndex(0);
   edBairro->setFocus();
@@ -223,14 +226,14 @@ void TfrmOrgaoSIM::BtnAlterarClick() {
 void TfrmOrgaoSIM::BtnOkClick() {
   // The edit being typed in is written before the save.
   if (QWidget *w = focusWidget()) w->clearFocus();
-  if (_DM_OrgaoSIM->_Confirmar()) DesabilitaEdicao(this);
+  if (DM_OrgaoSIM->Confirmar()) DesabilitaEdicao(this);
 }
 
 void TfrmOrgaoSIM::BtnCancelarClick() {
-  _DM_OrgaoSIM->_Cancelar();
+  DM_OrgaoSIM->Cancelar();
   DesabilitaEdicao(this);
 }
 
 void TfrmOrgaoSIM::GridListaDblClick() {
-  if (!_DM_OrgaoSIM->cdsEmpresa->IsEmpty()) PagMan->setCurrentIndex(0);
+  if (!DM_OrgaoSIM->cdsEmpresa->IsEmpty()) PagMan->setCurrentIndex(0);
 }

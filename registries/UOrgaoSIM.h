@@ -21,7 +21,7 @@ class TfrmOrgaoSIM : public QDialog {
   explicit TfrmOrgaoSIM(QWidget *parent = nullptr);
   ~TfrmOrgaoSIM() override;
 
-  TDM_OrgaoSIM *_DM_OrgaoSIM;
+  TDM_OrgaoSIM *DM_OrgaoSIM;
   QTabWidget *PagMan;
   TDBEdit *edNome, *edCodMunicipio, *edCNPJ, *edEndereco, *edBairro, *edCEP, *edFone, *edFax, *edEmail, *edCodAudesp;
   TCadastroCombo *cbTipo, *cbPoder;

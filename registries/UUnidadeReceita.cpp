@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/Espacos.h"
 #include "core/funcoes.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataLink.h"
@@ -17,13 +18,15 @@
 #include "registries/LocalizaUnidadeOrcamentaria.h"
 #include "registries/uDM_UnidadeReceita.h"
 
+namespace espaco = vorda::espaco;
+
 TFrmUnidadeReceita::TFrmUnidadeReceita(QWidget *parent)
-    : QDialog(parent), _DM_UnidadeReceita(new TDM_UnidadeReceita(this)) {
+    : QDialog(parent), DM_UnidadeReceita(new TDM_UnidadeReceita(this)) {
   setObjectName(QStringLiteral("FrmUnidadeReceita"));
   setWindowTitle(QStringLiteral("Unidade Orçamentária para Receitas"));
   resize(620, 260);
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(6, 6, 6, 6);
+  v->setContentsMargins(espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta);
   v->addWidget(CriaPainelTitulo(QStringLiteral("Configuração para Receitas"), this));
   v->addWidget(
       new QLabel(QStringLiteral("Selecione a Unidade Orçamentária que Receberá os Lançamentos de Receita"), this));
@@ -34,7 +37,7 @@ TFrmUnidadeReceita::TFrmUnidadeReceita(QWidget *parent)
   edUnidade->setObjectName(QStringLiteral("edUnidade"));
   edUnidade->setMaxLength(10);
   edUnidade->setFixedWidth(110);
-  new vorda::data::DataLink(edUnidade, *_DM_UnidadeReceita->cdsEmpresa, QStringLiteral("VORDA_REC"));
+  new vorda::data::DataLink(edUnidade, *DM_UnidadeReceita->cdsEmpresa, QStringLiteral("VORDA_REC"));
   BtnPesquisa = CriaBotaoCadastro("BtnPesquisa", QStringLiteral("..."), 55, this);
   BtnPesquisa->setMinimumWidth(30);
   BtnPesquisa->setFixedWidth(30);
@@ -73,7 +76,7 @@ TFrmUnidadeReceita::TFrmUnidadeReceita(QWidget *parent)
 TFrmUnidadeReceita::~TFrmUnidadeReceita() { delete edUnidade; }
 
 void TFrmUnidadeReceita::MostraNome() {
-  const vorda::data::ClientDataSet *cds = _DM_UnidadeReceita->cdsEmpresa;
+  const vorda::data::ClientDataSet *cds = DM_UnidadeReceita->cdsEmpresa;
   lblNome->setText(cds->IsEmpty()
                        ? QString()
                        : TDM_UnidadeReceita::NomeDaUnidade(cds->FieldByName(QStringLiteral("VORDA_REC"))->AsString()));
@@ -85,19 +88,19 @@ void TFrmUnidadeReceita::showEvent(QShowEvent *e) {
 }
 
 void TFrmUnidadeReceita::closeEvent(QCloseEvent *e) {
-  _DM_UnidadeReceita->_Cancelar();
+  DM_UnidadeReceita->Cancelar();
   QDialog::closeEvent(e);
 }
 
 void TFrmUnidadeReceita::BtnAlterarClick() {
-  if (!_DM_UnidadeReceita->_Alterar()) return;
+  if (!DM_UnidadeReceita->Alterar()) return;
   HabilitaEdicao(this);
   edUnidade->setFocus();
 }
 
 void TFrmUnidadeReceita::BtnPesquisaClick() {
   const std::optional<UnidadePesquisada> escolhida = TFrmPesquisaUnidadeOrcamentaria::Pesquisa(this);
-  vorda::data::Field *f = _DM_UnidadeReceita->cdsEmpresa->FieldByName(QStringLiteral("VORDA_REC"));
+  vorda::data::Field *f = DM_UnidadeReceita->cdsEmpresa->FieldByName(QStringLiteral("VORDA_REC"));
   if (escolhida) {
     f->setAsString(TDM_UnidadeReceita::CodigoDaUnidade(escolhida->poderTce, escolhida->codTce));
     lblNome->setText(escolhida->nome);
@@ -110,14 +113,14 @@ void TFrmUnidadeReceita::BtnPesquisaClick() {
 
 void TFrmUnidadeReceita::BtnOkClick() {
   if (QWidget *w = focusWidget()) w->clearFocus();
-  if (_DM_UnidadeReceita->_Confirmar()) {
+  if (DM_UnidadeReceita->Confirmar()) {
     DesabilitaEdicao(this);
     MostraNome();
   }
 }
 
 void TFrmUnidadeReceita::BtnCancelarClick() {
-  _DM_UnidadeReceita->_Cancelar();
+  DM_UnidadeReceita->Cancelar();
   DesabilitaEdicao(this);
   MostraNome();
 }

@@ -15,7 +15,7 @@ class TFrmUnidadeReceita : public QDialog {
   explicit TFrmUnidadeReceita(QWidget *parent = nullptr);
   ~TFrmUnidadeReceita() override;
 
-  TDM_UnidadeReceita *_DM_UnidadeReceita;
+  TDM_UnidadeReceita *DM_UnidadeReceita;
   TDBEdit *edUnidade;
   TRzBitBtn *BtnPesquisa;
   QLabel *lblNome;

@@ -12,8 +12,7 @@
 #include "platform/data/Field.h"
 #include "platform/db/Leitura.h"
 #include "platform/db/Statement.h"
-#include "platform/text/Cp1252.h"
-#include "platform/text/LayoutFolha.h"
+#include "registries/ArquivoGestores.h"
 #include "registries/LocalizaUnidade.h"
 
 using namespace Qt::StringLiterals;
@@ -22,12 +21,12 @@ namespace vorda::cad {
 
 namespace {
 
-std::optional<Linha> EscolheUnidade(QWidget *dono) {
+std::optional<LinhaConsulta> EscolheUnidade(QWidget *dono) {
   TFrmPesquisaUnidade dialogo(dono);
   if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
   const std::optional<UnidadeGestoraPesquisada> u = dialogo.Escolhida();
-  if (!u) return Linha{};
-  return Linha{{u"NOME"_s, u->nome}, {u"CODLO"_s, u->codlo}};
+  if (!u) return LinhaConsulta{};
+  return LinhaConsulta{{u"NOME"_s, u->nome}, {u"CODLO"_s, u->codlo}};
 }
 
 QList<ItemCombo> Itens(const std::vector<std::pair<QString, QString>> &itens) {
@@ -248,23 +247,17 @@ bool TDM_Gestores::Importar(const QString &arquivo) {
   if (arquivo.trimmed().isEmpty() || !QFileInfo(arquivo).isFile()) return false;
   QFile f(arquivo);
   if (!f.open(QIODevice::ReadOnly)) return false;
-  QStringList linhas = vorda::text::deCp1252(f.readAll()).split(QLatin1Char('\n'));
+  const std::optional<std::vector<vorda::cad::GestorDoArquivo>> lidos = vorda::cad::LeArquivoGestores(f.readAll());
   f.close();
-  if (!linhas.isEmpty() && linhas.last().isEmpty()) linhas.removeLast();
 
   AbreDetalhe({-1});
   const auto recusa = [] { throw LinhaRecusada(); };
   try {
+    if (!lidos) recusa();
     const std::vector<UnidadeTce> unidades = UnidadesTce();
-    for (QString linha : linhas) {
-      if (linha.endsWith(QLatin1Char('\r'))) linha.chop(1);
-      const vorda::text::LinhaFolha dividida = vorda::text::DivideLinhaFolha(linha);
-      if (dividida.falha != vorda::text::FalhaLinhaFolha::Nenhuma || dividida.itens.size() < 16) recusa();
-      QStringList item;
-      for (const QString &i : dividida.itens) item << i.trimmed();
-
-      const auto unidade = std::find_if(unidades.begin(), unidades.end(), [&item](const UnidadeTce &u) {
-        return MesmoCodigo(u.unidade, item[3]) && MesmoCodigo(u.poder, item[4]) && MesmoCodigo(u.orgao, item[5]);
+    for (const vorda::cad::GestorDoArquivo &g : *lidos) {
+      const auto unidade = std::find_if(unidades.begin(), unidades.end(), [&g](const UnidadeTce &u) {
+        return MesmoCodigo(u.unidade, g.unidade) && MesmoCodigo(u.poder, g.poder) && MesmoCodigo(u.orgao, g.orgao);
       });
       if (unidade == unidades.end() || unidade->codlo.trimmed().isEmpty()) recusa();
 
@@ -278,18 +271,14 @@ bool TDM_Gestores::Importar(const QString &arquivo) {
       };
       cdsGestor->FieldByName(QStringLiteral("CODIGO"))->setValue(0);
       texto("CODLO", unidade->codlo.trimmed());
-      texto("CPF", item[6]);
-      texto("INGRESSO", item[7]);
-      texto("VINCULO", item[8]);
-      texto("NOMEACAO", item[9]);
-      if (item[10].size() == 8) {
-        const QDate inicio(item[10].left(4).toInt(), item[10].mid(4, 2).toInt(), item[10].mid(6, 2).toInt());
-        if (SoNumeros(item[10]) != item[10] || !inicio.isValid()) recusa();
-        cdsGestor->FieldByName(QStringLiteral("DT_INICIO"))->setValue(inicio);
-      }
-      texto("NOME", item[12]);
-      texto("CARGO", item[14]);
-      texto("TIPO", item[15]);
+      texto("CPF", g.cpf);
+      texto("INGRESSO", g.ingresso);
+      texto("VINCULO", g.vinculo);
+      texto("NOMEACAO", g.nomeacao);
+      if (g.inicio.isValid()) cdsGestor->FieldByName(QStringLiteral("DT_INICIO"))->setValue(g.inicio);
+      texto("NOME", g.nome);
+      texto("CARGO", g.cargo);
+      texto("TIPO", g.tipo);
       cdsGestor->Post();
     }
   } catch (const std::exception &) {

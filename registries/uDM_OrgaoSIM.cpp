@@ -66,12 +66,12 @@ bool TDM_OrgaoSIM::EmEdicao() const {
   return cdsEmpresa->State() == DataSetState::Edit || cdsEmpresa->State() == DataSetState::Insert;
 }
 
-bool TDM_OrgaoSIM::_Alterar() {
+bool TDM_OrgaoSIM::Alterar() {
   if (cdsEmpresa->IsEmpty()) return false;
   cdsEmpresa->Edit();
   return true;
 }
 
-bool TDM_OrgaoSIM::_Confirmar() { return GravaGuardado(*cdsEmpresa); }
+bool TDM_OrgaoSIM::Confirmar() { return GravaGuardado(*cdsEmpresa); }
 
-void TDM_OrgaoSIM::_Cancelar() { CancelaGuardado(*cdsEmpresa); }
+void TDM_OrgaoSIM::Cancelar() { CancelaGuardado(*cdsEmpresa); }

@@ -21,13 +21,13 @@ class TDM_OrgaoSIM : public QObject {
   vorda::data::ClientDataSet *cdsPODER;
 
   // Puts the current entity in edit state; false when there is none.
-  bool _Alterar();
+  bool Alterar();
   // Posts, then Transacao "BEGIN", apply, "COMMIT". A post the data layer
   // refuses (a required field left blank) or a row the database refuses
   // shows TrataErroBanco's message, rolls back and keeps the entity in edit
   // state with the user's values. True when saved.
-  bool _Confirmar();
+  bool Confirmar();
   // Drops the edit and every pending change, and rolls back.
-  void _Cancelar();
+  void Cancelar();
   bool EmEdicao() const;
 };

@@ -44,12 +44,12 @@ QString TDM_UnidadeReceita::NomeDaUnidade(const QString &codigo) {
   return {};
 }
 
-bool TDM_UnidadeReceita::_Alterar() {
+bool TDM_UnidadeReceita::Alterar() {
   if (cdsEmpresa->IsEmpty()) return false;
   cdsEmpresa->Edit();
   return true;
 }
 
-bool TDM_UnidadeReceita::_Confirmar() { return GravaGuardado(*cdsEmpresa); }
+bool TDM_UnidadeReceita::Confirmar() { return GravaGuardado(*cdsEmpresa); }
 
-void TDM_UnidadeReceita::_Cancelar() { CancelaGuardado(*cdsEmpresa); }
+void TDM_UnidadeReceita::Cancelar() { CancelaGuardado(*cdsEmpresa); }

@@ -24,7 +24,7 @@ class TDM_UnidadeReceita : public QObject {
   static QString CodigoDaUnidade(const QString &poderTce, const QString &codTce);
 
   // Edit state on the client row; false when there is none.
-  bool _Alterar();
-  bool _Confirmar();
-  void _Cancelar();
+  bool Alterar();
+  bool Confirmar();
+  void Cancelar();
 };

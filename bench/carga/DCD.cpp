@@ -72,9 +72,9 @@ void PreencheDCD(vorda::db::Connection &c, const Tamanho &t) {
           "IF (MOD(:I, 25) = 0) THEN "
           "  INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (:I, 2, DATEADD(2 DAY TO :D), -5); "
           "IF (MOD(:I, 2) = 0) THEN BEGIN "
-          "  INSERT INTO NOTA (ID, PKEMP, NUMSUB, NOTA, CONTROLE, MODELO_NF, CHAVE_NOTA, NFE_AUTORIZACAO, DTLAN, "
+          "  INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, CONTROLE, MODELO_NF, CHAVE_NOTA, NFE_AUTORIZACAO, DTLAN, "
           "VALOR, "
-          "  VLR_BRUTO, VLR_DESCONTO, ISS_DESTACADO) VALUES (:I, :I, 1, LPAD(:I, 12, '0'), 'S', "
+          "  VLR_BRUTO, VLR_DESCONTO, ISS_DESTACADO) VALUES (:I, 1, LPAD(:I, 12, '0'), 'S', "
           "  IIF(MOD(:I, 4) = 0, 'NF-e (ICMS)', 'NFS-e'), LPAD(:I, 44, '3'), LPAD(:I, 15, '0'), DATEADD(1 DAY TO :D), "
           "  :V, :V, 0, 0); "
           "  INSERT INTO VIEWLIQ_ITEM (PKEMP, NUMLIQ, ITEM, DESCR, UND, QTD, CADPRO, VLUNIT, VLTOTAL) VALUES "
@@ -92,7 +92,7 @@ void PreencheDCD(vorda::db::Connection &c, const Tamanho &t) {
           "  (:S, :I, 1, :I, 'OP-' || :I || '/2022', '2', :CONTA, LPAD(:I + 1, 6, '0'), "
           "  DATEADD(2 DAY TO CAST(:D AS TIMESTAMP)), MOD(:I, 3)); S = S + 1; END "
           "IF (MOD(:I, 4) = 0) THEN "
-          "  INSERT INTO DESCSUB (ID, PKEMP, NUMSUB, CONTA, FICHA, VALOR) VALUES (:I, :I, 1, :CONTA, "
+          "  INSERT INTO DESCSUB (PKEMP, CONTA, FICHA, VALOR) VALUES (:I, :CONTA, "
           "  10000000 + 10 * MOD(:I / 4, %3 / 10), 1.5); "
           "I = I + 1; END END")
           .arg(empenhos)

@@ -19,9 +19,8 @@ void PreencheLCO(vorda::db::Connection &c, const Tamanho &t) {
   vorda::db::executeAndCommit(c, QStringLiteral("UPDATE TABEMPRESA SET CODMUNTCE = 123 WHERE CODMUNTCE IS NULL"));
   bloco(
       QStringLiteral("BEGIN "
-                     "UPDATE OR INSERT INTO MODLIC (CODMOD, DESCMOD, SIGLAMOD) VALUES (1900000001, 'PREGÃO "
-                     "PRESENCIAL', 'PP') MATCHING (CODMOD); "
-                     "UPDATE OR INSERT INTO MODLIC (CODMOD, DESCMOD, SIGLAMOD) VALUES (1900000002, 'CONVITE', 'CV') "
+                     "UPDATE OR INSERT INTO MODLIC (CODMOD, SIGLAMOD) VALUES (1900000001, 'PP') MATCHING (CODMOD); "
+                     "UPDATE OR INSERT INTO MODLIC (CODMOD, SIGLAMOD) VALUES (1900000002, 'CV') "
                      "MATCHING (CODMOD); "
                      "UPDATE OR INSERT INTO MODLICANO (CODMOD, ANOMOD, EMPRESA) VALUES (1900000001, 2022, 1) MATCHING "
                      "(CODMOD, ANOMOD, EMPRESA); "
@@ -118,19 +117,18 @@ void PreencheLCO(vorda::db::Connection &c, const Tamanho &t) {
           "WHILE (I < %1) DO BEGIN "
           "D = DATEADD(MOD(:I, 12) MONTH TO DATEADD(MOD(:I, 28) DAY TO DATE '2022-01-01')); "
           "IF (MOD(:I, 25) = 0) THEN "
-          "  INSERT INTO CADOBRA (SEQUENCIAL, DESCRICAO, DATAINI, DATACON) VALUES (1900000000 + :I, 'OBRA ' || :I, :D, "
+          "  INSERT INTO CADOBRA (SEQUENCIAL, DATAINI, DATACON) VALUES (1900000000 + :I, :D, "
           "  DATEADD(6 MONTH TO :D)); "
           "INSERT INTO CONTRATOS (CODIGO, EMPRESA, CODIF, CONTRATONUM, TIPOCO, OBJETO, VALCON, DTASSI, DTPUBL, VIGENI, "
           "VIGENF, NUMOBRA) VALUES ('K' || :I, 1, 1900000000 + MOD(:I, %2), :I || '/2022', IIF(MOD(:I, 25) = 0, 'O1', "
           "'S1'), "
           "'OBJETO DO CONTRATO DE CARGA NÚMERO ' || :I, 5000 + :I, :D, :D, :D, DATEADD(1 YEAR TO :D), "
           "IIF(MOD(:I, 25) = 0, 1900000000 + :I, NULL)); "
-          "INSERT INTO DESPES (PKEMP, EMPRESA, FICHA, NEMPG, DATAE, CODIF, VADEM, CONTRATO) VALUES (1900000000 + 2 * "
-          ":I, 1, "
+          "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, CODIF, VADEM, CONTRATO) VALUES (1900000000 + 2 * "
+          ":I, "
           "1900000000 + MOD(:I, %3), 2 * :I, :D, 1900000000 + MOD(:I, %2), 2500, 'K' || :I); "
-          "INSERT INTO DESPES (PKEMP, EMPRESA, FICHA, NEMPG, DATAE, CODIF, VADEM, CONTRATO) VALUES (1900000000 + 2 * "
-          ":I + 1, "
-          "1, 1900000000 + MOD(:I + 1, %3), 2 * :I + 1, :D, 1900000000 + MOD(:I, %2), 2500, 'K' || :I); "
+          "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, CODIF, VADEM, CONTRATO) VALUES (1900000000 + 2 * "
+          ":I + 1, 1900000000 + MOD(:I + 1, %3), 2 * :I + 1, :D, 1900000000 + MOD(:I, %2), 2500, 'K' || :I); "
           "I = I + 1; END END")
           .arg(contratos)
           .arg(fornecedores)

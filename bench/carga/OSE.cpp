@@ -28,7 +28,7 @@ void PreencheOSE(vorda::db::Connection &c, const Tamanho &t) {
           "I = I + 1; END "
           "I = 0; "
           "WHILE (I < %2) DO BEGIN "
-          "INSERT INTO DESPES (PKEMP, EMPRESA, FICHA, NEMPG, DATAE, VADEM, CODOBRA) VALUES (1950000000 + :I, 1, "
+          "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, CODOBRA) VALUES (1950000000 + :I, "
           "1900000000 + MOD(:I, %3), "
           ":I, DATEADD(MOD(:I, 12) MONTH TO DATEADD(MOD(:I, 28) DAY TO DATE '2022-01-01')), 1000, "
           "1900000000 + MOD(:I, %1)); "

@@ -6,6 +6,9 @@
 -- One fault is left on purpose: the electrician José Carlos Pereira
 -- (creditor 1703) was registered without address, city and state, so the
 -- commitment notes log his record.
+-- The payments and their cheque splits are March's (and December's, in
+-- 190_dezembro.sql): a January monthly run finds no cheque split and logs
+-- the cheques file (CP 605) as a table that must be filled.
 
 -- The town hall's authority and ordering officer.
 UPDATE TABEMPRESA SET CPF_AUTORID = '204.816.359-98', CPF_ORDENA = '204.816.359-98',
@@ -81,8 +84,8 @@ INSERT INTO VIEWLIQ_ITEM (PKEMP, NUMLIQ, ITEM, DESCR, UND, QTD, CADPRO, VLUNIT, 
   VALUES (1702, 1, 1, 'PAPEL SULFITE A4 75G - CAIXA COM 10 RESMAS', 'CX', 20, '48025610', 42.5, 850.00);
 INSERT INTO VIEWLIQ_ITEM (PKEMP, NUMLIQ, ITEM, DESCR, UND, QTD, CADPRO, VLUNIT, VLTOTAL)
   VALUES (1702, 1, 2, 'CANETA ESFEROGRÁFICA AZUL', 'UN', 300, '96081000', 0.5, 150.00);
-INSERT INTO NOTA (ID, PKEMP, NUMSUB, NOTA, CONTROLE, MODELO_NF, CHAVE_NOTA, NFE_AUTORIZACAO, DTLAN, VALOR, VLR_BRUTO, VLR_DESCONTO, ISS_DESTACADO)
-  VALUES (1701, 1702, 1, '000000012345', 'S', 'NF-e (ICMS)', '3522 0333 4445 5500 0166 5500 1000 0123 4510 0001 2345', '135220000098765', '2022-03-09', 1000.00, 1000.00, 0, 0);
+INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, CONTROLE, MODELO_NF, CHAVE_NOTA, NFE_AUTORIZACAO, DTLAN, VALOR, VLR_BRUTO, VLR_DESCONTO, ISS_DESTACADO)
+  VALUES (1702, 1, '000000012345', 'S', 'NF-e (ICMS)', '3522 0333 4445 5500 0166 5500 1000 0123 4510 0001 2345', '135220000098765', '2022-03-09', 1000.00, 1000.00, 0, 0);
 
 -- Payments with their payment orders: the civil servants' payroll of the
 -- payroll data (2101) among them; 1708 carries the reversal of a payment,
@@ -98,8 +101,8 @@ INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (2101, 1, 'OP-1702/2022');
 INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (1708, 1, 'OP-1704/2022');
 INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (1706, 1, 'OP-1705/2022');
 -- The stationery's payment withheld ISS and income tax.
-INSERT INTO DESCSUB (ID, PKEMP, NUMSUB, CONTA, FICHA, VALOR) VALUES (1701, 1702, 1, '000101', 1702, 50.00);
-INSERT INTO DESCSUB (ID, PKEMP, NUMSUB, CONTA, FICHA, VALOR) VALUES (1702, 1702, 1, '000101', 1701, 15.00);
+INSERT INTO DESCSUB (PKEMP, CONTA, FICHA, VALOR) VALUES (1702, '000101', 1702, 50.00);
+INSERT INTO DESCSUB (PKEMP, CONTA, FICHA, VALOR) VALUES (1702, '000101', 1701, 15.00);
 
 -- Cheque splits: the stationery paid in two cheques, the payroll by
 -- transfer, the extra-budget payment with a discount of its order.

@@ -9,6 +9,8 @@
 -- 190_dezembro.sql): the council's and the managing unit's runs, which read
 -- the same import, log its kinds against their own payroll liquidations
 -- (none), as they would until their own payroll is imported.
+-- Only March and December are imported: a January monthly run logs the
+-- payroll files FP 958 and AF 959 as mandatory files missing from it.
 
 -- Economic categories, the payroll creditor, the commitments with their
 -- payroll kinds and their March liquidations (keys 2100 to 2199).

@@ -61,7 +61,6 @@ CREATE TABLE RECDIS (
   FONGRUPO    VARCHAR(4),
   FONCODIGO   INTEGER,
   FONRO       VARCHAR(20),  -- funding source: group, then detail code
-  ORCADA      NUMERIC(15,2),  -- initial forecast
   BALCO       VARCHAR(20),
   BALCO_TCE   VARCHAR(20),
   TOTOR       NUMERIC(15,2),  -- revenue total of the budget
@@ -84,14 +83,12 @@ CREATE TABLE EXTRA (
 -- Funding-source groups and codes of the bank accounts.
 CREATE TABLE VINGRUPO (
   VINGRUPO    INTEGER NOT NULL,
-  NOME        VARCHAR(60),
   CONSTRAINT PK_VINGRUPO PRIMARY KEY (VINGRUPO)
 );
 
 CREATE TABLE VINCODIGO (
   VINGRUPO    INTEGER NOT NULL,
   VINCODIGO   INTEGER NOT NULL,
-  NOME        VARCHAR(60),
   CONSTRAINT PK_VINCODIGO PRIMARY KEY (VINGRUPO, VINCODIGO)
 );
 

@@ -254,7 +254,6 @@ CREATE INDEX IX_DESFOR_INSMF ON DESFOR (INSMF);
 -- dotation's balance after the commitment.
 CREATE TABLE DESPES (
   PKEMP            INTEGER NOT NULL,
-  EMPRESA          INTEGER,
   FICHA            INTEGER,
   CODIF            INTEGER,
   CATEC            VARCHAR(20),

@@ -3,28 +3,24 @@
 -- names are in RECTAB, expenditure elements in TABCATEC, projects and
 -- activities in TABPROJATIV).
 
--- Parameters of the budget law, one row per entity: law number and date,
--- publication date and the percentage of supplementation the law allows.
+-- Parameters of the budget law: law number and date, publication date and
+-- the percentage of supplementation the law allows.
 CREATE TABLE PARAMORC (
-  EMPRESA       INTEGER NOT NULL,
   LEI           VARCHAR(10),
   DTLEI         DATE,
   DTPUBLICACAO  DATE,
-  PERCE         NUMERIC(7,2),
-  CONSTRAINT PK_PARAMORC PRIMARY KEY (EMPRESA)
+  PERCE         NUMERIC(7,2)
 );
 
 -- Revenue estimate: one row per revenue, source and collecting unit.
 CREATE TABLE RECORC (
-  FICHA       INTEGER NOT NULL,
   EMPRESA     INTEGER NOT NULL,
   CODRE       VARCHAR(30) NOT NULL,
   FONINDUSO   VARCHAR(4),
   FONRO       VARCHAR(20),
   ORGAOREC    VARCHAR(3),
   UNIDADEREC  VARCHAR(3),
-  TOTOR       NUMERIC(15,2),
-  CONSTRAINT PK_RECORC PRIMARY KEY (FICHA)
+  TOTOR       NUMERIC(15,2)
 );
 CREATE INDEX IX_RECORC_EMPRESA ON RECORC (EMPRESA);
 

@@ -4,7 +4,6 @@
 -- Decrees that open credits or move dotations, with the authorising law.
 CREATE TABLE CADDECRETO (
   DECRETO  INTEGER NOT NULL,
-  DTDEC    DATE,
   LEI      VARCHAR(10),
   DTLEI    DATE,
   CONSTRAINT PK_CADDECRETO PRIMARY KEY (DECRETO)
@@ -16,13 +15,11 @@ CREATE TABLE CADDECRETO (
 -- transfers); VALOR is signed: negative takes from the dotation, positive
 -- gives to it.
 CREATE TABLE DESALD (
-  ID          INTEGER NOT NULL,
   FICHA       INTEGER NOT NULL,
   DECRETO     INTEGER,
   DTLAN       DATE,
   IE          INTEGER,
-  VALOR       NUMERIC(15,2),
-  CONSTRAINT PK_DESALD PRIMARY KEY (ID)
+  VALOR       NUMERIC(15,2)
 );
 CREATE INDEX IX_DESALD_DTLAN ON DESALD (DTLAN);
 CREATE INDEX IX_DESALD_DECRETO ON DESALD (DECRETO);

@@ -6,20 +6,20 @@
 -- payroll tables (080); the per-diems find commitments by dotation (the
 -- index is the balance files', 120).
 
--- Payments of a commitment, numbered by NUMSUB; NUMLIQ is the liquidation
--- paid and ORDPG its payment order.
--- The payments (DESSUB) are the balance files' table (120), with the
--- payment order ORDPG and the day DATAE added there.
+-- Payments of a commitment (DESSUB, the balance files' table, 120),
+-- numbered by NUMSUB; NUMLIQ is the liquidation paid.
 CREATE INDEX IX_DESSUB_LIQ ON DESSUB (PKEMP, NUMLIQ);
 CREATE INDEX IX_DESSUB_DTPAG ON DESSUB (DTPAG);
 
--- The payments made between two days, both included, with their orders.
+-- The payments made between two days, both included, with their orders
+-- (SUBORD).
 SET TERM ^ ;
 CREATE PROCEDURE VIEWVAPAG_ORDPG (DTINI DATE, DTFIM DATE)
-RETURNS (PKEMP INTEGER, NUMSUB INTEGER, DTPAG DATE, ORDPG INTEGER)
+RETURNS (PKEMP INTEGER, NUMSUB INTEGER, DTPAG DATE, ORDPG VARCHAR(20))
 AS
 BEGIN
-  FOR SELECT S.PKEMP, S.NUMSUB, S.DTPAG, S.ORDPG FROM DESSUB S
+  FOR SELECT S.PKEMP, S.NUMSUB, S.DTPAG, O.ORDPG FROM DESSUB S
+      LEFT JOIN SUBORD O ON O.PKEMP = S.PKEMP AND O.NUMSUB = S.NUMSUB
       WHERE S.DTPAG >= :DTINI AND S.DTPAG < DATEADD(1 DAY TO :DTFIM)
       INTO :PKEMP, :NUMSUB, :DTPAG, :ORDPG
   DO SUSPEND;
@@ -34,6 +34,5 @@ CREATE INDEX IX_RECEIT_DTLAN ON RECEIT (DTLAN);
 -- Bodies the entities render their accounts to (TABEMPRESA.CODIGO_ORG).
 CREATE TABLE ORGAO_PRESTACAO (
   CODIGO_ORG  VARCHAR(2) NOT NULL,
-  NOME        VARCHAR(80),
   CONSTRAINT PK_ORGAO_PRESTACAO PRIMARY KEY (CODIGO_ORG)
 );

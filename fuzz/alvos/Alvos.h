@@ -25,6 +25,8 @@ int Cp1252(const uint8_t *dados, size_t tamanho);
 int LinhaFolha(const uint8_t *dados, size_t tamanho);
 // The code lists' fixed-column text: read, written and read back.
 int Codigos(const uint8_t *dados, size_t tamanho);
+// An earlier managers file (GE), as the managers' import reads it.
+int Gestores(const uint8_t *dados, size_t tamanho);
 
 std::span<const Alvo> Alvos();
 

@@ -78,8 +78,8 @@ ORDER BY 1, 2, 3, 4, 5, 6, 10 DESC)");
              Registro r(g);
              r.codigo(l["ORGAO"], 2)
                  .codigo(l["UNIDADE"], 2)
-                 .texto(SomenteDigitos(l.texto("CODRE")) + QStringLiteral("000"), 15);
-             FonteRecurso(r, especificacao)
+                 .texto(SoNumeros(l.texto("CODRE")) + QStringLiteral("000"), 15)
+                 .fonteRecurso(especificacao)
                  .plano(g.DataREF)
                  .texto(g.VarTipoBal, 1)
                  .valor(l["ORCADA_INICIAL"])
@@ -134,8 +134,9 @@ void BD302(TDM_GerarArquivos &g) {
     Linha l(quadro);
     for (quadro.First(); !quadro.Eof(); quadro.Next()) {
       Registro r(g);
-      FonteRecurso(ClassificacaoDespesa(r, l), l.texto("EspecFonte"))
-          .plano(SomenteDigitos(l.texto("REFERENCIA")))
+      r.classificacaoDespesa(l)
+          .fonteRecurso(l.texto("EspecFonte"))
+          .plano(SoNumeros(l.texto("REFERENCIA")))
           .texto(g.VarTipoBal, 1);
       for (const char *campo : ColunasDeValorBalancete()) r.valor(l[campo]);
       r.valor(0).valor(0).valor(0).valor(0).grava();
@@ -163,7 +164,7 @@ void LinhaExtraOrcamentaria(TDM_GerarArquivos &g, Linha &l, const QString &anoRe
   Registro(g)
       .codigo(l["ORGAO"], 2)
       .codigo(l["UNIDADE"], 2)
-      .plano(SomenteDigitos(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), anoResto)))
+      .plano(SoNumeros(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), anoResto)))
       .plano(g.DataREF)
       .texto(g.VarTipoBal, 1)
       .valor(0)
@@ -270,8 +271,10 @@ ORDER BY A.BALCO, A.UG)");
                         const Saldo inicial = saldo(l["SALDO_INICIAL"].AsFloat(), "D", "C");
                         const Saldo final_ = saldo(l["SALDO_FINAL"].AsFloat(), "D", "C");
                         Registro r(g);
-                        r.plano(g.VarUG).plano(direita(l.texto("BALCO"), 15)).armazenado(QStringLiteral("N"));
-                        FonteRecurso(r, l.texto("FONRO"))
+                        r.plano(g.VarUG)
+                            .plano(direita(l.texto("BALCO"), 15))
+                            .limpoEntreAspas(QStringLiteral("N"))
+                            .fonteRecurso(l.texto("FONRO"))
                             .plano(AnoMes(AnoExercicio, l.texto("MES")))
                             .plano(QStringLiteral("N"))
                             .plano(QStringLiteral("0"));
@@ -358,10 +361,13 @@ ORDER BY 1, 3, 4, 5, 6, 2)",
                         const Saldo final_ = saldo(l["SALDO_FINAL"].AsFloat(), "C", "D");
                         const QString especificacao = l.texto("FONRO");
                         Registro r(g);
-                        r.plano(g.VarUG).plano(direita(l.texto("BALCO"), 15)).plano(direita(l.texto("CODRE"), 15));
-                        FonteRecurso(r, especificacao).plano(anoMes);
+                        r.plano(g.VarUG)
+                            .plano(direita(l.texto("BALCO"), 15))
+                            .plano(direita(l.texto("CODRE"), 15))
+                            .fonteRecurso(especificacao)
+                            .plano(anoMes);
                         natureza(r, inicial).valor(l["DEBITO"]).valor(l["CREDITO"]);
-                        natureza(r, final_).armazenado(especificacao.mid(4, 4)).grava();
+                        natureza(r, final_).limpoEntreAspas(DetalheDaFonte(especificacao)).grava();
                       },
                   .oficio = [&g] { OficioSemValor(g); }});
 }
@@ -408,10 +414,14 @@ ORDER BY 1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 4)",
                             .codigo(l["TIPO"], 1)
                             .codigo(l["PROJATIV"], 3)
                             .codigo(l["ACAO"], 4)
-                            .codigo(l["CATEC"], 8);
-                        FonteRecurso(r, especificacao).plano(anoMes);
+                            .codigo(l["CATEC"], 8)
+                            .fonteRecurso(especificacao)
+                            .plano(anoMes);
                         natureza(r, inicial).valor(l["DEBITO"]).valor(l["CREDITO"]);
-                        natureza(r, final_).armazenado(QStringLiteral("0")).armazenado(especificacao.mid(4, 4)).grava();
+                        natureza(r, final_)
+                            .limpoEntreAspas(QStringLiteral("0"))
+                            .limpoEntreAspas(DetalheDaFonte(especificacao))
+                            .grava();
                       },
                   .oficio = [&g] { OficioSemValor(g); }});
 }

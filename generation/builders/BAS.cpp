@@ -67,7 +67,7 @@ void GE101(TDM_GerarArquivos &g) {
                         QStringLiteral("O NUMERO DO EXPEDIENTE DE NOMEAÇÃO OU POSSE DO CPF ") + l.texto("CPF") +
                             QStringLiteral(" NÃO FOI INFORMADO"),
                         Efeito::Parar);
-                g.VerificaTamanhoMinimo(13, QStringLiteral("NOME DO GESTOR"), QString(), l.texto("NOME"));
+                g.VerificaTamanhoMinimo(13, QStringLiteral("NOME DO GESTOR"), l.texto("NOME"));
               },
           .solucaoSemRegistro = QStringLiteral("VERIFIQUE O CADASTRO DOS GESTORES PARA ESTA ENTIDADE NO MENU "
                                                "\"CADASTRO > GESTORES E ORDENADORES\" DESTE SISTEMA.")});
@@ -123,8 +123,8 @@ void OR103(TDM_GerarArquivos &g) {
                           falta(8, QStringLiteral("ENDEREÇO DO ORGÃO"), QStringLiteral("O ENDEREÇO DO ORGÃO "));
                         if (SoNumeros(l.texto("CEP")).isEmpty())
                           falta(9, QStringLiteral("CEP DO ORGÃO"), QStringLiteral("O CEP DO ORGÃO "));
-                        g.VerificaTamanhoMinimo(6, QStringLiteral("NOME DO ORGÃO"), QString(), l.texto("NOME"));
-                        g.VerificaTamanhoMinimo(8, QStringLiteral("ENDERECO DO ORGÃO"), QString(), l.texto("ENDERECO"));
+                        g.VerificaTamanhoMinimo(6, QStringLiteral("NOME DO ORGÃO"), l.texto("NOME"));
+                        g.VerificaTamanhoMinimo(8, QStringLiteral("ENDERECO DO ORGÃO"), l.texto("ENDERECO"));
                       },
                   // The file list shows the bodies as generated; their faults stay in the log.
                   .aposOficio = [&g] { g.STATUS_TXT = QStringLiteral("1"); }});
@@ -165,8 +165,7 @@ void UO104(TDM_GerarArquivos &g) {
                         .texto(l["NOME"], 80)
                         .texto(l["ADM"], 1)
                         .grava();
-                    g.VerificaTamanhoMinimo(7, QStringLiteral("NOME DA UNIDADE ORÇAMENTÁRIA"), QString(),
-                                            l.texto("NOME"));
+                    g.VerificaTamanhoMinimo(7, QStringLiteral("NOME DA UNIDADE ORÇAMENTÁRIA"), l.texto("NOME"));
                   }});
 }
 
@@ -221,22 +220,22 @@ void XC107(TDM_GerarArquivos &g) {
     LEFT JOIN RECDIS R ON R.FICHA_EXTRA = E.EXTRA AND R.EMPRESA = E.EMPRESA
     WHERE R.EXTRA = 'S' AND D.EXTRA = 'S')");
 
-  GeraArquivo(
-      g, {.codigo = 107, .sql = sql, .porLinha = [&g](Linha &l) {
-            const QString conta = SomenteDigitos(ConverteConta(l.texto("BALCO_TCE"), QStringLiteral("QZ"), QString()));
-            // SDtIni is 'DD.MM.YYYY': the month is at 4.
-            Registro(g)
-                .plano(ZerosEsquerdaLimpo(9, conta))
-                .plano(AnoExercicio + g.SDtIni.mid(4, 2))
-                .texto(DescricaoExtraEspecial(conta, l.texto("DESCRICAO"), g.ComboResponsavel), 60)
-                .valor(l["SALDO"])
-                .grava();
+  GeraArquivo(g,
+              {.codigo = 107, .sql = sql, .porLinha = [&g](Linha &l) {
+                 const QString conta = SoNumeros(ConverteConta(l.texto("BALCO_TCE"), QStringLiteral("QZ"), QString()));
+                 // SDtIni is 'DD.MM.YYYY': the month is at 4.
+                 Registro(g)
+                     .plano(ZerosEsquerdaLimpo(9, conta))
+                     .plano(AnoExercicio + g.SDtIni.mid(4, 2))
+                     .texto(DescricaoExtraEspecial(conta, l.texto("DESCRICAO"), g.ComboResponsavel), 60)
+                     .valor(l["SALDO"])
+                     .grava();
 
-            if (Vazio(l.texto("BALCO_TCE")))
-              Falha(g, 8, QStringLiteral("BALCO: ") + l.texto("BALCO") + QLatin1Char('-') + l.texto("DESCRICAO"),
-                    QStringLiteral("PARAMETRIZE PELO MENU RELACIONAMENTOS > EXTRA ORÇAMENTARIA"), kCampoVazio,
-                    QStringLiteral("A CONTA NÃO FOI PARAMETRIZADA."));
-          }});
+                 if (Vazio(l.texto("BALCO_TCE")))
+                   Falha(g, 8, QStringLiteral("BALCO: ") + l.texto("BALCO") + QLatin1Char('-') + l.texto("DESCRICAO"),
+                         QStringLiteral("PARAMETRIZE PELO MENU RELACIONAMENTOS > EXTRA ORÇAMENTARIA"), kCampoVazio,
+                         QStringLiteral("A CONTA NÃO FOI PARAMETRIZADA."));
+               }});
 }
 
 // --- UG 108 -----------------------------------------------------------------
@@ -271,7 +270,7 @@ void UG108(TDM_GerarArquivos &g) {
                         .grava();
 
                     if (!ug) FaltaCodigoUG(g);
-                    g.VerificaTamanhoMinimo(9, QStringLiteral("NOME DA UNIDADE GESTORA"), QString(), l.texto("NOME"));
+                    g.VerificaTamanhoMinimo(9, QStringLiteral("NOME DA UNIDADE GESTORA"), l.texto("NOME"));
                   }});
 }
 
@@ -314,7 +313,7 @@ void OD109(TDM_GerarArquivos &g) {
                     .grava();
 
                 if (!ug) FaltaCodigoUG(g);
-                g.VerificaTamanhoMinimo(14, QStringLiteral("NOME DO ORDENADOR"), QString(), l.texto("NOME"));
+                g.VerificaTamanhoMinimo(14, QStringLiteral("NOME DO ORDENADOR"), l.texto("NOME"));
               },
           .solucaoSemRegistro = QStringLiteral("VERIFIQUE O CADASTRO DOS ORDENADORES PARA ESTA ENTIDADE NO MENU "
                                                "\"CADASTRO > GESTORES E ORDENADORES\" DESTE SISTEMA.")});

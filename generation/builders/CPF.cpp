@@ -66,8 +66,8 @@ void GravaLinhaFolha(TDM_GerarArquivos &g, const LayoutFolha &layout,
     const CampoFolha &c = layout.campos[i];
     switch (c.forma) {
       case FormaFolha::Texto: r.texto(*campos[i], c.largura); break;
-      case FormaFolha::Armazenado: r.comoGravado(*campos[i]); break;
-      case FormaFolha::EntreAspas: r.comoGravadoEntreAspas(*campos[i]); break;
+      case FormaFolha::Armazenado: r.intacto(*campos[i]); break;
+      case FormaFolha::EntreAspas: r.intactoEntreAspas(*campos[i]); break;
       case FormaFolha::Expediente: r.texto(EspacosDireita(c.largura, campos[i]->AsString()), c.largura); break;
     }
   }
@@ -102,20 +102,19 @@ void GeraFolha(TDM_GerarArquivos &g, const Folha &f) {
 // --- checks of the agent files ---------------------------------------------
 
 void AP951(TDM_GerarArquivos &g) {
-  GeraFolha(
-      g, {.codigo = 951, .verifica = [&g](Linha &l) {
-            g.VerificaTamanhoMinimo(32, QStringLiteral("NOME DO AGENTE PÚBLICO"), QString(), l.texto("NOMEAGENTE"));
-            g.VerificaTamanhoMinimo(33, QStringLiteral("NOME DA MÃE DO AGENTE PÚBLICO"), QString(), l.texto("NOMEMAE"));
-            g.VerificaTamanhoMinimo(35, QStringLiteral("ENDEREÇO DO AGENTE PÚBLICO"), QString(), l.texto("ENDEREAGEN"));
-          }});
+  GeraFolha(g, {.codigo = 951, .verifica = [&g](Linha &l) {
+                  g.VerificaTamanhoMinimo(32, QStringLiteral("NOME DO AGENTE PÚBLICO"), l.texto("NOMEAGENTE"));
+                  g.VerificaTamanhoMinimo(33, QStringLiteral("NOME DA MÃE DO AGENTE PÚBLICO"), l.texto("NOMEMAE"));
+                  g.VerificaTamanhoMinimo(35, QStringLiteral("ENDEREÇO DO AGENTE PÚBLICO"), l.texto("ENDEREAGEN"));
+                }});
 }
 
 void DS952(TDM_GerarArquivos &g) {
   GeraFolha(g, {.codigo = 952, .verifica = [&g](Linha &l) {
                   // Only a dismissal by death ("O") has a pensioner.
                   if (l.texto("TPDESLIGA").trimmed() != QLatin1String("O")) return;
-                  g.VerificaTamanhoMinimo(16, QStringLiteral("NOME DO PENSIONISTA"), QString(), l.texto("NOMEPENSIO"));
-                  g.VerificaTamanhoMinimo(17, QStringLiteral("ENDEREÇO COMPLETO DO PENSIONISTA"), QString(),
+                  g.VerificaTamanhoMinimo(16, QStringLiteral("NOME DO PENSIONISTA"), l.texto("NOMEPENSIO"));
+                  g.VerificaTamanhoMinimo(17, QStringLiteral("ENDEREÇO COMPLETO DO PENSIONISTA"),
                                           l.texto("ENDEREPENS"));
                 }});
 }
@@ -134,7 +133,7 @@ void IR954(TDM_GerarArquivos &g) { GeraFolha(g, {.codigo = 954, .filtro = Filtro
 
 void ER955(TDM_GerarArquivos &g) {
   GeraFolha(g, {.codigo = 955, .filtro = FiltroDosItens(g), .verifica = [&g](Linha &l) {
-                  g.VerificaTamanhoMinimo(5, QStringLiteral("DESCRIÇÃO DO ITEM REMUNERATÓRIO EXTINTO"), QString(),
+                  g.VerificaTamanhoMinimo(5, QStringLiteral("DESCRIÇÃO DO ITEM REMUNERATÓRIO EXTINTO"),
                                           l.texto("DEITEMREMU"));
                 }});
 }

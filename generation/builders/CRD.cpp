@@ -16,7 +16,8 @@
 namespace {
 
 // The statement every file shares; {COLUNAS} adds a file's own columns and
-// {CONDICAO} its kinds and sign, {ORDEM} its order.
+// {CONDICAO} its kinds and sign, {ORDEM} its order, which ends with every
+// selected column so that equal rows come in one fixed order.
 const char *const kMovimentos =
     R"(SELECT COALESCE(Z.CODAUDESP, Z.EMPRESA) AS ORGAO, I.ORGAO AS UNIDADE, S.DTLAN, Z.EMPRESA,
   I.FUNCAO, I.SUBFUNCAO, I.PROGRAMA, SUBSTRING(I.PROJATIV FROM 1 FOR 1) AS PROJTIP,
@@ -27,13 +28,34 @@ INNER JOIN CADDECRETO C ON S.DECRETO = C.DECRETO
 INNER JOIN DESDIS I ON I.FICHA = S.FICHA
 INNER JOIN TABEMPRESA Z ON Z.EMPRESA = I.EMPRESA
 WHERE {PERIODO:S.DTLAN} AND (Z.EMPRESA IN ({ENTIDADES})) AND {CONDICAO}
-ORDER BY {ORDEM}, S.ID)";
+ORDER BY {ORDEM})";
+
+// Columns of the shared statement before a file's own ones.
+constexpr int kColunasComuns = 14;
 
 const QString kAnoMes = QStringLiteral(", EXTRACT(YEAR FROM S.DTLAN) AS ANO, EXTRACT(MONTH FROM S.DTLAN) AS MES");
 
+// The file's order (positions), then every other selected column by position.
+QString Ordem(const QString &colunas, const char *ordem) {
+  int total = kColunasComuns;
+  int nivel = 0;
+  bool texto = false;
+  for (const QChar c : colunas) {
+    if (c == QLatin1Char('\'')) texto = !texto;
+    if (texto) continue;
+    if (c == QLatin1Char('(')) ++nivel;
+    if (c == QLatin1Char(')')) --nivel;
+    if (c == QLatin1Char(',') && nivel == 0) ++total;
+  }
+  QStringList posicoes = QString::fromLatin1(ordem).split(QStringLiteral(", "));
+  for (int i = 1; i <= total; ++i)
+    if (!posicoes.contains(QString::number(i))) posicoes << QString::number(i);
+  return posicoes.join(QStringLiteral(", "));
+}
+
 QString Movimentos(const TDM_GerarArquivos &g, const QString &colunas, const QString &condicao,
                    const char *ordem = "1, 2, 3") {
-  return Sql(g, kMovimentos, {{"COLUNAS", colunas}, {"CONDICAO", condicao}, {"ORDEM", QString::fromLatin1(ordem)}});
+  return Sql(g, kMovimentos, {{"COLUNAS", colunas}, {"CONDICAO", condicao}, {"ORDEM", Ordem(colunas, ordem)}});
 }
 
 // Field 5: the movement's number within its date, counted along the file's
@@ -104,8 +126,10 @@ void CA701(TDM_GerarArquivos &g) {
                           default: break;
                         }
                         Registro r(g);
-                        r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"]));
-                        FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE"))
+                        r.data(l["DTLAN"])
+                            .plano(sequencia.proxima(l["DTLAN"]))
+                            .classificacaoDespesa(l)
+                            .fonteRecurso(l.texto("ESPECFONTE"))
                             .plano(AnoMes(l))
                             .texto(NumeroComAno(l.texto("LEI"), l["DTLEI"]), 10)
                             .texto(NumeroComAno(l.texto("DECRETO"), l["DTLAN"]), 10)
@@ -132,19 +156,23 @@ void FA702(TDM_GerarArquivos &g) {
   const QString sql = Movimentos(g, QString(), QStringLiteral("(S.IE = 1) AND (S.VALOR < 0)"));
 
   double total = 0;
-  GeraArquivo(
-      g, {.codigo = 702,
-          .sql = sql,
-          .porLinha =
-              [&](Linha &l) {
-                const double valor = l["VALOR"].AsFloat();
-                Registro r(g);
-                r.data(l["DTLAN"]).plano(QStringLiteral("1"));
-                FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE")).valor(-valor).plano(g.DataDOC).grava();
-                total += valor;
-              },
-          // The annulled amounts as stored: negative.
-          .oficio = [&] { g.RegistraOficio(1, QString(), total); }});
+  GeraArquivo(g, {.codigo = 702,
+                  .sql = sql,
+                  .porLinha =
+                      [&](Linha &l) {
+                        const double valor = l["VALOR"].AsFloat();
+                        Registro r(g);
+                        r.data(l["DTLAN"])
+                            .plano(QStringLiteral("1"))
+                            .classificacaoDespesa(l)
+                            .fonteRecurso(l.texto("ESPECFONTE"))
+                            .valor(-valor)
+                            .plano(g.DataDOC)
+                            .grava();
+                        total += valor;
+                      },
+                  // The annulled amounts as stored: negative.
+                  .oficio = [&] { g.RegistraOficio(1, QString(), total); }});
 }
 
 // --- RT 703 and DT 704 ------------------------------------------------------
@@ -159,8 +187,10 @@ void RT703(TDM_GerarArquivos &g) {
                   .porLinha =
                       [&](Linha &l) {
                         Registro r(g);
-                        r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"]));
-                        FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE"))
+                        r.data(l["DTLAN"])
+                            .plano(sequencia.proxima(l["DTLAN"]))
+                            .classificacaoDespesa(l)
+                            .fonteRecurso(l.texto("ESPECFONTE"))
                             .plano(AnoMes(l))
                             .texto(NumeroComAno(l.texto("LEI"), l["DTLEI"]), 10)
                             .texto(QStringLiteral("R"), 1)
@@ -174,17 +204,20 @@ void DT704(TDM_GerarArquivos &g) {
   const QString sql = Movimentos(g, kAnoMes, QStringLiteral("(S.IE = 8 OR S.IE = 9) AND (S.VALOR > 0)"));
 
   Sequencia sequencia;
-  GeraArquivo(
-      g,
-      {.codigo = 704,
-       .sql = sql,
-       .porLinha =
-           [&](Linha &l) {
-             Registro r(g);
-             r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"]));
-             FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE")).plano(AnoMes(l)).valor(l["VALOR"]).grava();
-           },
-       .oficio = [&g] { OficioSemValor(g); }});
+  GeraArquivo(g, {.codigo = 704,
+                  .sql = sql,
+                  .porLinha =
+                      [&](Linha &l) {
+                        Registro r(g);
+                        r.data(l["DTLAN"])
+                            .plano(sequencia.proxima(l["DTLAN"]))
+                            .classificacaoDespesa(l)
+                            .fonteRecurso(l.texto("ESPECFONTE"))
+                            .plano(AnoMes(l))
+                            .valor(l["VALOR"])
+                            .grava();
+                      },
+                  .oficio = [&g] { OficioSemValor(g); }});
 }
 
 // --- MF 705 -----------------------------------------------------------------
@@ -206,9 +239,12 @@ void MF705(TDM_GerarArquivos &g) {
                   .porLinha =
                       [&](Linha &l) {
                         Registro r(g);
-                        r.data(l["DTLAN"]).plano(sequencia.proxima(l["DTLAN"])).plano(QStringLiteral("\"1\""));
-                        FonteRecurso(FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE")),
-                                     l.texto("ESPECFONTE2"))
+                        r.data(l["DTLAN"])
+                            .plano(sequencia.proxima(l["DTLAN"]))
+                            .plano(QStringLiteral("\"1\""))
+                            .classificacaoDespesa(l)
+                            .fonteRecurso(l.texto("ESPECFONTE"))
+                            .fonteRecurso(l.texto("ESPECFONTE2"))
                             .valor(-l["VALOR"].AsFloat())
                             .plano(AnoMes(l))
                             .grava();

@@ -31,16 +31,15 @@ void RC999(TDM_GerarArquivos &g) {
 
                     const QString registros = QStringLiteral(" PELOS REGISTROS CONTÁBEIS REMETIDOS");
                     const QString geracao = QStringLiteral(" PELA GERAÇÃO DOS REGISTROS CONTÁBEIS REMETIDOS");
-                    g.VerificaTamanhoMinimo(3, QStringLiteral("NOME DO GERSTOR RESPONSÁVEL PELA REMESSA"), QString(),
+                    g.VerificaTamanhoMinimo(3, QStringLiteral("NOME DO GERSTOR RESPONSÁVEL PELA REMESSA"),
                                             l.texto("GESTOR_NOME"));
-                    g.VerificaTamanhoMinimo(7, QStringLiteral("NOME DO RESPONSÁVEL") + registros, QString(),
-                                            l.texto("CONT_NOME"));
-                    g.VerificaTamanhoMinimo(9, QStringLiteral("NOME DA EMPRESA RESPONSÁVEL") + registros, QString(),
+                    g.VerificaTamanhoMinimo(7, QStringLiteral("NOME DO RESPONSÁVEL") + registros, l.texto("CONT_NOME"));
+                    g.VerificaTamanhoMinimo(9, QStringLiteral("NOME DA EMPRESA RESPONSÁVEL") + registros,
                                             l.texto("EMP_NOME"));
                     g.VerificaTamanhoMinimo(11, QStringLiteral("NOME DO ASSESSOR DE INFORMÁTICA RESPONSÁVEL") + geracao,
-                                            QString(), l.texto("INF_NOME"));
+                                            l.texto("INF_NOME"));
                     g.VerificaTamanhoMinimo(13, QStringLiteral("NOME DA EMPRESA DE INFORMÁTICA RESPONSÁVEL") + geracao,
-                                            QString(), l.texto("INF_EMPRESA"));
+                                            l.texto("INF_EMPRESA"));
                   }});
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/funcoes.h"
 #include "core/BaseDados.h"
 #include "generation/funcoes_tce.h"
 #include "generation/uDM_GerarArquivos.h"
@@ -30,10 +31,7 @@ QString Linha::texto(const char *coluna) { return (*this)[coluna].AsString(); }
 Registro::Registro(TDM_GerarArquivos &g) : g_(g) {
   // The three shared fields are the same on every line of a file: composed
   // once and reused while the values they come from stay the same.
-  struct Comum {
-    QString arquivo, municipio, ano, barra, campos;
-  };
-  static Comum comum;
+  auto &comum = g.CamposComuns;
   if (comum.arquivo != g.CodARQ || comum.municipio != g.CodMunicipio || comum.ano != AnoExercicio ||
       comum.barra != g.Barra) {
     comum = {g.CodARQ, g.CodMunicipio, AnoExercicio, g.Barra,
@@ -73,10 +71,8 @@ Registro &Registro::codigo(const QString &valor, int largura) {
   AcrescentaCampoCodigo(separador().linha_, valor, largura);
   return *this;
 }
-Registro &Registro::digitos(const QString &valor, int largura) {
-  return campo(CampoTexto(SomenteDigitos(valor), largura));
-}
-Registro &Registro::codigoDigitos(const QString &valor, int largura) { return codigo(SomenteDigitos(valor), largura); }
+Registro &Registro::digitos(const QString &valor, int largura) { return campo(CampoTexto(SoNumeros(valor), largura)); }
+Registro &Registro::codigoDigitos(const QString &valor, int largura) { return codigo(SoNumeros(valor), largura); }
 Registro &Registro::valor(double valor, int decimais) {
   AcrescentaValor(separador().linha_, valor, decimais);
   return *this;
@@ -91,24 +87,24 @@ Registro &Registro::vazio() { return campo(QStringLiteral("\"\"")); }
 namespace {
 // Stored text as it stands but for the two characters that would break the
 // line: the quote and the separator.
-void acrescentaBruto(QString &destino, const QString &valor) {
+void acrescentaLimpo(QString &destino, const QString &valor) {
   for (QChar c : valor)
     if (c != QLatin1Char('"') && c != QLatin1Char(',')) destino += c;
 }
 }  // namespace
 
-Registro &Registro::bruto(const QString &valor) {
-  acrescentaBruto(separador().linha_, valor);
+Registro &Registro::limpo(const QString &valor) {
+  acrescentaLimpo(separador().linha_, valor);
   return *this;
 }
-Registro &Registro::armazenado(const QString &valor) {
+Registro &Registro::limpoEntreAspas(const QString &valor) {
   separador().linha_ += QLatin1Char('"');
-  acrescentaBruto(linha_, valor);
+  acrescentaLimpo(linha_, valor);
   linha_ += QLatin1Char('"');
   return *this;
 }
-Registro &Registro::comoGravado(const QString &valor) { return campo(valor); }
-Registro &Registro::comoGravadoEntreAspas(const QString &valor) {
+Registro &Registro::intacto(const QString &valor) { return campo(valor); }
+Registro &Registro::intactoEntreAspas(const QString &valor) {
   separador().linha_ += QLatin1Char('"');
   linha_ += valor;
   linha_ += QLatin1Char('"');
@@ -121,10 +117,10 @@ Registro &Registro::digitos(const Field &c, int largura) { return digitos(c.AsSt
 Registro &Registro::codigoDigitos(const Field &c, int largura) { return codigoDigitos(c.AsString(), largura); }
 Registro &Registro::valor(const Field &c, int decimais) { return valor(c.AsFloat(), decimais); }
 Registro &Registro::data(const Field &c) { return data(c.Value()); }
-Registro &Registro::bruto(const Field &c) { return bruto(c.AsString()); }
-Registro &Registro::armazenado(const Field &c) { return armazenado(c.AsString()); }
-Registro &Registro::comoGravado(const Field &c) { return comoGravado(c.AsString()); }
-Registro &Registro::comoGravadoEntreAspas(const Field &c) { return comoGravadoEntreAspas(c.AsString()); }
+Registro &Registro::limpo(const Field &c) { return limpo(c.AsString()); }
+Registro &Registro::limpoEntreAspas(const Field &c) { return limpoEntreAspas(c.AsString()); }
+Registro &Registro::intacto(const Field &c) { return intacto(c.AsString()); }
+Registro &Registro::intactoEntreAspas(const Field &c) { return intactoEntreAspas(c.AsString()); }
 
 Registro &Registro::atual() {
   g_.LinhaATUAL = linha_;

@@ -11,7 +11,7 @@
 //                   .sql = Sql(g, R"(SELECT ... WHERE E.EMPRESA IN ({ENTIDADES}) ORDER BY 1)"),
 //                   .porLinha = [&g](Linha &l) {
 //     Registro(g).codigo(l["ORGAO"], 2).texto(l["NOME"], 80).grava();
-//     g.VerificaTamanhoMinimo(7, QStringLiteral("NOME ..."), QString(), l.texto("NOME"));
+//     g.VerificaTamanhoMinimo(7, QStringLiteral("NOME ..."), l.texto("NOME"));
 //   }});
 //
 // Values of one row are locals of porLinha; module fields are only for what
@@ -74,19 +74,34 @@ class Registro {
 
   Registro &texto(const QString &valor, int largura);          // CampoTexto
   Registro &codigo(const QString &valor, int largura);         // ZerosEsquerdaLimpo, then CampoTexto
-  Registro &digitos(const QString &valor, int largura);        // SomenteDigitos, then CampoTexto
-  Registro &codigoDigitos(const QString &valor, int largura);  // SomenteDigitos, then codigo
+  Registro &digitos(const QString &valor, int largura);        // SoNumeros, then CampoTexto
+  Registro &codigoDigitos(const QString &valor, int largura);  // SoNumeros, then codigo
   Registro &valor(double valor, int decimais = 2);             // FormataValor, unquoted
   Registro &data(const QVariant &valor);                       // DataAAAAMMDD, "0" for no date
   Registro &plano(const QString &valor);                       // as it stands, unquoted
-  Registro &bruto(const QString &valor);                       // as stored, unquoted; only '"' and ',' dropped
-  Registro &armazenado(const QString &valor);                  // as stored between quotes; only '"' and ',' dropped
-  // The stored text unchanged, unquoted or between quotes: for files whose
-  // rows were imported from the court's own layout (the payroll files), so
-  // that a file written and read back gives the rows it came from.
-  Registro &comoGravado(const QString &valor);
-  Registro &comoGravadoEntreAspas(const QString &valor);
+  // The stored text, in two pairs named after what sets them apart: `limpo`
+  // drops the only two characters that would break the line ('"' and ','),
+  // `intacto` writes the text unchanged (for files whose rows were imported
+  // from the court's own layout, the payroll files, so that a file written
+  // and read back gives the rows it came from); each unquoted or, with
+  // `EntreAspas`, between double quotes.
+  Registro &limpo(const QString &valor);
+  Registro &limpoEntreAspas(const QString &valor);
+  Registro &intacto(const QString &valor);
+  Registro &intactoEntreAspas(const QString &valor);
   Registro &vazio();  // two double quotes
+  // Pieces many layouts share (defined in Vocabulario.cpp), appended in the
+  // layout's order: r.classificacaoDespesa(l).fonteRecurso(fonte).valor(...)
+  //
+  // The dotation's classification from the row's ORGAO, UNIDADE, FUNCAO,
+  // SUBFUNCAO, PROGRAMA, PROJTIP, PROJATIV, ACAO and CATEC columns: codes on
+  // 2, 2, 2, 3 and 4, the project kind as text 1, then codes on 3 and 4 and
+  // the economic category's digits on 8.
+  Registro &classificacaoDespesa(Linha &l);
+  // The funding source (FONRO) in two quoted fields as stored: its first
+  // character (the source group), then its characters 2 to 10 (the detail
+  // code; shorter when the code is), each limpoEntreAspas.
+  Registro &fonteRecurso(const QString &especificacao);
 
   Registro &texto(const vorda::data::Field &campo, int largura);
   Registro &codigo(const vorda::data::Field &campo, int largura);
@@ -94,10 +109,10 @@ class Registro {
   Registro &codigoDigitos(const vorda::data::Field &campo, int largura);
   Registro &valor(const vorda::data::Field &campo, int decimais = 2);
   Registro &data(const vorda::data::Field &campo);
-  Registro &bruto(const vorda::data::Field &campo);
-  Registro &armazenado(const vorda::data::Field &campo);
-  Registro &comoGravado(const vorda::data::Field &campo);
-  Registro &comoGravadoEntreAspas(const vorda::data::Field &campo);
+  Registro &limpo(const vorda::data::Field &campo);
+  Registro &limpoEntreAspas(const vorda::data::Field &campo);
+  Registro &intacto(const vorda::data::Field &campo);
+  Registro &intactoEntreAspas(const vorda::data::Field &campo);
 
   const QString &linha() const { return linha_; }
   // Makes the line the current record's (LinhaATUAL) without writing it, so

@@ -37,8 +37,8 @@ CredorEmpenho CredorDoEmpenho(const QString &tipoEmp, const QString &tipoEmpresa
   const QString tipo = tipoEmp.trimmed();
   if (tipo == QLatin1String("F")) return {QStringLiteral("6"), QString(11, QLatin1Char('6'))};
   if (tipo == QLatin1String("D")) return {QStringLiteral("7"), QString(11, QLatin1Char('7'))};
-  const QString documento = SomenteDigitos(insmf);
-  QString especie = SomenteDigitos(tipoEmpresa);
+  const QString documento = SoNumeros(insmf);
+  QString especie = SoNumeros(tipoEmpresa);
   if (especie.isEmpty()) especie = documento.size() == 11 ? QStringLiteral("2") : QStringLiteral("1");
   return {especie, documento};
 }
@@ -65,7 +65,7 @@ QString DocumentoDoCheque(const QString &cheque, const QString &alternativa) {
 }
 
 QString NumeroSemZeros(const QString &texto) {
-  const QString digitos = SomenteDigitos(texto);
+  const QString digitos = SoNumeros(texto);
   qsizetype i = 0;
   while (i < digitos.size() && digitos[i] == QLatin1Char('0')) ++i;
   return i == digitos.size() ? QStringLiteral("0") : digitos.mid(i);
@@ -85,8 +85,6 @@ const QString kSolucaoFornecedor = QStringLiteral(
 
 // The invoice kinds the court knows.
 bool TipoDeNotaValido(const QString &tipo) { return tipo.size() == 1 && QStringLiteral("SMAPXV").contains(tipo[0]); }
-
-}  // namespace
 
 void NE601(TDM_GerarArquivos &g) {
   // The entity's authority and ordering officer, else the first ordering
@@ -138,8 +136,7 @@ ORDER BY 1, 2, 11, A.PKEMP)");
                 .codigo(l["PROJATIV"], 3)
                 .codigo(l["ACAO"], 4)
                 .digitos(l["CATEC"], 8)
-                .armazenado(fonte.left(1))
-                .armazenado(fonte.mid(1, 9))
+                .fonteRecurso(fonte)
                 .vazio()
                 .texto(TipoDeEmpenho(l.texto("TPEM")), 1)
                 .texto(produ, 510)
@@ -167,7 +164,7 @@ ORDER BY 1, 2, 11, A.PKEMP)");
                 .texto(QStringLiteral("0"), 1)
                 .vazio()
                 .vazio()
-                .armazenado(fonte.mid(4, 4))
+                .limpoEntreAspas(DetalheDaFonte(fonte))
                 .atual();
             // A creditor sent with its own document must have one.
             const bool documentoProprio =
@@ -191,10 +188,10 @@ ORDER BY 1, 2, 11, A.PKEMP)");
               Falha(g, 17, id, QStringLiteral("INFORME NO MODULO \"CONTAS\" > DESPESAS > EMPENHO."), kCampoVazio,
                     QStringLiteral("HISTÓRICO DO EMPENHO NÃO INFORMADO."));
             g.VerificaTamanhoMinimo(
-                17, QStringLiteral("HISTORICO DA NOTA DE EMPENHO - ") + id,
-                QStringLiteral("INFORME UM HISTORICO DESTE EMPENHO NO MODULO \"CONTAS\" > DESPESAS > EMPENHO."), produ);
-            g.VerificaTamanhoMinimo(29, QStringLiteral("NOME OU RAZÃO SOCIAL DO CREDOR - ") + id, QString(), nome);
-            g.VerificaTamanhoMinimo(30, QStringLiteral("ENDEREÇO COMPLETO DO CREDOR - ") + id, QString(), ender);
+                17, QStringLiteral("HISTORICO DA NOTA DE EMPENHO - ") + id, produ,
+                QStringLiteral("INFORME UM HISTORICO DESTE EMPENHO NO MODULO \"CONTAS\" > DESPESAS > EMPENHO."));
+            g.VerificaTamanhoMinimo(29, QStringLiteral("NOME OU RAZÃO SOCIAL DO CREDOR - ") + id, nome);
+            g.VerificaTamanhoMinimo(30, QStringLiteral("ENDEREÇO COMPLETO DO CREDOR - ") + id, ender);
           }});
 }
 
@@ -202,7 +199,8 @@ ORDER BY 1, 2, 11, A.PKEMP)");
 
 void NF602(TDM_GerarArquivos &g) {
   // One line per invoice: its liquidation's payments and their splits are
-  // not joined, so an invoice paid in several cheques is sent once.
+  // not joined, so an invoice paid in several cheques is sent once. Invoices
+  // equal in the file's order come in the order of the rest of their columns.
   const QString sql = Sql(g, R"(
 SELECT COALESCE(Z.CODAUDESP, Z.EMPRESA) AS ORGAO, D.ORGAO AS UNIDADE, Z.EMPRESA, C.DATAE AS DATA, C.NEMPG,
        V.DATAE AS DTPAG, A.NOTA, SUBSTRING(A.CONTROLE FROM 1 FOR 1) AS CONTROLE,
@@ -219,7 +217,7 @@ INNER JOIN TABEMPRESA Z ON Z.EMPRESA = D.EMPRESA
 INNER JOIN VIEWLIQ V ON V.PKEMP = A.PKEMP AND V.NUMSUB = A.NUMSUB
 WHERE {PERIODO:A.DTLAN} AND (D.EXTRA = 'N') AND (A.VALOR > 0) AND Z.EMPRESA IN ({ENTIDADES})
   AND (A.NOTA <> '000000000000')
-ORDER BY 1, 2, 5, 7, A.ID)");
+ORDER BY 1, 2, 5, 7, 3, 4, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24)");
 
   GeraArquivo(
       g,
@@ -231,8 +229,8 @@ ORDER BY 1, 2, 5, 7, A.ID)");
          const bool eletronica = l.texto("TIPONF").contains(QLatin1Char('1'));
          const QString modelo = eletronica ? QStringLiteral("1") : QStringLiteral("2");
          const QString autorizacao = eletronica ? NumeroSemZeros(l.texto("NFE_AUTORIZACAO")) : QStringLiteral("0");
-         const QString chave = eletronica ? SomenteDigitos(l.texto("CHAVE_NOTA")) : QStringLiteral("0");
-         const QString nota = SomenteDigitos(l.texto("NOTA"));
+         const QString chave = eletronica ? SoNumeros(l.texto("CHAVE_NOTA")) : QStringLiteral("0");
+         const QString nota = SoNumeros(l.texto("NOTA"));
          Registro r(g);
          r.codigo(l["ORGAO"], 2)
              .codigo(l["UNIDADE"], 2)
@@ -247,7 +245,7 @@ ORDER BY 1, 2, 5, 7, A.ID)");
              .vazio()
              .texto(nota, 255)
              .data(l["DTPAG"])
-             .plano(SomenteDigitos(l.texto("INEST")))
+             .plano(SoNumeros(l.texto("INEST")))
              .texto(l["UF"], 2)
              .data(l["EMISSAO"])
              .valor(l["VALOR"])
@@ -291,7 +289,7 @@ INNER JOIN DESDIS D ON D.FICHA = C.FICHA
 INNER JOIN TABEMPRESA Z ON Z.EMPRESA = D.EMPRESA
 WHERE {PERIODO:A.DTLAN} AND (D.EXTRA = 'N') AND (A.VALOR > 0) AND Z.EMPRESA IN ({ENTIDADES}) AND (I.QTD > 0)
   AND (A.NOTA <> '000000000000')
-ORDER BY 1, 2, 5, 8, A.ID, I.ITEM)");
+ORDER BY 1, 2, 5, 8, 9, 3, 4, 6, 7, 10, 11, 12, 13, 14, 15)");
 
   GeraArquivo(g, {.codigo = 603, .sql = sql, .porLinha = [&g](Linha &l) {
                     Registro(g)
@@ -346,10 +344,11 @@ ORDER BY 1, 2, 4, A.PKEMP)");
                         .valor(l["VADEM"])
                         .valor(l["SATUA"])
                         .grava();
-                    g.VerificaTamanhoMinimo(12, QStringLiteral("HISTORICO DA ANULAÇÃO DA NOTA DE EMPENHO"), QString(),
-                                            produ);
+                    g.VerificaTamanhoMinimo(12, QStringLiteral("HISTORICO DA ANULAÇÃO DA NOTA DE EMPENHO"), produ);
                   }});
 }
+
+}  // namespace
 
 // --- registration -----------------------------------------------------------------
 
@@ -357,15 +356,7 @@ void RegistraConstrutoresDCD(TDM_GerarArquivos &g) {
   g.Construtores[601] = NE601;
   g.Construtores[602] = NF602;
   g.Construtores[603] = IF603;
-  g.Construtores[604] = NP604;
-  g.Construtores[605] = CP605;
   g.Construtores[606] = AE606;
-  g.Construtores[607] = EF607;
-  g.Construtores[609] = DP609;
-  g.Construtores[610] = EL610;
-  g.Construtores[611] = EG611;
-  g.Construtores[612] = LQ612;
-  g.Construtores[613] = PF613;
-  g.Construtores[614] = XD614;
-  g.Construtores[615] = XE615;
+  RegistraConstrutoresDCDPagamentos(g);
+  RegistraConstrutoresDCDExtra(g);
 }

@@ -1,28 +1,18 @@
 #pragma once
-// Expenditure files (NE 601 to XE 615): the builders, registered by
-// RegistraConstrutoresDCD, and the values several of them derive from a row.
+// Expenditure files (NE 601 to XE 615): the registration of their builders,
+// which each file keeps to itself, and the values several of them derive
+// from a row.
 #include <QString>
 
 class TDM_GerarArquivos;
 
-// --- builders, one per court file ---------------------------------------------
-// Commitments and invoices (DCD.cpp).
-void NE601(TDM_GerarArquivos &g);
-void NF602(TDM_GerarArquivos &g);
-void IF603(TDM_GerarArquivos &g);
-void AE606(TDM_GerarArquivos &g);
+// --- registration ---------------------------------------------------------------
+// Each file registers its own builders; RegistraConstrutoresDCD (Grupos.h)
+// calls these two.
 // Payments, deductions, reversals and liquidations (DCD_Pagamentos.cpp).
-void NP604(TDM_GerarArquivos &g);
-void CP605(TDM_GerarArquivos &g);
-void DP609(TDM_GerarArquivos &g);
-void EL610(TDM_GerarArquivos &g);
-void EG611(TDM_GerarArquivos &g);
-void LQ612(TDM_GerarArquivos &g);
-void PF613(TDM_GerarArquivos &g);
+void RegistraConstrutoresDCDPagamentos(TDM_GerarArquivos &g);
 // Transfers and extra-budget expenditure (DCD_Extra.cpp).
-void EF607(TDM_GerarArquivos &g);
-void XD614(TDM_GerarArquivos &g);
-void XE615(TDM_GerarArquivos &g);
+void RegistraConstrutoresDCDExtra(TDM_GerarArquivos &g);
 
 // --- values derived from a row --------------------------------------------------
 

@@ -5,6 +5,7 @@
 // A payment's document number is its cheque with the check digit, or the
 // entry or split number when it has no cheque; zero-padded to 20.
 #include "generation/ContaTCE.h"
+#include "core/funcoes.h"
 #include "generation/builders/Construtor.h"
 #include "generation/builders/DCD.h"
 #include "generation/builders/Vocabulario.h"
@@ -18,11 +19,9 @@ namespace {
 // else its account code), converted with the year of a remaining payable
 // and reduced to 9 digits.
 QString ContaExtraTCE(Linha &l) {
-  return ZerosEsquerdaLimpo(
-      9, SomenteDigitos(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), l.texto("ANO_RESTO"))));
+  return ZerosEsquerdaLimpo(9,
+                            SoNumeros(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), l.texto("ANO_RESTO"))));
 }
-
-}  // namespace
 
 // --- EF 607 ---------------------------------------------------------------------
 
@@ -84,8 +83,7 @@ ORDER BY 2, 13, 1)");
                         .plano(g.DataDOC)
                         .grava();
                     g.VerificaTamanhoMinimo(
-                        14, QStringLiteral("DESCRIÇÃO DO MOTIVO P/ O ESTORNO OU TRANSFERENCIA FINANCEIRA"), QString(),
-                        histo);
+                        14, QStringLiteral("DESCRIÇÃO DO MOTIVO P/ O ESTORNO OU TRANSFERENCIA FINANCEIRA"), histo);
                   }});
 }
 
@@ -152,8 +150,8 @@ ORDER BY 1, 2, 14, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17)");
                         .codigo(l["UNIDADE"], 2)
                         .plano(ContaExtraTCE(l))
                         .codigo(caixa ? QStringLiteral("9999") : l.texto("BANCO"), 4)
-                        .codigo(caixa ? QStringLiteral("999999") : SomenteDigitos(l.texto("AGENCIA")), 6)
-                        .codigo(caixa ? QStringLiteral("9999999999") : SomenteDigitos(l.texto("CONTAC")), 10)
+                        .codigo(caixa ? QStringLiteral("999999") : SoNumeros(l.texto("AGENCIA")), 6)
+                        .codigo(caixa ? QStringLiteral("9999999999") : SoNumeros(l.texto("CONTAC")), 10)
                         .codigo(DocumentoDoCheque(cheque, l.texto("ID")), 20)
                         .plano(AnoMes(l))
                         .texto(l["ID"], 8)
@@ -167,7 +165,7 @@ ORDER BY 1, 2, 14, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17)");
                         .valor(valor)
                         .grava();
                     SomaEmCentavos(g.CacheVALOR, valor);
-                    g.VerificaTamanhoMinimo(17, QStringLiteral("NOME DO CREDOR"), QString(), nome);
+                    g.VerificaTamanhoMinimo(17, QStringLiteral("NOME DO CREDOR"), nome);
                   }});
 }
 
@@ -203,9 +201,15 @@ ORDER BY 1, 2, R.ID)");
                         .texto(g.VarNOME, 40)
                         .texto(produ, 255)
                         .grava();
-                    g.VerificaTamanhoMinimo(13, QStringLiteral("NOME DO RESPONSAVEL PELO ESTORNO"), QString(),
-                                            g.VarNOME);
-                    g.VerificaTamanhoMinimo(14, QStringLiteral("JUSTIFICATIVA PARA O ESTORNO DA DESPESA EXTRA"),
-                                            QString(), produ);
+                    g.VerificaTamanhoMinimo(13, QStringLiteral("NOME DO RESPONSAVEL PELO ESTORNO"), g.VarNOME);
+                    g.VerificaTamanhoMinimo(14, QStringLiteral("JUSTIFICATIVA PARA O ESTORNO DA DESPESA EXTRA"), produ);
                   }});
+}
+
+}  // namespace
+
+void RegistraConstrutoresDCDExtra(TDM_GerarArquivos &g) {
+  g.Construtores[607] = EF607;
+  g.Construtores[614] = XD614;
+  g.Construtores[615] = XE615;
 }

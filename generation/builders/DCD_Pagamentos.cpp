@@ -27,8 +27,6 @@ QString IdEmpenho(Linha &l) {
   return QStringLiteral("EMPENHO: ") + l.texto("NEMPG") + QStringLiteral(" - ENTIDADE: ") + l.texto("EMPRESA");
 }
 
-}  // namespace
-
 // --- NP 604 ---------------------------------------------------------------------
 
 void NP604(TDM_GerarArquivos &g) {
@@ -146,21 +144,22 @@ ORDER BY 1, 2, 5, 6, 17)"));
 // --- DP 609 ---------------------------------------------------------------------
 
 void DP609(TDM_GerarArquivos &g) {
-  // Each deduction with the payment it was withheld from; only deductions
-  // credited to extra-budget revenue are sent.
+  // Each deduction with every payment of its commitment in the month; only
+  // deductions credited to extra-budget revenue are sent. Rows equal in the
+  // file's order come in the order of the rest of their columns.
   const QString sql = Sql(g, R"(
 SELECT COALESCE(Z.CODAUDESP, Z.EMPRESA) AS ORGAO, D.ORGAOCC AS UNIDADE, Z.EMPRESA, B.DTPAG AS DTEMP, B.NEMPG,
        A.NUMSUB, A.PKEMP, R.BALCO_TCE AS COD_TCE, EXTRACT(YEAR FROM A.DTPAG) AS ANO,
        EXTRACT(MONTH FROM A.DTPAG) AS MES, E.VALOR, R.EXTRA, W.ORDPG
 FROM DESCSUB E
-INNER JOIN VIEWVAPAG A ON A.PKEMP = E.PKEMP AND A.NUMSUB = E.NUMSUB
+INNER JOIN VIEWVAPAG A ON A.PKEMP = E.PKEMP
 INNER JOIN SUBORD W ON W.PKEMP = A.PKEMP AND W.NUMSUB = A.NUMSUB
 INNER JOIN DESPES B ON B.PKEMP = A.PKEMP
 INNER JOIN DESCON D ON D.CONTA = E.CONTA
 INNER JOIN RECDIS R ON R.FICHA = E.FICHA
 INNER JOIN TABEMPRESA Z ON Z.EMPRESA = R.EMPRESA
 WHERE {PERIODO:A.DTPAG} AND Z.EMPRESA IN ({ENTIDADES}) AND (R.EXTRA = 'S')
-ORDER BY 1, 2, 5, 6, E.ID)");
+ORDER BY 1, 2, 5, 6, 3, 4, 7, 8, 9, 10, 11, 12, 13)");
 
   GeraArquivo(g, {.codigo = 609, .sql = sql, .porLinha = [&g](Linha &l) {
                     Registro(g)
@@ -170,7 +169,7 @@ ORDER BY 1, 2, 5, 6, E.ID)");
                         .codigoDigitos(l["NEMPG"], 8)
                         .codigo(l["NUMSUB"], 3)
                         .digitos(l["ORDPG"], 8)
-                        .plano(SomenteDigitos(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), QString())))
+                        .plano(SoNumeros(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), QString())))
                         .plano(AnoMes(l))
                         .valor(l["VALOR"])
                         .texto(QStringLiteral("E"), 1)
@@ -247,8 +246,6 @@ ORDER BY 1, 2, 5, 6, 7)");
 
 // --- LQ 612 ---------------------------------------------------------------------
 
-namespace {
-
 // The total of a payroll kind FP 958 compares with; null for another kind.
 double *TotalDaFolha(TDM_GerarArquivos &g, const QString &tipo) {
   static const struct {
@@ -265,8 +262,6 @@ double *TotalDaFolha(TDM_GerarArquivos &g, const QString &tipo) {
     if (tipo == QLatin1String(t.tipo)) return &(g.*t.total);
   return nullptr;
 }
-
-}  // namespace
 
 void LQ612(TDM_GerarArquivos &g) {
   const QString sql = Sql(g, R"(
@@ -315,7 +310,7 @@ ORDER BY 1, 2, 7, 5, 13, 10, 3, 4, 6, 8, 9, 11, 12, 14)");
 
                         if (!g.VarNOME.isEmpty())
                           g.VerificaTamanhoMinimo(10, QStringLiteral("NOME DO RESPONSAVEL PELA LIQUIDAÇÃO DA DESPESA"),
-                                                  QString(), g.VarNOME);
+                                                  g.VarNOME);
                         else
                           Falha(g, 10, QStringLiteral("VAZIO"), QString(), QStringLiteral("VAZIO"),
                                 QStringLiteral("GESTOR NÃO CADASTRADO PARA A UNIDADE ") + codlo);
@@ -372,4 +367,16 @@ ORDER BY 1, 2, 5, 6, 7)");
                         .valor(l["VAPAG"])
                         .grava();
                   }});
+}
+
+}  // namespace
+
+void RegistraConstrutoresDCDPagamentos(TDM_GerarArquivos &g) {
+  g.Construtores[604] = NP604;
+  g.Construtores[605] = CP605;
+  g.Construtores[609] = DP609;
+  g.Construtores[610] = EL610;
+  g.Construtores[611] = EG611;
+  g.Construtores[612] = LQ612;
+  g.Construtores[613] = PF613;
 }

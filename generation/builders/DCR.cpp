@@ -18,7 +18,7 @@ const QString kDiversos = QStringLiteral("DIVERSOS CONTRIBUINTES");
 
 // The court code of an extra-budget account: nine digits, unquoted.
 QString ContaExtra(const QString &codTce) {
-  return ZerosSemPontos(SomenteDigitos(ConverteConta(codTce, QStringLiteral("QZ"), QString())), 9);
+  return ZerosSemPontos(SoNumeros(ConverteConta(codTce, QStringLiteral("QZ"), QString())), 9);
 }
 
 // How a receipt was paid into the account, prepared before its line.
@@ -60,7 +60,7 @@ Pagamento PreparaPagamento(Linha &l, const char *balcoDaConta) {
 
 // The annulments' "HISTO" check, the same in both files.
 void VerificaHistoricoAnulacao(TDM_GerarArquivos &g, Linha &l) {
-  g.VerificaTamanhoMinimo(13, QStringLiteral("HISTORICO DA ANULAÇÃO"), QString(), l.texto("HISTO"));
+  g.VerificaTamanhoMinimo(13, QStringLiteral("HISTORICO DA ANULAÇÃO"), l.texto("HISTO"));
 }
 
 // --- TR 401 -----------------------------------------------------------------
@@ -111,8 +111,10 @@ void TR401(TDM_GerarArquivos &g) {
                                                                     : QStringLiteral("7");
                         const QString fonte = l.texto("ESPECFONTE");
                         Registro r(g);
-                        r.codigo(l["ORGAO"], 2).codigo(l["UNIDADE"], 2).texto(CodigoReceita(l.texto("CODRE")), 15);
-                        FonteRecurso(r, fonte)
+                        r.codigo(l["ORGAO"], 2)
+                            .codigo(l["UNIDADE"], 2)
+                            .texto(CodigoReceita(l.texto("CODRE")), 15)
+                            .fonteRecurso(fonte)
                             .texto(nlanc, 8)
                             .data(l["DTLAN"])
                             .plano(g.DataREF)
@@ -127,11 +129,11 @@ void TR401(TDM_GerarArquivos &g) {
                             .texto(ZerosEsquerdaLimpo(20, p.documento).trimmed(), 20)
                             .data(l["DTREC"])
                             .plano(p.forma)
-                            .armazenado(DetalheDaFonte(fonte))
+                            .limpoEntreAspas(DetalheDaFonte(fonte))
                             .grava();
 
                         g.CacheVALOR += l["VAREC"].AsFloat();
-                        g.VerificaTamanhoMinimo(11, QStringLiteral("HISTORICO DA RECEITA ORÇAMENTÁRIA"), QString(),
+                        g.VerificaTamanhoMinimo(11, QStringLiteral("HISTORICO DA RECEITA ORÇAMENTÁRIA"),
                                                 l.texto("HISTO"));
                       },
                   .oficio =
@@ -158,8 +160,10 @@ void AT402(TDM_GerarArquivos &g) {
   GeraArquivo(g, {.codigo = 402, .sql = sql, .porLinha = [&g](Linha &l) {
                     const QString fonte = l.texto("ESPECFONTE");
                     Registro r(g);
-                    r.codigo(l["ORGAO"], 2).codigo(l["UNIDADE"], 2).texto(CodigoReceita(l.texto("CODRE")), 15);
-                    FonteRecurso(r, fonte)
+                    r.codigo(l["ORGAO"], 2)
+                        .codigo(l["UNIDADE"], 2)
+                        .texto(CodigoReceita(l.texto("CODRE")), 15)
+                        .fonteRecurso(fonte)
                         .texto(l["NLANC"], 8)
                         .data(l["DTLAN"])
                         .data(l["DTREC"])
@@ -167,7 +171,7 @@ void AT402(TDM_GerarArquivos &g) {
                         .texto(QStringLiteral("T"), 1)
                         .valor(l["VAREC"])
                         .texto(l["HISTO"], 255)
-                        .armazenado(DetalheDaFonte(fonte))
+                        .limpoEntreAspas(DetalheDaFonte(fonte))
                         .grava();
                     VerificaHistoricoAnulacao(g, l);
                   }});
@@ -224,9 +228,8 @@ void TX403(TDM_GerarArquivos &g) {
                 .plano(p.forma)
                 .grava();
 
-            g.VerificaTamanhoMinimo(11, QStringLiteral("HISTORICO DA RECEITA EXTRA-ORÇAMENTÁRIA"), QString(),
-                                    l.texto("HISTO"));
-            g.VerificaTamanhoMinimo(14, QStringLiteral("NOME OU RAZÃO SOCIAL DO CONTRIBUINTE"), QString(), p.pagador);
+            g.VerificaTamanhoMinimo(11, QStringLiteral("HISTORICO DA RECEITA EXTRA-ORÇAMENTÁRIA"), l.texto("HISTO"));
+            g.VerificaTamanhoMinimo(14, QStringLiteral("NOME OU RAZÃO SOCIAL DO CONTRIBUINTE"), p.pagador);
           }});
 }
 

@@ -7,6 +7,7 @@
 // is DataDOC (year and month), except where said. SQL is spliced only from
 // the run's own values: the entity numbers, the period literals and the
 // municipality code reduced to a number.
+#include "core/funcoes.h"
 #include "core/BaseDados.h"
 #include "generation/builders/Construtor.h"
 #include "generation/builders/Grupos.h"
@@ -50,53 +51,51 @@ ORDER BY A.NUMLIC, M.CODCOMISS, B.CPF)");
   // and the reference.
   const QString fim = FormataValor(0, 2) + g.Barra + CampoTexto(QString(), 510) + g.Barra + CampoTexto(QString(), 510) +
                       g.Barra + CampoTexto(QString(), 255) + g.Barra + CampoTexto(QString(), 255) + g.Barra + g.DataDOC;
-  GeraArquivo(g, {.codigo = 501,
-                  .sql = sql,
-                  .porLinha =
-                      [&g, &fim](Linha &l) {
-                        const QString modalidade = Codigo(l.texto("MODLIC"), {{"CCO2", "1"},
-                                                                              {"CCO5", "1"},
-                                                                              {"TOM3", "2"},
-                                                                              {"TOM6", "2"},
-                                                                              {"CON4", "3"},
-                                                                              {"CON7", "3"},
-                                                                              {"PP01", "6"},
-                                                                              {"PE01", "6"}});
-                        const QString criterio = Codigo(l.texto("DISCR7"), {{"Menor Preco Unitario", "1"},
-                                                                            {"Menor Preco Global", "1"},
-                                                                            {"Melhor Tecnica", "2"},
-                                                                            {"Tecnica e Preco", "3"}});
-                        // The opening hour as hh:mm; the colon is no layout character, so four
-                        // digits remain. No hour reads as midnight.
-                        const QString abertura = HoraMinuto(l["HORABE"].AsTime());
-                        Registro(g, Registro::SemCampoAno)
-                            .data(l["DTENV"])
-                            .texto(l["NUMPROC"], 15)
-                            .texto(l["MODLIC_PROC"], 1)
-                            .texto(l["DISCR"], 510)
-                            .valor(l["VALOR"])
-                            .codigoDigitos(g.VarCPF, 11)
-                            .texto(g.VarNOME, 40)
-                            .codigoDigitos(l["CPF"], 11)
-                            .data(l["DATA"])
-                            .codigoDigitos(l["CODCOMISS"], 2)
-                            .codigoDigitos(g.VarCPF, 11)
-                            .texto(g.VarNOME, 40)
-                            .data(l["DTHOM"])
-                            .texto(abertura, 5)
-                            .data(l["DATAE"])
-                            .texto(modalidade, 1)
-                            .texto(criterio, 1)
-                            .plano(fim)
-                            .grava();
-                        g.VerificaTamanhoMinimo(6, QStringLiteral("Descrição do Objeto do Processo Admin."), QString(),
-                                                l.texto("DISCR"));
-                        g.VerificaTamanhoMinimo(9, QStringLiteral("Nome do Responsável pelo Parecer Jurídico"),
-                                                QString(), g.VarNOME);
-                        g.VerificaTamanhoMinimo(14, QStringLiteral("Nome do Responsável pela Homol. Ratif."), QString(),
-                                                g.VarNOME);
-                      },
-                  .aposConsulta = [&g] { g.LocalizaGestor(kUnidadeHomologacao); }});
+  GeraArquivo(
+      g, {.codigo = 501,
+          .sql = sql,
+          .porLinha =
+              [&g, &fim](Linha &l) {
+                const QString modalidade = Codigo(l.texto("MODLIC"), {{"CCO2", "1"},
+                                                                      {"CCO5", "1"},
+                                                                      {"TOM3", "2"},
+                                                                      {"TOM6", "2"},
+                                                                      {"CON4", "3"},
+                                                                      {"CON7", "3"},
+                                                                      {"PP01", "6"},
+                                                                      {"PE01", "6"}});
+                const QString criterio = Codigo(l.texto("DISCR7"), {{"Menor Preco Unitario", "1"},
+                                                                    {"Menor Preco Global", "1"},
+                                                                    {"Melhor Tecnica", "2"},
+                                                                    {"Tecnica e Preco", "3"}});
+                // The opening hour as hh:mm; the colon is no layout character, so four
+                // digits remain. No hour reads as midnight.
+                const QString abertura = HoraMinuto(l["HORABE"].AsTime());
+                Registro(g, Registro::SemCampoAno)
+                    .data(l["DTENV"])
+                    .texto(l["NUMPROC"], 15)
+                    .texto(l["MODLIC_PROC"], 1)
+                    .texto(l["DISCR"], 510)
+                    .valor(l["VALOR"])
+                    .codigoDigitos(g.VarCPF, 11)
+                    .texto(g.VarNOME, 40)
+                    .codigoDigitos(l["CPF"], 11)
+                    .data(l["DATA"])
+                    .codigoDigitos(l["CODCOMISS"], 2)
+                    .codigoDigitos(g.VarCPF, 11)
+                    .texto(g.VarNOME, 40)
+                    .data(l["DTHOM"])
+                    .texto(abertura, 5)
+                    .data(l["DATAE"])
+                    .texto(modalidade, 1)
+                    .texto(criterio, 1)
+                    .plano(fim)
+                    .grava();
+                g.VerificaTamanhoMinimo(6, QStringLiteral("Descrição do Objeto do Processo Admin."), l.texto("DISCR"));
+                g.VerificaTamanhoMinimo(9, QStringLiteral("Nome do Responsável pelo Parecer Jurídico"), g.VarNOME);
+                g.VerificaTamanhoMinimo(14, QStringLiteral("Nome do Responsável pela Homol. Ratif."), g.VarNOME);
+              },
+          .aposConsulta = [&g] { g.LocalizaGestor(kUnidadeHomologacao); }});
 }
 
 // --- PE 502 -----------------------------------------------------------------
@@ -131,7 +130,7 @@ ORDER BY A.NUMLIC)");
                         .plano(g.DataDOC)
                         .grava();
                     ++sequencia;
-                    g.VerificaTamanhoMinimo(7, QStringLiteral("DESCRIÇÃO DO VEICULO DE PUBLICAÇÃO"), QString(),
+                    g.VerificaTamanhoMinimo(7, QStringLiteral("DESCRIÇÃO DO VEICULO DE PUBLICAÇÃO"),
                                             l.texto("NOMPUBL"));
                   }});
 }
@@ -200,9 +199,9 @@ ORDER BY C.CODCOMISS, M.CPF)");
                         .data(l["DT_FIM_PI"])
                         .plano(g.DataDOC)
                         .grava();
-                    g.VerificaTamanhoMinimo(7, QStringLiteral("NOME DO MEMBRO DA COMISSÃO DE LICITAÇÃO"), QString(),
+                    g.VerificaTamanhoMinimo(7, QStringLiteral("NOME DO MEMBRO DA COMISSÃO DE LICITAÇÃO"),
                                             l.texto("NOME"));
-                    g.VerificaTamanhoMinimo(8, QStringLiteral("ENDEREÇO DO MEMBRO DA COMISSÃO DE LICITAÇÃO"), QString(),
+                    g.VerificaTamanhoMinimo(8, QStringLiteral("ENDEREÇO DO MEMBRO DA COMISSÃO DE LICITAÇÃO"),
                                             l.texto("ENDERECO"));
                   }});
 }
@@ -237,10 +236,8 @@ ORDER BY PROLIC.NUMLIC, DESFOR.NOME, DESFOR.CODIF)");
                         .texto(l["UF"], 2)
                         .plano(g.DataDOC)
                         .grava();
-                    g.VerificaTamanhoMinimo(7, QStringLiteral("NOME DO LICITANTE OU FORNECEDOR"), QString(),
-                                            l.texto("NOME"));
-                    g.VerificaTamanhoMinimo(8, QStringLiteral("ENDEREÇO DO LICITANTE OU FORNECEDOR"), QString(),
-                                            l.texto("ENDER"));
+                    g.VerificaTamanhoMinimo(7, QStringLiteral("NOME DO LICITANTE OU FORNECEDOR"), l.texto("NOME"));
+                    g.VerificaTamanhoMinimo(8, QStringLiteral("ENDEREÇO DO LICITANTE OU FORNECEDOR"), l.texto("ENDER"));
                   }});
 }
 
@@ -278,7 +275,7 @@ ORDER BY CADLIC.DATAE, CADPRO.NUMLIC, DESFOR.INSMF, CADPRO.ITEM, CADEST.DISC1, D
                         .plano(g.DataDOC)
                         .grava();
                     g.VerificaTamanhoMinimo(6, QStringLiteral("DESCRIÇÃO DO ITEM QUE COMPÕE O BEM OU SERVIÇO"),
-                                            QString(), l.texto("DISC1"));
+                                            l.texto("DISC1"));
                   }});
 }
 
@@ -307,12 +304,17 @@ GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16
 ORDER BY 1, 2, 11, 14)",
           {{"MUNICIPIO", QString::number(g.CodMunicipio.toLongLong())}});
 
-  GeraArquivo(
-      g, {.codigo = 507, .sql = sql, .porLinha = [&g](Linha &l) {
-            Registro r(g, Registro::SemCampoAno);
-            r.data(l["DATAE"]).texto(l["NUMPROC"], 15).plano(AnoZeroZero());
-            FonteRecurso(ClassificacaoDespesa(r, l), l.texto("ESPECFONTE")).valor(l["VALOR"]).plano(g.DataDOC).grava();
-          }});
+  GeraArquivo(g, {.codigo = 507, .sql = sql, .porLinha = [&g](Linha &l) {
+                    Registro r(g, Registro::SemCampoAno);
+                    r.data(l["DATAE"])
+                        .texto(l["NUMPROC"], 15)
+                        .plano(AnoZeroZero())
+                        .classificacaoDespesa(l)
+                        .fonteRecurso(l.texto("ESPECFONTE"))
+                        .valor(l["VALOR"])
+                        .plano(g.DataDOC)
+                        .grava();
+                  }});
 }
 
 // --- CO 511 and CT 513 ------------------------------------------------------
@@ -359,8 +361,7 @@ void CO511(TDM_GerarArquivos &g) {
                         .plano(g.DataDOC)
                         .grava();
                     // The court's layout numbers the object 12.
-                    g.VerificaTamanhoMinimo(12, QStringLiteral("DESCRIÇÃO DO OBJETO DO CONTRATO"), QString(),
-                                            l.texto("OBJETO"));
+                    g.VerificaTamanhoMinimo(12, QStringLiteral("DESCRIÇÃO DO OBJETO DO CONTRATO"), l.texto("OBJETO"));
                   }});
 }
 
@@ -380,7 +381,7 @@ void CT513(TDM_GerarArquivos &g) {
                         .codigoDigitos(g.VarCPF, 11)
                         .digitos(l["CONTRATONUM"], 15)
                         .data(l["DTASSI"])
-                        .texto(SomenteDigitos(documento).size() == 14 ? QStringLiteral("1") : QStringLiteral("2"), 1)
+                        .texto(SoNumeros(documento).size() == 14 ? QStringLiteral("1") : QStringLiteral("2"), 1)
                         .digitos(documento, 25)
                         .texto(l["NOME"], 60)
                         .texto(l["ENDER"], 255)
@@ -390,8 +391,8 @@ void CT513(TDM_GerarArquivos &g) {
                         .texto(l["UF"], 2)
                         .plano(g.DataDOC)
                         .grava();
-                    g.VerificaTamanhoMinimo(8, QStringLiteral("NOME DO CONTRATADO"), QString(), l.texto("NOME"));
-                    g.VerificaTamanhoMinimo(9, QStringLiteral("ENDEREÇO DO CONTRATADO"), QString(), l.texto("ENDER"));
+                    g.VerificaTamanhoMinimo(8, QStringLiteral("NOME DO CONTRATADO"), l.texto("NOME"));
+                    g.VerificaTamanhoMinimo(9, QStringLiteral("ENDEREÇO DO CONTRATADO"), l.texto("ENDER"));
                   }});
 }
 

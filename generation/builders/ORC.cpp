@@ -29,15 +29,18 @@ void FaltasDaFicha(TDM_GerarArquivos &g, Linha &l, int seqFonte, const QString &
 // --- DO 200 -----------------------------------------------------------------
 
 void DO200(TDM_GerarArquivos &g) {
-  // Every entity's budget; the law's parameters of the lowest entity that
-  // has them.
+  // Every entity's budget; the law's parameters from one row of PARAMORC,
+  // the four sub-selects taking the same row by one order over its own
+  // columns.
   const QString sql = Sql(g, R"(
-    SELECT (SELECT FIRST 1 P.LEI || '/' || EXTRACT(YEAR FROM P.DTLEI) FROM PARAMORC P ORDER BY P.EMPRESA) AS NUM_LEI,
+    SELECT (SELECT FIRST 1 P.LEI || '/' || EXTRACT(YEAR FROM P.DTLEI) FROM PARAMORC P {ORDEM}) AS NUM_LEI,
            SUM(DESORC.DOTAC) AS VALOR,
-           (SELECT FIRST 1 P.PERCE FROM PARAMORC P ORDER BY P.EMPRESA) AS PERC,
-           (SELECT FIRST 1 P.DTLEI FROM PARAMORC P ORDER BY P.EMPRESA) AS DTLEI,
-           (SELECT FIRST 1 P.DTPUBLICACAO FROM PARAMORC P ORDER BY P.EMPRESA) AS DTPUBLIC
-    FROM DESORC)");
+           (SELECT FIRST 1 P.PERCE FROM PARAMORC P {ORDEM}) AS PERC,
+           (SELECT FIRST 1 P.DTLEI FROM PARAMORC P {ORDEM}) AS DTLEI,
+           (SELECT FIRST 1 P.DTPUBLICACAO FROM PARAMORC P {ORDEM}) AS DTPUBLIC
+    FROM DESORC)",
+                          {{"ORDEM", QStringLiteral("ORDER BY P.LEI NULLS LAST, P.DTLEI NULLS LAST, "
+                                                    "P.DTPUBLICACAO NULLS LAST, P.PERCE NULLS LAST")}});
 
   GeraArquivo(g, {.codigo = 200, .sql = sql, .porLinha = [&g](Linha &l) {
                     const double valor = l["VALOR"].AsFloat();
@@ -84,15 +87,20 @@ void RE201(TDM_GerarArquivos &g) {
 
   GeraArquivo(g, {.codigo = 201, .sql = sql, .porLinha = [&g](Linha &l) {
                     Registro r(g);
-                    r.codigo(l["ORGAO"], 2).codigo(l["UNIDADE"], 2).texto(CodigoReceita(l.texto("CODRE")), 15);
-                    FonteRecurso(r, l.texto("ESPECFONTE")).texto(l["NOMRE"], 120).valor(l["TOTOR"]).atual();
+                    r.codigo(l["ORGAO"], 2)
+                        .codigo(l["UNIDADE"], 2)
+                        .texto(CodigoReceita(l.texto("CODRE")), 15)
+                        .fonteRecurso(l.texto("ESPECFONTE"))
+                        .texto(l["NOMRE"], 120)
+                        .valor(l["TOTOR"])
+                        .atual();
 
                     FaltasDaFicha(
                         g, l, 8, QStringLiteral("ACESSE O MÓDULO NO ORÇAMENTO E VERIFIQUE A MESMA!"),
                         QStringLiteral("O CÓDIGO DA FONTE DE RECURSO (FONTE QZ) PRECISA SER PARAMETRIZADO NA FICHA DO "
                                        "ORÇAMENTO DA RECEITA"));
                     r.grava();
-                    g.VerificaTamanhoMinimo(7, QStringLiteral("DESCRIÇÃO DA SUB-RUBRICA"), QString(), l.texto("NOMRE"));
+                    g.VerificaTamanhoMinimo(7, QStringLiteral("DESCRIÇÃO DA SUB-RUBRICA"), l.texto("NOMRE"));
                   }});
 }
 
@@ -116,8 +124,7 @@ void DE202(TDM_GerarArquivos &g) {
                         .texto(l["NOME"], 120)
                         .valor(l["DOTAC"])
                         .grava();
-                    g.VerificaTamanhoMinimo(7, QStringLiteral("DESCRIÇÃO DO ELEMENTO DE DESPESA"), QString(),
-                                            l.texto("NOME"));
+                    g.VerificaTamanhoMinimo(7, QStringLiteral("DESCRIÇÃO DO ELEMENTO DE DESPESA"), l.texto("NOME"));
                   }});
 }
 
@@ -152,10 +159,8 @@ void PA203(TDM_GerarArquivos &g) {
                         .texto(l["NOME"], 255)
                         .valor(l["DOTAC"])
                         .grava();
-                    g.VerificaTamanhoMinimo(13, QStringLiteral("NOME DO PROJETO OU ATIVIDADE"), QString(),
-                                            l.texto("NOME"));
-                    g.VerificaTamanhoMinimo(14, QStringLiteral("DESCRIÇÃO DO PROJETO OU ATIVIDADE"), QString(),
-                                            l.texto("NOME"));
+                    g.VerificaTamanhoMinimo(13, QStringLiteral("NOME DO PROJETO OU ATIVIDADE"), l.texto("NOME"));
+                    g.VerificaTamanhoMinimo(14, QStringLiteral("DESCRIÇÃO DO PROJETO OU ATIVIDADE"), l.texto("NOME"));
                   }});
 }
 
@@ -174,16 +179,7 @@ void EP204(TDM_GerarArquivos &g) {
 
   GeraArquivo(g, {.codigo = 204, .sql = sql, .porLinha = [&g](Linha &l) {
                     Registro r(g);
-                    r.codigo(l["ORGAO"], 2)
-                        .codigo(l["UNIDADE"], 2)
-                        .codigo(l["FUNCAO"], 2)
-                        .codigo(l["SUBFUNCAO"], 3)
-                        .codigo(l["PROGRAMA"], 4)
-                        .texto(l["PROJTIP"], 1)
-                        .codigo(l["PROJATIV"], 3)
-                        .codigo(l["ACAO"], 4)
-                        .digitos(l["CATEC"], 8);
-                    FonteRecurso(r, l.texto("ESPECFONTE")).valor(l["DOTAC"]).atual();
+                    r.classificacaoDespesa(l).fonteRecurso(l.texto("ESPECFONTE")).valor(l["DOTAC"]).atual();
 
                     FaltasDaFicha(g, l, 14, QStringLiteral("INFORME UMA FONTE VÁLIDA NO MÓDULO ORÇAMENTO"),
                                   QStringLiteral(
@@ -205,8 +201,7 @@ void PG205(TDM_GerarArquivos &g) {
 
   GeraArquivo(g, {.codigo = 205, .sql = sql, .porLinha = [&g](Linha &l) {
                     Registro(g).codigo(l["PROGRAMA"], 4).texto(l["NOME"], 120).grava();
-                    g.VerificaTamanhoMinimo(5, QStringLiteral("NOME DO PROGRAMA DE GOVERNO"), QString(),
-                                            l.texto("NOME"));
+                    g.VerificaTamanhoMinimo(5, QStringLiteral("NOME DO PROGRAMA DE GOVERNO"), l.texto("NOME"));
                   }});
 }
 

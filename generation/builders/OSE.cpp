@@ -64,16 +64,16 @@ ORDER BY O.ORGAO_OBR, O.UNI_ORCAMENTARIA_OBR, O.CODIGO_OBR)");
                         .grava();
                     // From the second check on, the court's layout numbers the field one
                     // less than its place in the line.
-                    g.VerificaTamanhoMinimo(9, QStringLiteral("DESCRIÇÃO DA OBRA OU SERVIÇO DE ENGENHARIA"), QString(),
+                    g.VerificaTamanhoMinimo(9, QStringLiteral("DESCRIÇÃO DA OBRA OU SERVIÇO DE ENGENHARIA"),
                                             l.texto("DESCRICAO_OBR"));
-                    g.VerificaTamanhoMinimo(15, QStringLiteral("NOME DO ENGENHEIRO RESPONSAVEL PELA OBRA"), QString(),
+                    g.VerificaTamanhoMinimo(15, QStringLiteral("NOME DO ENGENHEIRO RESPONSAVEL PELA OBRA"),
                                             l.texto("NOME_ENGENHEIRO_OBR"));
-                    g.VerificaTamanhoMinimo(19, QStringLiteral("NOME DA EMPRESA DE ENGENHARIA"), QString(),
+                    g.VerificaTamanhoMinimo(19, QStringLiteral("NOME DA EMPRESA DE ENGENHARIA"),
                                             l.texto("NOME_EMP_ENGENHEIRO_OBR"));
-                    g.VerificaTamanhoMinimo(22, QStringLiteral("ENDEREÇO DA EMPRESA DE ENGENHARIA"), QString(),
+                    g.VerificaTamanhoMinimo(22, QStringLiteral("ENDEREÇO DA EMPRESA DE ENGENHARIA"),
                                             l.texto("ENDERECO_EMP_OBR"));
                     g.VerificaTamanhoMinimo(24, QStringLiteral("NOME DO MUNICIPIO EM QUE ESTA A EMPRESA DE ENGENHARIA"),
-                                            QString(), l.texto("CIDADE_EMP_OBR"));
+                                            l.texto("CIDADE_EMP_OBR"));
                   }});
 }
 

@@ -32,40 +32,40 @@ void DA805(TDM_GerarArquivos &g) {
     ORDER BY 1, 2, 6, 18, B.PKEMP, 19, 20, 4)");
 
   GeraArquivo(
-      g,
-      {.codigo = 805, .sql = sql, .porLinha = [&g](Linha &l) {
-         Registro(g)
-             .codigo(l["ORGAO"], 2)
-             .codigo(l["UNIDADE"], 2)
-             .digitos(l["CPF"], 11)
-             .texto(l["PORTARIA"], 10)
-             .data(l["DT_PORTARIA"])
-             .plano(AnoMes(l))
-             .texto(l["MOTIVO"], 255)
-             .texto(l["CIDADE"], 40)
-             .texto(l["UF"], 2)
-             .data(l["DT_SAIDA"])
-             .data(l["DT_CHEGADA"])
-             .valor(l["QTD"], 1)
-             .valor(l["VLR_UNI"])
-             .valor(l["VLR_TOTAL"])
-             .data(l["DTEMP"])
-             .codigoDigitos(l["NEMPG"], 8)
-             .codigo(l["NUMSUB"], 3)
-             .digitos(l["ORDPG"], 8)
-             .grava();
+      g, {.codigo = 805, .sql = sql, .porLinha = [&g](Linha &l) {
+            Registro(g)
+                .codigo(l["ORGAO"], 2)
+                .codigo(l["UNIDADE"], 2)
+                .digitos(l["CPF"], 11)
+                .texto(l["PORTARIA"], 10)
+                .data(l["DT_PORTARIA"])
+                .plano(AnoMes(l))
+                .texto(l["MOTIVO"], 255)
+                .texto(l["CIDADE"], 40)
+                .texto(l["UF"], 2)
+                .data(l["DT_SAIDA"])
+                .data(l["DT_CHEGADA"])
+                .valor(l["QTD"], 1)
+                .valor(l["VLR_UNI"])
+                .valor(l["VLR_TOTAL"])
+                .data(l["DTEMP"])
+                .codigoDigitos(l["NEMPG"], 8)
+                .codigo(l["NUMSUB"], 3)
+                .digitos(l["ORDPG"], 8)
+                .grava();
 
-         const QString portaria = l.texto("PORTARIA");
-         if (Vazio(portaria))
-           Falha(g, 7,
-                 QStringLiteral("EMPENHO: ") + l.texto("NEMPG") + QStringLiteral(" - ENTIDADE: ") + l.texto("EMPRESA"),
-                 QStringLiteral(
-                     "Verifique a Diária no Sistema de Contas > Liquidação ou no Menu Cadastro > Diárias deste "
-                     "Sistema."),
-                 portaria, QStringLiteral("Numero da Portaria da Diária não foi Informado."));
-         g.VerificaTamanhoMinimo(10, QStringLiteral("DESCRIÇÃO DO MOTIVO DA DIÁRIA"), QString(), l.texto("MOTIVO"));
-         g.VerificaTamanhoMinimo(11, QStringLiteral("NOME DA CIDADE DESTINO DA DIÁRIA"), QString(), l.texto("CIDADE"));
-       }});
+            const QString portaria = l.texto("PORTARIA");
+            if (Vazio(portaria))
+              Falha(
+                  g, 7,
+                  QStringLiteral("EMPENHO: ") + l.texto("NEMPG") + QStringLiteral(" - ENTIDADE: ") + l.texto("EMPRESA"),
+                  QStringLiteral(
+                      "Verifique a Diária no Sistema de Contas > Liquidação ou no Menu Cadastro > Diárias deste "
+                      "Sistema."),
+                  portaria, QStringLiteral("Numero da Portaria da Diária não foi Informado."));
+            g.VerificaTamanhoMinimo(10, QStringLiteral("DESCRIÇÃO DO MOTIVO DA DIÁRIA"), l.texto("MOTIVO"));
+            g.VerificaTamanhoMinimo(11, QStringLiteral("NOME DA CIDADE DESTINO DA DIÁRIA"), l.texto("CIDADE"));
+          }});
 }
 
 // --- TF 807 -----------------------------------------------------------------
@@ -112,9 +112,8 @@ void TF807(TDM_GerarArquivos &g) {
                         .valor(l["VALORCONT"])
                         .grava();
 
-                    g.VerificaTamanhoMinimo(8, QStringLiteral("NOME OU RAZÃO SOCIAL DO ORGÃO"), QString(),
-                                            l.texto("NOMEORGAO"));
-                    g.VerificaTamanhoMinimo(9, QStringLiteral("DESCRIÇÃO DO OBJETO DE TRANSFERENCIA"), QString(),
+                    g.VerificaTamanhoMinimo(8, QStringLiteral("NOME OU RAZÃO SOCIAL DO ORGÃO"), l.texto("NOMEORGAO"));
+                    g.VerificaTamanhoMinimo(9, QStringLiteral("DESCRIÇÃO DO OBJETO DE TRANSFERENCIA"),
                                             l.texto("HISTO"));
                   }});
 }

@@ -139,7 +139,7 @@ void BP980(TDM_GerarArquivos &g) {
                         .texto(l["AREAIMOVEL"], 10)
                         .grava();
 
-                    g.VerificaTamanhoMinimo(6, QStringLiteral("DESCRIÇÃO DO BEM"), QString(), l.texto("DISCR_PAT"));
+                    g.VerificaTamanhoMinimo(6, QStringLiteral("DESCRIÇÃO DO BEM"), l.texto("DISCR_PAT"));
                   }});
 }
 
@@ -185,7 +185,7 @@ void RB982(TDM_GerarArquivos &g) {
                         .grava();
 
                     g.VerificaTamanhoMinimo(15, QStringLiteral("DESCRIÇÃO DO MOTIVO DA REAVALIAÇÃO OU BAIXA DO BEM"),
-                                            QString(), l.texto("HISTORICO_MOV"));
+                                            l.texto("HISTORICO_MOV"));
                   }});
 }
 

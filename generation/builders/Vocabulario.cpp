@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/funcoes.h"
 #include "core/BaseDados.h"
 #include "generation/builders/Construtor.h"
 #include "generation/funcoes_tce.h"
@@ -74,8 +75,8 @@ QString AnoMes(Linha &l) { return AnoMes(l.texto("ANO"), l.texto("MES")); }
 
 QString AnoZeroZero() { return AnoExercicio + QStringLiteral("00"); }
 
-Registro &ClassificacaoDespesa(Registro &r, Linha &l) {
-  return r.codigo(l["ORGAO"], 2)
+Registro &Registro::classificacaoDespesa(Linha &l) {
+  return codigo(l["ORGAO"], 2)
       .codigo(l["UNIDADE"], 2)
       .codigo(l["FUNCAO"], 2)
       .codigo(l["SUBFUNCAO"], 3)
@@ -86,8 +87,8 @@ Registro &ClassificacaoDespesa(Registro &r, Linha &l) {
       .digitos(l["CATEC"], 8);
 }
 
-Registro &FonteRecurso(Registro &r, const QString &especificacao) {
-  return r.armazenado(especificacao.left(1)).armazenado(especificacao.mid(1, 9));
+Registro &Registro::fonteRecurso(const QString &especificacao) {
+  return limpoEntreAspas(especificacao.left(1)).limpoEntreAspas(especificacao.mid(1, 9));
 }
 
 void FaltaCodigoUG(TDM_GerarArquivos &g) {
@@ -103,6 +104,6 @@ void FaltaUnidade(TDM_GerarArquivos &g, int seq, const QString &solucao) {
   Falha(g, seq, kIdUnidade, solucao, kCampoVazio, kErroUnidade);
 }
 
-QString CodigoReceita(const QString &codre) { return SomenteDigitos(codre) + QStringLiteral("000"); }
+QString CodigoReceita(const QString &codre) { return SoNumeros(codre) + QStringLiteral("000"); }
 
 QString DetalheDaFonte(const QString &fonte) { return fonte.mid(4, 4); }

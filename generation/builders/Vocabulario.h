@@ -56,17 +56,6 @@ QString AnoMes(Linha &l);
 // The exercise year followed by "00" ("202200"): the budget's reference.
 QString AnoZeroZero();
 
-// The dotation's classification from the row's ORGAO, UNIDADE, FUNCAO,
-// SUBFUNCAO, PROGRAMA, PROJTIP, PROJATIV, ACAO and CATEC columns: codes on
-// 2, 2, 2, 3 and 4, the project kind as text 1, then codes on 3 and 4 and
-// the economic category's digits on 8.
-Registro &ClassificacaoDespesa(Registro &r, Linha &l);
-// The funding source (FONRO) in two quoted fields as stored: its first
-// character (the source group), then its characters 2 to 10 (the detail
-// code; shorter when the code is). Only a double quote or a comma, which
-// would break the line, is dropped (see Registro::armazenado).
-Registro &FonteRecurso(Registro &r, const QString &especificacao);
-
 // The managing-unit code that is not a whole number (blank included):
 // field written empty, status 0 and the run stopped (SEQ 4).
 void FaltaCodigoUG(TDM_GerarArquivos &g);
@@ -78,5 +67,5 @@ void FaltaUnidade(TDM_GerarArquivos &g, int seq, const QString &solucao);
 // ("1.1.1.2.04" gives "111204000").
 QString CodigoReceita(const QString &codre);
 // Characters 5 to 8 of the funding source (its detail), to be written with
-// Registro::armazenado, which drops what would break the line.
+// Registro::limpoEntreAspas, which drops what would break the line.
 QString DetalheDaFonte(const QString &fonte);

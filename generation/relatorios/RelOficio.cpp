@@ -94,10 +94,12 @@ void RelOficio::montaLinhas(QList<LinhaOficio> linhas) {
 
   const QFont texto = FonteRelatorio(8);
   const QFont negrito = FonteRelatorio(9, true);
+  // Every text of a row starts on the row's first line: a description that
+  // takes two lines grows downwards, its first line beside the name.
+  const Qt::Alignment esquerda = Qt::AlignLeft | Qt::AlignTop, direita = Qt::AlignRight | Qt::AlignTop;
   const auto valorEObs = [&](Banda &banda, const LinhaOficio &l) {
-    banda.texto(faixa(kValor, kObs - 2, 0, kLinhaTabela), ValorBrasileiro(l.valor), texto,
-                Qt::AlignRight | Qt::AlignVCenter);
-    banda.texto(faixa(kObs, kFim, 0, kLinhaTabela), l.obs, texto);
+    banda.texto(faixa(kValor, kObs - 2, 0, kLinhaTabela), ValorBrasileiro(l.valor), texto, direita);
+    banda.texto(faixa(kObs, kFim, 0, kLinhaTabela), l.obs, texto, esquerda);
   };
 
   for (qsizetype g = 0; g < grupos.size(); ++g) {
@@ -126,10 +128,9 @@ void RelOficio::montaLinhas(QList<LinhaOficio> linhas) {
 
       Banda arquivo;
       arquivo.texto(faixa(kLinhas, kNome, 0, kLinhaTabela),
-                    QStringLiteral("%1").arg(primeira.linhas, 6, 10, QLatin1Char('0')), texto);
-      arquivo.texto(faixa(kNome, kDescricao, 0, kLinhaTabela), primeira.arquivo, texto);
-      arquivo.textoQuebrado(faixa(kDescricao, kValor - 2, 0, kLinhaTabela), primeira.descricao, texto,
-                            Qt::AlignLeft | Qt::AlignVCenter);
+                    QStringLiteral("%1").arg(primeira.linhas, 6, 10, QLatin1Char('0')), texto, esquerda);
+      arquivo.texto(faixa(kNome, kDescricao, 0, kLinhaTabela), primeira.arquivo, texto, esquerda);
+      arquivo.textoQuebrado(faixa(kDescricao, kValor - 2, 0, kLinhaTabela), primeira.descricao, texto, esquerda);
       if (primeira.valor > 0 || primeira.ordem == 2) valorEObs(arquivo, primeira);
       arquivo.defineMantemComProxima(!detalhes.isEmpty());
       adiciona(arquivo);
@@ -149,6 +150,8 @@ void RelOficio::montaFechamento(const QList<Entidade> &entidades) {
   const double largura = larguraUtil();
   const QFont texto = FonteRelatorio(10);
   const QFont negrito = FonteRelatorio(9, true);
+  // A page that only closes the letter carries no column titles.
+  defineFimDaTabela();
 
   Banda unidades;
   unidades.linha(QLineF(0, 0.5, kFim, 0.5), 0.3);
@@ -172,16 +175,20 @@ void RelOficio::montaFechamento(const QList<Entidade> &entidades) {
              FonteRelatorio(9));
   adiciona(lote);
 
+  // The closing text goes under the last rows whenever it fits there; the
+  // greeting stays with the signatures it introduces.
   Banda encerramento;
-  const double alturaFinal = encerramento.textoQuebrado(
-      QRectF(0, 6, largura, kEspacoTexto),
-      QStringLiteral("Finalmente, atesto a legitimidade, veracidade e tempestividade das informações "
-                     "dos arquivos digitais, constantes nos disquetes aqui relacionados."),
-      texto, Qt::AlignJustify | Qt::AlignTop);
-  encerramento.texto(QRectF(0, 6 + alturaFinal + kEspacoTexto, largura, kEspacoTexto), QStringLiteral("Cordialmente,"),
-                     texto);
-  encerramento.defineMantemComProxima(true);
+  encerramento.textoQuebrado(QRectF(0, 6, largura, kEspacoTexto),
+                             QStringLiteral("Finalmente, atesto a legitimidade, veracidade e tempestividade das "
+                                            "informações dos arquivos digitais, constantes nos disquetes aqui "
+                                            "relacionados."),
+                             texto, Qt::AlignJustify | Qt::AlignTop);
   adiciona(encerramento);
+
+  Banda saudacao;
+  saudacao.texto(QRectF(0, kEspacoTexto, largura, kEspacoTexto), QStringLiteral("Cordialmente,"), texto);
+  saudacao.defineMantemComProxima(true);
+  adiciona(saudacao);
 
   // Signature lines side by side, each with its role under it.
   Banda assinaturas(34);

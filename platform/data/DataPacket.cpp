@@ -15,6 +15,7 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetError.h"
+#include "platform/text/MotivoDoSistema.h"
 #include "platform/data/MapaColunas.h"
 #include "platform/db/ValorExato.h"
 
@@ -201,7 +202,7 @@ QVariant parseValue(const FieldDef &d, const QString &t) {
 
 [[noreturn]] void readerFailed(const QXmlStreamReader &x) {
   if (x.error() == QXmlStreamReader::PrematureEndOfDocumentError) throw DataSetError(Texts::PacketTruncated());
-  throw DataSetError(Texts::PacketMalformed(x.errorString(), x.lineNumber()));
+  throw DataSetError(Texts::PacketMalformed(x.lineNumber(), x.columnNumber()));
 }
 
 void readFields(QXmlStreamReader &x, DataPacket::Packet &p) {
@@ -233,12 +234,14 @@ void readFields(QXmlStreamReader &x, DataPacket::Packet &p) {
   if (x.hasError()) readerFailed(x);
 }
 
-void readRows(QXmlStreamReader &x, DataPacket::Packet &p, qint64 tamanho) {
+void readRows(QXmlStreamReader &x, DataPacket::Packet &p) {
   QHash<QString, int> index;
   for (size_t i = 0; i < p.fields.size(); ++i) index.insert(p.fields[i].name, static_cast<int>(i));
-  // Every row costs the memory of all its fields, even an empty one: a
-  // packet whose rows would take far more memory than its text is refused.
-  const qint64 limiteCelulas = qMax<qint64>(qint64(1) << 20, 16 * qMax<qint64>(tamanho, 0));
+  // Every row costs the memory of all its fields, even an empty one: rows
+  // that would take far more memory than their own text are refused. Only
+  // the rows' text counts, so that a long list of fields followed by a few
+  // empty rows is refused before the rows are allocated.
+  const qint64 inicio = x.characterOffset();
   qint64 celulas = 0;
   bool haveOriginal = false;
   std::vector<QVariant> original;
@@ -248,7 +251,8 @@ void readRows(QXmlStreamReader &x, DataPacket::Packet &p, qint64 tamanho) {
       continue;
     }
     celulas += static_cast<qint64>(p.fields.size());
-    if (celulas > limiteCelulas) throw DataSetError(Texts::PacketTooLarge());
+    if (celulas > qMax<qint64>(qint64(1) << 20, 16 * (x.characterOffset() - inicio + 1)))
+      throw DataSetError(Texts::PacketTooLarge());
     std::vector<QVariant> values(p.fields.size());
     QString state;
     for (const QXmlStreamAttribute &a : x.attributes()) {
@@ -343,7 +347,7 @@ DataPacket::Packet DataPacket::read(QIODevice &device) {
       if (x.hasError()) readerFailed(x);
     } else if (x.name() == QLatin1String("ROWDATA")) {
       if (!sawFields) throw DataSetError(Texts::PacketNoFields());
-      readRows(x, p, device.size());
+      readRows(x, p);
     } else {
       x.skipCurrentElement();
     }
@@ -436,22 +440,20 @@ void DataPacket::writeFile(const QString &path, const Packet &packet) {
   struct stat antigo {};
   const bool existia = ::stat(destino.constData(), &antigo) == 0;
   const mode_t permissoes = existia ? (antigo.st_mode & 07777) : mode_t(0644);
+  // The system's reason goes with the refusal ("Sem espaço no disco").
+  const auto falhou = [&path](int erro) {
+    return DataSetError(Texts::CannotWriteFile(path) + QStringLiteral(": ") + text::MotivoDoSistema(erro));
+  };
   const int fd = ::open(temporario.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) throw DataSetError(Texts::CannotWriteFile(path));
-  const QByteArray &dados = buffer.data();
-  bool escrito = true;
-  for (qsizetype feito = 0; escrito && feito < dados.size();) {
-    const ssize_t n = ::write(fd, dados.constData() + feito, size_t(dados.size() - feito));
-    if (n < 0 && errno == EINTR) continue;
-    escrito = n > 0;
-    if (escrito) feito += n;
-  }
-  escrito = ::fchmod(fd, permissoes) == 0 && escrito;
-  escrito = ::close(fd) == 0 && escrito;
-  if (!escrito || (existia && ::unlink(destino.constData()) != 0 && errno != ENOENT) ||
-      std::rename(temporario.constData(), destino.constData()) != 0) {
+  if (fd < 0) throw falhou(errno);
+  int erro = text::GravaTudo(fd, buffer.data());
+  if (erro == 0 && ::fchmod(fd, permissoes) != 0) erro = errno;
+  if (::close(fd) != 0 && erro == 0) erro = errno;
+  if (erro == 0 && existia && ::unlink(destino.constData()) != 0 && errno != ENOENT) erro = errno;
+  if (erro == 0 && std::rename(temporario.constData(), destino.constData()) != 0) erro = errno;
+  if (erro != 0) {
     ::unlink(temporario.constData());
-    throw DataSetError(Texts::CannotWriteFile(path));
+    throw falhou(erro);
   }
 }
 

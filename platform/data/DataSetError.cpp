@@ -68,30 +68,30 @@ QString RecordDeleted() { return QStringLiteral("Record/Key deleted"); }
 QString TooManyRecords(qint64 rows) {
   return QStringLiteral("Too many records found: %1 rows matched one change").arg(rows);
 }
-QString CannotOpenFile(const QString &path) { return QStringLiteral("Cannot open file \"%1\"").arg(path); }
-QString CannotWriteFile(const QString &path) { return QStringLiteral("Cannot write file \"%1\"").arg(path); }
+QString CannotOpenFile(const QString &path) { return QStringLiteral("Não foi possível abrir o arquivo \"%1\"").arg(path); }
+QString CannotWriteFile(const QString &path) { return QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(path); }
 QString BadPacket(const QString &path, const QString &reason) {
-  return QStringLiteral("Invalid data packet \"%1\": %2").arg(path, reason);
+  return QStringLiteral("O arquivo \"%1\" não é um pacote de dados válido: %2").arg(path, reason);
 }
-QString PacketNotXml() { return QStringLiteral("not a data packet"); }
-QString PacketTruncated() { return QStringLiteral("the file ends before the packet does"); }
-QString PacketMalformed(const QString &detail, qint64 line) {
-  return QStringLiteral("malformed XML at line %1: %2").arg(line).arg(detail);
+QString PacketNotXml() { return QStringLiteral("não é um pacote de dados"); }
+QString PacketTruncated() { return QStringLiteral("o arquivo termina antes do fim do pacote"); }
+QString PacketMalformed(qint64 line, qint64 column) {
+  return QStringLiteral("XML malformado na linha %1, coluna %2").arg(line).arg(column);
 }
-QString PacketNoName() { return QStringLiteral("a field has no name"); }
-QString PacketNoFields() { return QStringLiteral("no field definitions"); }
+QString PacketNoName() { return QStringLiteral("um campo não tem nome"); }
+QString PacketNoFields() { return QStringLiteral("não há definição de campos"); }
 QString PacketUnknownType(const QString &field, const QString &type) {
-  return QStringLiteral("field '%1' has the unknown type '%2'").arg(field, type);
+  return QStringLiteral("o campo '%1' tem o tipo desconhecido '%2'").arg(field, type);
 }
 QString PacketBadValue(const QString &field, const QString &value) {
-  return QStringLiteral("field '%1' holds the invalid value '%2'").arg(field, value);
+  return QStringLiteral("o campo '%1' tem o valor inválido '%2'").arg(field, value);
 }
-QString PacketBadRowState(const QString &state) { return QStringLiteral("invalid row state '%1'").arg(state); }
-QString PacketTooLarge() { return QStringLiteral("the rows would take far more memory than the file's size"); }
+QString PacketBadRowState(const QString &state) { return QStringLiteral("situação de linha inválida '%1'").arg(state); }
+QString PacketTooLarge() { return QStringLiteral("as linhas ocupariam muito mais memória do que o tamanho do arquivo"); }
 QString PacketBadCharacter(const QString &field, const QString &character) {
-  return QStringLiteral("field '%1' holds the character %2, which the file cannot carry").arg(field, character);
+  return QStringLiteral("o campo '%1' contém o caractere %2, que o arquivo não comporta").arg(field, character);
 }
-QString PacketWriteFailed() { return QStringLiteral("the packet could not be written"); }
+QString PacketWriteFailed() { return QStringLiteral("o pacote não pôde ser montado"); }
 }  // namespace Texts
 
 }  // namespace vorda::data

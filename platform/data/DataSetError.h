@@ -66,7 +66,7 @@ QString CannotWriteFile(const QString &path);
 QString BadPacket(const QString &path, const QString &reason);
 QString PacketNotXml();
 QString PacketTruncated();
-QString PacketMalformed(const QString &detail, qint64 line);
+QString PacketMalformed(qint64 line, qint64 column);
 QString PacketNoName();
 QString PacketNoFields();
 QString PacketUnknownType(const QString &field, const QString &type);

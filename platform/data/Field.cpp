@@ -118,7 +118,8 @@ QString Field::AsString() const {
 }
 
 void Field::setAsString(const QString &v) {
-  if (def_.type == FieldType::String || def_.type == FieldType::Memo) setValue(v);
+  // A Money field reads the digits itself, exactly.
+  if (def_.type == FieldType::String || def_.type == FieldType::Memo || def_.type == FieldType::Money) setValue(v);
   else setValue(parseText(v));
 }
 
@@ -348,6 +349,20 @@ QVariant Field::convert(const QVariant &v) const {
       throw DataSetError(Texts::InvalidInteger(v.toString()));
     case FieldType::Float:
     case FieldType::Money: {
+      if (def_.type == FieldType::Money && mt == QMetaType::QString) {
+        // Typed digits go straight into the column's exact decimal: through
+        // a double, "12345678901234,5678" would come out as ...5684.
+        const QString t = v.toString().trimmed();
+        if (t.isEmpty()) return {};
+        db::Escalado e;
+        switch (db::Escalado::deTexto(t, Scale(), e)) {
+          case db::Escalado::Leitura::Lido:
+            checkRange(static_cast<long double>(e.valor), t);
+            return QVariant::fromValue(e);
+          case db::Escalado::Leitura::ForaDaFaixa: checkRange(std::numeric_limits<long double>::infinity(), t); break;
+          case db::Escalado::Leitura::Invalido: break;
+        }
+      }
       double d;
       if (isIntegral(mt) || isFloating(mt)) d = v.toDouble();
       else if (mt == QMetaType::QString) {

@@ -58,6 +58,9 @@ ColumnType kindOf(unsigned type, int scale, int subType) {
 // The engine's "arithmetic exception, numeric overflow" status, given to a
 // value refused before it reaches the engine.
 constexpr qint64 kNumericOutOfRange = 335544321;
+// "string right truncation", and the longest text a parameter carries.
+constexpr qint64 kTextoTruncado = 335544914;
+constexpr qsizetype kTextoMaximo = 32765;
 // "Cannot transliterate character between character sets".
 constexpr qint64 kTransliteracao = 335544565;
 
@@ -295,6 +298,16 @@ void Statement::execute() {
         charset = mt == QMetaType::QByteArray ? kCharsetNone : kCharsetWin1252;
         type = SQL_VARYING;
         scale = 0;
+        // A text parameter carries its length in 16 bits, and the engine
+        // takes no text longer than its longest VARCHAR: a longer one would
+        // be cut, so it is refused whole.
+        if (bytes.size() > kTextoMaximo)
+          throw DbError(QStringLiteral("O texto do parâmetro %1 tem %2 caracteres; a Base de Dados aceita até %3 "
+                                       "num campo de texto.")
+                            .arg(i + 1)
+                            .arg(bytes.size())
+                            .arg(kTextoMaximo),
+                        {kTextoTruncado});
       }
       b->setType(&st, i, type);
       if (type == SQL_VARYING) {

@@ -53,6 +53,66 @@ bool Escalado::comEscala(int nova, Escalado &saida) const {
   return true;
 }
 
+Escalado::Leitura Escalado::deTexto(QStringView texto, int escala, Escalado &saida) {
+  texto = texto.trimmed();
+  if (escala < 0 || escala > 18) return Leitura::Invalido;
+  bool negativo = false;
+  if (!texto.isEmpty() && (texto[0] == QLatin1Char('-') || texto[0] == QLatin1Char('+'))) {
+    negativo = texto[0] == QLatin1Char('-');
+    texto = texto.mid(1);
+  }
+  // The Brazilian form: a decimal comma, thousands (if any) in groups of
+  // three after dots; otherwise the C form with a decimal point.
+  QString inteiros, decimais;
+  const qsizetype virgula = texto.indexOf(QLatin1Char(','));
+  const auto soDigitos = [](QStringView t) {
+    for (QChar c : t)
+      if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+  };
+  if (virgula >= 0 || texto.count(QLatin1Char('.')) > 1) {
+    const QStringView parteInteira = virgula >= 0 ? texto.left(virgula) : texto;
+    const QStringView parteDecimal = virgula >= 0 ? texto.mid(virgula + 1) : QStringView();
+    const auto grupos = parteInteira.split(QLatin1Char('.'));
+    for (qsizetype g = 0; g < grupos.size(); ++g) {
+      const QStringView x = grupos[g];
+      if (!soDigitos(x) || (x.isEmpty() && grupos.size() > 1)) return Leitura::Invalido;
+      if (grupos.size() > 1 && (g == 0 ? x.size() > 3 : x.size() != 3)) return Leitura::Invalido;
+      inteiros += x;
+    }
+    if (!soDigitos(parteDecimal)) return Leitura::Invalido;
+    decimais = parteDecimal.toString();
+  } else {
+    const qsizetype ponto = texto.indexOf(QLatin1Char('.'));
+    const QStringView parteInteira = ponto >= 0 ? texto.left(ponto) : texto;
+    const QStringView parteDecimal = ponto >= 0 ? texto.mid(ponto + 1) : QStringView();
+    // "1.234" is a thousand and more in the Brazilian form.
+    if (ponto >= 0 && parteDecimal.size() == 3 && !parteInteira.isEmpty() && parteInteira.size() <= 3 &&
+        parteInteira[0] != QLatin1Char('0') && soDigitos(parteInteira) && soDigitos(parteDecimal)) {
+      inteiros = parteInteira.toString() + parteDecimal.toString();
+    } else {
+      if (!soDigitos(parteInteira) || !soDigitos(parteDecimal)) return Leitura::Invalido;
+      inteiros = parteInteira.toString();
+      decimais = parteDecimal.toString();
+    }
+  }
+  if (inteiros.isEmpty() && decimais.isEmpty()) return Leitura::Invalido;
+  // The magnitude in 128 bits; a digit past them is already out of range.
+  unsigned __int128 m = 0;
+  constexpr unsigned __int128 kTeto = (unsigned __int128)1 << 64;
+  const auto acrescenta = [&m](QChar c) {
+    if (m < kTeto) m = m * 10 + unsigned(c.unicode() - '0');
+  };
+  for (QChar c : inteiros) acrescenta(c);
+  for (int i = 0; i < escala; ++i) acrescenta(i < decimais.size() ? decimais[i] : QLatin1Char('0'));
+  if (decimais.size() > escala && decimais[escala] >= QLatin1Char('5')) m += 1;
+  const unsigned __int128 limite = negativo ? (unsigned __int128)1 << 63 : ((unsigned __int128)1 << 63) - 1;
+  if (m > limite) return Leitura::ForaDaFaixa;
+  saida.escala = escala;
+  saida.valor = negativo ? qint64(-(__int128)m) : qint64(m);
+  return Leitura::Lido;
+}
+
 bool operator==(const Escalado &a, const Escalado &b) {
   if (a.escala == b.escala) return a.valor == b.valor;
   Escalado x, y;

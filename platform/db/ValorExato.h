@@ -22,6 +22,13 @@ struct Escalado {
   // The same number with `escala` decimals (rounded half away from zero
   // when it has fewer); false when it does not fit 64 bits.
   bool comEscala(int escala, Escalado &saida) const;
+  // A number written in digits ("-12.345.678,5678" in the Brazilian form,
+  // or "12345678.5678"), read straight into `escala` decimals, rounded half
+  // away from zero on the digits written. Answers Invalido when the text is
+  // not such a number (an exponent, letters) and ForaDaFaixa when it does
+  // not fit 64 bits at that scale.
+  enum class Leitura { Lido, Invalido, ForaDaFaixa };
+  static Leitura deTexto(QStringView texto, int escala, Escalado &saida);
   friend bool operator==(const Escalado &a, const Escalado &b);
   friend bool operator!=(const Escalado &a, const Escalado &b) { return !(a == b); }
 };

@@ -4,9 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <stdexcept>
 
 #include "platform/text/Cp1252.h"
+#include "platform/text/LinhasDeTexto.h"
+#include "platform/text/MotivoDoSistema.h"
 
 namespace vorda::ini {
 
@@ -50,24 +53,28 @@ QString IniFile::findFile(const QString &folder, const QString &name) {
 
 bool IniFile::exists() const { return QFileInfo::exists(path_); }
 
-QStringList IniFile::load() const {
+QStringList IniFile::load(text::Codificacao *codificacao) const {
   QFile f(path_);
   if (!f.open(QIODevice::ReadOnly)) return {};
-  QString all = text::deCp1252(f.readAll());
-  all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QStringList lines = all.split(QLatin1Char('\n'));
-  if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  return lines;
+  const QByteArray bytes = f.readAll();
+  if (codificacao) *codificacao = text::CodificacaoDe(bytes);
+  return text::LinhasDeTexto(bytes);
 }
 
-void IniFile::save(const QStringList &lines) {
+void IniFile::save(const QStringList &lines, text::Codificacao codificacao) {
+  const auto falhou = [this] {
+    return std::runtime_error(
+        ("Não foi possível gravar o arquivo " + path_ + ": " + text::MotivoDoSistema(errno)).toStdString());
+  };
   QSaveFile f(path_);
-  if (!f.open(QIODevice::WriteOnly))
-    throw std::runtime_error(("Não foi possível gravar o arquivo " + path_).toStdString());
+  errno = 0;
+  if (!f.open(QIODevice::WriteOnly)) throw falhou();
   QString all = lines.join(QStringLiteral("\r\n"));
   all += QStringLiteral("\r\n");
-  f.write(text::paraCp1252(all));
-  if (!f.commit()) throw std::runtime_error(("Não foi possível gravar o arquivo " + path_).toStdString());
+  // A file an editor saved as Unicode stays so: its other values keep
+  // characters the code page has no room for.
+  f.write(text::CodificaTexto(all, codificacao));
+  if (!f.commit()) throw falhou();
 }
 
 bool IniFile::valueExists(const QString &section, const QString &key) const {
@@ -155,23 +162,38 @@ void recusaQuebraDeLinha(const QString &key, const QString &value) {
   if (value.contains(QLatin1Char('\n')) || value.contains(QLatin1Char('\r')))
     throw std::runtime_error(("O valor de " + key + " não pode ter quebra de linha.").toStdString());
 }
+// The file is Windows-1252: a character it cannot hold would come back "?".
+void recusaForaDoCp1252(const QString &path, const QString &key, const QString &value) {
+  const QString fora = text::foraDoCp1252(value);
+  if (!fora.isEmpty())
+    throw std::runtime_error(QStringLiteral("O valor \"%1\" de %2 contém o caractere \"%3\", que o arquivo %4 não "
+                                            "aceita.")
+                                 .arg(value, key, fora, QFileInfo(path).fileName())
+                                 .toStdString());
+}
+void recusaValor(const QString &path, const QString &key, const QString &value, text::Codificacao codificacao) {
+  recusaQuebraDeLinha(key, value);
+  if (codificacao == text::Codificacao::Cp1252) recusaForaDoCp1252(path, key, value);
+}
 }  // namespace
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value) {
-  recusaQuebraDeLinha(key, value);
-  QStringList lines = load();
+  text::Codificacao codificacao = text::Codificacao::Cp1252;
+  QStringList lines = load(&codificacao);
+  recusaValor(path_, key, value, codificacao);
   escreve(lines, section, key, value);
-  save(lines);
+  save(lines, codificacao);
 }
 
 void IniFile::writeStrings(const QString &section, const QList<QPair<QString, QString>> &values) {
-  for (const auto &[key, value] : values) recusaQuebraDeLinha(key, value);
-  QStringList lines = load();
+  text::Codificacao codificacao = text::Codificacao::Cp1252;
+  QStringList lines = load(&codificacao);
+  for (const auto &[key, value] : values) recusaValor(path_, key, value, codificacao);
   const QStringList antes = lines;
   for (const auto &[key, value] : values) escreve(lines, section, key, value);
   // A file that already holds every value is left as it is: no write, no
   // wait for the disk.
-  if (lines != antes || !QFile::exists(path_)) save(lines);
+  if (lines != antes || !QFile::exists(path_)) save(lines, codificacao);
 }
 
 void IniFile::writeInteger(const QString &section, const QString &key, int value) {

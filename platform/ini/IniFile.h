@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/text/LinhasDeTexto.h"
+
 namespace vorda::ini {
 
 // An INI file with the semantics of the Windows profile calls: sections and
@@ -25,7 +27,9 @@ class IniFile {
   QStringList keys(const QString &section) const;
 
   // Throws std::runtime_error when the file cannot be written, and when a
-  // value holds a line break (the file is then left as it was).
+  // value holds a line break or a character the file's code page cannot
+  // hold (the file is then left as it was). A file saved as Unicode (with
+  // its byte-order mark) is written back in the same form.
   void writeString(const QString &section, const QString &key, const QString &value);
   void writeInteger(const QString &section, const QString &key, int value);
   void writeBool(const QString &section, const QString &key, bool value);
@@ -38,8 +42,8 @@ class IniFile {
   static QString findFile(const QString &folder, const QString &name);
 
  private:
-  QStringList load() const;
-  void save(const QStringList &lines);
+  QStringList load(text::Codificacao *codificacao = nullptr) const;
+  void save(const QStringList &lines, text::Codificacao codificacao);
   QString path_;
 };
 

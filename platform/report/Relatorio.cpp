@@ -75,7 +75,7 @@ QList<Pagina> Relatorio::paginas() const {
   double y = 0;
   double inicioCorpo = 0;
 
-  auto novaPagina = [&] {
+  auto novaPagina = [&](bool comColunas) {
     Pagina p;
     p.numero = int(paginas.size()) + 1;
     p.tamanho = papel;
@@ -88,12 +88,14 @@ QList<Pagina> Relatorio::paginas() const {
       coloca(paginas.last(), numeracoes.last(), titulo_, margem_, y);
       y += titulo_.altura();
     }
-    coloca(paginas.last(), numeracoes.last(), colunas_, margem_, y);
-    y += colunas_.altura();
+    if (comColunas) {
+      coloca(paginas.last(), numeracoes.last(), colunas_, margem_, y);
+      y += colunas_.altura();
+    }
     inicioCorpo = y;
   };
 
-  novaPagina();
+  novaPagina(true);
   for (qsizetype i = 0; i < corpo_.size(); ++i) {
     // The band and those it keeps with: they move to a new page together.
     double bloco = 0;
@@ -101,7 +103,7 @@ QList<Pagina> Relatorio::paginas() const {
       bloco += corpo_[j].altura();
       if (!corpo_[j].mantemComProxima()) break;
     }
-    if (y + bloco > limite && y > inicioCorpo) novaPagina();
+    if (y + bloco > limite && y > inicioCorpo) novaPagina(fimTabela_ < 0 || i < fimTabela_);
     coloca(paginas.last(), numeracoes.last(), corpo_[i], margem_, y);
     y += corpo_[i].altura();
   }

@@ -2,7 +2,8 @@
 // A report made of bands on A4 paper. A layout fills it from plain data:
 //   page header    - top of every page;
 //   title          - first page only, under the page header;
-//   column header  - every page, under the title or the page header;
+//   column header  - under the title or the page header of every page that
+//                    holds rows of the table (see defineFimDaTabela);
 //   body bands     - group headers, detail rows and summary, in order;
 //   page footer    - foot of every page.
 // `paginas()` breaks the body into pages; painting, preview, print and PDF
@@ -44,6 +45,9 @@ class Relatorio {
   void defineCabecalhoColunas(const Banda &banda) { colunas_ = banda; }
   void defineRodapePagina(const Banda &banda) { rodape_ = banda; }
   void adiciona(const Banda &banda) { corpo_.append(banda); }
+  // The bands added from now on are no rows of the table: a page they start
+  // carries no column header. Without it every page carries one.
+  void defineFimDaTabela() { fimTabela_ = corpo_.size(); }
 
   // The pages, at least one. A body band goes to the next page when it does
   // not fit in what is left of the current one; a band marked to keep with
@@ -71,6 +75,7 @@ class Relatorio {
   double margem_;
   Banda cabecalho_, titulo_, colunas_, rodape_;
   QList<Banda> corpo_;
+  qsizetype fimTabela_ = -1;
 };
 
 }  // namespace vorda::report

@@ -314,7 +314,7 @@ bool TDM_Cadastro::Cancelar() {
   return true;
 }
 
-void TDM_Cadastro::Preenche(const std::vector<vorda::cad::Copia> &copias, const vorda::cad::Linha *linha) {
+void TDM_Cadastro::Preenche(const std::vector<vorda::cad::Copia> &copias, const vorda::cad::LinhaConsulta *linha) {
   if (!EmEdicao()) return;
   for (const vorda::cad::Copia &c : copias) {
     vorda::data::Field *f = cds_->FieldByName(c.campo);
@@ -346,7 +346,7 @@ bool TDM_Cadastro::ValidaSaida(const QString &controle, const QString &texto) {
     MostraMensagem(s.mensagemVazio, mtWarning);
     return true;
   }
-  const std::optional<vorda::cad::Linha> linha = parametros ? Consulta(s.sql, *parametros) : std::nullopt;
+  const std::optional<vorda::cad::LinhaConsulta> linha = parametros ? Consulta(s.sql, *parametros) : std::nullopt;
   rotulo(linha && s.textoRotulo ? s.textoRotulo(*linha) : QString());
   Preenche(s.copias, linha ? &*linha : nullptr);
   if (linha) return true;
@@ -355,11 +355,11 @@ bool TDM_Cadastro::ValidaSaida(const QString &controle, const QString &texto) {
   return false;
 }
 
-std::optional<vorda::cad::Linha> TDM_Cadastro::Consulta(const QString &sql, const QVariantList &parametros) {
+std::optional<vorda::cad::LinhaConsulta> TDM_Cadastro::Consulta(const QString &sql, const QVariantList &parametros) {
   vorda::db::Leitura q(dm->Conexao, sql, parametros);
   vorda::db::Statement &Qr = q.linhas();
   if (!Qr.next()) return std::nullopt;
-  vorda::cad::Linha linha;
+  vorda::cad::LinhaConsulta linha;
   for (int i = 0; i < Qr.columnCount(); ++i) linha.insert(Qr.column(i).name.toUpper(), Qr.get(i));
   return linha;
 }

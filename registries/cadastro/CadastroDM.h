@@ -60,7 +60,7 @@ class TDM_Cadastro : public QObject {
   bool VerificaNaSaida(const QString &controle, const QWidget *destino);
   // Fills the fields of `copias` from `linha`; null empties them. Only while
   // a record is being edited.
-  void Preenche(const std::vector<vorda::cad::Copia> &copias, const vorda::cad::Linha *linha);
+  void Preenche(const std::vector<vorda::cad::Copia> &copias, const vorda::cad::LinhaConsulta *linha);
   // The dataset is in insert or edit state.
   bool EmEdicao() const;
   // Drops whatever is not saved (the window closes while editing).
@@ -70,7 +70,7 @@ class TDM_Cadastro : public QObject {
 
   // Runs `sql` with its "?" parameters on a read-only transaction of its own
   // (the module's query Qr); the first row, or nothing.
-  static std::optional<vorda::cad::Linha> Consulta(const QString &sql, const QVariantList &parametros);
+  static std::optional<vorda::cad::LinhaConsulta> Consulta(const QString &sql, const QVariantList &parametros);
 
  protected:
   void ComandoTela(const QString &tipo, const QString &acao, QVariant &resultado, const QVariant &valor,

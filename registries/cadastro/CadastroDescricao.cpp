@@ -24,6 +24,14 @@ Campo Data(const QString &nome, Exigencia e) {
   return {.def = {.name = nome, .type = FieldType::Date, .required = e == Exigencia::Obrigatorio}};
 }
 
+Campo Data(const QString &nome, const QString &formato) {
+  return {.def = {.name = nome, .type = FieldType::Date}, .formato = formato};
+}
+
+Campo Dinheiro(const QString &nome) {
+  return {.def = {.name = nome, .type = FieldType::Money, .size = 2}, .formato = FormatoDinheiro};
+}
+
 Campo Hora(const QString &nome) { return {.def = {.name = nome, .type = FieldType::Time}}; }
 
 Campo Real(const QString &nome, const QString &formato) {

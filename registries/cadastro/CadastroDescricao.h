@@ -28,9 +28,9 @@ class QWidget;
 namespace vorda::cad {
 
 // A row of a check or lookup query: its columns by upper-case name.
-using Linha = QVariantMap;
+using LinhaConsulta = QVariantMap;
 // The text a label shows for a row.
-using TextoDaLinha = std::function<QString(const Linha &)>;
+using TextoDaLinha = std::function<QString(const LinhaConsulta &)>;
 
 enum class TipoControle {
   Edit,    // data-aware edit (TDBEdit); on a numeric field with a display
@@ -65,7 +65,7 @@ struct Pesquisa {
   QString sql;     // the generic lookup's select
   // A dialog of the registry's own instead of the generic lookup: the chosen
   // row, or nothing when cancelled.
-  std::function<std::optional<Linha>(QWidget *dono)> dialogo;
+  std::function<std::optional<LinhaConsulta>(QWidget *dono)> dialogo;
   std::vector<Copia> copias;  // what the chosen row fills
   // Cancel: the fields of `copias` become null (otherwise it changes nothing).
   bool limpaAoCancelar = false;
@@ -178,6 +178,12 @@ Campo Hora(const QString &nome);
 Campo Real(const QString &nome, const QString &formato = {});
 // The display format of money: "1.234,50".
 inline const QString FormatoDinheiro = QStringLiteral("#,0.00;-#,0.00");
+// The display format of a date: "31/03/2022".
+inline const QString FormatoData = QStringLiteral("dd/mm/yyyy");
+// A date shown by `formato`.
+Campo Data(const QString &nome, const QString &formato);
+// A money amount (two decimals) shown as "1.234,50".
+Campo Dinheiro(const QString &nome);
 
 // What the list-and-detail flavour adds: a detail dataset read by key, a
 // list page with its own select, a search by code or by name, and the

@@ -11,6 +11,12 @@
 //
 // The window owns its data module. Closing it in edit mode discards what
 // was not saved.
+//
+// A description-driven window needs no typed control members: the panel
+// builds, binds and checks every control from the description, and code
+// that must reach one asks by name (Controle<T>(nome)), which fails loudly
+// for a name the panel lacks. The typed members of the seven pension-regime
+// windows only mirror the panel for their names; no code reads them.
 #include <QDialog>
 #include <QString>
 

@@ -64,7 +64,9 @@ class Fluxo {
     }
   }
 
-  void Adiciona(QWidget *legenda, QLayout *celula, const vorda::cad::Controle &c, QWidget *dono) {
+  // `comRotulo`: the cell ends in a label that a lookup fills; when it is the
+  // last of its row it takes the rest of the row, so the text is not cut.
+  void Adiciona(QWidget *legenda, QLayout *celula, const vorda::cad::Controle &c, QWidget *dono, bool comRotulo) {
     if (colunas_ > 0) {
       const int coluna = indice_ / porColuna_, linha = indice_ % porColuna_ + 1;
       // Three grid columns per column of controls: caption, control, separator.
@@ -83,8 +85,14 @@ class Fluxo {
       return;
     }
     if (c.novaLinha && coluna_ > 0) NovaLinha();
+    ultimaComRotulo_ = nullptr;
     if (legenda) grade_->addWidget(legenda, linha_, coluna_, 1, c.extensao);
     grade_->addLayout(celula, linha_ + 1, coluna_, 1, c.extensao);
+    if (comRotulo) {
+      ultimaComRotulo_ = celula;
+      linhaComRotulo_ = linha_ + 1;
+      colunaComRotulo_ = coluna_;
+    }
     coluna_ += c.extensao;
     usada_ = true;
   }
@@ -98,12 +106,23 @@ class Fluxo {
   }
 
   void Fecha() {
+    EstendeRotulo();
     grade_->setColumnStretch(grade_->columnCount(), 1);
     grade_->setRowStretch(grade_->rowCount(), 1);
   }
 
  private:
+  // The last cell of the row just closed, when it ends in a lookup's label,
+  // spans to the grid's right edge (the spare width included).
+  void EstendeRotulo() {
+    if (!ultimaComRotulo_) return;
+    grade_->removeItem(ultimaComRotulo_);
+    grade_->addLayout(ultimaComRotulo_, linhaComRotulo_, colunaComRotulo_, 1, -1);
+    ultimaComRotulo_ = nullptr;
+  }
+
   void NovaLinha() {
+    EstendeRotulo();
     linha_ += 2;
     coluna_ = 0;
     usada_ = false;
@@ -112,6 +131,8 @@ class Fluxo {
   QGridLayout *grade_;
   int linha_ = 0, coluna_ = 0;
   bool usada_ = false;
+  QLayout *ultimaComRotulo_ = nullptr;
+  int linhaComRotulo_ = 0, colunaComRotulo_ = 0;
   int colunas_ = 0, porColuna_ = 1, indice_ = 0;
   QString cabecalho_;
 };
@@ -198,6 +219,7 @@ TCadastroPainel::TCadastroPainel(TDM_Cadastro &modulo, QWidget *parent) : QWidge
       porNome_.insert(nome, botao);
       celula->addWidget(botao);
     }
+    bool comRotulo = false;
     for (const QString &rotulo : {c.saida ? c.saida->rotulo : QString(), c.pesquisa ? c.pesquisa->rotulo : QString()}) {
       if (rotulo.isEmpty() || porNome_.contains(rotulo)) continue;
       auto *label = new QLabel(pai);
@@ -205,9 +227,10 @@ TCadastroPainel::TCadastroPainel(TDM_Cadastro &modulo, QWidget *parent) : QWidge
       label->setMinimumWidth(espaco::LarguraRotulo);
       porNome_.insert(rotulo, label);
       celula->addWidget(label, 1);
+      comRotulo = true;
     }
     if (c.tipo != TipoControle::Memo && c.tipo != TipoControle::Texto) celula->addStretch(1);
-    fluxo->Adiciona(legenda, celula, c, pai);
+    fluxo->Adiciona(legenda, celula, c, pai, comRotulo);
 
     if (w->focusPolicy() & Qt::TabFocus) {
       if (anterior) QWidget::setTabOrder(anterior, w);
@@ -383,7 +406,7 @@ void TCadastroPainel::PesquisaClick(const QString &botao) {
   verificando_ = true;
   auto *rotulo = qobject_cast<QLabel *>(porNome_.value(p.rotulo));
   if (rotulo) rotulo->clear();
-  const std::optional<vorda::cad::Linha> escolha =
+  const std::optional<vorda::cad::LinhaConsulta> escolha =
       p.dialogo ? p.dialogo(window()) : TFrmPesquisar::Escolhe(window(), p.titulo, p.sql);
   if (modulo_.EmEdicao()) {
     if (escolha) {

@@ -10,14 +10,16 @@
 #include "core/Espacos.h"
 #include "platform/ui/Widgets.h"
 
+namespace espaco = vorda::espaco;
+
 QWidget *CriaPainelTitulo(const QString &texto, QWidget *parent, QLabel **rotulo) {
   auto *painel = new TEvGradient(parent);
   painel->setBeginColor(QColor(0x1F, 0x4E, 0x79));
   painel->setEndColor(QColor(0x5B, 0x9B, 0xD5));
   painel->setDirection(TEvFillDirection::fdTopToBottom);
-  painel->setFixedHeight(vorda::espaco::AlturaTitulo);
+  painel->setFixedHeight(espaco::AlturaTitulo);
   auto *h = new QHBoxLayout(painel);
-  h->setContentsMargins(vorda::espaco::MargemTitulo, 2, vorda::espaco::MargemTitulo, 2);
+  h->setContentsMargins(espaco::MargemTitulo, espaco::Junto, espaco::MargemTitulo, espaco::Junto);
   auto *label = new QLabel(texto, painel);
   label->setStyleSheet(QStringLiteral("color: white; font: bold 11pt 'Tahoma'; background: transparent;"));
   h->addWidget(label);
@@ -30,7 +32,7 @@ TRzBitBtn *CriaBotaoCadastro(const char *nome, const QString &legenda, int tag, 
   auto *b = new TRzBitBtn(legenda, pai);
   b->setObjectName(QString::fromLatin1(nome));
   b->setAutoDefault(false);
-  b->setMinimumWidth(vorda::espaco::LarguraBotao);
+  b->setMinimumWidth(espaco::LarguraBotao);
   if (tag) DefineTag(b, tag);
   return b;
 }

@@ -19,6 +19,8 @@
 #include "registries/cadastro/CadastroTitulo.h"
 #include "registries/cadastro/ValidadorCampo.h"
 
+namespace espaco = vorda::espaco;
+
 using vorda::data::FieldType;
 
 QPointer<TFrmPesquisar> FrmPesquisar;
@@ -30,12 +32,12 @@ TFrmPesquisar::TFrmPesquisar(QWidget *dono) : QDialog(dono) {
   resize(640, 420);
   auto *v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 0);
-  v->setSpacing(4);
+  v->setSpacing(espaco::MargemEstreita);
   v->addWidget(CriaPainelTitulo(QStringLiteral("Pesquisar "), this, &LabTitulo));
   LabTitulo->setObjectName(QStringLiteral("LabTitulo"));
 
   auto *filtro = new QVBoxLayout;
-  filtro->setContentsMargins(vorda::espaco::Margem, 0, vorda::espaco::Margem, 0);
+  filtro->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   filtro->addWidget(new QLabel(QStringLiteral("Digite abaixo para Filtrar... (Para pesquisar outras colunas basta "
                                               "clicar na coluna desejada e digitar)"),
                                this));
@@ -58,7 +60,7 @@ TFrmPesquisar::TFrmPesquisar(QWidget *dono) : QDialog(dono) {
   v->addWidget(DBGrid1, 1);
 
   auto *base = new QHBoxLayout;
-  base->setContentsMargins(vorda::espaco::Margem, 0, vorda::espaco::Margem, vorda::espaco::Margem);
+  base->setContentsMargins(espaco::Margem, 0, espaco::Margem, espaco::Margem);
   LabCampo = new QLabel(this);
   LabCampo->setObjectName(QStringLiteral("LabCampo"));
   base->addWidget(LabCampo, 1);
@@ -153,8 +155,8 @@ bool TFrmPesquisar::eventFilter(QObject *objeto, QEvent *evento) {
   return QDialog::eventFilter(objeto, evento);
 }
 
-vorda::cad::Linha TFrmPesquisar::LinhaAtual() const {
-  vorda::cad::Linha linha;
+vorda::cad::LinhaConsulta TFrmPesquisar::LinhaAtual() const {
+  vorda::cad::LinhaConsulta linha;
   const bool temLinha = CdsPesquisa->Active() && !CdsPesquisa->IsEmpty();
   for (int i = 0; i < CdsPesquisa->FieldCount(); ++i) {
     const vorda::data::Field *f = CdsPesquisa->Fields(i);
@@ -163,12 +165,13 @@ vorda::cad::Linha TFrmPesquisar::LinhaAtual() const {
   return linha;
 }
 
-std::optional<vorda::cad::Linha> TFrmPesquisar::Escolhe(QWidget *dono, const QString &titulo, const QString &sql) {
+std::optional<vorda::cad::LinhaConsulta> TFrmPesquisar::Escolhe(QWidget *dono, const QString &titulo,
+                                                                const QString &sql) {
   auto *dialogo = new TFrmPesquisar(dono);
   FrmPesquisar = dialogo;
   if (!titulo.isEmpty()) dialogo->LabTitulo->setText(titulo);
   dialogo->VarPesqSQL = sql;
-  std::optional<vorda::cad::Linha> escolha;
+  std::optional<vorda::cad::LinhaConsulta> escolha;
   if (dialogo->exec() == QDialog::Accepted) escolha = dialogo->LinhaAtual();
   delete dialogo;
   return escolha;

@@ -35,7 +35,7 @@ class TFrmPesquisar : public QDialog {
 
   // Shows a lookup modally. The chosen row (columns by upper-case alias;
   // empty when the select gave no row), or nothing when cancelled.
-  static std::optional<vorda::cad::Linha> Escolhe(QWidget *dono, const QString &titulo, const QString &sql);
+  static std::optional<vorda::cad::LinhaConsulta> Escolhe(QWidget *dono, const QString &titulo, const QString &sql);
 
   // Set by the caller before showing.
   QString VarPesqSQL;
@@ -53,7 +53,7 @@ class TFrmPesquisar : public QDialog {
   vorda::data::DataSetModel *DsPesquisa;
 
   // The current row, columns by upper-case alias.
-  vorda::cad::Linha LinhaAtual() const;
+  vorda::cad::LinhaConsulta LinhaAtual() const;
 
   void FormShow();
   void EdtFiltroChange();

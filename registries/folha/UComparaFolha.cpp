@@ -15,6 +15,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/Espacos.h"
 #include "components/TPLUVDBGrid.h"
 #include "core/BaseDados.h"
 #include "core/Configuracao.h"
@@ -28,6 +29,8 @@
 #include "platform/ui/Dialogos.h"
 #include "registries/cadastro/CadastroGrade.h"
 #include "registries/cadastro/CadastroTitulo.h"
+
+namespace espaco = vorda::espaco;
 
 using vorda::data::FieldType;
 
@@ -122,8 +125,9 @@ TfrmComparaFolha::TfrmComparaFolha(QWidget *parent) : QDialog(parent) {
   auto &defs = cdsDados->FieldDefs();
   for (const char *nome : {"ARQ", "MUN", "ORGAO", "UNID", "REF"})
     defs.Add(QLatin1String(nome), FieldType::String, 10).fixedChar = true;
-  defs.Add(QStringLiteral("TIPO"), FieldType::String, 2).fixedChar = true;
+  // In the grid's column order: the date before the kind.
   defs.Add(QStringLiteral("DATA"), FieldType::Date);
+  defs.Add(QStringLiteral("TIPO"), FieldType::String, 2).fixedChar = true;
   defs.Add(QStringLiteral("VALOR"), FieldType::Money);
 
   GridLiq = new vorda::comp::TPLUVDBGrid(this);
@@ -151,11 +155,11 @@ TfrmComparaFolha::TfrmComparaFolha(QWidget *parent) : QDialog(parent) {
   for (QLabel *l : {LabTotalLiq, LabTotalArq}) l->setStyleSheet(QStringLiteral("font-weight: bold;"));
 
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(0, 0, 0, 8);
-  v->setSpacing(6);
+  v->setContentsMargins(0, 0, 0, espaco::Margem);
+  v->setSpacing(espaco::EntrePartes);
   v->addWidget(CriaPainelTitulo(QStringLiteral("Comparando Liquidações da Folha de Pagamento"), this));
   auto *corpo = new QVBoxLayout;
-  corpo->setContentsMargins(8, 0, 8, 0);
+  corpo->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   auto *linha1 = new QHBoxLayout;
   linha1->addWidget(new QLabel(QStringLiteral("Mês de Referência:"), this));
   linha1->addWidget(cboMesSIM);
@@ -172,10 +176,10 @@ TfrmComparaFolha::TfrmComparaFolha(QWidget *parent) : QDialog(parent) {
   corpo->addWidget(new QLabel(
       QStringLiteral("Selecione o Arquivo \"958\" \"FP\" \"CPF\" de Folha de Pagamento, para Comparação:"), this));
   auto *linha2 = new QHBoxLayout;
-  linha2->setSpacing(2);
+  linha2->setSpacing(espaco::Junto);
   linha2->addWidget(EditArq, 1);
   linha2->addWidget(EditArqBtn);
-  linha2->addSpacing(6);
+  linha2->addSpacing(espaco::EntrePartes);
   linha2->addWidget(BitProcesso);
   linha2->addWidget(BitCopia);
   corpo->addLayout(linha2);
@@ -241,10 +245,11 @@ void TfrmComparaFolha::BitPesquisarClick() {
   const QDate fim(ano, m, DiasDoMes(m, ano));
   cdsLIQ->Close();
   // A liquidation is listed once, however many payroll types its category has.
+  // The columns come in the grid's order.
   cdsLIQ->setCommandText(QStringLiteral(
-      "SELECT D.CATEC, Z.CODIGO_ORG, Z.EMPRESA, D.DATAE, D.NEMPG, A.DATAE AS DTLIQ, "
-      "EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES, '000' AS NUMSUB, "
-      "CAST(COALESCE(SUBSTRING(D.KORVI_TIPOFOLHA FROM 1 FOR 2), '00') AS VARCHAR(2)) AS TIPO, SUM(A.VADEM) AS VADEM "
+      "SELECT D.CATEC, CAST(COALESCE(SUBSTRING(D.KORVI_TIPOFOLHA FROM 1 FOR 2), '00') AS VARCHAR(2)) AS TIPO, "
+      "Z.CODIGO_ORG, Z.EMPRESA, D.DATAE, D.NEMPG, '000' AS NUMSUB, A.DATAE AS DTLIQ, "
+      "EXTRACT(YEAR FROM A.DATAE) AS ANO, EXTRACT(MONTH FROM A.DATAE) AS MES, SUM(A.VADEM) AS VADEM "
       "FROM VIEWLIQ A "
       "INNER JOIN DESPES D ON D.PKEMP = A.PKEMP "
       "INNER JOIN DESDIS B ON B.FICHA = D.FICHA "
@@ -294,7 +299,7 @@ void TfrmComparaFolha::BitProcessoClick() {
   cdsDados->CreateDataSet();
   for (const LinhaFP &l : linhas)
     cdsDados->AppendRecord(
-        QList<QVariant>{l.arq, l.mun, l.orgao, l.unid, l.ref, l.tipo, l.data, double(l.valor) / 10000.0});
+        QList<QVariant>{l.arq, l.mun, l.orgao, l.unid, l.ref, l.data, l.tipo, double(l.valor) / 10000.0});
   cdsDados->MergeChangeLog();
   // The scratch list is replaced only once its new contents are written.
   const QString destino = ArquivoLista();

@@ -11,6 +11,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/Espacos.h"
 #include "components/TPLUVDBGrid.h"
 #include "core/BaseDados.h"
 #include "core/UFundo.h"
@@ -20,6 +21,8 @@
 #include "registries/cadastro/CadastroTitulo.h"
 #include "registries/folha/uDM_Folha.h"
 
+namespace espaco = vorda::espaco;
+
 namespace {
 const QStringList kTiposFolha{
     QStringLiteral("AN - Ativo Normal"),         QStringLiteral("AC - Ativo Complementar"),
@@ -27,30 +30,58 @@ const QStringList kTiposFolha{
     QStringLiteral("IC - Inativo Complementar"), QStringLiteral("ID - Inativo 13º Salário"),
     QStringLiteral("PN - Pensionista Normal"),   QStringLiteral("PC - Pensionista Complementar"),
 };
+bool Separador(const QString &texto, int pos) { return texto.at(pos) == QLatin1Char('.'); }
+
+// A blank typed into a group stays in that group, as a digit would: the mask
+// alone drops it and pulls the next digits into the group.
+class BrancoNaMascara : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject *alvo, QEvent *evento) override {
+    if (evento->type() != QEvent::KeyPress) return false;
+    auto *tecla = static_cast<QKeyEvent *>(evento);
+    if (tecla->text() != QLatin1String(" ")) return false;
+    auto *edit = static_cast<QLineEdit *>(alvo);
+    if (edit->isReadOnly()) return true;
+    QString texto = TextoDaMascara(edit);
+    int pos = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const int fim = edit->hasSelectedText() ? edit->selectionEnd() : pos;
+    for (int i = pos; i < fim; ++i)
+      if (!Separador(texto, i)) texto[i] = QLatin1Char(' ');
+    while (pos < texto.size() && Separador(texto, pos)) ++pos;
+    if (pos < texto.size()) {
+      texto[pos] = QLatin1Char(' ');
+      ++pos;
+    }
+    while (pos < texto.size() && Separador(texto, pos)) ++pos;
+    edit->setText(texto);
+    edit->setCursorPosition(pos);
+    return true;
+  }
+};
+
 }  // namespace
 
 void PreparaMascaraCategoria(QLineEdit *edit) {
   // Optional digits, shown as "_" while unfilled.
   edit->setInputMask(QStringLiteral("0.0.00.00.00;_"));
-}
-
-QString TextoDaMascara(const QLineEdit *edit) {
-  QString texto = edit->displayText();
-  return texto.replace(QLatin1Char('_'), QLatin1Char(' '));
+  edit->installEventFilter(new BrancoNaMascara(edit));
 }
 
 TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmFolha"));
   setWindowTitle(QStringLiteral("Identificação dos Tipos da Folha de Pagamento"));
   resize(620, 520);
-  _DM_Folha = new TDM_Folha(this);
+  DM_Folha = new TDM_Folha(this);
 
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(0, 0, 0, 8);
-  v->setSpacing(6);
+  v->setContentsMargins(0, 0, 0, espaco::Margem);
+  v->setSpacing(espaco::EntrePartes);
   v->addWidget(CriaPainelTitulo(QStringLiteral("Identificação dos Tipos da Folha de Pagamento"), this));
   auto *sub = new QLabel(QStringLiteral("Mantenha na Lista abaixo o Relacionamento:"), this);
-  sub->setContentsMargins(8, 0, 8, 0);
+  sub->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   v->addWidget(sub);
 
   auto *grupo = new QGroupBox(QStringLiteral(" Relacione os Campos e Clique em \"Adicionar Item\": "), this);
@@ -73,7 +104,7 @@ TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
   cboTipo_Folha->setCurrentIndex(-1);
   g->addWidget(new QLabel(QStringLiteral("Categoria Econômica :"), grupo), 0, 0);
   auto *cat = new QHBoxLayout;
-  cat->setSpacing(2);
+  cat->setSpacing(espaco::Junto);
   cat->addWidget(edCATEC, 1);
   cat->addWidget(btnEntidade);
   g->addLayout(cat, 1, 0);
@@ -85,10 +116,10 @@ TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
   BitInserir->setObjectName(QStringLiteral("BitInserir"));
   g->addWidget(BitInserir, 1, 3);
   auto *meio = new QVBoxLayout;
-  meio->setContentsMargins(8, 0, 8, 0);
+  meio->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   meio->addWidget(grupo);
 
-  ds_ = new vorda::data::DataSetModel(_DM_Folha->cdsFOLHA, this);
+  ds_ = new vorda::data::DataSetModel(DM_Folha->cdsFOLHA, this);
   DBGrid1 = new vorda::comp::TPLUVDBGrid(this);
   DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
   DBGrid1->setModel(ds_);
@@ -102,13 +133,13 @@ TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
   BitBtn1 = new QPushButton(QStringLiteral("&Voltar"), this);
   BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
   auto *botoes = new QHBoxLayout;
-  botoes->setContentsMargins(8, 0, 8, 0);
+  botoes->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   botoes->addWidget(BitExcluir);
   botoes->addStretch(1);
   botoes->addWidget(BitBtn1);
   v->addLayout(botoes);
 
-  _DM_Folha->Tela = {cboTipo, cboTipo_Folha, edCATEC};
+  DM_Folha->Tela = {cboTipo, cboTipo_Folha, edCATEC};
   EscolheCategoria = [this] {
     TFrmPesCATEC pesquisa(this);
     return pesquisa.exec() == QDialog::Accepted ? pesquisa.CategoriaAtual() : QString();
@@ -125,8 +156,8 @@ TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
 
 TFrmFolha::~TFrmFolha() = default;
 
-void TFrmFolha::BitInserirClick() { _DM_Folha->_Inserir(); }
-void TFrmFolha::BitExcluirClick() { _DM_Folha->_Excluir(); }
+void TFrmFolha::BitInserirClick() { DM_Folha->Inserir(); }
+void TFrmFolha::BitExcluirClick() { DM_Folha->Excluir(); }
 
 void TFrmFolha::btnEntidadeClick() {
   const QString categoria = EscolheCategoria ? EscolheCategoria() : QString();
@@ -135,7 +166,7 @@ void TFrmFolha::btnEntidadeClick() {
 }
 
 void TFrmFolha::DBGrid1DblClick() {
-  vorda::data::ClientDataSet *cds = _DM_Folha->cdsFOLHA;
+  vorda::data::ClientDataSet *cds = DM_Folha->cdsFOLHA;
   if (cds->IsEmpty()) return;
   edCATEC->setText(cds->FieldByName(QStringLiteral("CATEC"))->AsString().replace(QLatin1Char('_'), QLatin1Char(' ')));
   cboTipo_Folha->setCurrentIndex(cboTipo_Folha->findData(cds->FieldByName(QStringLiteral("TIPO_FOLHA"))->AsString()));
@@ -151,10 +182,10 @@ TFrmPesCATEC::TFrmPesCATEC(QWidget *parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("FrmPesCATEC"));
   resize(560, 440);
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(0, 0, 0, 8);
+  v->setContentsMargins(0, 0, 0, espaco::Margem);
   v->addWidget(CriaPainelTitulo(QStringLiteral("Pesquisa Categoria Econômica"), this));
   auto *filtro = new QHBoxLayout;
-  filtro->setContentsMargins(8, 0, 8, 0);
+  filtro->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   mskCATEC = new QLineEdit(this);
   mskCATEC->setObjectName(QStringLiteral("mskCATEC"));
   PreparaMascaraCategoria(mskCATEC);
@@ -179,7 +210,7 @@ TFrmPesCATEC::TFrmPesCATEC(QWidget *parent) : QDialog(parent) {
   ds->attach(gridpesquisa);
   PreparaGradeCadastro(gridpesquisa, true);
   auto *meio = new QVBoxLayout;
-  meio->setContentsMargins(8, 0, 8, 0);
+  meio->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   meio->addWidget(gridpesquisa, 1);
   v->addLayout(meio, 1);
 
@@ -188,7 +219,7 @@ TFrmPesCATEC::TFrmPesCATEC(QWidget *parent) : QDialog(parent) {
   BitVoltar = new QPushButton(QStringLiteral("&Voltar"), this);
   BitVoltar->setObjectName(QStringLiteral("BitVoltar"));
   auto *botoes = new QHBoxLayout;
-  botoes->setContentsMargins(8, 0, 8, 0);
+  botoes->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
   botoes->addStretch(1);
   botoes->addWidget(BitOk);
   botoes->addWidget(BitVoltar);

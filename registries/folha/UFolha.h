@@ -24,7 +24,7 @@ class TFrmFolha : public QDialog {
   explicit TFrmFolha(QWidget *parent = nullptr);
   ~TFrmFolha() override;
 
-  TDM_Folha *_DM_Folha;
+  TDM_Folha *DM_Folha;
 
   QLineEdit *edCATEC;
   QComboBox *cboTipo, *cboTipo_Folha;
@@ -67,5 +67,3 @@ class TFrmPesCATEC : public QDialog {
 
 // The category edit's mask: "9.9.99.99.99", unfilled positions shown as "_".
 void PreparaMascaraCategoria(QLineEdit *edit);
-// The edit's text as shown, its unfilled positions as blanks.
-QString TextoDaMascara(const QLineEdit *edit);

@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "core/Espacos.h"
 #include "core/BaseDados.h"
 #include "core/Configuracao.h"
 #include "core/KorviParam.h"
@@ -22,10 +23,12 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
-#include "platform/text/Cp1252.h"
 #include "platform/text/LayoutFolha.h"
+#include "platform/text/LinhasDeTexto.h"
 #include "platform/ui/Widgets.h"
 #include "registries/UOpenDiretorio.h"
+
+namespace espaco = vorda::espaco;
 
 using vorda::text::LayoutFolha;
 
@@ -43,8 +46,25 @@ const char *const kLegendas[9] = {
     "Agentes Públicos da Folha (959)",
 };
 
-// A line of the file that cannot be stored: the import of that file fails.
-struct LinhaRecusada {};
+// A line of the file that cannot be stored: the import of that file fails,
+// saying why.
+struct LinhaRecusada {
+  QString motivo;
+};
+
+QString MotivoDaRecusa(const vorda::text::LinhaFolha &linha, int campos, int numero, const QString &arquivo) {
+  const QString onde = QStringLiteral("A linha %1 do arquivo %2").arg(numero).arg(arquivo);
+  switch (linha.falha) {
+    case vorda::text::FalhaLinhaFolha::AspasSemFechamento:
+      return onde + QStringLiteral(" tem aspas que não se fecham.");
+    case vorda::text::FalhaLinhaFolha::TextoAposAspas:
+      return onde + QStringLiteral(" tem texto entre o fim das aspas de um campo e a vírgula seguinte.");
+    case vorda::text::FalhaLinhaFolha::Nenhuma: break;
+  }
+  if (linha.itens.size() != campos)
+    return onde + QStringLiteral(" tem %1 campos; o leiaute do arquivo tem %2.").arg(linha.itens.size()).arg(campos);
+  return QString();
+}
 
 // The file `nome` in `pasta`, its name matched without regard to case;
 // empty when there is none.
@@ -68,11 +88,6 @@ TfrmImportaFolha::TfrmImportaFolha(QWidget *parent) : QDialog(parent) {
   EdCaminho->setObjectName(QStringLiteral("EdCaminho"));
   EdCaminho->setToolTip(
       QStringLiteral("Informe a pasta raiz dos arquivos da folha de pagamento. Ex.: C:\\DUD\\FOLHA\\"));
-  connect(EdCaminho, &QLineEdit::textEdited, EdCaminho, [this](const QString &t) {
-    const int pos = EdCaminho->cursorPosition();
-    EdCaminho->setText(t.toUpper());
-    EdCaminho->setCursorPosition(pos);
-  });
   BtnAbrir = new QPushButton(QStringLiteral("..."), this);
   BtnAbrir->setObjectName(QStringLiteral("BtnAbrir"));
   BtnAbrir->setFixedWidth(32);
@@ -99,7 +114,7 @@ TfrmImportaFolha::TfrmImportaFolha(QWidget *parent) : QDialog(parent) {
   auto *topo = new QGridLayout;
   topo->addWidget(new QLabel(QStringLiteral("Pasta dos Arquivos:"), this), 0, 0);
   auto *pasta = new QHBoxLayout;
-  pasta->setSpacing(2);
+  pasta->setSpacing(espaco::Junto);
   pasta->addWidget(EdCaminho, 1);
   pasta->addWidget(BtnAbrir);
   topo->addLayout(pasta, 0, 1);
@@ -108,7 +123,7 @@ TfrmImportaFolha::TfrmImportaFolha(QWidget *parent) : QDialog(parent) {
   topo->addWidget(CheckApaga, 2, 1);
 
   auto *arquivos = new QGridLayout;
-  arquivos->setHorizontalSpacing(8);
+  arquivos->setHorizontalSpacing(espaco::EntreBlocos);
   for (int i = 0; i < 9; ++i) {
     auto *legenda =
         new QLabel(QString::fromUtf8(kLegendas[i]) + QStringLiteral(" ") + QString(60, QLatin1Char('.')), this);
@@ -137,8 +152,8 @@ TfrmImportaFolha::TfrmImportaFolha(QWidget *parent) : QDialog(parent) {
   botoes->addWidget(BitSair);
 
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(10, 10, 10, 10);
-  v->setSpacing(8);
+  v->setContentsMargins(espaco::MargemLarga, espaco::MargemLarga, espaco::MargemLarga, espaco::MargemLarga);
+  v->setSpacing(espaco::EntreBlocos);
   v->addLayout(topo);
   v->addLayout(arquivos);
   v->addWidget(Progresso);
@@ -256,12 +271,14 @@ bool TfrmImportaFolha::importaArquivo(int indice, const QString &mes) {
         QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
             .arg(tabela, colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))));
     const int campos = int(layout.campos.size());
-    while (!arquivo.atEnd()) {
-      QByteArray bytes = arquivo.readLine();
-      if (bytes.endsWith('\n')) bytes.chop(1);
-      if (bytes.endsWith('\r')) bytes.chop(1);
-      const vorda::text::LinhaFolha linha = vorda::text::DivideLinhaFolha(vorda::text::deCp1252(bytes));
-      if (linha.falha != vorda::text::FalhaLinhaFolha::Nenhuma || linha.itens.size() < campos) throw LinhaRecusada();
+    // Each line holds exactly the layout's fields: one more or one less
+    // means the line was cut or glued to the next, and the file is refused
+    // whole.
+    const QStringList texto = vorda::text::LinhasDeTexto(arquivo.readAll());
+    for (qsizetype n = 0; n < texto.size(); ++n) {
+      const vorda::text::LinhaFolha linha = vorda::text::DivideLinhaFolha(texto[n]);
+      const QString motivo = MotivoDaRecusa(linha, campos, int(n + 1), QFileInfo(caminho).fileName());
+      if (!motivo.isEmpty()) throw LinhaRecusada{motivo};
       for (int c = 0; c < campos; ++c) insere.set(c, vorda::text::ValorImportado(layout.campos[c], linha.itens[c]));
       insere.execute();
       ++linhas;
@@ -272,8 +289,9 @@ bool TfrmImportaFolha::importaArquivo(int indice, const QString &mes) {
     TrataErroBanco(e.mensagem());
     MostraMensagem(QStringLiteral("Erro ao importar arquivo. ") + tabela, mtError);
     return false;
-  } catch (const LinhaRecusada &) {
+  } catch (const LinhaRecusada &recusa) {
     X[indice]->show();
+    MostraMensagem(recusa.motivo, mtError);
     MostraMensagem(QStringLiteral("Erro ao importar arquivo. ") + tabela, mtError);
     return false;
   }

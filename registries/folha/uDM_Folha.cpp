@@ -10,7 +10,11 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetError.h"
 #include "platform/db/DbError.h"
-#include "registries/folha/UFolha.h"
+
+QString TextoDaMascara(const QLineEdit *edit) {
+  QString texto = edit->displayText();
+  return texto.replace(QLatin1Char('_'), QLatin1Char(' '));
+}
 
 TDM_Folha::TDM_Folha(QObject *parent) : QObject(parent) {
   cdsFOLHA = new vorda::data::ClientDataSet(dm->Conexao, this);
@@ -56,7 +60,7 @@ void TDM_Folha::grava() {
   DataModuleCreate();
 }
 
-void TDM_Folha::_Inserir() {
+void TDM_Folha::Inserir() {
   if (Tela.cboTipo->currentIndex() < 0) {
     MostraMensagem(QStringLiteral("Selecione um Tipo de Folha de Pagamento!"), mtWarning);
     Tela.cboTipo->setFocus();
@@ -85,7 +89,7 @@ void TDM_Folha::_Inserir() {
   Tela.cboTipo_Folha->setCurrentIndex(-1);
 }
 
-void TDM_Folha::_Excluir() {
+void TDM_Folha::Excluir() {
   if (cdsFOLHA->IsEmpty()) return;
   cdsFOLHA->Delete();
   grava();

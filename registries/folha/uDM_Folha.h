@@ -26,9 +26,9 @@ class TDM_Folha : public QObject {
 
   void DataModuleCreate();
   // Adds the relation of the panel; clears the panel once it is saved.
-  void _Inserir();
+  void Inserir();
   // Deletes the grid's current row, without asking.
-  void _Excluir();
+  void Excluir();
 
   // The category as stored: the edit's text trimmed, inner blanks as "_".
   static QString CategoriaDoTexto(const QString &texto);
@@ -38,3 +38,6 @@ class TDM_Folha : public QObject {
   // back, shows the database's message and reopens the list.
   void grava();
 };
+
+// The edit's text as shown, its unfilled positions as blanks.
+QString TextoDaMascara(const QLineEdit *edit);

@@ -16,34 +16,32 @@ using vorda::data::DataSetState;
 TDM_GradeCodigos::TDM_GradeCodigos(vorda::cad::VarianteGrade variante, QObject *dono)
     : QObject(dono), variante_(std::move(variante)), cds_(new ClientDataSet(dm->Conexao, this)) {
   cds_->setObjectName(QStringLiteral("cdsGrade"));
+  variante_.Verifica();
   // The grid shows the fields in their order: the columns' first, then the hidden ones.
-  std::vector<const vorda::cad::CampoGrade *> ordem;
-  for (const vorda::cad::ColunaGrade &col : variante_.colunas)
-    for (const vorda::cad::CampoGrade &c : variante_.campos)
-      if (c.def.name.compare(col.campo, Qt::CaseInsensitive) == 0) ordem.push_back(&c);
-  for (const vorda::cad::CampoGrade &c : variante_.campos)
+  std::vector<const vorda::cad::Campo *> ordem;
+  for (const vorda::cad::Coluna &col : variante_.colunas) ordem.push_back(variante_.campo(col.campo));
+  for (const vorda::cad::Campo &c : variante_.campos)
     if (std::find(ordem.begin(), ordem.end(), &c) == ordem.end()) ordem.push_back(&c);
-  for (const vorda::cad::CampoGrade *campo : ordem) {
-    const vorda::cad::CampoGrade &c = *campo;
-    vorda::data::Field *f = cds_->AddField(c.def);
-    f->setReadOnly(!c.editavel);
+  for (const vorda::cad::Campo *c : ordem) {
+    const bool editavel = variante_.editaveis.contains(c->def.name, Qt::CaseInsensitive);
+    vorda::data::Field *f = cds_->AddField(c->def);
+    f->setReadOnly(!editavel);
     f->setVisible(false);
-    if (!c.formato.isEmpty()) f->setDisplayFormat(c.formato);
+    if (!c->formato.isEmpty()) f->setDisplayFormat(c->formato);
     // Only the codes are written back (and compared, where the update names
     // the changed columns); the rest is shown as read.
-    f->setProviderFlags(c.editavel ? vorda::data::ProviderFlags(vorda::data::ProviderFlag::InUpdate |
-                                                                vorda::data::ProviderFlag::InWhere)
-                                   : vorda::data::ProviderFlags());
+    f->setProviderFlags(
+        editavel ? vorda::data::ProviderFlags(vorda::data::ProviderFlag::InUpdate | vorda::data::ProviderFlag::InWhere)
+                 : vorda::data::ProviderFlags());
   }
   for (const QString &chave : variante_.chaves.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-    if (vorda::data::Field *f = cds_->FindField(chave))
-      f->setProviderFlags(vorda::data::ProviderFlag::InWhere | vorda::data::ProviderFlag::InKey);
-  for (const vorda::cad::ColunaGrade &c : variante_.colunas)
-    if (vorda::data::Field *f = cds_->FindField(c.campo)) {
-      f->setVisible(true);
-      if (!c.titulo.isEmpty()) f->setDisplayLabel(c.titulo);
-      if (c.centralizada) f->setAlignment(Qt::AlignHCenter);
-    }
+    cds_->FieldByName(chave)->setProviderFlags(vorda::data::ProviderFlag::InWhere | vorda::data::ProviderFlag::InKey);
+  for (const vorda::cad::Coluna &c : variante_.colunas) {
+    vorda::data::Field *f = cds_->FieldByName(c.campo);
+    f->setVisible(true);
+    if (!c.titulo.isEmpty()) f->setDisplayLabel(c.titulo);
+    if (c.centralizada) f->setAlignment(Qt::AlignHCenter);
+  }
   cds_->UpdateOptions().updateTable = variante_.tabela;
   cds_->UpdateOptions().keyFields = variante_.chaves;
   cds_->UpdateOptions().updateMode = variante_.modo;
@@ -82,7 +80,7 @@ bool TDM_GradeCodigos::CodigosPreenchidos(int linha) const {
   return true;
 }
 
-bool TDM_GradeCodigos::_Confirmar() {
+bool TDM_GradeCodigos::Confirmar() {
   if (cds_->State() == DataSetState::Edit || cds_->State() == DataSetState::Insert) cds_->Post();
   Transacao(QStringLiteral("BEGIN"));
   try {
@@ -105,6 +103,40 @@ bool TDM_GradeCodigos::_Confirmar() {
   MostraAviso(gravou ? variante_.sucesso : variante_.falha);
   return gravou;
 }
+
+namespace vorda::cad {
+
+const Campo *VarianteGrade::campo(const QString &nome) const {
+  for (const Campo &c : campos)
+    if (c.def.name.compare(nome, Qt::CaseInsensitive) == 0) return &c;
+  return nullptr;
+}
+
+void VarianteGrade::Verifica() const {
+  const auto exigeCampos = [this](const QStringList &nomes, const QString &quem) {
+    for (const QString &n : nomes)
+      if (!campo(n))
+        throw DescricaoInvalida((nome + QStringLiteral(": ") + quem + QStringLiteral(" names the field \"") + n +
+                                 QStringLiteral("\", which the dataset does not have"))
+                                    .toStdString());
+  };
+  QStringList colunasGrade;
+  for (const Coluna &c : colunas) colunasGrade << c.campo;
+  exigeCampos(colunasGrade, QStringLiteral("the grid"));
+  exigeCampos(editaveis, QStringLiteral("the editable fields"));
+  exigeCampos(camposCodigo, QStringLiteral("the code check"));
+  exigeCampos(colunasCodigo, QStringLiteral("the code columns"));
+  exigeCampos(chaves.split(QLatin1Char(';'), Qt::SkipEmptyParts), QStringLiteral("the key"));
+  exigeCampos(ordem.split(QLatin1Char(';'), Qt::SkipEmptyParts), QStringLiteral("the order"));
+  if (!campoNulo.isEmpty()) exigeCampos({campoNulo}, QStringLiteral("the null code"));
+  for (const QString &c : colunasCodigo)
+    if (!colunasGrade.contains(c, Qt::CaseInsensitive))
+      throw DescricaoInvalida(
+          (nome + QStringLiteral(": the code column \"") + c + QStringLiteral("\" is not a column of the grid"))
+              .toStdString());
+}
+
+}  // namespace vorda::cad
 
 void MostraAviso(const vorda::cad::Aviso &aviso) {
   if (aviso.texto.isEmpty()) return;

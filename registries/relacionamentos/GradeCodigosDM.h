@@ -2,7 +2,13 @@
 // The editable grids that link the accounting rows to the court's codes:
 // one data module and one window (TFrmGradeCodigos) for every variant, each
 // variant a description of its select, the table it updates, its key, the
-// columns the user may change, its titles and its messages.
+// columns the user may change, its titles and its messages. Variants are
+// written with designated initializers and share the registry description's
+// field and column types; every name a variant refers to must be one of its
+// fields (Verifica(), run when the data module loads it, raises
+// DescricaoInvalida for the first that is not), and every field must be a
+// column of its select (opening the dataset fails otherwise), so a misspelt
+// code column fails when the grid opens instead of never being painted.
 //
 // The grids only change rows: an insert is refused silently and nothing is
 // ever deleted. Edits stay in the client dataset until the save, which runs
@@ -16,25 +22,13 @@
 #include "platform/data/FieldDefs.h"
 #include "platform/data/UpdateResolver.h"
 #include "platform/ui/Dialogos.h"
+#include "registries/cadastro/CadastroDescricao.h"
 
 namespace vorda::data {
 class ClientDataSet;
 }
 
 namespace vorda::cad {
-
-struct CampoGrade {
-  vorda::data::FieldDef def;
-  bool editavel = false;
-  QString formato;  // display format ("dd/mm/yyyy", "#,0.00;-#,0.00")
-};
-
-struct ColunaGrade {
-  QString campo;
-  QString titulo;       // empty: the field's name
-  bool codigo = false;  // a court-code column: bold underlined white title
-  bool centralizada = false;
-};
 
 // How a save reports itself: through MostraMensagem (a warning dialog) or a
 // box with its own title and icon.
@@ -52,11 +46,16 @@ struct VarianteGrade {
   QString chaves;  // "PODER;ORGAO"
   vorda::data::UpdateMode modo = vorda::data::UpdateMode::WhereChanged;
   QString ordem;  // the client dataset's order, "A;B"
-  std::vector<CampoGrade> campos;
-  std::vector<ColunaGrade> colunas;
+  // The dataset's fields, each a column of the select; read-only unless
+  // named in `editaveis`.
+  std::vector<Campo> campos;
+  // The grid's columns in their order (the other fields are hidden).
+  std::vector<Coluna> colunas;
+  // The fields the user may change, the only ones written back.
+  QStringList editaveis;
   // The code cells are green when every one of these fields is filled and red otherwise.
   QStringList camposCodigo;
-  // The columns painted by that rule.
+  // The columns painted by that rule, their titles bold, underlined and white.
   QStringList colunasCodigo;
   // A code that, left blank, is saved as NULL.
   QString campoNulo;
@@ -71,6 +70,11 @@ struct VarianteGrade {
   Aviso sucesso{QStringLiteral("Alteração Salva Com Sucesso!")};
   Aviso falha;
   QString ajuda;  // help topic; empty: the help button does nothing
+
+  // Null when there is none.
+  const Campo *campo(const QString &nome) const;
+  // Raises DescricaoInvalida for the first name that refers to no field.
+  void Verifica() const;
 };
 
 }  // namespace vorda::cad
@@ -91,7 +95,7 @@ class TDM_GradeCodigos : public QObject {
   // Posts, then writes every pending change in one transaction: COMMIT and
   // the success notice, or ROLLBACK, the failure notice and the changes kept
   // pending. True when saved.
-  bool _Confirmar();
+  bool Confirmar();
   // Whether the code cells of the current order's row `linha` are filled.
   bool CodigosPreenchidos(int linha) const;
 

@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "core/Espacos.h"
 #include "components/TPLUVDBGrid.h"
 #include "core/funcoes.h"
 #include "core/uAppException.h"
@@ -19,6 +20,8 @@
 #include "platform/data/Field.h"
 #include "platform/ui/Widgets.h"
 #include "registries/cadastro/CadastroTitulo.h"
+
+namespace espaco = vorda::espaco;
 
 using vorda::data::DataSetState;
 
@@ -100,15 +103,12 @@ bool ModeloEditavel::setData(const QModelIndex &index, const QVariant &value, in
 QVariant ModeloGradeCodigos::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation == Qt::Horizontal && (role == Qt::FontRole || role == Qt::ForegroundRole)) {
     const vorda::data::Field *f = fieldAt(section);
-    for (const vorda::cad::ColunaGrade &c : modulo_->Variante().colunas) {
-      if (!c.codigo || !f || c.campo.compare(f->FieldName(), Qt::CaseInsensitive) != 0) continue;
-      if (role == Qt::ForegroundRole) return QColor(Qt::white);
-      QFont fonte(QStringLiteral("Tahoma"));
-      fonte.setBold(true);
-      fonte.setUnderline(true);
-      return fonte;
-    }
-    return {};
+    if (!f || !modulo_->Variante().colunasCodigo.contains(f->FieldName(), Qt::CaseInsensitive)) return {};
+    if (role == Qt::ForegroundRole) return QColor(Qt::white);
+    QFont fonte(QStringLiteral("Tahoma"));
+    fonte.setBold(true);
+    fonte.setUnderline(true);
+    return fonte;
   }
   return vorda::data::DataSetModel::headerData(section, orientation, role);
 }
@@ -121,7 +121,8 @@ TFrmGradeCodigos::TFrmGradeCodigos(vorda::cad::VarianteGrade variante, QWidget *
   resize(900, 560);
 
   auto *layout = new QVBoxLayout(this);
-  layout->setContentsMargins(6, 6, 6, 6);
+  layout->setContentsMargins(espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta,
+                             espaco::MargemCompacta);
   layout->addWidget(CriaPainelTitulo(v.cabecalho, this, &lblCabecalho));
   lblInstrucao = new QLabel(v.instrucao, this);
   lblInstrucao->setObjectName(QStringLiteral("lblInstrucao"));
@@ -208,7 +209,7 @@ bool TFrmGradeCodigos::eventFilter(QObject *objeto, QEvent *evento) {
   return QDialog::eventFilter(objeto, evento);
 }
 
-bool TFrmGradeCodigos::Salvar() { return modulo_->_Confirmar(); }
+bool TFrmGradeCodigos::Salvar() { return modulo_->Confirmar(); }
 
 void TFrmGradeCodigos::BtnOkClick() {
   // A cell still being typed into is written first (its editor commits when it loses the focus).

@@ -64,7 +64,7 @@ void TFrmGradeListaTCE::AtualizaDescricao() {
 }
 
 bool TFrmGradeListaTCE::Salvar() {
-  const bool gravou = Modulo()->_Confirmar();
+  const bool gravou = Modulo()->Confirmar();
   if (gravou) Recarrega();
   return gravou;
 }

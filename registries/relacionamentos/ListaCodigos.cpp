@@ -4,7 +4,9 @@
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacket.h"
+#include "platform/data/DataSetError.h"
 #include "platform/text/Cp1252.h"
+#include "platform/text/LinhasDeTexto.h"
 
 namespace vorda::cad {
 
@@ -17,16 +19,31 @@ QString Completa(const QString &texto, int n) { return texto.size() >= n ? texto
 
 std::vector<ItemCodigo> LeTextoCodigos(const QByteArray &bytes) {
   std::vector<ItemCodigo> itens;
-  qsizetype inicio = 0;
-  while (inicio < bytes.size()) {
-    qsizetype fim = bytes.indexOf('\n', inicio);
-    if (fim < 0) fim = bytes.size();
-    QByteArray linha = bytes.mid(inicio, fim - inicio);
-    inicio = fim + 1;
-    if (linha.endsWith('\r')) linha.chop(1);
-    const QString texto = vorda::text::deCp1252(linha);
-    if (texto.trimmed().isEmpty()) continue;
-    itens.push_back({texto.left(kCodigo).trimmed(), texto.mid(kCodigo, kDescricao).trimmed()});
+  const QStringList linhas = vorda::text::LinhasDeTexto(bytes);
+  for (qsizetype n = 0; n < linhas.size(); ++n) {
+    const QString &texto = linhas[n];
+    // A file saved as Unicode may hold what the list's text twin cannot:
+    // it would come back as "?" from the next export.
+    const QString fora = vorda::text::foraDoCp1252(texto);
+    if (!fora.isEmpty())
+      throw vorda::data::DataSetError(
+          QStringLiteral("A linha %1 do arquivo contém o caractere \"%2\", que a lista de códigos não aceita.")
+              .arg(n + 1)
+              .arg(fora));
+    ItemCodigo item{texto.left(kCodigo).trimmed(), texto.mid(kCodigo, kDescricao).trimmed()};
+    // A byte-order mark anywhere but at the head of the file is read as
+    // letters ("ï»¿"); a code starting with them would be written at the
+    // head of a line, where the next import takes them for a mark.
+    const QByteArray inicio = vorda::text::paraCp1252(item.codigo.left(3));
+    if (vorda::text::CodificacaoDe(inicio) != vorda::text::Codificacao::Cp1252)
+      throw vorda::data::DataSetError(
+          QStringLiteral("A linha %1 do arquivo tem uma marca de ordem de bytes (\"%2\") fora do início do arquivo.")
+              .arg(n + 1)
+              .arg(item.codigo.left(vorda::text::CodificacaoDe(inicio) == vorda::text::Codificacao::Utf8 ? 3 : 2)));
+    // Blank in both columns (whatever stands past the description's end,
+    // which is cut): no entry, as a blank line.
+    if (item.codigo.isEmpty() && item.descricao.isEmpty()) continue;
+    itens.push_back(std::move(item));
   }
   return itens;
 }

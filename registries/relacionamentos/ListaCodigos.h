@@ -5,8 +5,10 @@
 //
 // Text layout, one entry per line ended by CR LF, Windows-1252: characters
 // 1 to 20 the code, 21 to 270 the description. Reading trims both parts,
-// skips empty and blank lines and cuts a description at character 270;
-// writing pads (or cuts) each part to its width.
+// skips a line with neither (empty, blank, or text only past character
+// 270) and cuts a description at character 270; it takes LF or CR alone as
+// a line end too and drops a leading byte-order mark. Writing pads (or
+// cuts) each part to its width.
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -24,7 +26,9 @@ struct ItemCodigo {
   bool operator==(const ItemCodigo &o) const { return codigo == o.codigo && descricao == o.descricao; }
 };
 
-// The entries of a text file's bytes, in file order. Pure: any bytes are read.
+// The entries of a text file's bytes, in file order. Pure. Throws
+// vorda::data::DataSetError, naming the line, for a character the text
+// layout cannot carry (from a file saved as Unicode).
 std::vector<ItemCodigo> LeTextoCodigos(const QByteArray &bytes);
 // The text of the entries, in the order given.
 QByteArray EscreveTextoCodigos(const std::vector<ItemCodigo> &itens);

@@ -11,20 +11,25 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <cerrno>
 
+#include "core/Espacos.h"
 #include "core/funcoes.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetError.h"
 #include "platform/data/Field.h"
+#include "platform/text/MotivoDoSistema.h"
 #include "registries/cadastro/CadastroTitulo.h"
 #include "registries/relacionamentos/ListaCodigos.h"
+
+namespace espaco = vorda::espaco;
 
 TFrmImportaXML::TFrmImportaXML(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmImportaXML"));
   setWindowTitle(QStringLiteral("Importador de Dados"));
   resize(620, 220);
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(6, 6, 6, 6);
+  v->setContentsMargins(espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta);
   v->addWidget(CriaPainelTitulo(QStringLiteral("   Importar Dados para o XML"), this));
   v->addWidget(new QLabel(QStringLiteral("Caminho do Arquivo TXT que contem os dados a Importar"), this));
   auto *linha = new QHBoxLayout;
@@ -98,7 +103,9 @@ void TFrmImportaXML::BtnOkClick() {
   }
   try {
     QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) throw vorda::data::DataSetError(f.errorString());
+    if (!f.open(QIODevice::ReadOnly))
+      throw vorda::data::DataSetError(QStringLiteral("Não foi possível abrir o arquivo ") + arquivo + QStringLiteral(": ") +
+                                      vorda::text::MotivoDoSistema(errno));
     const std::vector<vorda::cad::ItemCodigo> itens = vorda::cad::LeTextoCodigos(f.readAll());
     vorda::data::ClientDataSet lista;
     vorda::cad::DefineCamposLista(lista);

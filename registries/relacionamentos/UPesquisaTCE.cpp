@@ -14,7 +14,9 @@
 #include <QSet>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <cerrno>
 
+#include "core/Espacos.h"
 #include "components/TPLUVDBGrid.h"
 #include "core/BaseDados.h"
 #include "core/Configuracao.h"
@@ -25,10 +27,13 @@
 #include "platform/data/Field.h"
 #include "platform/db/Leitura.h"
 #include "platform/ui/Widgets.h"
+#include "platform/text/MotivoDoSistema.h"
 #include "registries/cadastro/CadastroTitulo.h"
 #include "registries/relacionamentos/GradeCodigosJanela.h"
 #include "registries/relacionamentos/ListaCodigos.h"
 #include "registries/relacionamentos/UImportaXML.h"
+
+namespace espaco = vorda::espaco;
 
 using vorda::data::DataSetState;
 
@@ -40,7 +45,7 @@ TFrmPesquisaTCE::TFrmPesquisaTCE(QWidget *parent) : QDialog(parent), CdsDados(ne
   vorda::cad::DefineCamposLista(*CdsDados);
 
   auto *v = new QVBoxLayout(this);
-  v->setContentsMargins(6, 6, 6, 6);
+  v->setContentsMargins(espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta, espaco::MargemCompacta);
   v->addWidget(CriaPainelTitulo(QStringLiteral("..."), this, &PNome));
   PNome->setObjectName(QStringLiteral("PNome"));
   LblStatus = new QLabel(this);
@@ -287,7 +292,10 @@ void TFrmPesquisaTCE::BtnGerarTXTClick() {
   }
   CdsDados->setFiltered(filtrado);
   if (VarLISTA == QLatin1String("EXTRA_ORC")) {
-    // The codes the accounting database already uses travel with the list.
+    // The codes the accounting database already uses travel with the list,
+    // one line per code and description (a code used with two descriptions
+    // gives two lines). The accounting code is selected only to order by.
+    QSet<QString> usados;
     vorda::db::Leitura q(
         dm->Conexao,
         QStringLiteral("SELECT DISTINCT EXTRA.BALCO_TCE, EXTRA.DESCRICAO, EXTRA.BALCO FROM EXTRA "
@@ -299,14 +307,19 @@ void TFrmPesquisaTCE::BtnGerarTXTClick() {
     while (linha.next()) {
       const QString codigo = linha.getString(0).trimmed();
       if (codigo.isEmpty() || codigos.contains(codigo)) continue;
-      codigos.insert(codigo);
-      itens.push_back({codigo, linha.getString(1)});
+      QString descricao = linha.getString(1);
+      while (descricao.endsWith(QLatin1Char(' '))) descricao.chop(1);
+      if (usados.contains(codigo + QLatin1Char('\n') + descricao)) continue;
+      usados.insert(codigo + QLatin1Char('\n') + descricao);
+      itens.push_back({codigo, descricao});
     }
   }
   QFile::remove(PathTXT);
   QFile f(PathTXT);
+  errno = 0;
   if (!f.open(QIODevice::WriteOnly) || f.write(vorda::cad::EscreveTextoCodigos(itens)) < 0 || !f.flush()) {
-    MostraMensagem(QStringLiteral("Erro ao gravar o arquivo ") + PathTXT + QStringLiteral(": ") + f.errorString(),
+    MostraMensagem(QStringLiteral("Erro ao gravar o arquivo ") + PathTXT + QStringLiteral(": ") +
+                       vorda::text::MotivoDoSistema(errno),
                    mtError);
     return;
   }

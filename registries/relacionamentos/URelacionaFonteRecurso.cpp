@@ -3,36 +3,37 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
 
-using vorda::data::FieldType;
+using namespace Qt::StringLiterals;
 
 namespace vorda::cad {
 
 VarianteGrade VarianteRelacionaFonteRecurso() {
-  VarianteGrade v;
-  v.nome = QStringLiteral("FrmRelacionaFonteRecurso");
-  v.legenda = QStringLiteral("  Relacionamento dos Códigos da Fonte de Recurso com os Códigos DUD");
-  v.cabecalho = QStringLiteral("   Relacionamento de Fonte de Recurso");
-  v.sql = QStringLiteral("SELECT * FROM FONGRUPO {FILTRO} ORDER BY FONGRUPO ");
-  v.filtroVazios = QStringLiteral(" WHERE (FONGRUPOTCE = '' OR FONGRUPOTCE IS NULL) ");
-  v.painelDescricao = true;
-  v.tabela = QStringLiteral("FONGRUPO");
-  v.chaves = QStringLiteral("FONGRUPO");
-  v.modo = vorda::data::UpdateMode::WhereKeyOnly;
-  v.campos = {{{QStringLiteral("FONGRUPO"), FieldType::String, 3}, false, {}},
-              {{QStringLiteral("FONGRUPOTCE"), FieldType::String, 3}, true, {}},
-              {{QStringLiteral("FONGRUPODESC"), FieldType::String, 70}, false, {}},
-              {{QStringLiteral("FONTIPO"), FieldType::Integer}, false, {}}};
-  v.colunas = {{QStringLiteral("FONGRUPO"), {}},
-               {QStringLiteral("FONGRUPOTCE"), {}},
-               {QStringLiteral("FONGRUPODESC"), {}},
-               {QStringLiteral("FONTIPO"), {}}};
-  v.dicaGrade = QStringLiteral(
-      "- CÓDIGO DUD [F2] > Preencher com o Código da Fonte de Recurso do DUD\n- Setas de Direção = Navegação\n"
-      "- \"F2\" para Selecionar (Abre tela de Pesquisa de Códigos)");
-  v.sucesso = {QStringLiteral("Alteração Salva Com Sucesso!"), QStringLiteral("Atenção"), vorda::ui::Icone::Informacao};
-  v.falha = {QStringLiteral("Ocorreram erros! Operação cancelada!")};
-  v.ajuda = QStringLiteral("::/IDH_Topic2050.htm");
-  return v;
+  return {
+      .nome = u"FrmRelacionaFonteRecurso"_s,
+      .legenda = u"  Relacionamento dos Códigos da Fonte de Recurso com os Códigos DUD"_s,
+      .cabecalho = u"   Relacionamento de Fonte de Recurso"_s,
+      .sql = u"SELECT * FROM FONGRUPO {FILTRO} ORDER BY FONGRUPO "_s,
+      .tabela = u"FONGRUPO"_s,
+      .chaves = u"FONGRUPO"_s,
+      .modo = vorda::data::UpdateMode::WhereKeyOnly,
+      .campos = {Texto(u"FONGRUPO"_s, 3), Texto(u"FONGRUPOTCE"_s, 3), Texto(u"FONGRUPODESC"_s, 70),
+                 Inteiro(u"FONTIPO"_s)},
+      .colunas = {{.campo = u"FONGRUPO"_s},
+                  {.campo = u"FONGRUPOTCE"_s},
+                  {.campo = u"FONGRUPODESC"_s},
+                  {.campo = u"FONTIPO"_s}},
+      .editaveis = {u"FONGRUPOTCE"_s},
+      .filtroVazios = u" WHERE (FONGRUPOTCE = '' OR FONGRUPOTCE IS NULL) "_s,
+      .painelDescricao = true,
+      .dicaGrade =
+          u"- CÓDIGO DUD [F2] > Preencher com o Código da Fonte de Recurso do DUD\n- Setas de Direção = "
+          "Navegação\n- \"F2\" para Selecionar (Abre tela de Pesquisa de Códigos)"_s,
+      .sucesso = {.texto = u"Alteração Salva Com Sucesso!"_s,
+                  .titulo = u"Atenção"_s,
+                  .icone = vorda::ui::Icone::Informacao},
+      .falha = {.texto = u"Ocorreram erros! Operação cancelada!"_s},
+      .ajuda = u"::/IDH_Topic2050.htm"_s,
+  };
 }
 
 }  // namespace vorda::cad

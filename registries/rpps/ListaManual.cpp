@@ -52,11 +52,13 @@ void Atencao(const QString &texto, QWidget *dono) {
 
 TFrmListaManual::TFrmListaManual(QWidget *parent) : QWidget(parent) {
   setObjectName(QStringLiteral("FrmListaManual"));
+  // The title panel's text is also the caption a minimised tree shows.
+  const QString titulo = QStringLiteral("Lista de Itens para Lançamentos de Registros Manuais Referente ao RPPS");
+  setWindowTitle(titulo);
   auto *v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 0);
   v->setSpacing(0);
-  v->addWidget(
-      CriaPainelTitulo(QStringLiteral("Lista de Itens para Lançamentos de Registros Manuais Referente ao RPPS"), this));
+  v->addWidget(CriaPainelTitulo(titulo, this));
 
   ListaManual = new QTreeWidget(this);
   ListaManual->setObjectName(QStringLiteral("ListaManual"));

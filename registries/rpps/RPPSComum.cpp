@@ -6,7 +6,7 @@ namespace vorda::cad::rpps {
 
 namespace {
 TextoDaLinha Coluna(const QString &nome) {
-  return [nome](const Linha &l) { return l.value(nome).toString(); };
+  return [nome](const LinhaConsulta &l) { return l.value(nome).toString(); };
 }
 }  // namespace
 

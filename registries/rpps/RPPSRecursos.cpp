@@ -69,7 +69,7 @@ DescricaoCadastro DescricaoRPPSInvestimento() {
                .saida = ChecagemSaida{.sql = u"select * from DESCON where CONTA = ?"_s,
                                       .rotulo = LabConta,
                                       .textoRotulo =
-                                          [](const Linha &l) {
+                                          [](const LinhaConsulta &l) {
                                             return u"Banco: "_s + l.value(u"BANCO"_s).toString() + u" - Agencia: "_s +
                                                    l.value(u"AGENCIA"_s).toString() + u" - Conta: "_s +
                                                    l.value(u"CONTAC"_s).toString();
@@ -79,7 +79,7 @@ DescricaoCadastro DescricaoRPPSInvestimento() {
                                     .copias = {{.campo = u"COD_CONTA"_s, .coluna = u"CONTA"_s}},
                                     .rotulo = LabConta,
                                     .textoRotulo =
-                                        [](const Linha &l) {
+                                        [](const LinhaConsulta &l) {
                                           return u"Banco: "_s + l.value(u"BANCO"_s).toString() + u" - Agencia: "_s +
                                                  l.value(u"AGENCIA"_s).toString() + u" - Conta: "_s +
                                                  l.value(u"CONTAC"_s).toString();

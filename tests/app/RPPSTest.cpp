@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QToolButton>
 
+#include "app/IconePrograma.h"
 #include "app/Inicio.h"
 #include "app/PrincipalVORDA.h"
 #include "core/Caminhos.h"
@@ -55,6 +57,11 @@ TEST_F(AcaoRPPS, AbreAListaMaximizadaQueMinimizaAoFecharESaiLiberta) {
   sub->close();
   EXPECT_TRUE(lista) << "closing only minimises it";
   EXPECT_TRUE(sub->isMinimized());
+  // Minimised, it shows its caption and the program's icon.
+  EXPECT_EQ(sub->windowTitle(),
+            QStringLiteral("Lista de Itens para Lançamentos de Registros Manuais Referente ao RPPS"));
+  ConfiguraAplicacao();
+  EXPECT_EQ(sub->windowIcon().pixmap(16).toImage(), IconePrograma().pixmap(16).toImage());
 
   // Running the action again opens a new tree window.
   janela->AcCadRPPS->trigger();

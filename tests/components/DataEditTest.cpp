@@ -13,6 +13,7 @@
 #include "components/TEvDBDateEdit.h"
 #include "components/TEvDateEdit.h"
 #include "components/TFrmDateEdCal.h"
+#include "tests/support/DialogRecorder.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/components/JanelaTeste.h"
 #include "tests/support/Printers.h"
@@ -139,6 +140,47 @@ TEST(DataEdit, RefusedDateFiresTheErrorEventInsteadOfBeeping) {
   EXPECT_EQ(f.bipes.bipes, 0);
   EXPECT_TRUE(f.edit->hasFocus());
   EXPECT_EQ(f.edit->CampoProprio()->Valor().toDate(), QDate(2020, 6, 1));  // nothing written
+}
+
+TEST(DataEdit, AfterTheCalendarClosedWithEscAClickAndTypedDateStartAtTheDay) {
+  ComEdit<TEvDBDateEdit> f;
+  f.edit->CampoProprio()->Carrega(QDate(2024, 3, 8));
+  f.janela.foca(f.edit);
+  QTest::keyClick(f.edit, Qt::Key_C);
+  TFrmDateEdCal *cal = f.edit->CalendarioAberto();
+  ASSERT_TRUE(cal && cal->isVisible());
+  QTest::keyClick(cal->StrGrid, Qt::Key_Escape);
+  f.janela.mostra();
+  ASSERT_TRUE(f.edit->hasFocus());
+  // A click in the year part, then a whole date typed: before, the digits
+  // went into the year from where the mouse fell.
+  const QFontMetrics fm(f.edit->font());
+  QTest::mouseClick(f.edit, Qt::LeftButton, {}, QPoint(fm.horizontalAdvance(QStringLiteral("08/03/20")) + 4,
+                                                       f.edit->height() / 2));
+  QTest::keyClicks(f.edit, QStringLiteral("13122022"));
+  f.janela.sai();
+  EXPECT_EQ(f.edit->CampoProprio()->Valor().toDate(), QDate(2022, 12, 13));
+}
+
+TEST(DataEdit, AYearOutsideTheAccountingsYearsIsRefusedWithAMessage) {
+  vorda::test::DialogRecorder dialogos;
+  ComEdit<TEvDBDateEdit> f;
+  f.edit->CampoProprio()->Carrega(QDate(2024, 3, 8));
+  f.digitaESai(QStringLiteral("13120803"));
+  EXPECT_EQ(dialogos.textos(),
+            QStringList{QStringLiteral("O ano 0803 está fora dos anos aceitos (1900 a 2099). Verifique a data digitada.")});
+  EXPECT_TRUE(f.edit->hasFocus());
+  EXPECT_EQ(f.edit->selectedText(), f.edit->displayText());
+  EXPECT_EQ(f.edit->CampoProprio()->Valor().toDate(), QDate(2024, 3, 8));  // nothing written
+  // Corrected, it leaves; the edges themselves are years of the accounting.
+  for (const char *digitado : {"01011900", "31122099"}) {
+    QTest::keyClicks(f.edit, QString::fromLatin1(digitado));
+    f.janela.sai();
+    EXPECT_FALSE(f.edit->hasFocus()) << digitado;
+    f.janela.foca(f.edit);
+  }
+  EXPECT_EQ(f.edit->CampoProprio()->Valor().toDate(), QDate(2099, 12, 31));
+  EXPECT_EQ(dialogos.textos().size(), 1);
 }
 
 TEST(DataEdit, EscRestoresTheFieldsDate) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QImage>
 #include <QPushButton>
+#include <QSet>
 
 #include "components/TEvFocusColor.h"
 #include "platform/ui/Widgets.h"
@@ -53,6 +56,26 @@ TEST(FocusColor, OneControlColouredAtATimeAndThePreviousRestored) {
 
   f.janela.foca(f.grade);  // tag 99 is skipped
   EXPECT_EQ(ComFoco::fundo(f.grade), f.branco);
+}
+
+// A focused drop-down list takes the colour flat, as the edits do; it gets
+// its own look back when the focus moves on.
+TEST(FocusColor, DropDownListFlatInTheColour) {
+  ComFoco f;
+  auto *lista = f.janela.adiciona(new QComboBox);
+  f.janela.mostra();
+  const auto meio = [lista] {
+    const QImage imagem = lista->grab().toImage();
+    QSet<QRgb> cores;
+    for (int y = 4; y < imagem.height() - 4; ++y) cores.insert(imagem.pixel(6, y));
+    return cores;
+  };
+  const QSet<QRgb> antes = meio();
+  f.janela.foca(lista);
+  EXPECT_EQ(meio(), QSet<QRgb>{f.verde.rgb()});
+  f.janela.foca(f.a);
+  EXPECT_EQ(meio(), antes);
+  EXPECT_FALSE(lista->testAttribute(Qt::WA_SetStyle));
 }
 
 TEST(FocusColor, OwnPaletteComesBackAndTheHandlerMayVeto) {

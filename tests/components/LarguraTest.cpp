@@ -27,6 +27,7 @@ struct CasoLarguras {
 };
 
 // minimo 40, comodo 140 throughout.
+// clang-format off
 const CasoLarguras kCasos[] = {
     {"spare width goes to the long texts in proportion",
      {50, 200, 100}, {60, 60, 60}, {false, true, true}, {}, 660, {60, 400, 200}},
@@ -49,6 +50,7 @@ const CasoLarguras kCasos[] = {
     {"what never fits keeps the least widths (the grid scrolls)",
      {30, 500, 500}, {100, 60, 60}, {false, true, true}, {}, 50, {40, 40, 40}},
 };
+// clang-format on
 
 TEST(LargurasQueCabem, ShareTheGridsWidth) {
   for (const CasoLarguras &c : kCasos) {
@@ -69,8 +71,8 @@ struct ComLista {
     for (int r = 0; r < 3; ++r) {
       auto *codigo = new QStandardItem(QString::number(2400 + r));
       codigo->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      modelo.appendRow({codigo, new QStandardItem(QString::fromUtf8(nomes[r])),
-                        new QStandardItem(QStringLiteral("14/03/2022"))});
+      modelo.appendRow(
+          {codigo, new QStandardItem(QString::fromUtf8(nomes[r])), new QStandardItem(QStringLiteral("14/03/2022"))});
     }
     grade = new vorda::comp::TPLUVDBGrid(&janela);
     grade->setModel(&modelo);

@@ -15,6 +15,7 @@
 #include "platform/data/DataSetError.h"
 #include "platform/ui/Aplicacao.h"
 #include "tests/components/JanelaTeste.h"
+#include "tests/support/DbFixture.h"
 #include "tests/support/Printers.h"
 
 using vorda::comp::Calculadora;
@@ -317,6 +318,33 @@ TEST(NumEdit, ANumberTooLargeForTheColumnIsRefusedAtTheEdit) {
     EXPECT_EQ(erros.size(), 1u);
   }
   vorda::ui::Aplicacao::defineTratador({});
+}
+
+TEST(NumEdit, EveryDigitTypedReachesAnExactColumn) {
+  vorda::data::ClientDataSet cds;
+  cds.FieldDefs().Add(QStringLiteral("V"), vorda::data::FieldType::Money, 4);  // a NUMERIC(18,4) column
+  cds.CreateDataSet();
+  cds.Append();
+  {
+    JanelaTeste janela;
+    auto *edit = janela.adiciona(new TEvDBNumEdit);
+    edit->setMinimumWidth(400);
+    edit->setDecimals(4);
+    edit->Vincula(&cds, QStringLiteral("V"));
+    janela.mostra();
+    janela.foca(edit);
+    QTest::keyClicks(edit, QStringLiteral("12345678901234,5678"));
+    janela.sai();
+  }
+  cds.Post();
+  // Through a double it was kept as 12345678901234.5684.
+  auto pasta = vorda::test::novaPastaTemporaria();
+  const QString arquivo = pasta->filePath(QStringLiteral("v.xml"));
+  cds.SaveToFile(arquivo);
+  QFile f(arquivo);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray xml = f.readAll();
+  EXPECT_TRUE(xml.contains("V=\"12345678901234.5678\"")) << xml.toStdString();
 }
 
 }  // namespace

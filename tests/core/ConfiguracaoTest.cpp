@@ -150,4 +150,20 @@ TEST_F(Configuracao, TestaBancoDadosAbreSoABaseQueExiste) {
   EXPECT_EQ(AnoDoProgramaIni(), QStringLiteral("2022"));
 }
 
+TEST_F(Configuracao, PluvIniComMarcaDeOrdemELinhasSoComCRELido) {
+  vorda::test::ProgramaFixture comBase;
+  DefineDiretorioPrograma(comBase.programa());
+  // As an editor saves it: a UTF-8 mark, lines ended by CR alone.
+  QFile f(comBase.programa() + QStringLiteral("Pluv.ini"));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  QByteArray bytes = f.readAll();
+  f.close();
+  bytes.replace("\r\n", "\r");
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write("\xEF\xBB\xBF" + bytes);
+  f.close();
+  EXPECT_EQ(AnoDoProgramaIni(), QStringLiteral("2022"));
+  EXPECT_TRUE(TestaBancoDados(QStringLiteral("PLUV2022.FDB"), QStringLiteral("D")));
+}
+
 }  // namespace

@@ -183,6 +183,9 @@ TEST(TextHelpers, Table) {
       {CompletaDireita("abc", 0), ""},
       {RetiraEspacos(" 1 2\t3 "), "12\t3"},
       {SoNumeros("12.345-6/a"), "123456"},
+      {SoNumeros("123.456.789-09"), "12345678909"},
+      {SoNumeros("abc"), ""},
+      {SoNumeros(QStringLiteral("1٢3４")), "13"},  // other scripts' digits are not digits of the layouts
       {Espacos(3), "   "},
       {Espacos(0), ""},
       {Espacos(-2), ""},

@@ -36,24 +36,24 @@ QStringList oficio(Geracao &g, const QString &codigo) {
 
 TEST(BAL, ReceitaOrcamentariaComAnulacaoEFaltas) {
   Geracao g(comBase({
-      QStringLiteral("INSERT INTO RECTAB (CODRE, NOME) VALUES ('1.1.1.8.01.1.1', 'IPTU')"),
-      QStringLiteral("INSERT INTO RECTAB (CODRE, NOME) VALUES ('4.1.2', 'OUTRAS')"),
+      QStringLiteral("INSERT INTO RECTAB (CODRE) VALUES ('1.1.1.8.01.1.1')"),
+      QStringLiteral("INSERT INTO RECTAB (CODRE) VALUES ('4.1.2')"),
       // A forecast with a receipt of January, one of March, one annulled in
       // March and one of April (after the period); organ wider than its field.
-      QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, ORGAOREC, UNIDADEREC, FONRO, ORCADA) "
+      QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, ORGAOREC, UNIDADEREC, FONRO, TOTOR) "
                      "VALUES (1, 1, 'N', '1.1.1.8.01.1.1', '102', '1', '1500000000', 1000)"),
-      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, VAREC, DTLAN) VALUES (1, 1, 1, 100.00, '2022-01-10')"),
-      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, VAREC, DTLAN) VALUES (2, 2, 1, 250.50, '2022-03-02')"),
-      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, VAREC, DTLAN) VALUES (3, 3, 1, -30.25, '2022-03-20')"),
-      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, VAREC, DTLAN) VALUES (4, 4, 1, 999.00, '2022-04-01')"),
+      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, VAREC, DTLAN) VALUES (1, 1, 100.00, '2022-01-10')"),
+      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, VAREC, DTLAN) VALUES (2, 1, 250.50, '2022-03-02')"),
+      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, VAREC, DTLAN) VALUES (3, 1, -30.25, '2022-03-20')"),
+      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, VAREC, DTLAN) VALUES (4, 1, 999.00, '2022-04-01')"),
       // No organ and no funding source; a receipt on the last day.
-      QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, ORGAOREC, UNIDADEREC, FONRO, ORCADA) "
+      QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, ORGAOREC, UNIDADEREC, FONRO, TOTOR) "
                      "VALUES (2, 1, 'N', '4.1.2', NULL, '01', '  ', 50.50)"),
-      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, VAREC, DTLAN) VALUES (5, 5, 2, 10.00, '2022-03-31')"),
+      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, VAREC, DTLAN) VALUES (5, 2, 10.00, '2022-03-31')"),
       // Another entity's and an extra-budget record stay out.
-      QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, ORGAOREC, UNIDADEREC, FONRO, ORCADA) "
+      QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, ORGAOREC, UNIDADEREC, FONRO, TOTOR) "
                      "VALUES (3, 2, 'N', '4.1.2', '01', '01', '1500000000', 70)"),
-      QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, ORGAOREC, UNIDADEREC, FONRO, ORCADA) "
+      QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, ORGAOREC, UNIDADEREC, FONRO, TOTOR) "
                      "VALUES (4, 1, 'S', '4.1.2', '01', '01', '1500000000', 70)"),
   }));
   g.escolhe(PR, QStringLiteral("1"), M, kMarco);
@@ -103,14 +103,14 @@ QStringList umaDotacao() {
           "PROJATIV, ACAO, CATEC, FONGRUPO, FONRO, DOTAC) VALUES (10, 1, '01', '002', '01', 'N', '04', '122', "
           "'0002', '2001', '0001', '3.3.90.39.00', '1', '1500000000', 10000)"),
       // Supplements (kind 1), annulments, reductions (8) and increases (9).
-      QStringLiteral("INSERT INTO DESALD (ID, FICHA, VALOR, DTLAN, IE) VALUES (1, 10, 500, '2022-02-10', 1)"),
-      QStringLiteral("INSERT INTO DESALD (ID, FICHA, VALOR, DTLAN, IE) VALUES (2, 10, 200, '2022-03-01', 1)"),
-      QStringLiteral("INSERT INTO DESALD (ID, FICHA, VALOR, DTLAN, IE) VALUES (3, 10, -100, '2022-03-15', 1)"),
-      QStringLiteral("INSERT INTO DESALD (ID, FICHA, VALOR, DTLAN, IE) VALUES (4, 10, -50, '2022-01-15', 2)"),
-      QStringLiteral("INSERT INTO DESALD (ID, FICHA, VALOR, DTLAN, IE) VALUES (5, 10, -70, '2022-03-15', 8)"),
-      QStringLiteral("INSERT INTO DESALD (ID, FICHA, VALOR, DTLAN, IE) VALUES (6, 10, 30, '2022-03-15', 9)"),
-      QStringLiteral("INSERT INTO DESALD (ID, FICHA, VALOR, DTLAN, IE) VALUES (7, 10, -40, '2022-03-31', 9)"),
-      QStringLiteral("INSERT INTO DESALD (ID, FICHA, VALOR, DTLAN, IE) VALUES (8, 10, 999, '2022-04-01', 1)"),
+      QStringLiteral("INSERT INTO DESALD (FICHA, VALOR, DTLAN, IE) VALUES (10, 500, '2022-02-10', 1)"),
+      QStringLiteral("INSERT INTO DESALD (FICHA, VALOR, DTLAN, IE) VALUES (10, 200, '2022-03-01', 1)"),
+      QStringLiteral("INSERT INTO DESALD (FICHA, VALOR, DTLAN, IE) VALUES (10, -100, '2022-03-15', 1)"),
+      QStringLiteral("INSERT INTO DESALD (FICHA, VALOR, DTLAN, IE) VALUES (10, -50, '2022-01-15', 2)"),
+      QStringLiteral("INSERT INTO DESALD (FICHA, VALOR, DTLAN, IE) VALUES (10, -70, '2022-03-15', 8)"),
+      QStringLiteral("INSERT INTO DESALD (FICHA, VALOR, DTLAN, IE) VALUES (10, 30, '2022-03-15', 9)"),
+      QStringLiteral("INSERT INTO DESALD (FICHA, VALOR, DTLAN, IE) VALUES (10, -40, '2022-03-31', 9)"),
+      QStringLiteral("INSERT INTO DESALD (FICHA, VALOR, DTLAN, IE) VALUES (10, 999, '2022-04-01', 1)"),
       // Commitments, one annulment, one after the period.
       QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM) VALUES (1, 10, '2022-02-01', 3000)"),
       QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, DATAE, VADEM) VALUES (2, 10, '2022-03-31', 1000)"),
@@ -175,17 +175,17 @@ TEST(BAL, ReceitaEDespesaExtraOrcamentarias) {
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, BALCO, BALCO_TCE) "
                      "VALUES (22, 1, 'S', '9.1', '323700000', '323700000')"),
       QStringLiteral(
-          "INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (1, 1, 20, '100', 100, '2022-02-10')"),
-      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (2, 2, 20, '100', 50.50, "
+          "INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (1, 20, '100', 100, '2022-02-10')"),
+      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (2, 20, '100', 50.50, "
                      "'2022-03-10')"),
-      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (3, 3, 21, '100', 10.10, "
+      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (3, 21, '100', 10.10, "
                      "'2022-03-31')"),
       QStringLiteral(
-          "INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (4, 4, 21, '100', 99, '2022-04-01')"),
+          "INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (4, 21, '100', 99, '2022-04-01')"),
       QStringLiteral(
-          "INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (5, 5, 21, '100', -5, '2022-03-10')"),
+          "INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (5, 21, '100', -5, '2022-03-10')"),
       QStringLiteral(
-          "INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (6, 6, 22, '100', 70, '2022-03-10')"),
+          "INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (6, 22, '100', 70, '2022-03-10')"),
       // A remaining-payables commitment of 2020 paid in three splits, two of
       // them alike but for their id, and one split after the period.
       QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, EXTRA, BALCO, BALCO_TCE) "
@@ -247,31 +247,31 @@ QStringList planoDeContas() {
       QStringLiteral("INSERT INTO CONPLA_TCE_MES (BALCO, MES, UG, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
                      "VALUES ('511110000', 1, '1', 0, 5, 0, 5)"),
       // Bank entries: two of January, a kind-33 one and one of February.
-      QStringLiteral("INSERT INTO CONDIA_TCE (ID, DATAE, BALCO, DEBIT, CREDI, FONRO, CONTA, UG, IE) "
-                     "VALUES (1, '2022-01-10', '111110206', 50, 0, '1540000000', '100', '1', '01')"),
-      QStringLiteral("INSERT INTO CONDIA_TCE (ID, DATAE, BALCO, DEBIT, CREDI, FONRO, CONTA, UG, IE) "
-                     "VALUES (2, '2022-01-12', '111110206', 0, 20, '1500000000', '100', '1', '02')"),
-      QStringLiteral("INSERT INTO CONDIA_TCE (ID, DATAE, BALCO, DEBIT, CREDI, FONRO, CONTA, UG, IE) "
-                     "VALUES (3, '2022-01-13', '111110206', 5, 0, NULL, '100', '1', '33')"),
-      QStringLiteral("INSERT INTO CONDIA_TCE (ID, DATAE, BALCO, DEBIT, CREDI, FONRO, CONTA, UG, IE) "
-                     "VALUES (4, '2022-02-01', '111110206', 9, 0, NULL, '100', '1', '01')"),
+      QStringLiteral("INSERT INTO CONDIA_TCE (DATAE, BALCO, DEBIT, CREDI, FONRO, CONTA, UG, IE) "
+                     "VALUES ('2022-01-10', '111110206', 50, 0, '1540000000', '100', '1', '01')"),
+      QStringLiteral("INSERT INTO CONDIA_TCE (DATAE, BALCO, DEBIT, CREDI, FONRO, CONTA, UG, IE) "
+                     "VALUES ('2022-01-12', '111110206', 0, 20, '1500000000', '100', '1', '02')"),
+      QStringLiteral("INSERT INTO CONDIA_TCE (DATAE, BALCO, DEBIT, CREDI, FONRO, CONTA, UG, IE) "
+                     "VALUES ('2022-01-13', '111110206', 5, 0, NULL, '100', '1', '33')"),
+      QStringLiteral("INSERT INTO CONDIA_TCE (DATAE, BALCO, DEBIT, CREDI, FONRO, CONTA, UG, IE) "
+                     "VALUES ('2022-02-01', '111110206', 9, 0, NULL, '100', '1', '01')"),
       // Revenue: January, March, the last day, April; another account only
       // in February.
-      QStringLiteral("INSERT INTO CONDIA_TCE (ID, DATAE, BALCO, DEBIT, CREDI, FICHA_REC) "
-                     "VALUES (10, '2022-01-10', '621200000', 0, 100, 60)"),
-      QStringLiteral("INSERT INTO CONDIA_TCE (ID, DATAE, BALCO, DEBIT, CREDI, FICHA_REC) "
-                     "VALUES (11, '2022-03-05', '621200000', 0, 40, 60)"),
-      QStringLiteral("INSERT INTO CONDIA_TCE (ID, DATAE, BALCO, DEBIT, CREDI, FICHA_REC) "
-                     "VALUES (12, '2022-03-31', '621200000', 15, 0, 60)"),
-      QStringLiteral("INSERT INTO CONDIA_TCE (ID, DATAE, BALCO, DEBIT, CREDI, FICHA_REC) "
-                     "VALUES (13, '2022-04-01', '621200000', 0, 999, 60)"),
-      QStringLiteral("INSERT INTO CONDIA_TCE (ID, DATAE, BALCO, DEBIT, CREDI, FICHA_REC) "
-                     "VALUES (14, '2022-02-10', '631000000', 30, 0, 60)"),
+      QStringLiteral("INSERT INTO CONDIA_TCE (DATAE, BALCO, DEBIT, CREDI, FICHA_REC) "
+                     "VALUES ('2022-01-10', '621200000', 0, 100, 60)"),
+      QStringLiteral("INSERT INTO CONDIA_TCE (DATAE, BALCO, DEBIT, CREDI, FICHA_REC) "
+                     "VALUES ('2022-03-05', '621200000', 0, 40, 60)"),
+      QStringLiteral("INSERT INTO CONDIA_TCE (DATAE, BALCO, DEBIT, CREDI, FICHA_REC) "
+                     "VALUES ('2022-03-31', '621200000', 15, 0, 60)"),
+      QStringLiteral("INSERT INTO CONDIA_TCE (DATAE, BALCO, DEBIT, CREDI, FICHA_REC) "
+                     "VALUES ('2022-04-01', '621200000', 0, 999, 60)"),
+      QStringLiteral("INSERT INTO CONDIA_TCE (DATAE, BALCO, DEBIT, CREDI, FICHA_REC) "
+                     "VALUES ('2022-02-10', '631000000', 30, 0, 60)"),
       // Expenditure: February and March.
-      QStringLiteral("INSERT INTO CONDIA_TCE (ID, DATAE, BALCO, DEBIT, CREDI, FICHA_DES) "
-                     "VALUES (20, '2022-02-10', '522110000', 70, 0, 50)"),
-      QStringLiteral("INSERT INTO CONDIA_TCE (ID, DATAE, BALCO, DEBIT, CREDI, FICHA_DES) "
-                     "VALUES (21, '2022-03-15', '522110000', 0, 20, 50)"),
+      QStringLiteral("INSERT INTO CONDIA_TCE (DATAE, BALCO, DEBIT, CREDI, FICHA_DES) "
+                     "VALUES ('2022-02-10', '522110000', 70, 0, 50)"),
+      QStringLiteral("INSERT INTO CONDIA_TCE (DATAE, BALCO, DEBIT, CREDI, FICHA_DES) "
+                     "VALUES ('2022-03-15', '522110000', 0, 20, 50)"),
   });
 }
 

@@ -19,9 +19,8 @@ QString Dotacao(int ficha, int empresa, const char *resto) {
       .arg(QString::fromUtf8(resto));
 }
 
-QString Movimento(int id, int ficha, int decreto, const char *data, int ie, const char *valor) {
-  return QStringLiteral("INSERT INTO DESALD (ID, FICHA, DECRETO, DTLAN, IE, VALOR) VALUES (%1, %2, %3, '%4', %5, %6)")
-      .arg(id)
+QString Movimento(int ficha, int decreto, const char *data, int ie, const char *valor) {
+  return QStringLiteral("INSERT INTO DESALD (FICHA, DECRETO, DTLAN, IE, VALOR) VALUES (%1, %2, '%3', %4, %5)")
       .arg(ficha)
       .arg(decreto)
       .arg(QString::fromLatin1(data))
@@ -41,12 +40,12 @@ QStringList Creditos() {
       QStringLiteral(
           "INSERT INTO FONGRUPO (FONGRUPO, FONGRUPOTCE, FONGRUPODESC, FONTIPO) VALUES ('5', '05', 'SAÚDE', 2)"),
       QStringLiteral(
-          "INSERT INTO CADDECRETO (DECRETO, DTDEC, LEI, DTLEI) VALUES (10, '2022-03-05', '123', '2021-12-10')"),
-      QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DTDEC, LEI, DTLEI) VALUES (11, '2022-03-05', '456', NULL)"),
+          "INSERT INTO CADDECRETO (DECRETO, LEI, DTLEI) VALUES (10, '123', '2021-12-10')"),
+      QStringLiteral("INSERT INTO CADDECRETO (DECRETO, LEI, DTLEI) VALUES (11, '456', NULL)"),
       QStringLiteral(
-          "INSERT INTO CADDECRETO (DECRETO, DTDEC, LEI, DTLEI) VALUES (12, '2022-03-20', '789', '2022-01-20')"),
+          "INSERT INTO CADDECRETO (DECRETO, LEI, DTLEI) VALUES (12, '789', '2022-01-20')"),
       QStringLiteral(
-          "INSERT INTO CADDECRETO (DECRETO, DTDEC, LEI, DTLEI) VALUES (13, '2022-03-21', '790', '2022-01-20')"),
+          "INSERT INTO CADDECRETO (DECRETO, LEI, DTLEI) VALUES (13, '790', '2022-01-20')"),
       // A budgeted dotation; one opened by a special credit (no budget); one
       // opened by an extraordinary credit without a source; one of the council.
       Dotacao(1, 1, "'01', '02', '01', '4', '122', '1', '2001', '1', '3.3.90.30', '1', '1001', 1000, NULL"),
@@ -55,27 +54,27 @@ QStringList Creditos() {
       Dotacao(4, 2, "'02', '01', '01', '1', '31', '1', '2001', '1', '3.3.90.39', '1', '1001', 100, NULL"),
       // Decree 10 opens credits of every resource kind, a kind outside them
       // and annuls dotations.
-      Movimento(1, 1, 10, "2022-03-05", 2, "1500"),
-      Movimento(2, 2, 10, "2022-03-05", 3, "700"),
-      Movimento(3, 3, 10, "2022-03-07", 4, "300"),
-      Movimento(4, 1, 10, "2022-03-05", 1, "250"),
-      Movimento(5, 2, 10, "2022-03-07", 6, "40"),
-      Movimento(6, 1, 10, "2022-03-05", 1, "-250"),
-      Movimento(7, 3, 10, "2022-03-10", 1, "-80"),
+      Movimento(1, 10, "2022-03-05", 2, "1500"),
+      Movimento(2, 10, "2022-03-05", 3, "700"),
+      Movimento(3, 10, "2022-03-07", 4, "300"),
+      Movimento(1, 10, "2022-03-05", 1, "250"),
+      Movimento(2, 10, "2022-03-07", 6, "40"),
+      Movimento(1, 10, "2022-03-05", 1, "-250"),
+      Movimento(3, 10, "2022-03-10", 1, "-80"),
       // Decree 11 moves dotations between units.
-      Movimento(8, 1, 11, "2022-03-05", 8, "-100"),
-      Movimento(9, 2, 11, "2022-03-05", 9, "-60"),
-      Movimento(10, 2, 11, "2022-03-05", 8, "160"),
-      Movimento(11, 1, 11, "2022-03-05", 8, "-20"),
+      Movimento(1, 11, "2022-03-05", 8, "-100"),
+      Movimento(2, 11, "2022-03-05", 9, "-60"),
+      Movimento(2, 11, "2022-03-05", 8, "160"),
+      Movimento(1, 11, "2022-03-05", 8, "-20"),
       // Decree 12 moves money from source 1 to sources 5 and 2; decree 13
       // gives nothing.
-      Movimento(12, 1, 12, "2022-03-20", 7, "-90"),
-      Movimento(13, 3, 12, "2022-03-20", 7, "50"),
-      Movimento(14, 2, 12, "2022-03-20", 7, "40"),
-      Movimento(15, 1, 13, "2022-03-21", 7, "-10"),
+      Movimento(1, 12, "2022-03-20", 7, "-90"),
+      Movimento(3, 12, "2022-03-20", 7, "50"),
+      Movimento(2, 12, "2022-03-20", 7, "40"),
+      Movimento(1, 13, "2022-03-21", 7, "-10"),
       // Another entity's and another month's.
-      Movimento(16, 4, 10, "2022-03-05", 2, "999"),
-      Movimento(17, 1, 10, "2022-04-01", 2, "5"),
+      Movimento(4, 10, "2022-03-05", 2, "999"),
+      Movimento(1, 10, "2022-04-01", 2, "5"),
   };
 }
 
@@ -102,13 +101,14 @@ TEST(CRD, MovimentosDoMesEmCadaArquivo) {
   g.grupos({GrupoTCE::CRD});
   g.escolhe(PR, QStringLiteral("1"), X, 3);
   EXPECT_FALSE(g.gera());
-  // By date, organ and unit: the number restarts with each date. Each
-  // resource kind fills its own amount; kinds outside 1 to 5 have no letter.
+  // By date, organ and unit, then by the rest of what each movement shows
+  // (its amount first): the number restarts with each date. Each resource
+  // kind fills its own amount; kinds outside 1 to 5 have no letter.
   EXPECT_EQ(g.arquivo(701),
-            Linhas({R"("701","123",202200,20220305,1,)" F1 R"(,202203,"123/21","10/22","S","E",0.00,1500.00,0.00,0.00)",
-                    R"("701","123",202200,20220305,2,)" F1 R"(,202203,"123/21","10/22","S","A",0.00,0.00,0.00,250.00)",
-                    R"("701","123",202200,20220305,3,)" F2 R"(,202203,"123/21","10/22","E","S",700.00,0.00,0.00,0.00)",
-                    R"("701","123",202200,20220305,4,)" F2 R"(,202203,"456/0","11/22","E"," ",0.00,0.00,0.00,0.00)",
+            Linhas({R"("701","123",202200,20220305,1,)" F1 R"(,202203,"123/21","10/22","S","A",0.00,0.00,0.00,250.00)",
+                    R"("701","123",202200,20220305,2,)" F1 R"(,202203,"123/21","10/22","S","E",0.00,1500.00,0.00,0.00)",
+                    R"("701","123",202200,20220305,3,)" F2 R"(,202203,"456/0","11/22","E"," ",0.00,0.00,0.00,0.00)",
+                    R"("701","123",202200,20220305,4,)" F2 R"(,202203,"123/21","10/22","E","S",700.00,0.00,0.00,0.00)",
                     R"("701","123",202200,20220307,1,)" F3 R"(,202203,"123/21","10/22","X","O",0.00,0.00,300.00,0.00)",
                     R"("701","123",202200,20220307,2,)" F2 R"(,202203,"123/21","10/22","E"," ",0.00,0.00,0.00,0.00)",
                     R"("701","123",202200,20220320,1,)" F3 R"(,202203,"789/22","12/22","X"," ",0.00,0.00,0.00,0.00)",

@@ -210,7 +210,7 @@ TEST(DCD, ChequesEDocumentos) {
 
 TEST(DCD, NotasFiscaisEItensDeUmaLiquidacaoPagaEmDoisCheques) {
   const char *nota =
-      "INSERT INTO NOTA (ID, PKEMP, NUMSUB, NOTA, CONTROLE, MODELO_NF, CHAVE_NOTA, NFE_AUTORIZACAO, DTLAN, "
+      "INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, CONTROLE, MODELO_NF, CHAVE_NOTA, NFE_AUTORIZACAO, DTLAN, "
       "VALOR, VLR_BRUTO, VLR_DESCONTO, ISS_DESTACADO) VALUES ";
   Geracao g(comBase({
       empenho(100, 10, 123, "2022-03-01", "1000"),
@@ -221,18 +221,18 @@ TEST(DCD, NotasFiscaisEItensDeUmaLiquidacaoPagaEmDoisCheques) {
       "INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, NEMPG, ORDPG, CONTA, CHEQN, DTLAN, VALOR) "
       "VALUES (2, 100, 1, 123, '77', 'C1', '1235', '2022-03-20', 400)",
       QString::fromLatin1(nota) +
-          "(1, 100, 1, '000000004567', 'S', 'NF-e (ICMS)', '3522 0312 3456 7800 0195 5500 1000 0045 6710 0000 4567', "
+          "(100, 1, '000000004567', 'S', 'NF-e (ICMS)', '3522 0312 3456 7800 0195 5500 1000 0045 6710 0000 4567', "
           "'0000135220000123456', '2022-03-06', 1000, 1100, 100, 50)",
       // A kind the court does not know and a key one digit short.
       QString::fromLatin1(nota) +
-          "(2, 100, 1, '000000004568', 'Z', 'NF-e (ICMS)', '3522031234567800019555001000004567100000456', NULL, "
+          "(100, 1, '000000004568', 'Z', 'NF-e (ICMS)', '3522031234567800019555001000004567100000456', NULL, "
           "'2022-03-06', 10, NULL, NULL, NULL)",
       // No kind: "V"; a paper invoice: model 2 without authorization or key.
-      QString::fromLatin1(nota) + "(3, 100, 1, '4569', NULL, 'NF (Modelo 1)', '123', '99', '2022-03-31', 20, 20, 0, 0)",
+      QString::fromLatin1(nota) + "(100, 1, '4569', NULL, 'NF (Modelo 1)', '123', '99', '2022-03-31', 20, 20, 0, 0)",
       // Not sent: no number, no value, another month.
-      QString::fromLatin1(nota) + "(4, 100, 1, '000000000000', 'S', NULL, NULL, NULL, '2022-03-06', 5, 5, 0, 0)",
-      QString::fromLatin1(nota) + "(5, 100, 1, '4570', 'S', NULL, NULL, NULL, '2022-03-06', 0, 0, 0, 0)",
-      QString::fromLatin1(nota) + "(6, 100, 1, '4571', 'S', NULL, NULL, NULL, '2022-04-01', 5, 5, 0, 0)",
+      QString::fromLatin1(nota) + "(100, 1, '000000000000', 'S', NULL, NULL, NULL, '2022-03-06', 5, 5, 0, 0)",
+      QString::fromLatin1(nota) + "(100, 1, '4570', 'S', NULL, NULL, NULL, '2022-03-06', 0, 0, 0, 0)",
+      QString::fromLatin1(nota) + "(100, 1, '4571', 'S', NULL, NULL, NULL, '2022-04-01', 5, 5, 0, 0)",
       "INSERT INTO VIEWLIQ_ITEM (PKEMP, NUMLIQ, ITEM, DESCR, UND, QTD, CADPRO, VLUNIT, VLTOTAL) "
       "VALUES (100, 1, 1, 'Cimento Portland CP-II 50kg', 'Saco de 50 quilos', 10, '25232910-extra', 1.5, 15)",
       "INSERT INTO VIEWLIQ_ITEM (PKEMP, NUMLIQ, ITEM, DESCR, UND, QTD, CADPRO, VLUNIT, VLTOTAL) "
@@ -428,10 +428,10 @@ QStringList liquidacoes() {
       "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (100, 2, 'OP-0006/22')",
       "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (101, 1, 'OP-0007/22')",
       "INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (300, 1, 'OP-0005/22')",
-      // Deductions of the first payment only: the second pays without any.
-      "INSERT INTO DESCSUB (ID, PKEMP, NUMSUB, CONTA, FICHA, VALOR) VALUES (1, 100, 1, 'C1', 30, 45.50)",
-      "INSERT INTO DESCSUB (ID, PKEMP, NUMSUB, CONTA, FICHA, VALOR) VALUES (2, 100, 1, 'C1', 31, 10)",
-      "INSERT INTO DESCSUB (ID, PKEMP, NUMSUB, CONTA, FICHA, VALOR) VALUES (3, 100, 1, 'C1', 32, 1)",
+      // Deductions of the commitment: they go with each of its payments.
+      "INSERT INTO DESCSUB (PKEMP, CONTA, FICHA, VALOR) VALUES (100, 'C1', 30, 45.50)",
+      "INSERT INTO DESCSUB (PKEMP, CONTA, FICHA, VALOR) VALUES (100, 'C1', 31, 10)",
+      "INSERT INTO DESCSUB (PKEMP, CONTA, FICHA, VALOR) VALUES (100, 'C1', 32, 1)",
   });
 }
 
@@ -484,7 +484,9 @@ TEST(DCD, EstornosDeducoesEPagamentosDasFolhas) {
   EXPECT_FALSE(g.gera()) << "a unit code that is no number does not stop the deductions";
   EXPECT_EQ(g.arquivo(609),
             linhas({R"("609","123",202200,"01","02",20220331,"00000123","001","000422",100070000,202203,45.50,"E")",
-                    R"("609","123",202200,"01","02",20220331,"00000123","001","000422",218899001,202203,10.00,"E")"}));
+                    R"("609","123",202200,"01","02",20220331,"00000123","001","000422",218899001,202203,10.00,"E")",
+                    R"("609","123",202200,"01","02",20220331,"00000123","002","000622",100070000,202203,45.50,"E")",
+                    R"("609","123",202200,"01","02",20220331,"00000123","002","000622",218899001,202203,10.00,"E")"}));
   EXPECT_EQ(g.arquivo(610), linhas({std::string(R"("610","123",202200,"01","02",20220301,"00000123",20220331,)"
                                                 R"(20220331,202203,"HELENA DUARTE PRADO DE ALBUQUERQUE MAGAL",)"
                                                 R"("ESTORNO DE LIQUIDACAO")")}));
@@ -497,7 +499,7 @@ TEST(DCD, EstornosDeducoesEPagamentosDasFolhas) {
                     R"("613","123",202200,"01","02",20220301,"00000123","002","000622",202203,"AN",20220331,202203,)"
                     R"(10.00)"}));
   EXPECT_TRUE(g.erros().isEmpty());
-  EXPECT_EQ(oficio(g), QStringList({"609|1|2|0.00|", "610|1|1|0.00|", "611|1|1|0.00|", "613|1|2|0.00|"}));
+  EXPECT_EQ(oficio(g), QStringList({"609|1|4|0.00|", "610|1|1|0.00|", "611|1|1|0.00|", "613|1|2|0.00|"}));
 }
 
 // --- EF 607 ---------------------------------------------------------------------

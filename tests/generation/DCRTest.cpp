@@ -57,13 +57,12 @@ QStringList comReceitas(const QStringList &linhas) {
 }
 
 // One receipt row of March 10th, received on the 11th.
-QString receita(int pkrec, int ficha, int nlanc, const char *conta, const char *cheque, const char *codif,
+QString receita(int ficha, int nlanc, const char *conta, const char *cheque, const char *codif,
                 const char *varec, const char *histo = "Arrecadação do dia", const char *pkemp = "NULL",
                 const char *dtlan = "2022-03-10") {
   return QStringLiteral(
-             "INSERT INTO RECEIT (PKREC, FICHA, NLANC, DTLAN, DTREC, HISTO, CONTA, CHEQUE, CODIF, PKEMP, "
-             "VAREC) VALUES (%1, %2, %3, '%4', '2022-03-11', '%5', '%6', %7, %8, %9, %10)")
-      .arg(pkrec)
+             "INSERT INTO RECEIT (FICHA, NLANC, DTLAN, DTREC, HISTO, CONTA, CHEQUE, CODIF, PKEMP, "
+             "VAREC) VALUES (%1, %2, '%3', '2022-03-11', '%4', '%5', %6, %7, %8, %9)")
       .arg(ficha)
       .arg(nlanc)
       .arg(QString::fromLatin1(dtlan), QString::fromUtf8(histo), QString::fromLatin1(conta),
@@ -128,14 +127,13 @@ TEST(DCR, FormaDePagamentoEContribuinteDoTalao) {
        R"(20220311,1,"2345")"},
   };
   QStringList linhas{
-      receita(1600, 1601, 101, "1601", "NULL", "1601", "40.10"),
+      receita(1601, 101, "1601", "NULL", "1601", "40.10"),
       // Outside March, or extra-budget: not in this file.
-      receita(1650, 1601, 150, "1601", "NULL", "1601", "1", "Arrecadação do dia", "NULL", "2022-02-28"),
-      receita(1651, 1601, 151, "1601", "NULL", "1601", "1", "Arrecadação do dia", "NULL", "2022-04-01"),
-      receita(1652, 1602, 152, "1601", "NULL", "1601", "1"),
+      receita(1601, 150, "1601", "NULL", "1601", "1", "Arrecadação do dia", "NULL", "2022-02-28"),
+      receita(1601, 151, "1601", "NULL", "1601", "1", "Arrecadação do dia", "NULL", "2022-04-01"),
+      receita(1602, 152, "1601", "NULL", "1601", "1"),
   };
-  int pkrec = 1601;
-  for (const Caso &c : casos) linhas << receita(pkrec++, 1601, c.nlanc, c.conta, c.cheque, c.codif, c.varec, c.histo);
+  for (const Caso &c : casos) linhas << receita(1601, c.nlanc, c.conta, c.cheque, c.codif, c.varec, c.histo);
   Geracao g(comReceitas(linhas));
   marco(g, {401});
   EXPECT_FALSE(g.gera());
@@ -154,8 +152,8 @@ TEST(DCR, FormaDePagamentoEContribuinteDoTalao) {
 
 TEST(DCR, TotalDosTaloesConferidoComOBalanceteDoMes) {
   Geracao g(comReceitas({
-      receita(1601, 1601, 101, "1601", "NULL", "1601", "1234000"),
-      receita(1602, 1601, 102, "1601", "NULL", "1602", "567.89"),
+      receita(1601, 101, "1601", "NULL", "1601", "1234000"),
+      receita(1601, 102, "1601", "NULL", "1602", "567.89"),
   }));
   // BR 301 of the run leaves its month total; here a stand-in does.
   double balancete = 0;
@@ -211,22 +209,22 @@ TEST(DCR, TotalDosTaloesConferidoComOBalanceteDoMes) {
 TEST(DCR, AnulacoesEReceitasExtraOrcamentarias) {
   Geracao g(comReceitas({
       // Budget annulment: two rows of one entry, sent as a positive amount.
-      receita(1601, 1601, 110, "1601", "NULL", "1601", "-30", "Estorno de receita"),
-      receita(1602, 1601, 110, "1601", "NULL", "1601", "-12.5", "Estorno de receita"),
+      receita(1601, 110, "1601", "NULL", "1601", "-30", "Estorno de receita"),
+      receita(1601, 110, "1601", "NULL", "1601", "-12.5", "Estorno de receita"),
       // Extra-budget receipts: a named payer without document, no payer,
       // the commitment's creditor before the receipt's supplier with a cheque
       // into cash, a CNPJ, a document of odd length.
-      receita(1603, 1602, 201, "1601", "NULL", "1603", "55"),
-      receita(1604, 1602, 202, "1601", "NULL", "NULL", "1"),
-      receita(1605, 1602, 203, "1602", "'0042'", "1603", "2", "Arrecadação do dia", "1601"),
-      receita(1606, 1602, 204, "1601", "NULL", "1602", "3"),
-      receita(1607, 1602, 205, "1601", "NULL", "1605", "4", "Ret."),
+      receita(1602, 201, "1601", "NULL", "1603", "55"),
+      receita(1602, 202, "1601", "NULL", "NULL", "1"),
+      receita(1602, 203, "1602", "'0042'", "1603", "2", "Arrecadação do dia", "1601"),
+      receita(1602, 204, "1601", "NULL", "1602", "3"),
+      receita(1602, 205, "1601", "NULL", "1605", "4", "Ret."),
       // A "3237" account: never a receipt of this file, but annulled in AX.
-      receita(1608, 1603, 206, "1601", "NULL", "1601", "70"),
+      receita(1603, 206, "1601", "NULL", "1601", "70"),
       // Extra-budget annulments; the one of a record without account is left out.
-      receita(1609, 1602, 207, "1601", "NULL", "1601", "-15", "Estorno de retenção"),
-      receita(1610, 1603, 208, "1601", "NULL", "1601", "-5", "Estorno"),
-      receita(1611, 1604, 209, "1601", "NULL", "1601", "-6", "Estorno de retenção"),
+      receita(1602, 207, "1601", "NULL", "1601", "-15", "Estorno de retenção"),
+      receita(1603, 208, "1601", "NULL", "1601", "-5", "Estorno"),
+      receita(1604, 209, "1601", "NULL", "1601", "-6", "Estorno de retenção"),
   }));
   marco(g, {402, 403, 404}, X);
   EXPECT_FALSE(g.gera());

@@ -115,6 +115,16 @@ QStringList Entregas(const QString &responsavel, const QString &entidade) {
   for (const Rodada &r : kRodadas) {
     const QString mensagens = demo.gera(responsavel, entidade, r.envio, r.mes);
     saida << QStringLiteral("== %1: %2").arg(QString::fromLatin1(r.nome), mensagens);
+    // Every group ticked, and the run went to its closing message: no
+    // statement named a column the accounting database does not have.
+    for (const GrupoArquivosTCE &grupo : GruposTCE())
+      EXPECT_TRUE(m.Tela.grupo(grupo.extensao)->isChecked()) << r.nome << " " << grupo.extensao.toStdString();
+    EXPECT_FALSE(mensagens.contains(QStringLiteral("Column unknown"), Qt::CaseInsensitive)) << r.nome;
+    EXPECT_TRUE(QStringList({QStringLiteral("Arquivos Gerados Com Sucesso!"),
+                             QStringLiteral("Nenhum Arquivo para Ser Exportado....!"),
+                             QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")})
+                    .contains(mensagens.section(QLatin1Char('/'), -1)))
+        << r.nome << " " << mensagens.toStdString();
     const QStringList lista = ListaComLinhas(m);
     saida << lista;
     for (const QString &erro : Erros(m)) saida << QStringLiteral("erro ") + erro;

@@ -228,6 +228,17 @@ TEST_F(JanelaGeracao, PesquisaDeEntidade) {
   EXPECT_EQ(j.edEmpresa->text(), QStringLiteral("5"));
   EXPECT_EQ(j.lblNome->text(), QStringLiteral("5 - FUNDO DE TESTE"));
   EXPECT_EQ(modulo().CodMunicipio, QStringLiteral("005"));
+
+  // A number typed after the lookup: the label follows the edit.
+  const std::pair<const char *, const char *> digitados[] = {
+      {"2", "2 - CAMARA DE TESTE"}, {"", ""}, {"1", "1 - PREFEITURA DE TESTE"}, {"9", ""}, {"x", ""},
+      {" 5 ", "5 - FUNDO DE TESTE"}};
+  for (const auto &[texto, rotulo] : digitados) {
+    j.edEmpresa->selectAll();
+    QTest::keyClick(j.edEmpresa, Qt::Key_Backspace);
+    QTest::keyClicks(j.edEmpresa, QString::fromLatin1(texto));
+    EXPECT_EQ(j.lblNome->text(), QString::fromLatin1(rotulo)) << texto;
+  }
 }
 
 TEST_F(JanelaGeracao, PastaEscolhidaSoQuandoExiste) {

@@ -28,8 +28,8 @@ QStringList Compras() {
                      "VALUES (1, '030110', '987.654.321-00', 'Beatriz Homologadora de Albuquerque Vasconcelos', '1')"),
       QStringLiteral("INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO) "
                      "VALUES (2, '0102001', '204.816.359-98', 'Helena Duarte Prado', '1')"),
-      QStringLiteral("INSERT INTO MODLIC (CODMOD, DESCMOD, SIGLAMOD) VALUES (1, 'PREGÃO PRESENCIAL', 'PP')"),
-      QStringLiteral("INSERT INTO MODLIC (CODMOD, DESCMOD, SIGLAMOD) VALUES (2, 'LEILÃO', 'LE')"),
+      QStringLiteral("INSERT INTO MODLIC (CODMOD, SIGLAMOD) VALUES (1, 'PP')"),
+      QStringLiteral("INSERT INTO MODLIC (CODMOD, SIGLAMOD) VALUES (2, 'LE')"),
       QStringLiteral("INSERT INTO MODLICANO (CODMOD, ANOMOD, EMPRESA) VALUES (1, 2022, 1)"),
       QStringLiteral("INSERT INTO MODLICANO (CODMOD, ANOMOD, EMPRESA) VALUES (2, 2022, 1)"),
       // 1: a listed modality, criterion and vehicle; 2: none of the three
@@ -120,8 +120,8 @@ QStringList Compras() {
                      "VALUES (3, 3, 11, 'P002', 2, 1, 50, 50, 1)"),
       // Contracts: one for works with two commitments of two units, one
       // without work, one of the council and one published in April.
-      QStringLiteral("INSERT INTO CADOBRA (SEQUENCIAL, DESCRICAO, DATAINI, DATACON) "
-                     "VALUES (7, 'CRECHE', '2022-03-10', '2022-12-20')"),
+      QStringLiteral("INSERT INTO CADOBRA (SEQUENCIAL, DATAINI, DATACON) "
+                     "VALUES (7, '2022-03-10', '2022-12-20')"),
       QStringLiteral(
           "INSERT INTO CONTRATOS (CODIGO, EMPRESA, CODIF, CONTRATONUM, TIPOCO, OBJETO, VALCON, DTASSI, DTPUBL, "
           "VIGENI, VIGENF, NUMOBRA) VALUES ('0012/2022', 1, 10, '12/2022', 'O1', 'Construção da creche "

@@ -396,13 +396,31 @@ TEST_F(Motor, ArquivoQueFalhaDeixaOAnteriorInteiro) {
   EXPECT_EQ(QDir(pasta()).entryList(QDir::Files), QStringList{QStringLiteral("UO202201.BAS")});
 }
 
+TEST_F(Motor, DiscoCheioDizOMotivoEDeixaOAnteriorInteiro) {
+  m->Construtores[104] = construtor(104, QStringLiteral("SELECT NOME FROM TABEMPRESA ORDER BY EMPRESA"));
+  EXPECT_FALSE(gera());
+  const QByteArray anterior = leia(pasta() + QStringLiteral("UO202201.BAS"));
+  ASSERT_FALSE(anterior.isEmpty());
+  // The file being written lands on a device that is always full.
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), pasta() + QStringLiteral("UO202201.BAS.tmp")));
+  try {
+    gera();
+    ADD_FAILURE() << "the run went on";
+  } catch (const std::exception &e) {
+    EXPECT_EQ(QString::fromUtf8(e.what()),
+              QStringLiteral("Erro ao gravar o arquivo %1UO202201.BAS: Sem espaço no disco").arg(pasta()));
+  }
+  EXPECT_EQ(leia(pasta() + QStringLiteral("UO202201.BAS")), anterior);
+  EXPECT_EQ(QDir(pasta()).entryList(QDir::Files | QDir::System), QStringList{QStringLiteral("UO202201.BAS")});
+}
+
 TEST_F(Motor, CampoComoArmazenadoEmWindows1252SemAspasNemVirgulas) {
   m->Construtores[104] = [](TDM_GerarArquivos &g) {
     GeraArquivo(g, {.codigo = 104, .sql = QStringLiteral("SELECT 1 FROM RDB$DATABASE"), .porLinha = [&g](Linha &) {
                       Registro(g)
-                          .armazenado(QStringLiteral("Ação \"dupla\", vírgula"))
-                          .bruto(QStringLiteral("a,b\"cé"))
-                          .comoGravadoEntreAspas(QStringLiteral("x,y"))
+                          .limpoEntreAspas(QStringLiteral("Ação \"dupla\", vírgula"))
+                          .limpo(QStringLiteral("a,b\"cé"))
+                          .intactoEntreAspas(QStringLiteral("x,y"))
                           .grava();
                     }});
   };

@@ -66,17 +66,18 @@ TEST(ORC, DadosDoOrcamento) {
   };
   const Caso casos[] = {
       {"com percentual",
-       dotacoes + QStringList{QStringLiteral("INSERT INTO PARAMORC (EMPRESA, LEI, DTLEI, DTPUBLICACAO, PERCE) VALUES "
-                                             "(1, '12', '2021-12-20', '2021-12-28', 10)")},
+       dotacoes + QStringList{QStringLiteral("INSERT INTO PARAMORC (LEI, DTLEI, DTPUBLICACAO, PERCE) VALUES "
+                                             "('12', '2021-12-20', '2021-12-28', 10)")},
        R"("200","123",202200,"00012/2021",1000.00,10.00,1100.00,20211220,20211220,20211228)",
        {}},
-      // The lowest entity's parameters; a law number of ten characters
-      // leaves no room for its year.
+      // One row's parameters, the first by law number: its empty percentage
+      // and publication are not taken from the other row. A law number of
+      // ten characters leaves no room for its year.
       {"sem percentual",
-       dotacoes + QStringList{QStringLiteral("INSERT INTO PARAMORC (EMPRESA, LEI, DTLEI, DTPUBLICACAO, PERCE) VALUES "
-                                             "(3, '99', '2020-01-01', '2020-01-02', 5)"),
-                              QStringLiteral("INSERT INTO PARAMORC (EMPRESA, LEI, DTLEI, DTPUBLICACAO, PERCE) VALUES "
-                                             "(1, '1234567890', '2021-12-20', NULL, NULL)")},
+       dotacoes + QStringList{QStringLiteral("INSERT INTO PARAMORC (LEI, DTLEI, DTPUBLICACAO, PERCE) VALUES "
+                                             "('99', '2020-01-01', '2020-01-02', 5)"),
+                              QStringLiteral("INSERT INTO PARAMORC (LEI, DTLEI, DTPUBLICACAO, PERCE) VALUES "
+                                             "('1234567890', '2021-12-20', NULL, NULL)")},
        R"("200","123",202200,"1234567890",1000.00,0.00,1000.00,20211220,20211220,0)",
        {semPercentual, semPublicacao}},
       {"orcamento vazio",
@@ -112,16 +113,16 @@ TEST(ORC, ReceitasSomadasUmaVezComFonteComoGravada) {
           "servidores ativos, inativos e pensionistas do Município, da Câmara e das autarquias')"),
       QStringLiteral("INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1.1.1.2.02', 'IPTU')"),
       QStringLiteral("INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('1.7.2.1.01.02.03.04.5', 'Cota-Parte do FPM')"),
-      QStringLiteral("INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) VALUES "
-                     "(1601, 1, '1.1.1.2.04', 'A', '1001000000', '02', '01', 600.25)"),
-      QStringLiteral("INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) VALUES "
-                     "(1602, 1, '1.1.1.2.04', 'A', '1001000000', '02', '01', 399.75)"),
-      QStringLiteral("INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) VALUES "
-                     "(1603, 1, '1.1.1.2.02', 'A', '2\"0,5ÇX00000', NULL, '01', 50)"),
-      QStringLiteral("INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) VALUES "
-                     "(1604, 1, '1.7.2.1.01.02.03.04.5', 'A', NULL, '02', '02', 12.5)"),
-      QStringLiteral("INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) VALUES "
-                     "(1605, 2, '1.1.1.2.04', 'A', '1001000000', '01', '01', 70)"),
+      QStringLiteral("INSERT INTO RECORC (EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) VALUES "
+                     "(1, '1.1.1.2.04', 'A', '1001000000', '02', '01', 600.25)"),
+      QStringLiteral("INSERT INTO RECORC (EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) VALUES "
+                     "(1, '1.1.1.2.04', 'A', '1001000000', '02', '01', 399.75)"),
+      QStringLiteral("INSERT INTO RECORC (EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) VALUES "
+                     "(1, '1.1.1.2.02', 'A', '2\"0,5ÇX00000', NULL, '01', 50)"),
+      QStringLiteral("INSERT INTO RECORC (EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) VALUES "
+                     "(1, '1.7.2.1.01.02.03.04.5', 'A', NULL, '02', '02', 12.5)"),
+      QStringLiteral("INSERT INTO RECORC (EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) VALUES "
+                     "(2, '1.1.1.2.04', 'A', '1001000000', '01', '01', 70)"),
   }));
   orcamento(g, {201});
   EXPECT_FALSE(g.gera());

@@ -33,8 +33,9 @@ QStringList diaria(int pkemp, int nempg, const char *liquidacao, const char *pag
           .arg(nempg),
       QStringLiteral("INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (%1, 1, '%2', 500)")
           .arg(pk, QString::fromLatin1(liquidacao)),
-      QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VADEM, DTPAG, ORDPG) VALUES (%1, 2, 1, 500, '%2', %3)")
-          .arg(pk, QString::fromLatin1(pagamento), QString::number(pkemp * 100 + 67)),
+      QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, NUMLIQ, VADEM, DTPAG) VALUES (%1, 2, 1, 500, '%2')")
+          .arg(pk, QString::fromLatin1(pagamento)),
+      QStringLiteral("INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (%1, 2, '%2')").arg(pk).arg(pkemp * 100 + 67),
       QStringLiteral("INSERT INTO KORVI_DIARIA (PKEMP, NUMSUB, PORTARIA, DT_PORTARIA, MOTIVO, CIDADE, UF, DT_SAIDA, "
                      "DT_CHEGADA, CPF, QTD, VLR_UNI, VLR_TOTAL) VALUES (%1, 1, %2, '2022-03-01', '%3', "
                      "'São José dos Campos do Vale do Paraíba', 'SP', '2022-03-10', '2022-03-12', '12345678901', "

@@ -20,12 +20,12 @@ QStringList registro() {
       QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA DE TESTE', 1)"),
       QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (2, 'CÂMARA DE TESTE', 2)"),
       // Destination 1 is unit 0102001, which has a manager; 2 has none.
-      QStringLiteral("INSERT INTO PT_CADPATD (CODIGO_DES, NOME_DES, PODER_DES, ORGAO_DES, UNIDADE_DES) "
-                     "VALUES (1, 'EDUCAÇÃO', '01', '02', '001')"),
-      QStringLiteral("INSERT INTO PT_CADPATD (CODIGO_DES, NOME_DES, PODER_DES, ORGAO_DES, UNIDADE_DES) "
-                     "VALUES (2, 'OBRAS', '01', '03', '001')"),
-      QStringLiteral("INSERT INTO PT_CADPATS (CODIGO_SET, NOME_SET, CODIGO_DES_SET) VALUES (1, 'ESCOLA', 1)"),
-      QStringLiteral("INSERT INTO PT_CADPATS (CODIGO_SET, NOME_SET, CODIGO_DES_SET) VALUES (2, 'ALMOXARIFADO', 2)"),
+      QStringLiteral("INSERT INTO PT_CADPATD (CODIGO_DES, PODER_DES, ORGAO_DES, UNIDADE_DES) "
+                     "VALUES (1, '01', '02', '001')"),
+      QStringLiteral("INSERT INTO PT_CADPATD (CODIGO_DES, PODER_DES, ORGAO_DES, UNIDADE_DES) "
+                     "VALUES (2, '01', '03', '001')"),
+      QStringLiteral("INSERT INTO PT_CADPATS (CODIGO_SET, CODIGO_DES_SET) VALUES (1, 1)"),
+      QStringLiteral("INSERT INTO PT_CADPATS (CODIGO_SET, CODIGO_DES_SET) VALUES (2, 2)"),
       QStringLiteral(
           "INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO, INGRESSO, VINCULO, NOMEACAO) "
           "VALUES (1, '0102001', '204.816.359-98', 'Helena Duarte Prado', '1', 'E', 'L', 'PORT. 12/2022-B')"),

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <iostream>
@@ -208,6 +209,68 @@ TEST(RelOficio, MuitosArquivosPaginamComCabecalhoETitulosDeColunaEmCadaPagina) {
   const QStringList todos = todosOsTextos(paginas);
   for (const LinhaOficio &l : linhas) EXPECT_EQ(todos.count(l.arquivo), 1) << l.arquivo.toStdString();
   EXPECT_EQ(todos.last(), "Assessoria de informática");
+}
+
+// Whatever the number of files, a page carries the column titles when it
+// holds file rows and only then: the closing alone on a page has none. The
+// closing text goes under the lot's value whenever it fits there.
+TEST(RelOficio, TitulosDeColunaSoEmPaginasComArquivos) {
+  const QString finalmente = "Finalmente, atesto a legitimidade, veracidade e tempestividade das informações dos "
+                             "arquivos digitais, constantes nos disquetes aqui relacionados.";
+  int paginasSoDeFechamento = 0;
+  for (int quantos = 20; quantos <= 40; ++quantos) {
+    SCOPED_TRACE(quantos);
+    QList<LinhaOficio> linhas;
+    for (int i = 0; i < quantos; ++i)
+      linhas.append({QString::number(100 + i), 1, "BAS", QString("A%1.BAS").arg(i), "ARQUIVO", i, 10.0, ""});
+    const QList<Pagina> paginas = RelOficio("Vila Rica", QDate(2026, 3, 5), linhas, entidades()).paginas();
+    const auto pagina = [&paginas](const QString &texto) {
+      for (const Pagina &p : paginas)
+        if (const ItemTexto *t = acha(p, texto)) return std::pair{p.numero, t->retangulo};
+      return std::pair{0, QRectF()};
+    };
+    const auto [paginaLote, lote] = pagina("Valor do Lote:");
+    const auto [paginaFinal, texto] = pagina(finalmente);
+    if (paginaFinal != paginaLote) EXPECT_GT(lote.bottom() + 6 + texto.height(), 297 - 15) << "it fitted";
+    for (const Pagina &p : paginas) {
+      const QStringList textos = p.textosEmOrdem();
+      const bool comArquivos = std::any_of(textos.begin(), textos.end(), [](const QString &t) {
+        return t.startsWith('A') && t.endsWith(".BAS");
+      });
+      EXPECT_EQ(textos.contains("Arquivos por Grupo"), comArquivos) << "page " << p.numero;
+      EXPECT_TRUE(textos.contains("SENHOR PRESIDENTE,")) << "page " << p.numero;
+      paginasSoDeFechamento += comArquivos ? 0 : 1;
+    }
+  }
+  EXPECT_GT(paginasSoDeFechamento, 0) << "some count leaves the closing alone on its page";
+}
+
+// A description the column wraps, or nearly, starts on its row's line, as
+// printed: the words' tops in the PDF.
+TEST(RelOficio, DescricaoNaLinhaDoArquivo) {
+  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext not installed";
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath("oficio.pdf");
+  const QList<LinhaOficio> linhas = {
+      {"614", 1, "DCD", "XD202203.DCD", "DESPESAS EXTRA-ORÇAMENTÁRIAS", 5, 100.0, ""},
+      {"971", 1, "RPP", "AR202203.RPP", "ALOCAÇÃO DE RECURSOS DO RPPS", 3, 200.0, ""},
+      {"903", 1, "PAT", "RB202203.PAT", "REAVALIAÇÕES E BAIXAS DE BENS DO MUNICÍPIO", 2, 300.0, ""}};
+  ASSERT_TRUE(RelOficio("Vila Rica", QDate(2026, 3, 5), linhas, entidades()).salvaPdf(pdf));
+  QProcess processo;
+  processo.start(pdftotext, {"-bbox", pdf, "-"});
+  ASSERT_TRUE(processo.waitForFinished(30000));
+  const QString html = QString::fromUtf8(processo.readAllStandardOutput());
+  const auto topo = [&html](const QString &palavra) {
+    const QRegularExpression re(R"re(yMin="([0-9.]+)"[^>]*>)re" + QRegularExpression::escape(palavra) + "</word>");
+    const QRegularExpressionMatch m = re.match(html);
+    return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+  };
+  for (const auto &[nome, descricao] : {std::pair{"XD202203.DCD", "DESPESAS"}, std::pair{"AR202203.RPP", "ALOCAÇÃO"},
+                                        std::pair{"RB202203.PAT", "REAVALIAÇÕES"}}) {
+    ASSERT_GT(topo(nome), 0) << nome;
+    EXPECT_NEAR(topo(QString::fromUtf8(descricao)), topo(nome), 1.0) << descricao;
+  }
 }
 
 TEST(RelOficio, PdfContemOsTextosDasLinhas) {

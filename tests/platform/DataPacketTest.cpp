@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -237,7 +238,8 @@ TEST(DataPacket, SavingReplacesTheWholeFileAndLeavesNothingElseBehind) {
     cds->SaveToFile(semPasta);
     FAIL() << "saving should fail";
   } catch (const DataSetError &e) {
-    EXPECT_EQ(e.mensagem(), QStringLiteral("Cannot write file \"%1\"").arg(semPasta));
+    EXPECT_EQ(e.mensagem(),
+              QStringLiteral("Não foi possível gravar o arquivo \"%1\": Arquivo ou pasta inexistente").arg(semPasta));
   }
   EXPECT_EQ(QDir(pasta->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
             QStringList{QStringLiteral("DOC.XML")});
@@ -266,15 +268,15 @@ TEST(DataPacket, ATextTheFileCannotCarryFailsTheSaveAndKeepsTheOldFile) {
   };
   const Caso casos[] = {
       {QStringLiteral("NOME"), QStringLiteral("a\x01z"), FieldType::String,
-       "field 'NOME' holds the character U+0001, which the file cannot carry"},
+       "o campo 'NOME' contém o caractere U+0001, que o arquivo não comporta"},
       {QStringLiteral("OBS"), QStringLiteral("sino\x07"), FieldType::Memo,
-       "field 'OBS' holds the character U+0007, which the file cannot carry"},
+       "o campo 'OBS' contém o caractere U+0007, que o arquivo não comporta"},
       {QStringLiteral("NOME"), QStringLiteral("meio ") + QChar(0xD83D), FieldType::String,
-       "field 'NOME' holds the character U+D83D, which the file cannot carry"},
+       "o campo 'NOME' contém o caractere U+D83D, que o arquivo não comporta"},
       {QStringLiteral("NOME"), QStringLiteral("x") + QChar(0xFFFF), FieldType::String,
-       "field 'NOME' holds the character U+FFFF, which the file cannot carry"},
+       "o campo 'NOME' contém o caractere U+FFFF, que o arquivo não comporta"},
       {QStringLiteral("NO\x02ME"), QStringLiteral("ok"), FieldType::String,
-       "field 'NO\x02ME' holds the character U+0002, which the file cannot carry"},
+       "o campo 'NO\x02ME' contém o caractere U+0002, que o arquivo não comporta"},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.mensagem);
@@ -285,13 +287,35 @@ TEST(DataPacket, ATextTheFileCannotCarryFailsTheSaveAndKeepsTheOldFile) {
       ADD_FAILURE() << "saved";
     } catch (const DataSetError &e) {
       EXPECT_EQ(e.mensagem(),
-                QStringLiteral("Cannot write file \"%1\": %2").arg(arquivo, QString::fromLatin1(c.mensagem)));
+                QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, QString::fromUtf8(c.mensagem)));
     }
     ClientDataSet lido;
     lido.LoadFromFile(arquivo);
     EXPECT_EQ(lido.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("antigo"));
     EXPECT_EQ(QDir(pasta->path()).entryList(QDir::Files), QStringList{QStringLiteral("lista.xml")});
   }
+}
+
+TEST(DataPacket, AFullDiskFailsTheSaveWithItsReasonAndKeepsTheOldFile) {
+  auto pasta = vorda::test::novaPastaTemporaria();
+  const QString arquivo = pasta->filePath(QStringLiteral("lista.xml"));
+  ClientDataSet bom;
+  umTexto(bom, QStringLiteral("NOME"), QStringLiteral("antigo"))->SaveToFile(arquivo);
+  // The new packet is written beside the old one, here onto a full device.
+  const QString temporario = arquivo + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), temporario));
+  ClientDataSet novo;
+  try {
+    umTexto(novo, QStringLiteral("NOME"), QStringLiteral("novo"))->SaveToFile(arquivo);
+    ADD_FAILURE() << "saved";
+  } catch (const DataSetError &e) {
+    EXPECT_EQ(e.mensagem(),
+              QStringLiteral("Não foi possível gravar o arquivo \"%1\": Sem espaço no disco").arg(arquivo));
+  }
+  ClientDataSet lido;
+  lido.LoadFromFile(arquivo);
+  EXPECT_EQ(lido.FieldByName(QStringLiteral("NOME"))->AsString(), QStringLiteral("antigo"));
+  EXPECT_EQ(QDir(pasta->path()).entryList(QDir::Files | QDir::System), QStringList{QStringLiteral("lista.xml")});
 }
 
 TEST(DataPacket, WhitespaceOtherScriptsAndOddFieldNamesReadBack) {
@@ -336,8 +360,18 @@ TEST(DataPacket, RowsThatWouldTakeFarMoreMemoryThanTheFileAreRefused) {
     DataPacket::read(b);
     ADD_FAILURE() << "read";
   } catch (const DataSetError &e) {
-    EXPECT_EQ(e.mensagem(), QStringLiteral("the rows would take far more memory than the file's size"));
+    EXPECT_EQ(e.mensagem(), QStringLiteral("as linhas ocupariam muito mais memória do que o tamanho do arquivo"));
   }
+  // Many fields declared and a few empty rows: refused before the rows'
+  // cells are taken, however large the list of fields made the file.
+  QByteArray largo = "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>";
+  for (int i = 0; i < 20000; ++i) largo += "<FIELD attrname=\"F" + QByteArray::number(i) + "\" fieldtype=\"i4\"/>";
+  largo += "</FIELDS></METADATA><ROWDATA>";
+  for (int i = 0; i < 100; ++i) largo += "<ROW/>";
+  largo += "</ROWDATA></DATAPACKET>";
+  QBuffer l(&largo);
+  l.open(QIODevice::ReadOnly);
+  EXPECT_THROW(DataPacket::read(l), DataSetError);
   // A packet of the same fields with its rows filled in is read.
   QByteArray cheio = "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS>";
   for (int i = 0; i < 10; ++i) cheio += "<FIELD attrname=\"F" + QByteArray::number(i) + "\" fieldtype=\"i4\"/>";

@@ -79,3 +79,68 @@ TEST(IniFile, ValueWithALineBreakIsRefusedAndTheFileKept) {
   EXPECT_EQ(ini.readString(QStringLiteral("KORVI"), QStringLiteral("EDITOR")), QStringLiteral("/usr/bin/gedit"));
   EXPECT_FALSE(ini.keys(QStringLiteral("PLUV")).size());
 }
+
+TEST(IniFile, ValueOutsideTheCodePageIsRefusedNamingIt) {
+  QTemporaryDir dir;
+  const QString caminho = dir.filePath(QStringLiteral("VORDAPARAM.ini"));
+  vorda::ini::IniFile ini(caminho);
+  ini.writeString(QStringLiteral("GERAR"), QStringLiteral("CAMINHO"), QStringLiteral("/tmp/Saída"));
+  const QByteArray antes = leia(caminho);
+  // Before, the folder came back as "/tmp/Sa?da ?".
+  const QString pasta = QStringLiteral("/tmp/Saída Ω");
+  const std::string esperado =
+      "O valor \"/tmp/Saída Ω\" de CAMINHO contém o caractere \"Ω\", que o arquivo VORDAPARAM.ini não aceita.";
+  try {
+    ini.writeString(QStringLiteral("GERAR"), QStringLiteral("CAMINHO"), pasta);
+    ADD_FAILURE() << "written";
+  } catch (const std::runtime_error &e) {
+    EXPECT_EQ(std::string(e.what()), esperado);
+  }
+  EXPECT_THROW(ini.writeStrings(QStringLiteral("GERAR"), {{QStringLiteral("MES"), QStringLiteral("03")},
+                                                          {QStringLiteral("CAMINHO"), pasta}}),
+               std::runtime_error);
+  EXPECT_EQ(leia(caminho), antes);
+}
+
+TEST(IniFile, ByteOrderMarkAndAnyLineEndAreRead) {
+  QTemporaryDir dir;
+  const auto utf16 = [](const QString &t) {
+    QByteArray b;
+    for (QChar c : t) b += char(c.unicode() & 0xFF), b += char(c.unicode() >> 8);
+    return b;
+  };
+  struct Caso {
+    const char *nome;
+    QByteArray bytes;
+  };
+  const Caso casos[] = {
+      {"CR LF", QByteArray("[PLUV]\r\nano=2022\r\nNome=C\xe2mara\r\n")},
+      {"CR only", QByteArray("[PLUV]\rano=2022\rNome=C\xe2mara\r")},
+      {"LF only", QByteArray("[PLUV]\nano=2022\nNome=C\xe2mara")},
+      {"UTF-8 mark", QByteArray("\xEF\xBB\xBF[PLUV]\r\nano=2022\r\nNome=C\xc3\xa2mara\r\n")},
+      {"UTF-8 mark, CR only", QByteArray("\xEF\xBB\xBF[PLUV]\rano=2022\rNome=C\xc3\xa2mara\r")},
+      {"UTF-16 mark", QByteArray("\xFF\xFE") + utf16(QStringLiteral("[PLUV]\r\nano=2022\r\nNome=Câmara"))},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    const QString caminho = dir.filePath(QStringLiteral("Pluv.ini"));
+    grava(caminho, c.bytes);
+    IniFile ini(caminho);
+    EXPECT_EQ(ini.readString(QStringLiteral("PLUV"), QStringLiteral("ANO")), QStringLiteral("2022"));
+    EXPECT_EQ(ini.readString(QStringLiteral("PLUV"), QStringLiteral("Nome")), QStringLiteral("Câmara"));
+    EXPECT_EQ(ini.keys(QStringLiteral("PLUV")), (QStringList{QStringLiteral("ano"), QStringLiteral("Nome")}));
+  }
+}
+
+TEST(IniFile, AFileSavedAsUnicodeIsWrittenBackAsUnicode) {
+  QTemporaryDir dir;
+  const QString caminho = dir.filePath(QStringLiteral("VORDAPARAM.ini"));
+  grava(caminho, QByteArray("\xEF\xBB\xBF[VORDA]\r\nTITULO=Ohm \xCE\xA9\r\n"));
+  IniFile ini(caminho);
+  // The other value keeps its character, and one the code page lacks is
+  // no refusal here.
+  ini.writeString(QStringLiteral("VORDA"), QStringLiteral("CAMINHO"), QStringLiteral("/tmp/Saída Ω"));
+  EXPECT_EQ(leia(caminho), QByteArray("\xEF\xBB\xBF[VORDA]\r\nTITULO=Ohm \xCE\xA9\r\nCAMINHO=/tmp/Sa\xC3\xAD"
+                                      "da \xCE\xA9\r\n"));
+  EXPECT_EQ(ini.readString(QStringLiteral("VORDA"), QStringLiteral("TITULO")), QStringLiteral("Ohm Ω"));
+}

@@ -170,6 +170,28 @@ TEST(LimitesDaBase, TextoForaDoCp1252ERecusadoAntesDeGravar) {
   EXPECT_EQ(db.scalar(QStringLiteral("SELECT OBS FROM LIM")).toString(), todos);
 }
 
+TEST(LimitesDaBase, TextoLongoDemaisParaUmParametroERecusadoInteiro) {
+  DbFixture db({kTabela});
+  // Its length would go as 16 bits: 65,539 characters were stored as 3.
+  for (int tamanho : {32766, 65536, 65539}) {
+    SCOPED_TRACE(tamanho);
+    try {
+      vorda::db::executeAndCommit(db.connection(), QStringLiteral("INSERT INTO LIM (ID, NOME) VALUES (1, ?)"),
+                                  {QString(tamanho, QLatin1Char('x'))});
+      ADD_FAILURE() << "stored";
+    } catch (const vorda::db::DbError &e) {
+      EXPECT_EQ(e.mensagem(), QStringLiteral("O texto do parâmetro 1 tem %1 caracteres; a Base de Dados aceita até "
+                                             "32765 num campo de texto.")
+                                  .arg(tamanho));
+    }
+    EXPECT_EQ(linhas(db), 0);
+  }
+  // A memo takes it whole.
+  vorda::db::executeAndCommit(db.connection(), QStringLiteral("INSERT INTO LIM (ID, OBS) VALUES (1, ?)"),
+                              {QString(65539, QLatin1Char('x'))});
+  EXPECT_EQ(db.scalar(QStringLiteral("SELECT CHAR_LENGTH(OBS) FROM LIM")).toInt(), 65539);
+}
+
 TEST(LimitesDaBase, TextoCortadoNaLarguraNaoPartePar) {
   ClientDataSet cds;
   cds.FieldDefs().Add(QStringLiteral("T"), FieldType::String, 3);
@@ -228,6 +250,49 @@ TEST(LimitesDaBase, ValoresExatosAchamASuaLinhaNaGravacaoENaExclusao) {
   while (!cds.IsEmpty()) cds.Delete();
   EXPECT_EQ(cds.ApplyUpdates(0), 0) << (cds.UpdateErrors().empty() ? "" : cds.UpdateErrors()[0].message.toStdString());
   EXPECT_EQ(db.scalar(QStringLiteral("SELECT COUNT(*) FROM EXATO")).toInt(), 0);
+}
+
+TEST(LimitesDaBase, NumeroDigitadoVaiExatoParaADecimalDaColuna) {
+  DbFixture db({QStringLiteral("CREATE TABLE EXATO (ID INTEGER NOT NULL PRIMARY KEY, N NUMERIC(18,4))")});
+  ClientDataSet cds(db.connection());
+  cds.setCommandText(QStringLiteral("SELECT * FROM EXATO ORDER BY ID"));
+  cds.UpdateOptions().keyFields = QStringLiteral("ID");
+  cds.Open();
+  struct Caso {
+    const char *digitado, *gravado;
+  };
+  // Through a double the first became 12345678901234.5684.
+  const Caso casos[] = {
+      {"12345678901234,5678", "12345678901234.5678"}, {"-922337203685477,5808", "-922337203685477.5808"},
+      {"1.234.567,89", "1234567.8900"},              {"1234.5", "1234.5000"},
+      {" 2,67445 ", "2.6745"},                         {"-0,00005", "-0.0001"},
+      {"1.234", "1234.0000"},                          {"1e3", "1000.0000"},
+  };
+  int id = 0;
+  for (const Caso &c : casos) {
+    cds.Append();
+    cds.FieldByName(QStringLiteral("ID"))->setValue(++id);
+    cds.FieldByName(QStringLiteral("N"))->setAsString(QString::fromUtf8(c.digitado));
+    cds.Post();
+  }
+  ASSERT_EQ(cds.ApplyUpdates(0), 0);
+  QStringList esperado;
+  for (const Caso &c : casos) esperado << QString::fromUtf8(c.gravado);
+  EXPECT_EQ(db.scalar(QStringLiteral("SELECT LIST(CAST(N AS VARCHAR(30)), ' ') FROM (SELECT N FROM EXATO ORDER BY ID)"))
+                .toString(),
+            esperado.join(QLatin1Char(' ')));
+  // More digits than the column holds: refused with its range.
+  cds.Append();
+  for (const char *digitado : {"922337203685477,5808", "99999999999999999999999,5", "-922337203685477,58085"}) {
+    try {
+      cds.FieldByName(QStringLiteral("N"))->setAsString(QString::fromUtf8(digitado));
+      ADD_FAILURE() << "accepted " << digitado;
+    } catch (const DataSetError &e) {
+      EXPECT_EQ(e.mensagem(), QStringLiteral("%1 is not a valid value for field 'N'. The allowed range is "
+                                             "-922337203685477,5808 to 922337203685477,5807")
+                                  .arg(QString::fromUtf8(digitado)));
+    }
+  }
 }
 
 TEST(LimitesDaBase, ValoresExatosLidosAindaSaoNumerosEHoras) {

@@ -143,6 +143,9 @@ TEST_F(CadObras, OrgaoDigitadoPorCodigoOuPrefixoTrazONome) {
     QString gravado, nome;
   };
   const Caso casos[] = {
+      // Longer than the code it is compared with.
+      {"0103%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%", QStringLiteral("0103"),
+       QStringLiteral("SECRETARIA DE OBRAS")},
       {"0103", QStringLiteral("0103"), QStringLiteral("SECRETARIA DE OBRAS")},
       {"01%", QStringLiteral("0102"), QStringLiteral("GABINETE DO PREFEITO")},  // the first in accounting order
   };

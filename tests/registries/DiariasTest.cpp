@@ -67,6 +67,10 @@ TEST_F(Diarias, PesquisaListaSoDiariasEPreencheOCPFEmDigitosMotivoCortado) {
     QTest::keyClicks(d->edNome, u"O'B"_s);
     d->BtnPesquisar->click();
     linhasVistas << d->Lista->RecordCount();
+    // Longer than the name column: still a search.
+    d->edNome->setText(QString(120, u'%'));
+    d->BtnPesquisar->click();
+    linhasVistas << d->Lista->RecordCount();
     d->edNome->clear();
     QTest::keyClicks(d->edEmpenho, u"100"_s);
     // The dates as the calendar or a typed date leaves them (an offscreen
@@ -80,7 +84,7 @@ TEST_F(Diarias, PesquisaListaSoDiariasEPreencheOCPFEmDigitosMotivoCortado) {
     d->btnOk->click();
   });
   janela->BtnEntidade->click();
-  EXPECT_EQ(linhasVistas, (QList<int>{2, 0, 2, 1}));
+  EXPECT_EQ(linhasVistas, (QList<int>{2, 0, 2, 2, 1}));
   EXPECT_EQ(janela->EdPkemp->text(), u"10"_s);
   EXPECT_EQ(janela->DBEdit2->text(), u"1"_s);
   EXPECT_EQ(janela->EdNome->text(), u"JOAO PEDRO"_s);
@@ -95,6 +99,37 @@ TEST_F(Diarias, PesquisaListaSoDiariasEPreencheOCPFEmDigitosMotivoCortado) {
   EXPECT_EQ(linhas(u"SELECT MOTIVO, CPF, NOME FROM KORVI_DIARIA WHERE PKEMP = 10 AND NUMSUB = 1"_s),
             QStringList{motivo.left(255) + u"|53670214844|JOAO PEDRO"_s});
   EXPECT_EQ(janela->pnMsg->text(), u".: 2 Registros encontrados."_s);
+}
+
+// "&Alterar" on the list edits the per diem the list shows: turning the page
+// either way, the window's opening on the list included, reads the list's
+// current row into the detail.
+TEST_F(Diarias, AlterarNaListaEditaALinhaAtual) {
+  ASSERT_EQ(janela->PG->currentIndex(), 1) << "opens on the list";
+  for (const char *passo : {"opened", "after an insert given up"}) {
+    SCOPED_TRACE(passo);
+    janela->BitAlterar->click();
+    ASSERT_TRUE(emEdicao());
+    EXPECT_EQ(janela->PG->currentIndex(), 0);
+    EXPECT_EQ(janela->DbEdit1->text(), u"001/2022"_s);
+    EXPECT_EQ(QApplication::focusWidget(), janela->DbEdit1);
+    janela->BitCancelar->click();
+    // The insert leaves the detail empty; back on the list it is read again.
+    janela->BitInserir->click();
+    janela->BitCancelar->click();
+    janela->PG->setCurrentIndex(1);
+  }
+
+  // Another per diem listed after it; the user moves to it.
+  outroUsuario(u"INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (10, 3, '2022-03-25', 50)"_s);
+  outroUsuario(u"INSERT INTO KORVI_DIARIA (PKEMP, NUMSUB, PORTARIA, NOME) VALUES (10, 3, '003/2022', 'JOAO')"_s);
+  preenche(janela->EdPesquisar, u"JOAO"_s);
+  janela->BtnPesquisar->click();
+  ASSERT_EQ(janela->pnMsg->text(), u".: 2 Registros encontrados."_s);
+  janela->GridLista->setCurrentIndex(janela->dsLista->index(1, 0));
+  janela->BitAlterar->click();
+  ASSERT_TRUE(emEdicao());
+  EXPECT_EQ(janela->DbEdit1->text(), u"003/2022"_s);
 }
 
 TEST_F(Diarias, SegundaDiariaDaMesmaLiquidacaoRecusada) {

@@ -10,12 +10,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "core/Configuracao.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/LayoutFolha.h"
 #include "platform/ui/Widgets.h"
+#include "components/TPLUVDBGrid.h"
 #include "registries/folha/UComparaFolha.h"
 #include "registries/folha/UFolha.h"
 #include "registries/folha/UImportaFolha.h"
@@ -90,15 +92,29 @@ TEST_F(Importacao, ArquivosComDefeitoNadaGravam) {
     QByteArray bytes;
     QString mensagem;
     QString linhas;  // CDITEMREMU|DTREFEDOCU of every row afterwards, joined by ","
+    QString motivo;  // the box before the last one, when the case names it
   };
+  const QString dois = QStringLiteral("1001|202203,1002|202203,8888|202202");
   const Caso casos[] = {
-      {"poucos itens", ItemIR("1001", "A") + "\r\n" + QByteArray(R"("954","123",1002,"V")") + "\r\n", erro, antigos},
-      {"aspas sem fechamento", QByteArray(R"("954","123",1001,"V","VENCIMENTO)") + "\r\n", erro, antigos},
-      {"valor maior que a coluna", ItemIR(QByteArray(30, '7').constData(), "A") + "\r\n", erro, antigos},
-      {"linha vazia", ItemIR("1001", "A") + "\r\n\r\n" + ItemIR("1002", "B") + "\r\n", erro, antigos},
-      {"arquivo vazio", QByteArray(), kFim, QStringLiteral("8888|202202")},
+      {"poucos itens", ItemIR("1001", "A") + "\r\n" + QByteArray(R"("954","123",1002,"V")") + "\r\n", erro, antigos,
+       QStringLiteral("A linha 2 do arquivo IR202203.CPF tem 4 campos; o leiaute do arquivo tem 14.")},
+      {"itens a mais", ItemIR("1001", "A") + "\r\n" + ItemIR("1002", "B") + ",\"X\"\r\n", erro, antigos,
+       QStringLiteral("A linha 2 do arquivo IR202203.CPF tem 15 campos; o leiaute do arquivo tem 14.")},
+      {"aspas sem fechamento", QByteArray(R"("954","123",1001,"V","VENCIMENTO)") + "\r\n", erro, antigos,
+       QStringLiteral("A linha 1 do arquivo IR202203.CPF tem aspas que não se fecham.")},
+      {"valor maior que a coluna", ItemIR(QByteArray(30, '7').constData(), "A") + "\r\n", erro, antigos, {}},
+      // Its length went as 16 bits: it was stored as its first 3 characters.
+      {"descricao de 65.539 caracteres", ItemIR("1001", QByteArray(65539, 'D').constData()) + "\r\n", erro, antigos,
+       QStringLiteral("Ocorreram Problemas...\rO texto do parâmetro 5 tem 65539 caracteres; a Base de Dados aceita "
+                      "até 32765 num campo de texto.")},
+      {"linha vazia", ItemIR("1001", "A") + "\r\n\r\n" + ItemIR("1002", "B") + "\r\n", erro, antigos,
+       QStringLiteral("A linha 2 do arquivo IR202203.CPF tem 1 campos; o leiaute do arquivo tem 14.")},
+      {"arquivo vazio", QByteArray(), kFim, QStringLiteral("8888|202202"), {}},
       {"CR LF e LF misturados", ItemIR("1001", "A") + "\n" + ItemIR("1002", "B") + "\r\n" + ItemIR("1003", "C"), kFim,
-       QStringLiteral("1001|202203,1002|202203,1003|202203,8888|202202")},
+       QStringLiteral("1001|202203,1002|202203,1003|202203,8888|202202"), {}},
+      // Before, the second record was glued into the last field of the first.
+      {"so CR", ItemIR("1001", "A") + "\r" + ItemIR("1002", "B") + "\r", kFim, dois, {}},
+      {"marca de ordem UTF-8", "\xEF\xBB\xBF" + ItemIR("1001", "A") + "\r\n" + ItemIR("1002", "B"), kFim, dois, {}},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.nome);
@@ -106,6 +122,10 @@ TEST_F(Importacao, ArquivosComDefeitoNadaGravam) {
     dialogos.pedidos.clear();
     janela.BitImportarClick();
     EXPECT_EQ(dialogos.textos().value(dialogos.textos().size() - 1), c.mensagem);
+    if (!c.motivo.isEmpty()) EXPECT_EQ(dialogos.textos().value(dialogos.textos().size() - 2), c.motivo);
+    if (c.mensagem == kFim && c.linhas.contains(QStringLiteral("|202203")))
+      EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT TPDOCUMENT FROM SIM954 WHERE DTREFEDOCU = '202203'")),
+                QStringList{QStringLiteral("954")});
     EXPECT_EQ(
         linhas(QStringLiteral("SELECT CDITEMREMU || '|' || DTREFEDOCU FROM SIM954 ORDER BY 1")).join(QLatin1Char(',')),
         c.linhas);
@@ -135,7 +155,9 @@ TEST_F(Importacao, FalhaNoTerceiroArquivo) {
   grava(QStringLiteral("RA202203.CPF"), QByteArray(R"("953","123",2022)") + "\r\n");
   grava(QStringLiteral("IR202203.CPF"), ItemIR("1001", "A") + "\r\n");
   janela.BitImportarClick();
-  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Erro ao importar arquivo. SIM953")});
+  EXPECT_EQ(dialogos.textos(),
+            QStringList({QStringLiteral("A linha 1 do arquivo RA202203.CPF tem 3 campos; o leiaute do arquivo tem 20."),
+                         QStringLiteral("Erro ao importar arquivo. SIM953")}));
   EXPECT_EQ(marcas(), QStringList({"X", "V", "X", "-", "-", "-", "-", "-", "-"}));
   EXPECT_EQ(janela.LabX[1]->text(), QStringLiteral("2 Registros"));
   EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM952")), QStringList{QStringLiteral("2")});
@@ -151,8 +173,11 @@ TEST_F(Importacao, MesPresenteSemExcluirEPastaSemBarraComNomeMinusculo) {
   EXPECT_EQ(marcas()[3], QStringLiteral("X"));
   EXPECT_EQ(linhas(QStringLiteral("SELECT CDITEMREMU FROM SIM954 ORDER BY 1")), QStringList({"8888", "9999"}));
 
-  // The folder without its final separator, the box ticked: replaced.
-  janela.EdCaminho->setText(pasta->path());
+  // The folder typed without its final separator, the box ticked: replaced.
+  // What is typed keeps its case.
+  janela.EdCaminho->clear();
+  digita(janela.EdCaminho, pasta->path());
+  EXPECT_EQ(janela.EdCaminho->text(), pasta->path());
   janela.CheckApaga->setChecked(true);
   dialogos.pedidos.clear();
   janela.BitImportarClick();
@@ -250,9 +275,19 @@ class Comparacao : public BaseRegistro {
   TfrmComparaFolha janela;
 };
 
+// The titles of a grid's columns, left to right.
+QStringList titulos(const QAbstractItemView *grade) {
+  QStringList t;
+  for (int c = 0; c < grade->model()->columnCount(); ++c)
+    t << grade->model()->headerData(c, Qt::Horizontal).toString();
+  return t;
+}
+
 TEST_F(Comparacao, TotaisConferemOuNao) {
   janela.cboMesSIM->setCurrentIndex(0);
   janela.BitPesquisarClick();
+  EXPECT_EQ(titulos(janela.GridLiq), QStringList({"CATEC", "TIPO", "ORGÃO", "ENT.", "DATA", "EMPENHO", "PARCELA",
+                                                  "DT LIQ.", "ANO", "MES", "VALOR"}));
   EXPECT_EQ(janela.cdsLIQ->RecordCount(), 2) << "the 2nd and the 31st, each once";
   EXPECT_EQ(janela.LabTotalLiq->text(), QStringLiteral("0,30"));
   EXPECT_EQ(janela.pnlResultado->text(), QString()) << "no file yet";
@@ -260,6 +295,8 @@ TEST_F(Comparacao, TotaisConferemOuNao) {
   // 0.10 + 0.20 against 0.30, after either button.
   arquivo(fp("0.30"));
   janela.BitProcessoClick();
+  EXPECT_EQ(titulos(janela.GridArq),
+            QStringList({"ARQUIVO", "MUNICIPIO", "ÓRGÃO", "UNIDADE", "REFÊRENCIA", "DATA", "TIPO", "VALOR"}));
   EXPECT_EQ(janela.pnlResultado->text(), QStringLiteral("Os Valores Conferem"));
   janela.BitPesquisarClick();
   EXPECT_EQ(janela.pnlResultado->text(), QStringLiteral("Os Valores Conferem"));
@@ -297,8 +334,24 @@ class TiposDaFolha : public BaseRegistro {
 
 TEST_F(TiposDaFolha, MascaraDaCategoria) {
   janela.show();
-  digita(janela.edCATEC, QStringLiteral("319011"));
-  EXPECT_EQ(TDM_Folha::CategoriaDoTexto(TextoDaMascara(janela.edCATEC)), QStringLiteral("3.1.90.11."));
+  // Typed as a user types: a blank keeps its place in its group.
+  const std::pair<const char *, const char *> casos[] = {
+      {"319011", "3.1.90.11."},
+      {"3.1.  .11.00", "3.1.__.11.00"},
+      {"3.190 11", "3.1.90._1.1"},
+      {"3.1.90.1 .00", "3.1.90.1_.00"},
+  };
+  for (const auto &[teclas, categoria] : casos) {
+    janela.edCATEC->clear();
+    digita(janela.edCATEC, QString::fromLatin1(teclas));
+    EXPECT_EQ(TDM_Folha::CategoriaDoTexto(TextoDaMascara(janela.edCATEC)), QString::fromLatin1(categoria))
+        << teclas;
+  }
+  // A blank over a selection clears it.
+  janela.edCATEC->setText(QStringLiteral("3.1.90.11.00"));
+  janela.edCATEC->setSelection(4, 2);
+  QTest::keyClick(janela.edCATEC, Qt::Key_Space);
+  EXPECT_EQ(TDM_Folha::CategoriaDoTexto(TextoDaMascara(janela.edCATEC)), QStringLiteral("3.1.__.11.00"));
   janela.edCATEC->setText(QStringLiteral("3.1.  .11.00"));
   EXPECT_EQ(TDM_Folha::CategoriaDoTexto(TextoDaMascara(janela.edCATEC)), QStringLiteral("3.1.__.11.00"));
   janela.edCATEC->clear();
@@ -321,7 +374,7 @@ TEST_F(TiposDaFolha, DoisTiposDeUmaCategoriaEExclusaoDeUm) {
   EXPECT_EQ(dialogos.textos().size(), 1) << "the repeated relation is left as it is, silently";
 
   // The grid's current row (AN, the first) goes; the other kind stays.
-  auto *cds = janela._DM_Folha->cdsFOLHA;
+  auto *cds = janela.DM_Folha->cdsFOLHA;
   ASSERT_TRUE(cds->Locate(QStringLiteral("TIPO_FOLHA"), QStringLiteral("IN")));
   janela.DBGrid1DblClick();
   EXPECT_EQ(janela.cboTipo_Folha->currentText(), QStringLiteral("IN - Inativo Normal"));

@@ -17,6 +17,7 @@
 #include "components/TPLUVDBGrid.h"
 #include "core/Configuracao.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetError.h"
 #include "platform/data/Field.h"
 #include "platform/ui/Widgets.h"
 #include "registries/relacionamentos/ListaCodigos.h"
@@ -55,6 +56,55 @@ TEST(TextoCodigos, LeAparaPulaLinhasVaziasECortaNaColuna270) {
                                          {QStringLiteral("400"), QStringLiteral("SEM FIM DE LINHA")}};
   EXPECT_EQ(vorda::cad::LeTextoCodigos(texto), esperado);
   EXPECT_TRUE(vorda::cad::LeTextoCodigos(QByteArray()).empty());
+}
+
+TEST(TextoCodigos, MarcaDeOrdemFinsDeLinhaETextoAlemDaColuna270) {
+  struct Caso {
+    const char *nome;
+    QByteArray bytes;
+    std::vector<ItemCodigo> itens;
+  };
+  const std::vector<ItemCodigo> dois{{QStringLiteral("100"), QStringLiteral("CONSIGNAÇÕES")},
+                                     {QStringLiteral("200"), QStringLiteral("B")}};
+  const QByteArray cem = QByteArray("100").leftJustified(20);
+  const QByteArray duzentos = QByteArray("200").leftJustified(20);
+  const Caso casos[] = {
+      {"UTF-8 com marca", "\xEF\xBB\xBF" + cem + "CONSIGNA\xC3\x87\xC3\x95" "ES\r\n" + duzentos + "B\r\n", dois},
+      {"so CR", cem + "CONSIGNA\xC7\xD5" "ES\r" + duzentos + "B\r", dois},
+      // Before, an empty entry, which the export wrote as a blank line.
+      {"texto so alem da coluna 270", QByteArray(270, ' ') + "X\r\n" + cem + "CONSIGNA\xC7\xD5" "ES\r\n" + duzentos + "B",
+       dois},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    const std::vector<ItemCodigo> itens = vorda::cad::LeTextoCodigos(c.bytes);
+    EXPECT_EQ(itens, c.itens);
+    EXPECT_EQ(vorda::cad::LeTextoCodigos(vorda::cad::EscreveTextoCodigos(itens)), itens);
+  }
+  // A mark after a blank or on a later line: refused, as the export would
+  // put it at the head of a line.
+  const std::pair<QByteArray, const char *> marcas[] = {
+      {" \xEF\xBB\xBF" "1  \xBF" "1", "A linha 1 do arquivo tem uma marca de ordem de bytes (\"ï»¿\") fora do início "
+                                     "do arquivo."},
+      {cem + "A\r\n\xFE\xFF\x00\xEC", "A linha 2 do arquivo tem uma marca de ordem de bytes (\"þÿ\") fora do início "
+                                     "do arquivo."},
+  };
+  for (const auto &[bytes, mensagem] : marcas) {
+    try {
+      vorda::cad::LeTextoCodigos(bytes);
+      ADD_FAILURE() << "read";
+    } catch (const vorda::data::DataSetError &e) {
+      EXPECT_EQ(e.mensagem(), QString::fromUtf8(mensagem));
+    }
+  }
+  // Saved as Unicode with what the text layout cannot carry: refused.
+  try {
+    vorda::cad::LeTextoCodigos("\xEF\xBB\xBF" + cem + "A\r\n" + duzentos + "OHM \xCE\xA9\r\n");
+    ADD_FAILURE() << "read";
+  } catch (const vorda::data::DataSetError &e) {
+    EXPECT_EQ(e.mensagem(),
+              QStringLiteral("A linha 2 do arquivo contém o caractere \"Ω\", que a lista de códigos não aceita."));
+  }
 }
 
 TEST(TextoCodigos, EscreveLinhasDe270BytesEmWindows1252ComCRLF) {
@@ -196,6 +246,16 @@ TEST_F(ListaCodigos, PesquisaPorDescricaoComApostrofo) {
 
 TEST_F(ListaCodigos, GerarTXTJuntaOsCodigosUsadosQueFaltamNaLista) {
   gravaLista({{QStringLiteral("218810104"), QStringLiteral("IRRF RETIDO")}});
+  // Code 999 used again with the same description, and with another one.
+  for (const char *conta : {"5, '218810109', '999', 'ISS RETIDO'", "6, '218810110', '999', 'ISS DE TERCEIROS'"}) {
+    const QString extra = QString::fromLatin1(conta).section(QLatin1Char(','), 0, 0);
+    outroUsuario(QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) VALUES (1, ") +
+                 QString::fromLatin1(conta) + QLatin1Char(')'));
+    outroUsuario(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (11%1, 1, 'S', %1)")
+                     .arg(extra));
+    outroUsuario(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (21%1, 1, 'S', %1)")
+                     .arg(extra));
+  }
   auto editor = abreEditor();
   EXPECT_FALSE(editor->BtnGerarTXT->isVisible());
   QTest::keyClick(editor.get(), Qt::Key_F10, Qt::ControlModifier);
@@ -203,10 +263,11 @@ TEST_F(ListaCodigos, GerarTXTJuntaOsCodigosUsadosQueFaltamNaLista) {
   editor->BtnGerarTXT->click();
   EXPECT_EQ(dialogos.textos(),
             QStringList{QStringLiteral("Arquivo TXT criado com Sucesso!\rGravado na Pasta: ") + editor->PathTXT});
-  // "2.1881.0104" is not the list's "218810104" as text; 999 is missing; the
-  // account without code and the one without revenue entry give nothing.
-  EXPECT_EQ(conteudo(editor->PathTXT),
-            Linha("218810104", "IRRF RETIDO") + Linha("2.1881.0104", "IRRF") + Linha("999", "ISS RETIDO"));
+  // "2.1881.0104" is not the list's "218810104" as text; 999 is missing, once
+  // per description; the account without code and the one without revenue
+  // entry give nothing.
+  EXPECT_EQ(conteudo(editor->PathTXT), Linha("218810104", "IRRF RETIDO") + Linha("2.1881.0104", "IRRF") +
+                                           Linha("999", "ISS RETIDO") + Linha("999", "ISS DE TERCEIROS"));
 }
 
 TEST_F(ListaCodigos, GravacaoInterrompidaDeixaAListaAntigaLegivel) {
@@ -279,6 +340,9 @@ TEST_F(ListaCodigos, GradeExtraPintaFiltraGravaERecusa) {
       r << m->data(m->index(i, 0)).toString() + QLatin1Char('/') + m->data(m->index(i, 1)).toString();
     return r;
   };
+  EXPECT_EQ(janela->Grade->TitleFont().family(), QStringLiteral("Verdana"));
+  EXPECT_TRUE(janela->Grade->TitleFont().bold());
+  EXPECT_EQ(janela->Grade->TitleFontColor(), QColor(128, 0, 0));
   // Ordered by the accounting code; account 4 has no revenue entry.
   EXPECT_EQ(contas(),
             (QStringList{QStringLiteral("1/1"), QStringLiteral("1/2"), QStringLiteral("1/3"), QStringLiteral("2/1")}));

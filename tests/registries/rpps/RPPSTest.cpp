@@ -348,6 +348,9 @@ TEST_F(RPPS, PesquisasPreenchemCampoERotulo) {
   EXPECT_EQ(texto(u"CodConta"_s), u"000101"_s);
   EXPECT_EQ(texto(u"LabConta"_s), u"Banco: 001 - Agencia: 1234-5 - Conta: 12345-6"_s);
   EXPECT_EQ(janela->focusWidget(), controle(u"CodConta"_s));
+  // The label ends its row: it takes the window's spare width, not cut.
+  QApplication::processEvents();
+  EXPECT_GE(controle(u"LabConta"_s)->width(), controle(u"LabConta"_s)->sizeHint().width());
 
   // A manager found fills the label; a blank CPF empties it again.
   abre(Janela<TFrmRPPSComite>());
