@@ -21,16 +21,16 @@ QStringList fixture(const Texto &t) {
           .arg(t.longo() ? t(3) : QStringLiteral("'99'")),
       QStringLiteral("INSERT INTO RECTAB (CODRE) VALUES ('11112222.33334444.5')"),
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, ORGAOREC, UNIDADEREC, CODLOREC, FONGRUPO, "
-                     "FONCODIGO, FONRO, ORCADA) "
+                     "FONCODIGO, FONRO, TOTOR) "
                      "VALUES (1, 1, 'N', '11112222.33334444.5', %1, %2, 'U1', '1', 1, '1500123400', 1000)")
           .arg(t(3), t(3)),
-      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, VAREC, DTLAN) VALUES (1, 1, 1, 250.50, '2022-03-02')"),
+      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, VAREC, DTLAN) VALUES (1, 1, 250.50, '2022-03-02')"),
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, BALCO, BALCO_TCE) "
                      "VALUES (20, 1, 'S', '11112222.33334444.5', '218810104', '218810104')"),
       QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, PODERCC, ORGAOCC, BALCO_TCE) "
                      "VALUES ('100', 1, '001', %1, %2, '01', %3, '1111102061234567')")
           .arg(t(8), t(15), t(3)),
-      QStringLiteral("INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (2, 2, 20, '100', 50.50, "
+      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (2, 20, '100', 50.50, "
                      "'2022-03-10')"),
       QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, EXTRA, BALCO, BALCO_TCE) "
                      "VALUES (30, 1, %1, 'S', '321100000', '321200000')")
@@ -52,12 +52,12 @@ QStringList fixture(const Texto &t) {
       QStringLiteral("INSERT INTO CONPLA_TCE (BALCO, D_C) VALUES ('1111102061234567', 'D')"),
       QStringLiteral("INSERT INTO CONPLA_TCE_MES (BALCO, MES, UG, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
                      "VALUES ('1111102061234567', 1, '1', 100, 50, 20, 130)"),
-      QStringLiteral("INSERT INTO CONDIA_TCE (ID, DATAE, BALCO, DEBIT, CREDI, FONRO, CONTA, UG, IE) "
-                     "VALUES (1, '2022-01-10', '1111102061234567', 50, 0, '1540000000', '100', '1', '01')"),
-      QStringLiteral("INSERT INTO CONDIA_TCE (ID, DATAE, BALCO, DEBIT, CREDI, FICHA_REC) "
-                     "VALUES (10, '2022-03-05', '6212000001234567', 0, 40, 1)"),
-      QStringLiteral("INSERT INTO CONDIA_TCE (ID, DATAE, BALCO, DEBIT, CREDI, FICHA_DES) "
-                     "VALUES (20, '2022-03-15', '5221100001234567', 70, 0, 50)"),
+      QStringLiteral("INSERT INTO CONDIA_TCE (DATAE, BALCO, DEBIT, CREDI, FONRO, CONTA, UG, IE) "
+                     "VALUES ('2022-01-10', '1111102061234567', 50, 0, '1540000000', '100', '1', '01')"),
+      QStringLiteral("INSERT INTO CONDIA_TCE (DATAE, BALCO, DEBIT, CREDI, FICHA_REC) "
+                     "VALUES ('2022-03-05', '6212000001234567', 0, 40, 1)"),
+      QStringLiteral("INSERT INTO CONDIA_TCE (DATAE, BALCO, DEBIT, CREDI, FICHA_DES) "
+                     "VALUES ('2022-03-15', '5221100001234567', 70, 0, 50)"),
   });
 }
 

@@ -13,22 +13,16 @@ namespace {
 QStringList fixture(const Texto &t) {
   return ComPrefeitura({
       QStringLiteral("INSERT INTO FONGRUPO (FONGRUPO, FONGRUPOTCE, FONGRUPODESC, FONTIPO) VALUES ('1', '01', 'O', 1)"),
-      QStringLiteral("INSERT INTO CADDECRETO (DECRETO, DTDEC, LEI, DTLEI) VALUES (10, '2022-03-05', %1, '2021-12-10')")
-          .arg(t(10)),
+      QStringLiteral("INSERT INTO CADDECRETO (DECRETO, LEI, DTLEI) VALUES (10, %1, '2021-12-10')").arg(t(10)),
       QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, FUNCAO, SUBFUNCAO, PROGRAMA, "
                      "PROJATIV, ACAO, CATEC, FONGRUPO, FONRO, DOTAC) "
                      "VALUES (1, 1, '01', %1, '01', %2, %3, %4, %5, %6, %7, '1', '1001', 1000)")
           .arg(t(3), t(2), t(3), t(4), t(4), t(4), t(20)),
-      QStringLiteral(
-          "INSERT INTO DESALD (ID, FICHA, DECRETO, DTLAN, IE, VALOR) VALUES (1, 1, 10, '2022-03-05', 2, 1500)"),
-      QStringLiteral(
-          "INSERT INTO DESALD (ID, FICHA, DECRETO, DTLAN, IE, VALOR) VALUES (2, 1, 10, '2022-03-06', 1, -250)"),
-      QStringLiteral(
-          "INSERT INTO DESALD (ID, FICHA, DECRETO, DTLAN, IE, VALOR) VALUES (3, 1, 10, '2022-03-07', 8, -100)"),
-      QStringLiteral(
-          "INSERT INTO DESALD (ID, FICHA, DECRETO, DTLAN, IE, VALOR) VALUES (4, 1, 10, '2022-03-08', 9, 100)"),
-      QStringLiteral(
-          "INSERT INTO DESALD (ID, FICHA, DECRETO, DTLAN, IE, VALOR) VALUES (5, 1, 10, '2022-03-09', 7, -90)"),
+      QStringLiteral("INSERT INTO DESALD (FICHA, DECRETO, DTLAN, IE, VALOR) VALUES (1, 10, '2022-03-05', 2, 1500)"),
+      QStringLiteral("INSERT INTO DESALD (FICHA, DECRETO, DTLAN, IE, VALOR) VALUES (1, 10, '2022-03-06', 1, -250)"),
+      QStringLiteral("INSERT INTO DESALD (FICHA, DECRETO, DTLAN, IE, VALOR) VALUES (1, 10, '2022-03-07', 8, -100)"),
+      QStringLiteral("INSERT INTO DESALD (FICHA, DECRETO, DTLAN, IE, VALOR) VALUES (1, 10, '2022-03-08', 9, 100)"),
+      QStringLiteral("INSERT INTO DESALD (FICHA, DECRETO, DTLAN, IE, VALOR) VALUES (1, 10, '2022-03-09', 7, -90)"),
   });
 }
 

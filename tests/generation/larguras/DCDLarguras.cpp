@@ -49,8 +49,8 @@ QStringList fixture(const Texto &t) {
       QStringLiteral("INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (100, 2, %1)").arg(ordem),
       QStringLiteral("INSERT INTO DESSUB (PKEMP, NUMSUB, DTPAG, VADEM) VALUES (101, 1, '2022-03-09', -100)"),
       QStringLiteral("INSERT INTO SUBORD (PKEMP, NUMSUB, ORDPG) VALUES (101, 1, %1)").arg(ordem),
-      QStringLiteral("INSERT INTO NOTA (ID, PKEMP, NUMSUB, NOTA, CONTROLE, MODELO_NF, DTLAN, VALOR) "
-                     "VALUES (1, 100, 1, '123456789012', %1, %2, '2022-03-06', 1000)")
+      QStringLiteral("INSERT INTO NOTA (PKEMP, NUMSUB, NOTA, CONTROLE, MODELO_NF, DTLAN, VALOR) "
+                     "VALUES (100, 1, '123456789012', %1, %2, '2022-03-06', 1000)")
           .arg(t(10), t(20)),
       QStringLiteral("INSERT INTO VIEWLIQ_ITEM (PKEMP, NUMLIQ, ITEM, DESCR, UND, QTD, CADPRO, VLUNIT, VLTOTAL) "
                      "VALUES (100, 1, 1, %1, %2, 2, %3, 500, 1000)")
@@ -58,7 +58,7 @@ QStringList fixture(const Texto &t) {
       QStringLiteral("INSERT INTO RATEIO_PAGAMENTO (ID, PKEMP, NUMSUB, NEMPG, ORDPG, ORDPGSEQ, CONTA, CHEQN, DTLAN, "
                      "VALOR) VALUES (1, 100, 2, 123, %1, %2, 'C1', %3, '2022-03-07', 900)")
           .arg(ordem, t.ou("'12345678901234567890'"), t(30)),
-      QStringLiteral("INSERT INTO DESCSUB (ID, PKEMP, NUMSUB, CONTA, FICHA, VALOR) VALUES (1, 100, 2, 'C1', 301, 15)"),
+      QStringLiteral("INSERT INTO DESCSUB (PKEMP, CONTA, FICHA, VALOR) VALUES (100, 'C1', 301, 15)"),
       QStringLiteral("INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, PRODU, CODIF) "
                      "VALUES (200, 20, 300, '2022-03-12', 40, %1, 1)")
           .arg(t(600)),

@@ -13,8 +13,8 @@ namespace {
 QStringList fixture(const Texto &t) {
   const auto receita = [&t](int nlanc, int ficha, const char *valor) {
     return QStringLiteral(
-               "INSERT INTO RECEIT (PKREC, NLANC, FICHA, CONTA, DTLAN, DTREC, HISTO, CHEQUE, CODIF, VAREC) "
-               "VALUES (%1, %1, %2, 'C1', '2022-03-10', '2022-03-11', %3, %4, %5, %6)")
+               "INSERT INTO RECEIT (NLANC, FICHA, CONTA, DTLAN, DTREC, HISTO, CHEQUE, CODIF, VAREC) "
+               "VALUES (%1, %2, 'C1', '2022-03-10', '2022-03-11', %3, %4, %5, %6)")
         .arg(nlanc)
         .arg(ficha)
         .arg(t(400), t(20), t.ou("1"), QString::fromLatin1(valor));

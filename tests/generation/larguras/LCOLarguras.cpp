@@ -18,7 +18,7 @@ QStringList fixture(const Texto &t) {
       QStringLiteral("INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO) "
                      "VALUES (1, '030110', '987.654.321-00', %1, '1')")
           .arg(t(60)),
-      QStringLiteral("INSERT INTO MODLIC (CODMOD, DESCMOD, SIGLAMOD) VALUES (1, 'PREGÃO', %1)").arg(t(10)),
+      QStringLiteral("INSERT INTO MODLIC (CODMOD, SIGLAMOD) VALUES (1, %1)").arg(t(10)),
       QStringLiteral("INSERT INTO MODLICANO (CODMOD, ANOMOD, EMPRESA) VALUES (1, 2022, 1)"),
       QStringLiteral(
           "INSERT INTO CADLIC (NUMLIC, ANO, NUMERO, EMPRESA, CODMOD, ANOMOD, MODLIC, CARONA, DISCR, DISCR7, VALOR, "

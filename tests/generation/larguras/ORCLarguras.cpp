@@ -14,12 +14,12 @@ namespace {
 // and the programme of one dotation.
 QStringList fixture(const Texto &t) {
   return ComPrefeitura({
-      QStringLiteral("INSERT INTO PARAMORC (EMPRESA, LEI, DTLEI, DTPUBLICACAO, PERCE) "
-                     "VALUES (1, %1, '2021-12-10', '2021-12-15', 10)")
+      QStringLiteral("INSERT INTO PARAMORC (LEI, DTLEI, DTPUBLICACAO, PERCE) "
+                     "VALUES (%1, '2021-12-10', '2021-12-15', 10)")
           .arg(t(10)),
       QStringLiteral("INSERT INTO RECTAB (CODRE, NOMRE) VALUES ('11112222.33334444.5', %1)").arg(t(200)),
-      QStringLiteral("INSERT INTO RECORC (FICHA, EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) "
-                     "VALUES (1, 1, '11112222.33334444.5', '1', '1500000000', %1, %2, 500)")
+      QStringLiteral("INSERT INTO RECORC (EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) "
+                     "VALUES (1, '11112222.33334444.5', '1', '1500000000', %1, %2, 500)")
           .arg(t(3), t(3)),
       QStringLiteral("INSERT INTO TABCATEC (CATEC, NOME) VALUES ('3.3.90.39.00', %1)").arg(t(200)),
       // The project's key is the link to its name: a key of its own in the

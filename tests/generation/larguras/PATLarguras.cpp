@@ -14,9 +14,9 @@ namespace {
 // a unit whose manager is registered.
 QStringList fixture(const Texto &t) {
   return ComPrefeitura({
-      QStringLiteral("INSERT INTO PT_CADPATD (CODIGO_DES, NOME_DES, PODER_DES, ORGAO_DES, UNIDADE_DES) "
-                     "VALUES (1, 'EDUCAÇÃO', '01', '02', '001')"),
-      QStringLiteral("INSERT INTO PT_CADPATS (CODIGO_SET, NOME_SET, CODIGO_DES_SET) VALUES (1, 'ESCOLA', 1)"),
+      QStringLiteral("INSERT INTO PT_CADPATD (CODIGO_DES, PODER_DES, ORGAO_DES, UNIDADE_DES) "
+                     "VALUES (1, '01', '02', '001')"),
+      QStringLiteral("INSERT INTO PT_CADPATS (CODIGO_SET, CODIGO_DES_SET) VALUES (1, 1)"),
       QStringLiteral("INSERT INTO KORVI_GEST (CODIGO, CODLO, CPF, NOME, TIPO, INGRESSO, VINCULO, NOMEACAO) "
                      "VALUES (1, '0102001', '204.816.359-98', 'Helena Duarte Prado', '1', %1, %2, %3)")
           .arg(t(1), t(1), t.ou("'PORT 123456789012'")),
