@@ -23,7 +23,7 @@
 namespace espaco = vorda::espaco;
 
 // The column beside the file list: its legend and the run's progress.
-constexpr int kLarguraLateral = 230;
+constexpr int kLarguraLateral = 200;
 
 namespace {
 
@@ -286,6 +286,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   auto *tituloProgresso = new QLabel(QStringLiteral("Informações de Progresso de Criação dos Arquivos"), baixo);
   tituloProgresso->setWordWrap(true);
   auto *gg = comEspaco(new QGridLayout(progresso));
+  gg->setVerticalSpacing(espaco::EntreLinhas);
   Status = nomeado(new QLabel(QStringLiteral("..."), progresso), "Status");
   LabContaErros = nomeado(new QLabel(QStringLiteral("..."), progresso), "LabContaErros");
   // Long file descriptions are cut, never widen the window.
@@ -301,10 +302,10 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   }
   gg->addWidget(new QLabel(QStringLiteral("Gerando Arquivo: "), progresso), 0, 0, 1, 2);
   gg->addWidget(Status, 1, 0, 1, 2);
-  gg->addWidget(new QLabel(QStringLiteral("Quant. de Erros:"), progresso), 2, 0);
-  gg->addWidget(LabContaErros, 2, 1);
-  gg->addWidget(ProgParcial, 3, 0, 1, 2);
-  gg->addWidget(ProgTotal, 4, 0, 1, 2);
+  gg->addWidget(new QLabel(QStringLiteral("Quant. de Erros:"), progresso), 2, 0, 1, 2);
+  gg->addWidget(LabContaErros, 3, 0, 1, 2);
+  gg->addWidget(ProgParcial, 4, 0, 1, 2);
+  gg->addWidget(ProgTotal, 5, 0, 1, 2);
   gg->setColumnStretch(1, 1);
 
   // File list and the legend of its images.
