@@ -144,7 +144,7 @@ class RecordStore {
   quint32 nextSeq_ = 1;
   quint64 version_ = 0;
   std::vector<Record *> rows_;
-  std::deque<Record> pool_;    // every record, at a fixed address
+  std::deque<Record> pool_;     // every record, at a fixed address
   std::vector<Record *> free_;  // records of the pool not in use
   std::unique_ptr<Blocks> blocks_;
   std::vector<rowcodec::Byte> scratch_;

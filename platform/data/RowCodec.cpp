@@ -14,17 +14,17 @@ namespace {
 // length, a byte count or the value itself.
 enum Kind : Byte {
   kNull = 0,
-  kInt = 1,      // low: bytes of the two's complement value (0 for zero)
-  kLatin1 = 2,   // low: length, or 15 and the length follows
-  kUtf16 = 3,    // as kLatin1, in UTF-16 code units of two bytes
-  kDouble = 4,   // low: 0 for +0.0, else 8 bytes follow
-  kScaled = 5,   // low: bytes of the scaled integer; a byte of scale first
-  kDate = 6,     // low: bytes of the Julian day
-  kStamp = 7,    // low: bytes of the Julian day; a byte with the bytes of the fractions first
-  kTime = 8,     // low: bytes of the ten-thousandths of a second
-  kBool = 9,     // low: the value
-  kBytes = 10,   // as kLatin1, raw bytes
-  kOther = 15,   // as kBytes, the value as QDataStream writes it
+  kInt = 1,     // low: bytes of the two's complement value (0 for zero)
+  kLatin1 = 2,  // low: length, or 15 and the length follows
+  kUtf16 = 3,   // as kLatin1, in UTF-16 code units of two bytes
+  kDouble = 4,  // low: 0 for +0.0, else 8 bytes follow
+  kScaled = 5,  // low: bytes of the scaled integer; a byte of scale first
+  kDate = 6,    // low: bytes of the Julian day
+  kStamp = 7,   // low: bytes of the Julian day; a byte with the bytes of the fractions first
+  kTime = 8,    // low: bytes of the ten-thousandths of a second
+  kBool = 9,    // low: the value
+  kBytes = 10,  // as kLatin1, raw bytes
+  kOther = 15,  // as kBytes, the value as QDataStream writes it
 };
 constexpr Byte kLongLength = 15;
 
