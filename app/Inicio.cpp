@@ -1,9 +1,14 @@
 #include "app/Inicio.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "app/PrincipalVORDA.h"
+#include "app/Termino.h"
 #include "core/BaseDados.h"
 #include "core/uAppException.h"
 #include "platform/ui/Aplicacao.h"
+#include "platform/ui/PedidosDeTermino.h"
 
 void ConfiguraAplicacao() {
   vorda::ui::Aplicacao::setApplicationName(QString::fromLatin1(kTituloAplicacao));
@@ -26,4 +31,25 @@ std::unique_ptr<TFrmPrincipalVORDA> IniciaPrograma(int *codigoSaida) {
     vorda::ui::Aplicacao::trata(std::current_exception());
   }
   return janela;
+}
+
+int RodaPrograma(int &argc, char **argv, const std::function<void(TFrmPrincipalVORDA &)> &aoMostrar) {
+  // Before any thread is made: terminate requests are read by the event loop.
+  vorda::ui::PedidosDeTermino::BloqueiaNoProcesso();
+  vorda::ui::Aplicacao app(argc, argv);
+  ConfiguraAplicacao();
+  std::unique_ptr<TFrmPrincipalVORDA> janela;
+  // Read from here on: a box of the start-up (a database out of reach) must
+  // not keep the program from ending either.
+  vorda::ui::PedidosDeTermino pedidos([&janela](int) { EncerraAPedido(janela.get()); });
+  int codigo = 0;
+  janela = IniciaPrograma(&codigo);
+  if (!janela) return codigo;
+  if (vorda::ui::Aplicacao::encerrando()) return 0;  // told to end during the start-up
+  // The whole work area from the start: without a window manager a
+  // maximise request alone would leave the window at its own size.
+  if (const QScreen *tela = QGuiApplication::primaryScreen()) janela->setGeometry(tela->availableGeometry());
+  janela->showMaximized();
+  if (aoMostrar) aoMostrar(*janela);
+  return vorda::ui::Aplicacao::exec();
 }

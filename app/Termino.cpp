@@ -10,7 +10,7 @@
 #include "app/PrincipalVORDA.h"
 #include "core/BaseDados.h"
 
-void EncerraAPedido(TFrmPrincipalVORDA &janela) {
+void EncerraAPedido(TFrmPrincipalVORDA *principal) {
   // Modal windows first, innermost first: their loops end and hand back to
   // whatever opened them.
   for (int i = 0; i < 20; ++i) {
@@ -20,6 +20,8 @@ void EncerraAPedido(TFrmPrincipalVORDA &janela) {
     else modal->close();
     modal->hide();
   }
+  if (!principal) return;
+  TFrmPrincipalVORDA &janela = *principal;
   // A run in progress stops where it would for the user's cancel button.
   for (QMdiSubWindow *s : janela.mdi()->subWindowList())
     if (QWidget *w = s->widget(); w && w->property("Ocupada").toBool())

@@ -6,5 +6,7 @@ class TFrmPrincipalVORDA;
 // asked to stop (it stops at its next check), the open transaction is
 // rolled back, and the event loop ends once no child window is busy.
 // Pending changes of a registry are not applied: nothing that was not
-// committed is shown as saved.
-void EncerraAPedido(TFrmPrincipalVORDA &janela);
+// committed is shown as saved. Without a main window yet (a box of the
+// start-up is open) only the open modal windows are closed, and the
+// start-up then ends the program.
+void EncerraAPedido(TFrmPrincipalVORDA *janela);

@@ -38,8 +38,14 @@ void Tdm::ConexaoBeforeConnect(vorda::db::Connection &conexao) {
   const QString arquivo = QStringLiteral("PLUV") + AnoExercicio + QStringLiteral(".FDB");
   // The database tested is the one connected to: "D" is tested as "B".
   const BaseParaTeste base = BaseDoCodigo(arquivo, QStringLiteral("D"));
-  switch (TestaEstadoBancoDados(base)) {
+  std::exception_ptr falha;
+  switch (TestaEstadoBancoDados(base, &falha)) {
     case EstadoBase::Aberta: break;
+    case EstadoBase::SemServidor:
+      // A lost connection, not a missing database: the server's error goes
+      // on to whoever opens, the program and its pending changes stay, and
+      // the next open tries again.
+      std::rethrow_exception(falha);
     case EstadoBase::EmUso:
       // The file exists: saying it was not found would send the user looking
       // for a file that is there.

@@ -37,7 +37,10 @@ class Tdm : public QObject {
   TEvCheckCPF CheckCPF;
 
   // Before the first attachment: reads the year, tests the year's database
-  // and points the connection at it.
+  // and points the connection at it. A missing database (or one another
+  // program holds) is told to the user and raises BaseNaoEncontrada; a server
+  // that does not answer raises its own error, a lost connection
+  // (DbError::conexaoPerdida), and nothing is shown here.
   void ConexaoBeforeConnect(vorda::db::Connection &conexao);
 };
 

@@ -113,12 +113,13 @@ BaseParaTeste BaseDoCodigo(const QString &arquivo, const QString &codigo) {
   BaseParaTeste base;
   base.bibliotecaCliente = BibliotecaClienteIni();
   base.caminho = RetornaCaminho(c) + arquivo;
+  base.porServidor = !iniConfiguracao().readString(kSecao, QStringLiteral("Servidor")).isEmpty();
   return base;
 }
 
 bool TestaBancoDados(const BaseParaTeste &base) { return TestaEstadoBancoDados(base) == EstadoBase::Aberta; }
 
-EstadoBase TestaEstadoBancoDados(const BaseParaTeste &base) {
+EstadoBase TestaEstadoBancoDados(const BaseParaTeste &base, std::exception_ptr *falha) {
   try {
     vorda::db::Connection teste;
     teste.params().clientLibrary = base.bibliotecaCliente;
@@ -127,11 +128,17 @@ EstadoBase TestaEstadoBancoDados(const BaseParaTeste &base) {
     teste.close();
     return EstadoBase::Aberta;
   } catch (const vorda::db::DbError &e) {
+    if (falha) *falha = std::current_exception();
+    // A server that does not answer says nothing of the file: only a server
+    // that answers can report it missing. (Without a server the local engine
+    // opens the file, and a "network" failure means there is no engine.)
+    if (base.porServidor && e.conexaoPerdida()) return EstadoBase::SemServidor;
     // The engine refuses to lock a file another program's engine holds.
     const bool bloqueio = e.mensagem().contains(QStringLiteral("\"lock\" operation")) ||
                           e.mensagem().contains(QStringLiteral("already opened"), Qt::CaseInsensitive);
     return bloqueio ? EstadoBase::EmUso : EstadoBase::NaoEncontrada;
   } catch (...) {
+    if (falha) *falha = std::current_exception();
     return EstadoBase::NaoEncontrada;
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <exception>
 
 // Where the suite's configuration lives and how a code becomes a folder or a
 // database path. The configuration file "Pluv.ini" (section [PLUV]) is read,
@@ -26,6 +27,7 @@ bool TestaBancoDados(const QString &arquivo, const QString &codigo);
 struct BaseParaTeste {
   QString bibliotecaCliente;
   QString caminho;
+  bool porServidor = false;  // reached through a database server (`Servidor` set), not opened here
 };
 // The client library and database path TestaBancoDados(arquivo, codigo) uses.
 BaseParaTeste BaseDoCodigo(const QString &arquivo, const QString &codigo);
@@ -36,9 +38,12 @@ bool TestaBancoDados(const BaseParaTeste &base);
 enum class EstadoBase {
   Aberta,         // it opens
   EmUso,          // the file is there, but another program holds it (the local engine opens a file for one program)
+  SemServidor,    // the server does not answer (down, or the network is gone): nothing is known of the file
   NaoEncontrada,  // anything else: missing, unreadable, no engine
 };
-EstadoBase TestaEstadoBancoDados(const BaseParaTeste &base);
+// `falha`, when given, receives the engine's error of a database that did
+// not open.
+EstadoBase TestaEstadoBancoDados(const BaseParaTeste &base, std::exception_ptr *falha = nullptr);
 
 // An environment variable's value; empty when it is not set.
 QString LeVariavelAmbiente(const QString &nome);

@@ -2,9 +2,11 @@
 
 #include <QProcess>
 
+#include "platform/processo/ProgramaSeparado.h"
+
 bool ExecutaPrograma(const QString &linhaComando) {
   QStringList partes = QProcess::splitCommand(linhaComando);
   if (partes.isEmpty()) return false;
   const QString programa = partes.takeFirst();
-  return QProcess::startDetached(programa, partes);
+  return vorda::processo::IniciaSeparado(programa, partes);
 }

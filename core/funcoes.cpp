@@ -26,6 +26,7 @@
 #include <string_view>
 
 #include "core/Caminhos.h"
+#include "platform/processo/ProgramaSeparado.h"
 #include "platform/ui/Widgets.h"
 
 #ifndef VORDA_VERSION
@@ -103,6 +104,10 @@ AbridorAjuda &abridorInstalado() {
 }
 
 void AbreNoDesktop(const QString &arquivo, const QString & /*topico: the desktop handler takes none*/) {
+  // The desktop's opener, started with the signals of a new process; Qt's
+  // own opener (which would pass on this program's blocked signals) only
+  // where the desktop has none.
+  if (vorda::processo::IniciaSeparado(QStringLiteral("xdg-open"), {arquivo})) return;
   QDesktopServices::openUrl(QUrl::fromLocalFile(arquivo));
 }
 

@@ -66,6 +66,12 @@ void reconecta() {
   } catch (const BaseNaoEncontrada &) {
     // The year's database is gone: the user was told the program ends.
     TerminaAplicacao();
+  } catch (const vorda::db::DbError &e) {
+    // The server is still out of reach: the box just shown says so. The
+    // connection stays closed, and the next statement or save opens it again.
+    if (!conexaoPerdida(e))
+      vorda::ui::caixa(QStringLiteral("O seguinte erro ocorreu...\rErro:") + e.mensagem(), kTituloAtencao,
+                       Icone::Informacao);
   } catch (const std::exception &e) {
     vorda::ui::caixa(QStringLiteral("O seguinte erro ocorreu...\rErro:") + QString::fromUtf8(e.what()), kTituloAtencao,
                      Icone::Informacao);

@@ -8,7 +8,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QProcess>
 #include <QProgressBar>
 #include <QShortcut>
 #include <QTabWidget>
@@ -25,6 +24,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Field.h"
+#include "platform/processo/ProgramaSeparado.h"
 #include "platform/ui/Dialogos.h"
 
 using vorda::data::ClientDataSet;
@@ -115,9 +115,7 @@ QString textoDoCampo(const DataSet *cds, int linha, const QString &campo) {
 }  // namespace
 
 TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *parent) : QWidget(parent) {
-  IniciaPrograma = [](const QString &programa, const QStringList &argumentos) {
-    return QProcess::startDetached(programa, argumentos);
-  };
+  IniciaPrograma = vorda::processo::IniciaSeparado;
   criaControles();
   ligaDataModule();
   ligaEventos();

@@ -43,7 +43,7 @@ class TfrmGeraArquivoTXT : public QWidget {
   // chosen, or empty. Unset: the folder button does nothing.
   std::function<QString(const QString &atual)> EscolheDiretorio;
   // Starts `programa` detached with `argumentos` (no shell); whether it
-  // started. Preset to QProcess::startDetached.
+  // started. Preset to vorda::processo::IniciaSeparado.
   std::function<bool(const QString &programa, const QStringList &argumentos)> IniciaPrograma;
 
   // The window's own data module (lives as long as the window).

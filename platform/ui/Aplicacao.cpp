@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <atomic>
 
 namespace vorda::ui {
 
@@ -12,7 +13,11 @@ Aplicacao::Tratador &tratador() {
   static Aplicacao::Tratador t;
   return t;
 }
+std::atomic<bool> g_encerrando{false};
 }  // namespace
+
+void Aplicacao::marcaEncerrando() { g_encerrando = true; }
+bool Aplicacao::encerrando() { return g_encerrando; }
 
 Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv) {
   // Text keys are hashed with the fixed seed: the seeded hash of this Qt

@@ -19,6 +19,12 @@ class Aplicacao : public QApplication {
   // Hands an exception to the handler (or rethrows when there is none).
   static void trata(std::exception_ptr e);
 
+  // The program is ending on a request from outside (see PedidosDeTermino):
+  // from then on no message box is shown, for nobody would answer it. Set
+  // from any thread; never cleared.
+  static void marcaEncerrando();
+  static bool encerrando();
+
   // Qt's own texts (standard buttons, print preview and print dialog, file
   // dialogs) in Brazilian Portuguese, from Qt's installed translations;
   // false when they are not installed (the texts stay in English).

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/ui/Aplicacao.h"
+
 namespace vorda::ui {
 
 namespace {
@@ -31,6 +33,8 @@ constexpr Par kPares[] = {
 class DialogosQt : public Dialogos {
  public:
   int mostra(const PedidoDialogo &p) override {
+    // Nobody answers a box while the program ends: it counts as closed.
+    if (Aplicacao::encerrando()) return semClique(p);
     QMessageBox box(p.dono ? p.dono : QApplication::activeWindow());
     box.setWindowTitle(p.titulo);
     // The program's texts break lines with CR; the box shows them as breaks.
@@ -60,8 +64,11 @@ class DialogosQt : public Dialogos {
     box.exec();
     for (const auto &[btn, res] : botoes)
       if (box.clickedButton() == btn) return res;
-    return p.botoes.testFlag(Botao::Cancel) ? mrCancel : mrNone;
+    return semClique(p);
   }
+
+  // What a box closed without a click answers.
+  static int semClique(const PedidoDialogo &p) { return p.botoes.testFlag(Botao::Cancel) ? mrCancel : mrNone; }
 };
 
 Dialogos *&instalado() {

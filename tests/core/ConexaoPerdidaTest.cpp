@@ -5,6 +5,7 @@
 
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
+#include "core/Configuracao.h"
 #include "core/Transacao.h"
 #include "core/uAppException.h"
 #include "platform/data/ClientDataSet.h"
@@ -150,6 +151,30 @@ TEST_F(ComServidor, ServidorQueCaiDuranteAGravacaoReconectaEAProximaGravacaoFunc
     vorda::db::executeAndCommit(modulo.Conexao, QStringLiteral("DELETE FROM TABEMPRESA WHERE EMPRESA = 77"));
     EXPECT_EQ(dialogos.pedidos.size(), caixas);
   }
+}
+
+// Only a server that answers can say the year's database is missing; one
+// that does not answer is a lost connection, whatever the file.
+TEST_F(ComServidor, SoOServidorQueRespondeDizQueABaseNaoExiste) {
+  struct Caso {
+    bool noAr;
+    const char *arquivo;
+    EstadoBase estado;
+  };
+  const Caso casos[] = {
+      {true, "PLUV2022.FDB", EstadoBase::Aberta},
+      {true, "PLUV2031.FDB", EstadoBase::NaoEncontrada},
+      {false, "PLUV2022.FDB", EstadoBase::SemServidor},
+      {false, "PLUV2031.FDB", EstadoBase::SemServidor},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.arquivo);
+    SCOPED_TRACE(c.noAr ? "server up" : "server down");
+    if (!c.noAr) servidor.derruba();
+    EXPECT_EQ(TestaEstadoBancoDados(BaseDoCodigo(QString::fromLatin1(c.arquivo), QStringLiteral("D"))), c.estado);
+    if (!c.noAr) ASSERT_TRUE(servidor.inicia()) << servidor.motivo().toStdString();
+  }
+  EXPECT_TRUE(dialogos.pedidos.isEmpty());
 }
 
 }  // namespace
