@@ -232,11 +232,11 @@ void ClientDataSet::checkKeys(const Record *self, const std::vector<QVariant> &v
     if (!def.unique) continue;
     std::vector<const Field *> key;
     for (const QString &n : splitFieldList(def.fields)) key.push_back(FieldByName(n));
-    for (const auto &r : store_.rows()) {
-      if (r.get() == self || r->deleted || r->placeholder) continue;
+    for (const Record *r : store_.rows()) {
+      if (r == self || r->deleted || r->placeholder) continue;
       const bool same = std::all_of(key.begin(), key.end(), [&](const Field *f) {
         const auto i = static_cast<size_t>(f->Index());
-        return view_.compareValues(r->values[i], values[i], f->DataType(), def.caseInsensitive) == 0;
+        return view_.compareCell(r->cell(i), values[i], f->DataType(), def.caseInsensitive) == 0;
       });
       if (same) throw DataSetError(Texts::KeyViolation());
     }

@@ -460,12 +460,12 @@ void DataPacket::writeFile(const QString &path, const Packet &packet) {
 void DataPacket::save(const ClientDataSet &dataSet, const QString &path) {
   Packet p;
   for (const auto &f : dataSet.fields_) p.fields.push_back(f->def());
-  for (const auto &r : dataSet.store_.rows()) {
+  for (const Record *r : dataSet.store_.rows()) {
     if (r->placeholder || (r->deleted && !r->inDb)) continue;
     Row row;
     row.status = r->status();
-    row.values = row.status == UpdateStatus::Deleted ? r->dbImage() : r->values;
-    if (row.status == UpdateStatus::Modified) row.original = *r->original;
+    row.values = row.status == UpdateStatus::Deleted ? r->dbImage() : r->values();
+    if (row.status == UpdateStatus::Modified) row.original = *r->original();
     p.rows.push_back(std::move(row));
   }
   writeFile(path, p);
@@ -492,9 +492,10 @@ void DataPacket::fill(ClientDataSet &dataSet, Packet packet) {
   };
   dataSet.store_.reserve(packet.rows.size());
   for (Row &r : packet.rows) {
-    std::vector<QVariant> values = place(r.values);
     std::vector<QVariant> original = r.status == UpdateStatus::Modified ? place(r.original) : std::vector<QVariant>();
-    dataSet.store_.restore(std::move(values), r.status, std::move(original));
+    dataSet.store_.restore(place(r.values), r.status, std::move(original));
+    // The packet's copy of the row is no longer needed.
+    r = Row();
   }
 }
 

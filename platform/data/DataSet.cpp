@@ -10,12 +10,12 @@
 namespace vorda::data {
 
 QVariant RecordRef::value(const QString &field) const {
-  return db::valorPublico(record_.values[static_cast<size_t>(dataSet_.FieldByName(field)->Index())]);
+  return db::valorPublico(record_.value(static_cast<size_t>(dataSet_.FieldByName(field)->Index())));
 }
 
 QString RecordRef::asString(const QString &field) const {
   const Field *f = dataSet_.FieldByName(field);
-  return f->textOf(record_.values[static_cast<size_t>(f->Index())]);
+  return f->textOf(record_.value(static_cast<size_t>(f->Index())));
 }
 
 DataSet::DataSet(QObject *parent) : QObject(parent) {}
@@ -125,12 +125,32 @@ const QVariant &DataSet::fieldValue(int field) const {
   const auto i = static_cast<size_t>(field);
   if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return buffer_[i];
   if (cur_ < 0 || !Active()) return nulo;
-  return view_.at(cur_)->values[i];
+  return currentValue(view_.at(cur_), i);
+}
+
+const QVariant &DataSet::currentValue(const Record *r, size_t field) const {
+  static const QVariant nulo;
+  if (r != readRecord_ || store_.version() != readVersion_) {
+    readRecord_ = r;
+    readVersion_ = store_.version();
+    const size_t n = rowcodec::count(r->data);
+    readCells_.resize(n);
+    const rowcodec::Byte *c = r->cells();
+    for (size_t k = 0; k < n; ++k, c = rowcodec::next(c)) readCells_[k] = c;
+    readValues_.resize(n);
+    readDone_.assign(n, 0);
+  }
+  if (field >= readCells_.size()) return nulo;
+  if (!readDone_[field]) {
+    readValues_[field] = rowcodec::decode(readCells_[field]);
+    readDone_[field] = 1;
+  }
+  return readValues_[field];
 }
 
 QVariant DataSet::fieldOldValue(int field) const {
   if (!Active() || cur_ < 0 || state_ == DataSetState::Insert) return {};
-  return view_.at(cur_)->dbImage()[static_cast<size_t>(field)];
+  return view_.at(cur_)->dbValue(static_cast<size_t>(field));
 }
 
 void DataSet::setFieldValue(int field, const QVariant &value) {
@@ -147,7 +167,8 @@ void DataSet::setFieldValue(int field, const QVariant &value) {
 QVariant DataSet::rowValue(int row, int field) const {
   if (row == cur_ && (state_ == DataSetState::Edit || state_ == DataSetState::Insert))
     return db::valorPublico(buffer_[static_cast<size_t>(field)]);
-  return db::valorPublico(view_.at(row)->values[static_cast<size_t>(field)]);
+  if (row == cur_) return db::valorPublico(currentValue(view_.at(row), static_cast<size_t>(field)));
+  return db::valorPublico(view_.at(row)->value(static_cast<size_t>(field)));
 }
 
 // --- cursor -------------------------------------------------------------------
@@ -251,7 +272,7 @@ void DataSet::Edit() {
   }
   if (BeforeEdit) BeforeEdit(*this);
   editing_ = view_.at(cur_);
-  buffer_ = editing_->values;
+  buffer_ = editing_->values();
   modified_ = false;
   state_ = DataSetState::Edit;
   emit stateChanged();
@@ -323,11 +344,11 @@ void DataSet::postInternal() {
   Record *r = editing_;
   const int before = cur_;
   if (state_ == DataSetState::Insert) {
-    r->values = std::move(buffer_);
+    store_.setValues(r, buffer_);
     store_.inserted(r);
   } else {
-    std::vector<QVariant> old = std::move(r->values);
-    r->values = std::move(buffer_);
+    std::vector<QVariant> old = r->values();
+    store_.setValues(r, buffer_);
     store_.posted(r, std::move(old));
   }
   buffer_.clear();
@@ -442,16 +463,20 @@ bool DataSet::Locate(const QString &fields, const QList<QVariant> &values, Locat
     const Record &r = *view_.at(row);
     bool match = true;
     for (size_t k = 0; k < key.size() && match; ++k) {
-      const QVariant &have = r.values[static_cast<size_t>(key[k]->Index())];
+      const rowcodec::Byte *have = r.cell(static_cast<size_t>(key[k]->Index()));
       const QVariant &want = wanted[k];
-      if (have.isNull() || want.isNull()) {
-        match = have.isNull() && want.isNull();
+      QVarLengthArray<char16_t, 256> buffer;
+      QStringView text;
+      if (rowcodec::isNull(have) || want.isNull()) {
+        match = rowcodec::isNull(have) && want.isNull();
       } else if (isTextType(key[k]->DataType())) {
+        QString copy;
+        if (!rowcodec::text(have, buffer, text)) text = copy = rowcodec::decode(have).toString();
         const Qt::CaseSensitivity cs = ci ? Qt::CaseInsensitive : Qt::CaseSensitive;
-        match = partial ? have.toString().startsWith(want.toString(), cs)
-                        : have.toString().compare(want.toString(), cs) == 0;
+        const QString &w = *static_cast<const QString *>(want.constData());  // made text above
+        match = partial ? text.startsWith(w, cs) : text.compare(w, cs) == 0;
       } else {
-        match = view_.compareValues(have, want, key[k]->DataType(), false) == 0;
+        match = view_.compareCell(have, want, key[k]->DataType(), false) == 0;
       }
     }
     if (match) {

@@ -164,8 +164,10 @@ class DataSet : public QObject {
  private:
   friend class Field;
 
-  // The stored value, read in place (valid until the record or state changes).
+  // The stored value (valid until the record or state changes).
   const QVariant &fieldValue(int field) const;
+  // A value of the current record, decoded once while it stays current.
+  const QVariant &currentValue(const Record *r, size_t field) const;
   void setFieldValue(int field, const QVariant &value);
   QVariant fieldOldValue(int field) const;
   void checkWritable() const;
@@ -190,6 +192,13 @@ class DataSet : public QObject {
   bool modified_ = false;
   std::vector<QVariant> buffer_;
   Record *editing_ = nullptr;
+  // The current record's values as read so far: where each sits in the
+  // record, and those decoded.
+  mutable const Record *readRecord_ = nullptr;
+  mutable quint64 readVersion_ = 0;
+  mutable std::vector<const rowcodec::Byte *> readCells_;
+  mutable std::vector<QVariant> readValues_;
+  mutable std::vector<char> readDone_;
   std::vector<QPointer<DataLink>> links_;
 };
 

@@ -119,6 +119,7 @@ Provider::LoadResult Provider::load(const std::vector<const Field *> &persistent
   MapaColunas mapa;
   // The rows' texts share a few large blocks rather than one allocation each.
   text::BlocoTextos textos;
+  std::vector<QVariant> values;
   fetch(
       [&](const db::Statement &st) {
         QStringList relations;
@@ -158,7 +159,8 @@ Provider::LoadResult Provider::load(const std::vector<const Field *> &persistent
         }
       },
       [&](const db::Statement &st) {
-        std::vector<QVariant> values(mapa.campos);
+        // One vector for every row: its values are packed into the store.
+        values.assign(mapa.campos, QVariant());
         const auto n = mapa.destino.size();
         for (size_t j = 0; j < n; ++j) {
           const int t = mapa.destino[j];
@@ -166,7 +168,7 @@ Provider::LoadResult Provider::load(const std::vector<const Field *> &persistent
           QVariant v = st.getExato(static_cast<int>(j), textos);
           values[static_cast<size_t>(t)] = mapa.converte[j] ? mapa.converte[j]->convert(v) : std::move(v);
         }
-        store.load(std::move(values));
+        store.load(values);
       });
   return out;
 }
@@ -210,9 +212,9 @@ int Provider::apply(RecordStore &store, std::vector<ResolveField> fields, const 
     try {
       SqlCommand cmd;
       switch (change.kind) {
-        case PendingChange::Kind::Insert: cmd = resolver.insertCommand(r->values); break;
-        case PendingChange::Kind::Update: cmd = resolver.updateCommand(*change.base, r->values); break;
-        case PendingChange::Kind::Delete: cmd = resolver.deleteCommand(*change.base); break;
+        case PendingChange::Kind::Insert: cmd = resolver.insertCommand(r->values()); break;
+        case PendingChange::Kind::Update: cmd = resolver.updateCommand(change.base, r->values()); break;
+        case PendingChange::Kind::Delete: cmd = resolver.deleteCommand(change.base); break;
       }
       if (!cmd.isEmpty()) {
         const bool guarded = change.kind != PendingChange::Kind::Insert;
@@ -227,9 +229,9 @@ int Provider::apply(RecordStore &store, std::vector<ResolveField> fields, const 
       auto done = std::make_unique<AppliedChange>();
       done->token = token;
       done->exists = change.kind != PendingChange::Kind::Delete;
-      if (done->exists) done->image = r->values;
-      r->applied = std::move(done);
-      r->updateError.clear();
+      if (done->exists) done->image = r->values();
+      r->setApplied(std::move(done));
+      r->setUpdateError(QString());
       continue;
     } catch (const db::DbError &e) {
       // Not a fault of the row: every later row would fail the same way.
@@ -240,8 +242,8 @@ int Provider::apply(RecordStore &store, std::vector<ResolveField> fields, const 
       error.message = e.mensagem();
     }
     ++count;
-    for (const QVariant &v : r->values) error.values << v;
-    r->updateError = error.message;
+    for (const QVariant &v : r->values()) error.values << v;
+    r->setUpdateError(error.message);
     errors.push_back(error);
     if (onError) onError(r, error);
     if (maxErrors >= 0 && count > maxErrors) break;

@@ -13,11 +13,11 @@ RecordView::RecordView() : collator_(std::make_unique<QCollator>()), collatorCi_
 
 void RecordView::setOrder(std::vector<SortField> order) { order_ = std::move(order); }
 
-void RecordView::rebuild(const std::vector<std::unique_ptr<Record>> &store) {
+void RecordView::rebuild(const std::vector<Record *> &store) {
   rows_.clear();
   rows_.reserve(store.size());
-  for (const auto &r : store)
-    if (!r->deleted && (r->placeholder || passes(*r))) rows_.push_back(r.get());
+  for (Record *r : store)
+    if (!r->deleted && (r->placeholder || passes(*r))) rows_.push_back(r);
   if (order_.empty()) return;
   const auto antes = [this](const Record *a, const Record *b) { return compareRows(*a, *b) < 0; };
   // Rows often come already in the index's order (the statement sorted
@@ -59,6 +59,38 @@ void RecordView::remove(const Record *r) {
   if (i >= 0) rows_.erase(rows_.begin() + i);
 }
 
+namespace {
+// Most values already hold their text: compared in place, not copied.
+QStringView textOf(const QVariant &v, QString &copia) {
+  if (v.metaType().id() == QMetaType::QString) return *static_cast<const QString *>(v.constData());
+  copia = v.toString();
+  return copia;
+}
+}  // namespace
+
+int RecordView::compareTexts(QStringView a, QStringView b, bool ci) const {
+  const int c = (ci ? collatorCi_ : collator_)->compare(a, b);
+  return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+int RecordView::compareCell(const unsigned char *cell, const QVariant &b, FieldType type, bool ci) const {
+  QVarLengthArray<char16_t, 256> buffer;
+  QStringView a;
+  if (isTextType(type) && !b.isNull() && rowcodec::text(cell, buffer, a)) {
+    QString copia;
+    return compareTexts(a, textOf(b, copia), ci);
+  }
+  return compareValues(rowcodec::decode(cell), b, type, ci);
+}
+
+int RecordView::compareCells(const unsigned char *a, const unsigned char *b, FieldType type, bool ci) const {
+  QVarLengthArray<char16_t, 256> bufferA, bufferB;
+  QStringView va, vb;
+  if (isTextType(type) && rowcodec::text(a, bufferA, va) && rowcodec::text(b, bufferB, vb))
+    return compareTexts(va, vb, ci);
+  return compareValues(rowcodec::decode(a), rowcodec::decode(b), type, ci);
+}
+
 int RecordView::compareValues(const QVariant &a, const QVariant &b, FieldType type, bool ci) const {
   const bool na = a.isNull(), nb = b.isNull();
   if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
@@ -66,15 +98,8 @@ int RecordView::compareValues(const QVariant &a, const QVariant &b, FieldType ty
   switch (type) {
     case FieldType::String:
     case FieldType::Memo: {
-      // Most values already hold their text: compared in place, not copied.
-      const auto texto = [](const QVariant &v, QString &copia) -> QStringView {
-        if (v.metaType().id() == QMetaType::QString) return *static_cast<const QString *>(v.constData());
-        copia = v.toString();
-        return copia;
-      };
       QString copiaA, copiaB;
-      const int c = (ci ? collatorCi_ : collator_)->compare(texto(a, copiaA), texto(b, copiaB));
-      return c < 0 ? -1 : (c > 0 ? 1 : 0);
+      return compareTexts(textOf(a, copiaA), textOf(b, copiaB), ci);
     }
     case FieldType::Integer:
     case FieldType::LargeInt: return sign(a.toLongLong(), b.toLongLong());
@@ -92,7 +117,7 @@ int RecordView::compareValues(const QVariant &a, const QVariant &b, FieldType ty
 int RecordView::compareRows(const Record &a, const Record &b) const {
   for (const SortField &s : order_) {
     const auto i = static_cast<size_t>(s.field);
-    int c = compareValues(a.values[i], b.values[i], s.type, s.caseInsensitive);
+    int c = compareCells(a.cell(i), b.cell(i), s.type, s.caseInsensitive);
     if (c != 0) return s.descending ? -c : c;
   }
   return 0;
@@ -101,7 +126,7 @@ int RecordView::compareRows(const Record &a, const Record &b) const {
 int RecordView::compareKey(const Record &r, const std::vector<QVariant> &key) const {
   for (size_t k = 0; k < key.size() && k < order_.size(); ++k) {
     const SortField &s = order_[k];
-    int c = compareValues(r.values[static_cast<size_t>(s.field)], key[k], s.type, s.caseInsensitive);
+    int c = compareCell(r.cell(static_cast<size_t>(s.field)), key[k], s.type, s.caseInsensitive);
     if (c != 0) return s.descending ? -c : c;
   }
   return 0;

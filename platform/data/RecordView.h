@@ -32,7 +32,7 @@ class RecordView {
   void setFilter(Filter filter) { filter_ = std::move(filter); }
   bool passes(const Record &r) const { return !filter_ || filter_(r); }
 
-  void rebuild(const std::vector<std::unique_ptr<Record>> &store);
+  void rebuild(const std::vector<Record *> &store);
   void clear() { rows_.clear(); }
   int count() const { return static_cast<int>(rows_.size()); }
   Record *at(int i) const { return rows_.at(static_cast<size_t>(i)); }
@@ -48,10 +48,14 @@ class RecordView {
 
   // -1, 0 or 1 for two values of one field.
   int compareValues(const QVariant &a, const QVariant &b, FieldType type, bool caseInsensitive) const;
+  // The same for a value kept in a row (RowCodec.h), read in place.
+  int compareCell(const unsigned char *cell, const QVariant &b, FieldType type, bool caseInsensitive) const;
+  int compareCells(const unsigned char *a, const unsigned char *b, FieldType type, bool caseInsensitive) const;
   // First row whose leading order fields equal `key`, or -1 (binary search).
   int findKey(const std::vector<QVariant> &key) const;
 
  private:
+  int compareTexts(QStringView a, QStringView b, bool caseInsensitive) const;
   int compareRows(const Record &a, const Record &b) const;
   int compareKey(const Record &r, const std::vector<QVariant> &key) const;
   std::vector<SortField> order_;
