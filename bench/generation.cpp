@@ -327,8 +327,9 @@ int main(int argc, char **argv) {
     std::printf("%-6s %10s %18s %18s %13s %9s\n", "group", "lines", "run ms", "db ms", "ratio", "peak MB");
     const auto linha = [](const char *nome, const QString &linhas, const Resumo &motor, const Resumo &banco,
                           const Resumo *razao, const QString &pico) {
-      const QString r = razao ? QStringLiteral("%1 ±%2%").arg(razao->mediana, 0, 'f', 2).arg(razao->dispersao, 3, 'f', 0)
-                              : QStringLiteral("-");
+      const QString r = razao
+                            ? QStringLiteral("%1 ±%2%").arg(razao->mediana, 0, 'f', 2).arg(razao->dispersao, 3, 'f', 0)
+                            : QStringLiteral("-");
       std::printf("%-6s %10s %11.1f ±%3.0f%% %11.1f ±%3.0f%% %13s %9s\n", nome, linhas.toLatin1().constData(),
                   motor.mediana, motor.dispersao, banco.mediana, banco.dispersao, r.toUtf8().constData(),
                   pico.toLatin1().constData());
@@ -340,8 +341,8 @@ int main(int argc, char **argv) {
       const Resumo razao = Resume(Razoes(g.motor, g.banco));
       piorRazao = std::max(piorRazao, razao.mediana);
       picoTotal = std::max(picoTotal, g.pico);
-      linha(GruposTCE()[i].extensao.toLatin1().constData(), QString::number(g.linhas), Resume(g.motor),
-            Resume(g.banco), &razao, QString::number(g.pico, 'f', 0));
+      linha(GruposTCE()[i].extensao.toLatin1().constData(), QString::number(g.linhas), Resume(g.motor), Resume(g.banco),
+            &razao, QString::number(g.pico, 'f', 0));
     }
     // Outside the groups: fixed work of every run, whatever its size.
     linha("(run)", QString(), Resume(medidas[kProprio].motor), Resume(medidas[kProprio].banco), nullptr, QString());

@@ -89,8 +89,7 @@ bool TEvDBNumEdit::ValorParaGravar(QVariant &valor) {
   if (vorda::db::Escalado::deTexto(FiltroNumero::TextoExato(text()), qBound(0, decimals_, 18), exato) ==
       vorda::db::Escalado::Leitura::Lido)
     valor = QVariant::fromValue(exato);
-  else
-    valor = Value();
+  else valor = Value();
   return true;
 }
 

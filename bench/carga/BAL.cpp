@@ -99,21 +99,20 @@ void PreencheBAL(vorda::db::Connection &c, const Tamanho &t) {
                .arg(std::max(1, t.contas))
                .arg(std::max(1, t.dotacoes)));
   // The chart's accounts and their balances by month.
-  Bloco(c,
-        QStringLiteral(
-            "DECLARE I INTEGER = 0; DECLARE M INTEGER; DECLARE B VARCHAR(20); BEGIN "
-            "WHILE (I < 200) DO BEGIN "
-            "B = DECODE(MOD(I, 4), 0, '1111', 1, '2111', 2, '3111', '8111') || LPAD(I, 5, '0'); "
-            "INSERT INTO CONPLA_TCE (BALCO, D_C) VALUES (:B, IIF(MOD(:I, 2) = 0, 'D', 'C')); "
-            "M = 1; WHILE (M <= 12) DO BEGIN "
-            "  INSERT INTO CONPLA_TCE_MES (BALCO, MES, UG, ISF, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
-            "  VALUES (:B, :M, '1', 'F', :I * 10 - 500, :M * 3, :I, :I * 10 - 500 + :M * 3 - :I); "
-            "  M = M + 1; END "
-            "I = I + 1; END "
-            "UPDATE OR INSERT INTO CONPLA_TCE (BALCO, D_C) VALUES ('111110201', 'D') MATCHING (BALCO); "
-            "UPDATE OR INSERT INTO CONPLA_TCE_MES (BALCO, MES, UG, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
-            "VALUES ('111110201', 1, '1', 1000, 50, 20, 1030) MATCHING (BALCO, MES, UG); "
-            "UPDATE DESCON SET BALCO_TCE = BALCO WHERE BALCO = '111110201'; END"));
+  Bloco(c, QStringLiteral(
+               "DECLARE I INTEGER = 0; DECLARE M INTEGER; DECLARE B VARCHAR(20); BEGIN "
+               "WHILE (I < 200) DO BEGIN "
+               "B = DECODE(MOD(I, 4), 0, '1111', 1, '2111', 2, '3111', '8111') || LPAD(I, 5, '0'); "
+               "INSERT INTO CONPLA_TCE (BALCO, D_C) VALUES (:B, IIF(MOD(:I, 2) = 0, 'D', 'C')); "
+               "M = 1; WHILE (M <= 12) DO BEGIN "
+               "  INSERT INTO CONPLA_TCE_MES (BALCO, MES, UG, ISF, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+               "  VALUES (:B, :M, '1', 'F', :I * 10 - 500, :M * 3, :I, :I * 10 - 500 + :M * 3 - :I); "
+               "  M = M + 1; END "
+               "I = I + 1; END "
+               "UPDATE OR INSERT INTO CONPLA_TCE (BALCO, D_C) VALUES ('111110201', 'D') MATCHING (BALCO); "
+               "UPDATE OR INSERT INTO CONPLA_TCE_MES (BALCO, MES, UG, SALDO_INICIAL, DEBIT, CREDI, SALDO_FINAL) "
+               "VALUES ('111110201', 1, '1', 1000, 50, 20, 1030) MATCHING (BALCO, MES, UG); "
+               "UPDATE DESCON SET BALCO_TCE = BALCO WHERE BALCO = '111110201'; END"));
 }
 
 }  // namespace bench

@@ -47,25 +47,24 @@ void PreencheDCR(vorda::db::Connection &c, const Tamanho &t) {
                        "IIF(MOD(:I, 3) = 0, LPAD(:I, 11, '0'), IIF(MOD(:I, 3) = 1, LPAD(:I, 14, '0'), NULL))); "
                        "I = I + 1; END END")
             .arg(pagadores));
-  Bloco(c,
-        QStringLiteral(
-            "DECLARE I INTEGER = 0; DECLARE FICHA INTEGER; DECLARE VALOR NUMERIC(15,2); BEGIN "
-            "WHILE (I < %1) DO BEGIN "
-            "FICHA = IIF(MOD(:I, 10) = 9, 10000000 + 10 * MOD(:I, %2), 40000000 + MOD(:I, %3)); "
-            "VALOR = IIF(MOD(:I, 20) = 7, -1, 1) * (10 + MOD(:I, 1000) * 1.37); "
-            "INSERT INTO RECEIT (FICHA, NLANC, DTLAN, DTREC, HISTO, CONTA, CHEQUE, CODIF, PKEMP, VAREC) VALUES ("
-            ":FICHA, :I / 2, DATEADD(MOD(:I, 365) DAY TO DATE '2022-01-01'), "
-            "DATEADD(MOD(:I, 365) + MOD(:I, 3) DAY TO DATE '2022-01-01'), 'RECEITA ARRECADADA NÚMERO ' || :I, "
-            "IIF(MOD(:I, 20) = 0, 'CX' || MOD(:I, 10), LPAD(MOD(:I, %4), 12, '0')), "
-            "IIF(MOD(:I, 7) = 0, LPAD(:I, 6, '0'), IIF(MOD(:I, 7) = 1, '0', NULL)), "
-            "IIF(MOD(:I, 11) = 0, NULL, 30000000 + MOD(:I, %5)), IIF(MOD(:I, 10) = 9, MOD(:I, %6), NULL), :VALOR); "
-            "I = I + 1; END END")
-            .arg(receitas)
-            .arg(extras)
-            .arg(fichas)
-            .arg(contas)
-            .arg(pagadores)
-            .arg(empenhos));
+  Bloco(c, QStringLiteral(
+               "DECLARE I INTEGER = 0; DECLARE FICHA INTEGER; DECLARE VALOR NUMERIC(15,2); BEGIN "
+               "WHILE (I < %1) DO BEGIN "
+               "FICHA = IIF(MOD(:I, 10) = 9, 10000000 + 10 * MOD(:I, %2), 40000000 + MOD(:I, %3)); "
+               "VALOR = IIF(MOD(:I, 20) = 7, -1, 1) * (10 + MOD(:I, 1000) * 1.37); "
+               "INSERT INTO RECEIT (FICHA, NLANC, DTLAN, DTREC, HISTO, CONTA, CHEQUE, CODIF, PKEMP, VAREC) VALUES ("
+               ":FICHA, :I / 2, DATEADD(MOD(:I, 365) DAY TO DATE '2022-01-01'), "
+               "DATEADD(MOD(:I, 365) + MOD(:I, 3) DAY TO DATE '2022-01-01'), 'RECEITA ARRECADADA NÚMERO ' || :I, "
+               "IIF(MOD(:I, 20) = 0, 'CX' || MOD(:I, 10), LPAD(MOD(:I, %4), 12, '0')), "
+               "IIF(MOD(:I, 7) = 0, LPAD(:I, 6, '0'), IIF(MOD(:I, 7) = 1, '0', NULL)), "
+               "IIF(MOD(:I, 11) = 0, NULL, 30000000 + MOD(:I, %5)), IIF(MOD(:I, 10) = 9, MOD(:I, %6), NULL), :VALOR); "
+               "I = I + 1; END END")
+               .arg(receitas)
+               .arg(extras)
+               .arg(fichas)
+               .arg(contas)
+               .arg(pagadores)
+               .arg(empenhos));
 }
 
 }  // namespace bench

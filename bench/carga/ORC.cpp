@@ -15,9 +15,8 @@ void PreencheORC(vorda::db::Connection &c, const Tamanho &t) {
   const int dotacoes = t.dotacoes, orgaos = std::max(1, t.unidades / 20);
   const int receitas = std::max(1, dotacoes / 2), nomes = std::max(1, dotacoes / 10);
   vorda::db::executeAndCommit(
-      c, QStringLiteral(
-             "INSERT INTO PARAMORC (LEI, DTLEI, DTPUBLICACAO, PERCE) VALUES ('1.234', '2021-12-15', "
-             "'2021-12-20', 15)"));
+      c, QStringLiteral("INSERT INTO PARAMORC (LEI, DTLEI, DTPUBLICACAO, PERCE) VALUES ('1.234', '2021-12-15', "
+                        "'2021-12-20', 15)"));
   Bloco(c, QStringLiteral("DECLARE I INTEGER = 0; BEGIN "
                           "WHILE (I < 200) DO BEGIN "
                           "INSERT INTO TABCATEC (CATEC, NOME) VALUES ('3.3.90.' || LPAD(:I, 3, '0') || '.00', "
@@ -52,13 +51,12 @@ void PreencheORC(vorda::db::Connection &c, const Tamanho &t) {
           "I = I + 1; END END")
           .arg(nomes));
   Bloco(c,
-        QStringLiteral(
-            "DECLARE I INTEGER = 0; BEGIN "
-            "WHILE (I < %1) DO BEGIN "
-            "INSERT INTO RECORC (EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) VALUES (1, "
-            "'1.1.1.2.' || LPAD(MOD(:I, %2), 5, '0'), '1', '1' || LPAD(MOD(:I, 30), 3, '0') || '000000', "
-            "LPAD(MOD(:I, %3), 3, '0'), '01', 500 + :I * 2.5); "
-            "I = I + 1; END END")
+        QStringLiteral("DECLARE I INTEGER = 0; BEGIN "
+                       "WHILE (I < %1) DO BEGIN "
+                       "INSERT INTO RECORC (EMPRESA, CODRE, FONINDUSO, FONRO, ORGAOREC, UNIDADEREC, TOTOR) VALUES (1, "
+                       "'1.1.1.2.' || LPAD(MOD(:I, %2), 5, '0'), '1', '1' || LPAD(MOD(:I, 30), 3, '0') || '000000', "
+                       "LPAD(MOD(:I, %3), 3, '0'), '01', 500 + :I * 2.5); "
+                       "I = I + 1; END END")
             .arg(receitas)
             .arg(nomes)
             .arg(orgaos));

@@ -4,8 +4,8 @@ namespace vorda::fuzz {
 
 std::span<const Alvo> Alvos() {
   static const Alvo alvos[] = {
-      {"pacote", Pacote},         {"ini", Ini},           {"cp1252", Cp1252},
-      {"linhafolha", LinhaFolha}, {"codigos", Codigos},   {"gestores", Gestores},
+      {"pacote", Pacote},         {"ini", Ini},         {"cp1252", Cp1252},
+      {"linhafolha", LinhaFolha}, {"codigos", Codigos}, {"gestores", Gestores},
   };
   return alvos;
 }

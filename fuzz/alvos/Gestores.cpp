@@ -14,8 +14,8 @@ int Gestores(const uint8_t *dados, size_t tamanho) {
   if (!gestores) return 0;
   if (static_cast<qsizetype>(gestores->size()) != vorda::text::LinhasDeTexto(bytes).size()) std::abort();
   for (const vorda::cad::GestorDoArquivo &g : *gestores)
-    for (const QString *t : {&g.unidade, &g.poder, &g.orgao, &g.cpf, &g.ingresso, &g.vinculo, &g.nomeacao, &g.nome,
-                             &g.cargo, &g.tipo})
+    for (const QString *t :
+         {&g.unidade, &g.poder, &g.orgao, &g.cpf, &g.ingresso, &g.vinculo, &g.nomeacao, &g.nome, &g.cargo, &g.tipo})
       if (t->contains(QLatin1Char('\n')) || t->contains(QLatin1Char('\r'))) std::abort();
   return 0;
 }

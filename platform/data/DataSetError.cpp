@@ -68,8 +68,12 @@ QString RecordDeleted() { return QStringLiteral("Record/Key deleted"); }
 QString TooManyRecords(qint64 rows) {
   return QStringLiteral("Too many records found: %1 rows matched one change").arg(rows);
 }
-QString CannotOpenFile(const QString &path) { return QStringLiteral("Não foi possível abrir o arquivo \"%1\"").arg(path); }
-QString CannotWriteFile(const QString &path) { return QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(path); }
+QString CannotOpenFile(const QString &path) {
+  return QStringLiteral("Não foi possível abrir o arquivo \"%1\"").arg(path);
+}
+QString CannotWriteFile(const QString &path) {
+  return QStringLiteral("Não foi possível gravar o arquivo \"%1\"").arg(path);
+}
 QString BadPacket(const QString &path, const QString &reason) {
   return QStringLiteral("O arquivo \"%1\" não é um pacote de dados válido: %2").arg(path, reason);
 }
@@ -87,7 +91,9 @@ QString PacketBadValue(const QString &field, const QString &value) {
   return QStringLiteral("o campo '%1' tem o valor inválido '%2'").arg(field, value);
 }
 QString PacketBadRowState(const QString &state) { return QStringLiteral("situação de linha inválida '%1'").arg(state); }
-QString PacketTooLarge() { return QStringLiteral("as linhas ocupariam muito mais memória do que o tamanho do arquivo"); }
+QString PacketTooLarge() {
+  return QStringLiteral("as linhas ocupariam muito mais memória do que o tamanho do arquivo");
+}
 QString PacketBadCharacter(const QString &field, const QString &character) {
   return QStringLiteral("o campo '%1' contém o caractere %2, que o arquivo não comporta").arg(field, character);
 }

@@ -104,8 +104,8 @@ void TFrmImportaXML::BtnOkClick() {
   try {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
-      throw vorda::data::DataSetError(QStringLiteral("Não foi possível abrir o arquivo ") + arquivo + QStringLiteral(": ") +
-                                      vorda::text::MotivoDoSistema(errno));
+      throw vorda::data::DataSetError(QStringLiteral("Não foi possível abrir o arquivo ") + arquivo +
+                                      QStringLiteral(": ") + vorda::text::MotivoDoSistema(errno));
     const std::vector<vorda::cad::ItemCodigo> itens = vorda::cad::LeTextoCodigos(f.readAll());
     vorda::data::ClientDataSet lista;
     vorda::cad::DefineCamposLista(lista);

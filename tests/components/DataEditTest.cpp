@@ -155,8 +155,8 @@ TEST(DataEdit, AfterTheCalendarClosedWithEscAClickAndTypedDateStartAtTheDay) {
   // A click in the year part, then a whole date typed: before, the digits
   // went into the year from where the mouse fell.
   const QFontMetrics fm(f.edit->font());
-  QTest::mouseClick(f.edit, Qt::LeftButton, {}, QPoint(fm.horizontalAdvance(QStringLiteral("08/03/20")) + 4,
-                                                       f.edit->height() / 2));
+  QTest::mouseClick(f.edit, Qt::LeftButton, {},
+                    QPoint(fm.horizontalAdvance(QStringLiteral("08/03/20")) + 4, f.edit->height() / 2));
   QTest::keyClicks(f.edit, QStringLiteral("13122022"));
   f.janela.sai();
   EXPECT_EQ(f.edit->CampoProprio()->Valor().toDate(), QDate(2022, 12, 13));
@@ -167,8 +167,9 @@ TEST(DataEdit, AYearOutsideTheAccountingsYearsIsRefusedWithAMessage) {
   ComEdit<TEvDBDateEdit> f;
   f.edit->CampoProprio()->Carrega(QDate(2024, 3, 8));
   f.digitaESai(QStringLiteral("13120803"));
-  EXPECT_EQ(dialogos.textos(),
-            QStringList{QStringLiteral("O ano 0803 está fora dos anos aceitos (1900 a 2099). Verifique a data digitada.")});
+  EXPECT_EQ(
+      dialogos.textos(),
+      QStringList{QStringLiteral("O ano 0803 está fora dos anos aceitos (1900 a 2099). Verifique a data digitada.")});
   EXPECT_TRUE(f.edit->hasFocus());
   EXPECT_EQ(f.edit->selectedText(), f.edit->displayText());
   EXPECT_EQ(f.edit->CampoProprio()->Valor().toDate(), QDate(2024, 3, 8));  // nothing written

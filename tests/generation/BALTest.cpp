@@ -174,18 +174,14 @@ TEST(BAL, ReceitaEDespesaExtraOrcamentarias) {
                      "VALUES (21, 1, 'S', '9.1', '218810104', NULL)"),
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, BALCO, BALCO_TCE) "
                      "VALUES (22, 1, 'S', '9.1', '323700000', '323700000')"),
-      QStringLiteral(
-          "INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (1, 20, '100', 100, '2022-02-10')"),
+      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (1, 20, '100', 100, '2022-02-10')"),
       QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (2, 20, '100', 50.50, "
                      "'2022-03-10')"),
       QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (3, 21, '100', 10.10, "
                      "'2022-03-31')"),
-      QStringLiteral(
-          "INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (4, 21, '100', 99, '2022-04-01')"),
-      QStringLiteral(
-          "INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (5, 21, '100', -5, '2022-03-10')"),
-      QStringLiteral(
-          "INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (6, 22, '100', 70, '2022-03-10')"),
+      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (4, 21, '100', 99, '2022-04-01')"),
+      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (5, 21, '100', -5, '2022-03-10')"),
+      QStringLiteral("INSERT INTO RECEIT (NLANC, FICHA, CONTA, VAREC, DTLAN) VALUES (6, 22, '100', 70, '2022-03-10')"),
       // A remaining-payables commitment of 2020 paid in three splits, two of
       // them alike but for their id, and one split after the period.
       QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, ORGAO, EXTRA, BALCO, BALCO_TCE) "

@@ -39,13 +39,10 @@ QStringList Creditos() {
           "INSERT INTO FONGRUPO (FONGRUPO, FONGRUPOTCE, FONGRUPODESC, FONTIPO) VALUES ('2', '02', 'EDUCAÇÃO', 2)"),
       QStringLiteral(
           "INSERT INTO FONGRUPO (FONGRUPO, FONGRUPOTCE, FONGRUPODESC, FONTIPO) VALUES ('5', '05', 'SAÚDE', 2)"),
-      QStringLiteral(
-          "INSERT INTO CADDECRETO (DECRETO, LEI, DTLEI) VALUES (10, '123', '2021-12-10')"),
+      QStringLiteral("INSERT INTO CADDECRETO (DECRETO, LEI, DTLEI) VALUES (10, '123', '2021-12-10')"),
       QStringLiteral("INSERT INTO CADDECRETO (DECRETO, LEI, DTLEI) VALUES (11, '456', NULL)"),
-      QStringLiteral(
-          "INSERT INTO CADDECRETO (DECRETO, LEI, DTLEI) VALUES (12, '789', '2022-01-20')"),
-      QStringLiteral(
-          "INSERT INTO CADDECRETO (DECRETO, LEI, DTLEI) VALUES (13, '790', '2022-01-20')"),
+      QStringLiteral("INSERT INTO CADDECRETO (DECRETO, LEI, DTLEI) VALUES (12, '789', '2022-01-20')"),
+      QStringLiteral("INSERT INTO CADDECRETO (DECRETO, LEI, DTLEI) VALUES (13, '790', '2022-01-20')"),
       // A budgeted dotation; one opened by a special credit (no budget); one
       // opened by an extraordinary credit without a source; one of the council.
       Dotacao(1, 1, "'01', '02', '01', '4', '122', '1', '2001', '1', '3.3.90.30', '1', '1001', 1000, NULL"),

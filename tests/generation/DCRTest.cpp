@@ -57,8 +57,8 @@ QStringList comReceitas(const QStringList &linhas) {
 }
 
 // One receipt row of March 10th, received on the 11th.
-QString receita(int ficha, int nlanc, const char *conta, const char *cheque, const char *codif,
-                const char *varec, const char *histo = "Arrecadação do dia", const char *pkemp = "NULL",
+QString receita(int ficha, int nlanc, const char *conta, const char *cheque, const char *codif, const char *varec,
+                const char *histo = "Arrecadação do dia", const char *pkemp = "NULL",
                 const char *dtlan = "2022-03-10") {
   return QStringLiteral(
              "INSERT INTO RECEIT (FICHA, NLANC, DTLAN, DTREC, HISTO, CONTA, CHEQUE, CODIF, PKEMP, "

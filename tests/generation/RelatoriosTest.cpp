@@ -215,8 +215,9 @@ TEST(RelOficio, MuitosArquivosPaginamComCabecalhoETitulosDeColunaEmCadaPagina) {
 // holds file rows and only then: the closing alone on a page has none. The
 // closing text goes under the lot's value whenever it fits there.
 TEST(RelOficio, TitulosDeColunaSoEmPaginasComArquivos) {
-  const QString finalmente = "Finalmente, atesto a legitimidade, veracidade e tempestividade das informações dos "
-                             "arquivos digitais, constantes nos disquetes aqui relacionados.";
+  const QString finalmente =
+      "Finalmente, atesto a legitimidade, veracidade e tempestividade das informações dos "
+      "arquivos digitais, constantes nos disquetes aqui relacionados.";
   int paginasSoDeFechamento = 0;
   for (int quantos = 20; quantos <= 40; ++quantos) {
     SCOPED_TRACE(quantos);
@@ -234,9 +235,8 @@ TEST(RelOficio, TitulosDeColunaSoEmPaginasComArquivos) {
     if (paginaFinal != paginaLote) EXPECT_GT(lote.bottom() + 6 + texto.height(), 297 - 15) << "it fitted";
     for (const Pagina &p : paginas) {
       const QStringList textos = p.textosEmOrdem();
-      const bool comArquivos = std::any_of(textos.begin(), textos.end(), [](const QString &t) {
-        return t.startsWith('A') && t.endsWith(".BAS");
-      });
+      const bool comArquivos = std::any_of(textos.begin(), textos.end(),
+                                           [](const QString &t) { return t.startsWith('A') && t.endsWith(".BAS"); });
       EXPECT_EQ(textos.contains("Arquivos por Grupo"), comArquivos) << "page " << p.numero;
       EXPECT_TRUE(textos.contains("SENHOR PRESIDENTE,")) << "page " << p.numero;
       paginasSoDeFechamento += comArquivos ? 0 : 1;

@@ -286,8 +286,9 @@ TEST(DataPacket, ATextTheFileCannotCarryFailsTheSaveAndKeepsTheOldFile) {
       cds.SaveToFile(arquivo);
       ADD_FAILURE() << "saved";
     } catch (const DataSetError &e) {
-      EXPECT_EQ(e.mensagem(),
-                QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, QString::fromUtf8(c.mensagem)));
+      EXPECT_EQ(
+          e.mensagem(),
+          QStringLiteral("Não foi possível gravar o arquivo \"%1\": %2").arg(arquivo, QString::fromUtf8(c.mensagem)));
     }
     ClientDataSet lido;
     lido.LoadFromFile(arquivo);

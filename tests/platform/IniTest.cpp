@@ -96,8 +96,8 @@ TEST(IniFile, ValueOutsideTheCodePageIsRefusedNamingIt) {
   } catch (const std::runtime_error &e) {
     EXPECT_EQ(std::string(e.what()), esperado);
   }
-  EXPECT_THROW(ini.writeStrings(QStringLiteral("GERAR"), {{QStringLiteral("MES"), QStringLiteral("03")},
-                                                          {QStringLiteral("CAMINHO"), pasta}}),
+  EXPECT_THROW(ini.writeStrings(QStringLiteral("GERAR"),
+                                {{QStringLiteral("MES"), QStringLiteral("03")}, {QStringLiteral("CAMINHO"), pasta}}),
                std::runtime_error);
   EXPECT_EQ(leia(caminho), antes);
 }

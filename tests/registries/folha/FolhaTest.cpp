@@ -110,8 +110,11 @@ TEST_F(Importacao, ArquivosComDefeitoNadaGravam) {
       {"linha vazia", ItemIR("1001", "A") + "\r\n\r\n" + ItemIR("1002", "B") + "\r\n", erro, antigos,
        QStringLiteral("A linha 2 do arquivo IR202203.CPF tem 1 campos; o leiaute do arquivo tem 14.")},
       {"arquivo vazio", QByteArray(), kFim, QStringLiteral("8888|202202"), {}},
-      {"CR LF e LF misturados", ItemIR("1001", "A") + "\n" + ItemIR("1002", "B") + "\r\n" + ItemIR("1003", "C"), kFim,
-       QStringLiteral("1001|202203,1002|202203,1003|202203,8888|202202"), {}},
+      {"CR LF e LF misturados",
+       ItemIR("1001", "A") + "\n" + ItemIR("1002", "B") + "\r\n" + ItemIR("1003", "C"),
+       kFim,
+       QStringLiteral("1001|202203,1002|202203,1003|202203,8888|202202"),
+       {}},
       // Before, the second record was glued into the last field of the first.
       {"so CR", ItemIR("1001", "A") + "\r" + ItemIR("1002", "B") + "\r", kFim, dois, {}},
       {"marca de ordem UTF-8", "\xEF\xBB\xBF" + ItemIR("1001", "A") + "\r\n" + ItemIR("1002", "B"), kFim, dois, {}},
@@ -278,8 +281,7 @@ class Comparacao : public BaseRegistro {
 // The titles of a grid's columns, left to right.
 QStringList titulos(const QAbstractItemView *grade) {
   QStringList t;
-  for (int c = 0; c < grade->model()->columnCount(); ++c)
-    t << grade->model()->headerData(c, Qt::Horizontal).toString();
+  for (int c = 0; c < grade->model()->columnCount(); ++c) t << grade->model()->headerData(c, Qt::Horizontal).toString();
   return t;
 }
 
@@ -344,8 +346,7 @@ TEST_F(TiposDaFolha, MascaraDaCategoria) {
   for (const auto &[teclas, categoria] : casos) {
     janela.edCATEC->clear();
     digita(janela.edCATEC, QString::fromLatin1(teclas));
-    EXPECT_EQ(TDM_Folha::CategoriaDoTexto(TextoDaMascara(janela.edCATEC)), QString::fromLatin1(categoria))
-        << teclas;
+    EXPECT_EQ(TDM_Folha::CategoriaDoTexto(TextoDaMascara(janela.edCATEC)), QString::fromLatin1(categoria)) << teclas;
   }
   // A blank over a selection clears it.
   janela.edCATEC->setText(QStringLiteral("3.1.90.11.00"));

@@ -69,10 +69,24 @@ TEST(TextoCodigos, MarcaDeOrdemFinsDeLinhaETextoAlemDaColuna270) {
   const QByteArray cem = QByteArray("100").leftJustified(20);
   const QByteArray duzentos = QByteArray("200").leftJustified(20);
   const Caso casos[] = {
-      {"UTF-8 com marca", "\xEF\xBB\xBF" + cem + "CONSIGNA\xC3\x87\xC3\x95" "ES\r\n" + duzentos + "B\r\n", dois},
-      {"so CR", cem + "CONSIGNA\xC7\xD5" "ES\r" + duzentos + "B\r", dois},
+      {"UTF-8 com marca",
+       "\xEF\xBB\xBF" + cem +
+           "CONSIGNA\xC3\x87\xC3\x95"
+           "ES\r\n" +
+           duzentos + "B\r\n",
+       dois},
+      {"so CR",
+       cem +
+           "CONSIGNA\xC7\xD5"
+           "ES\r" +
+           duzentos + "B\r",
+       dois},
       // Before, an empty entry, which the export wrote as a blank line.
-      {"texto so alem da coluna 270", QByteArray(270, ' ') + "X\r\n" + cem + "CONSIGNA\xC7\xD5" "ES\r\n" + duzentos + "B",
+      {"texto so alem da coluna 270",
+       QByteArray(270, ' ') + "X\r\n" + cem +
+           "CONSIGNA\xC7\xD5"
+           "ES\r\n" +
+           duzentos + "B",
        dois},
   };
   for (const Caso &c : casos) {
@@ -84,10 +98,14 @@ TEST(TextoCodigos, MarcaDeOrdemFinsDeLinhaETextoAlemDaColuna270) {
   // A mark after a blank or on a later line: refused, as the export would
   // put it at the head of a line.
   const std::pair<QByteArray, const char *> marcas[] = {
-      {" \xEF\xBB\xBF" "1  \xBF" "1", "A linha 1 do arquivo tem uma marca de ordem de bytes (\"ï»¿\") fora do início "
-                                     "do arquivo."},
-      {cem + "A\r\n\xFE\xFF\x00\xEC", "A linha 2 do arquivo tem uma marca de ordem de bytes (\"þÿ\") fora do início "
-                                     "do arquivo."},
+      {" \xEF\xBB\xBF"
+       "1  \xBF"
+       "1",
+       "A linha 1 do arquivo tem uma marca de ordem de bytes (\"ï»¿\") fora do início "
+       "do arquivo."},
+      {cem + "A\r\n\xFE\xFF\x00\xEC",
+       "A linha 2 do arquivo tem uma marca de ordem de bytes (\"þÿ\") fora do início "
+       "do arquivo."},
   };
   for (const auto &[bytes, mensagem] : marcas) {
     try {
@@ -251,10 +269,10 @@ TEST_F(ListaCodigos, GerarTXTJuntaOsCodigosUsadosQueFaltamNaLista) {
     const QString extra = QString::fromLatin1(conta).section(QLatin1Char(','), 0, 0);
     outroUsuario(QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) VALUES (1, ") +
                  QString::fromLatin1(conta) + QLatin1Char(')'));
-    outroUsuario(QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (11%1, 1, 'S', %1)")
-                     .arg(extra));
-    outroUsuario(QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (21%1, 1, 'S', %1)")
-                     .arg(extra));
+    outroUsuario(
+        QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (11%1, 1, 'S', %1)").arg(extra));
+    outroUsuario(
+        QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (21%1, 1, 'S', %1)").arg(extra));
   }
   auto editor = abreEditor();
   EXPECT_FALSE(editor->BtnGerarTXT->isVisible());
