@@ -300,12 +300,7 @@ TFrmCadObras::TFrmCadObras(QWidget *parent)
   PreparaGradeCadastro(GridLista, true);
   GridLista->setTitleClick(true);
   vv->addWidget(GridLista, 1);
-  auto *rodape = new QHBoxLayout;
-  rodape->addWidget(new QLabel(QStringLiteral("Clique no título da coluna para ordenar"), visualizar), 1);
-  pnMsg = new QLabel(QStringLiteral(".: 0 Registros encontrados."), visualizar);
-  pnMsg->setObjectName(QStringLiteral("pnMsg"));
-  rodape->addWidget(pnMsg);
-  vv->addLayout(rodape);
+  pnMsg = CriaRodapeLista(vv, visualizar);
   PagMan->addTab(visualizar, QStringLiteral(" Visualizar "));
   v->addWidget(PagMan, 1);
 

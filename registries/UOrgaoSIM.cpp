@@ -158,12 +158,7 @@ TfrmOrgaoSIM::TfrmOrgaoSIM(QWidget *parent) : QDialog(parent), DM_OrgaoSIM(new T
   PreparaGradeCadastro(GridLista, true);
   GridLista->resizeColumnsToContents();
   vv->addWidget(GridLista, 1);
-  auto *rodape = new QHBoxLayout;
-  rodape->addWidget(new QLabel(QStringLiteral("Clique no título da coluna para ordenar"), visualizar), 1);
-  pnMsg = new QLabel(QStringLiteral(".: 0 Registros encontrados."), visualizar);
-  pnMsg->setObjectName(QStringLiteral("pnMsg"));
-  rodape->addWidget(pnMsg);
-  vv->addLayout(rodape);
+  pnMsg = CriaRodapeLista(vv, visualizar);
   PagMan->addTab(visualizar, QStringLiteral(" Visualizar "));
   v->addWidget(PagMan, 1);
   pnMsg->setText(QStringLiteral(".: ") + QString::number(ds.RecordCount()) + QStringLiteral(" Registros encontrados."));

@@ -70,12 +70,7 @@ TFrmCadastroLista::TFrmCadastroLista(TDM_CadastroLista *modulo, QWidget *parent)
   PreparaGradeCadastro(GridLista, true);
   GridLista->setTitleClick(true);
   vv->addWidget(GridLista, 1);
-  auto *rodape = new QHBoxLayout;
-  rodape->addWidget(new QLabel(QStringLiteral("Clique no título da coluna para ordenar"), visualizar), 1);
-  pnMsg = new QLabel(QStringLiteral(".: 0 Registros encontrados."), visualizar);
-  pnMsg->setObjectName(QStringLiteral("pnMsg"));
-  rodape->addWidget(pnMsg);
-  vv->addLayout(rodape);
+  pnMsg = CriaRodapeLista(vv, visualizar);
   PG->addTab(visualizar, QStringLiteral(" Visualizar "));
   v->addWidget(PG, 1);
 

@@ -59,3 +59,13 @@ BarraPesquisa CriaBarraPesquisa(const char *nomeEdit, QWidget *pai) {
   b.linha->addWidget(b.pesquisar);
   return b;
 }
+
+QLabel *CriaRodapeLista(QVBoxLayout *pagina, QWidget *pai) {
+  auto *rodape = new QHBoxLayout;
+  rodape->addWidget(new QLabel(QStringLiteral("Clique no título da coluna para ordenar"), pai), 1);
+  auto *msg = new QLabel(QStringLiteral(".: 0 Registros encontrados."), pai);
+  msg->setObjectName(QStringLiteral("pnMsg"));
+  rodape->addWidget(msg);
+  pagina->addLayout(rodape);
+  return msg;
+}

@@ -5,6 +5,7 @@
 class QHBoxLayout;
 class QLabel;
 class QRadioButton;
+class QVBoxLayout;
 class QWidget;
 class TMaskEdit;
 class TRzBitBtn;
@@ -27,3 +28,7 @@ struct BarraPesquisa {
   TRzBitBtn *pesquisar;
 };
 BarraPesquisa CriaBarraPesquisa(const char *nomeEdit, QWidget *pai);
+
+// The footer of a list page, added to `pagina`: the hint that a title click
+// sorts, and the record count label (named "pnMsg"), which it returns.
+QLabel *CriaRodapeLista(QVBoxLayout *pagina, QWidget *pai);
