@@ -2,6 +2,7 @@
 // on their page model; one cover letter also through its PDF.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -499,6 +500,16 @@ TEST(RelErros, MuitasLinhasPaginamSemSobreporORodape) {
   QTemporaryDir dir;
   ASSERT_TRUE(relatorio.salvaPdf(dir.filePath("erros.pdf")));
   vorda::test::ConferePdfComModelo(paginas, dir.filePath("erros.pdf"));
+}
+
+// The test run under its own font configuration (only DejaVu visible) must
+// really print with DejaVu, or it checks the same fonts twice.
+TEST(FonteDosRelatorios, ConfiguracaoDeTesteSoComDejaVu) {
+  const QString familia = QFontInfo(FonteRelatorio(10)).family();
+  RecordProperty("familia", familia.toStdString());
+  if (!qEnvironmentVariable("FONTCONFIG_FILE").endsWith("fontes-so-dejavu.conf"))
+    GTEST_SKIP() << "the machine's fonts: \"Arial\" is " << familia.toStdString();
+  EXPECT_EQ(familia, "DejaVu Sans");
 }
 
 }  // namespace
