@@ -24,3 +24,15 @@ function(vorda_test name)
       DISCOVERY_TIMEOUT 60
       PROPERTIES TIMEOUT 120)
 endfunction()
+
+# The tests of `name` that `filtro` selects (a --gtest_filter pattern), run
+# once more as `prefixo`.<test> with one more variable in their environment
+# (`ambiente`, "NAME=value"), set before the process starts.
+function(vorda_test_repetido name prefixo filtro ambiente)
+  gtest_discover_tests(${name}
+      TEST_PREFIX "${prefixo}."
+      TEST_FILTER "${filtro}"
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES TIMEOUT 120 ENVIRONMENT "${ambiente}")
+endfunction()

@@ -1,6 +1,7 @@
 #include "generation/relatorios/RelErros.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "generation/relatorios/FormatoRelatorio.h"
 
@@ -11,6 +12,7 @@ namespace {
 // Columns, in millimetres from the left margin (printable width 267).
 constexpr double kTipo = 0, kId = 8, kRotulo = 16, kValor = 46, kRotuloCampo = 215, kCampo = 232, kFim = 267;
 constexpr double kLinha = 4.5;
+constexpr double kEntreLinhas = 0.5;  // under a line that grew
 
 }  // namespace
 
@@ -30,17 +32,19 @@ RelErros::RelErros(const CabecalhoErros &cabecalho, const QList<LinhaErro> &linh
 
     Banda grupoTipo;
     grupoTipo.linha(QLineF(0, 0.5, kFim, 0.5), 0.3);
-    grupoTipo.texto(QRectF(kTipo, 1.5, kId + 8, 5), QStringLiteral("Tipo:"), negrito);
-    grupoTipo.texto(QRectF(kRotulo, 1.5, kFim - kRotulo, 5), tipo, negrito);
-    grupoTipo.defineAltura(7);
+    const double alturaTipo =
+        std::max(grupoTipo.texto(QRectF(kTipo, 1.5, kRotulo - 1, 5), QStringLiteral("Tipo:"), negrito),
+                 grupoTipo.texto(QRectF(kRotulo, 1.5, kFim - kRotulo, 5), tipo, negrito));
+    grupoTipo.defineAltura(std::max(7.0, 1.5 + alturaTipo + kEntreLinhas));
     grupoTipo.defineMantemComProxima(true);
     adiciona(grupoTipo);
 
     for (const QString &id : ids) {
       Banda grupoId;
-      grupoId.texto(QRectF(kId, 0, kRotulo - kId, 5), QStringLiteral("ID:"), negrito);
-      grupoId.textoQuebrado(QRectF(kRotulo, 0, kFim - kRotulo, 5), id, negrito, Qt::AlignLeft | Qt::AlignVCenter);
-      grupoId.defineAltura(grupoId.altura() + 1);
+      const double alturaId =
+          std::max(grupoId.texto(QRectF(kId, 0, kRotulo - kId - 1, 5), QStringLiteral("ID:"), negrito),
+                   grupoId.texto(QRectF(kRotulo, 0, kFim - kRotulo, 5), id, negrito));
+      grupoId.defineAltura(alturaId + 1);
       grupoId.defineMantemComProxima(true);
       adiciona(grupoId);
 
@@ -54,17 +58,20 @@ void RelErros::montaCabecalho(const CabecalhoErros &cabecalho) {
   const double largura = larguraUtil();
   const QFont texto = FonteRelatorio(9);
 
+  // Each line starts under the one before, however tall its font made it.
   Banda pagina;
-  pagina.texto(QRectF(0, 0, largura, 8), QStringLiteral("RELATORIO DE ERROS - EXPORTAÇÃO DUD"),
-               FonteRelatorio(13, true), Qt::AlignHCenter | Qt::AlignVCenter);
-  pagina.texto(QRectF(0, 10, largura, 5), QStringLiteral("Exercício: ") + QString::number(cabecalho.exercicio), texto);
-  pagina.texto(QRectF(0, 15, largura, 5), cabecalho.entidade, FonteRelatorio(9, true));
+  double y = pagina.texto(QRectF(0, 0, largura, 8), QStringLiteral("RELATORIO DE ERROS - EXPORTAÇÃO DUD"),
+                          FonteRelatorio(13, true), Qt::AlignHCenter | Qt::AlignVCenter);
+  y += 2;
+  y += pagina.texto(QRectF(0, y, largura, 5), QStringLiteral("Exercício: ") + QString::number(cabecalho.exercicio),
+                    texto);
+  y += pagina.texto(QRectF(0, y, largura, 5), cabecalho.entidade, FonteRelatorio(9, true));
   const QString endereco =
       cabecalho.endereco.trimmed().isEmpty() ? QStringLiteral("Não Informado") : cabecalho.endereco;
-  pagina.texto(QRectF(0, 20, largura, 5),
-               QStringLiteral("Endereço: ") + endereco + QStringLiteral(" - CNPJ: ") + cabecalho.cnpj, texto);
-  pagina.linha(QLineF(0, 26.5, largura, 26.5), 0.5);
-  pagina.defineAltura(29);
+  y += pagina.texto(QRectF(0, y, largura, 5),
+                    QStringLiteral("Endereço: ") + endereco + QStringLiteral(" - CNPJ: ") + cabecalho.cnpj, texto);
+  pagina.linha(QLineF(0, y + 1.5, largura, y + 1.5), 0.5);
+  pagina.defineAltura(y + 4);
   defineCabecalhoPagina(pagina);
 
   Banda rodape;
@@ -76,18 +83,21 @@ void RelErros::montaCabecalho(const CabecalhoErros &cabecalho) {
 void RelErros::adicionaLinha(const LinhaErro &linha) {
   const QFont rotulo = FonteRelatorio(8, true);
   const QFont texto = FonteRelatorio(8);
+  const Qt::Alignment topo = Qt::AlignLeft | Qt::AlignTop;
+  // One labelled field whose value runs from kValor to `fim`; returns the
+  // height of the taller of the two, where the next field starts.
   const auto campo = [&](Banda &banda, double y, const QString &nome, const QString &valor, double fim) {
-    banda.texto(QRectF(kRotulo, y, kValor - kRotulo, kLinha), nome, rotulo, Qt::AlignLeft | Qt::AlignTop);
-    return banda.textoQuebrado(QRectF(kValor, y, fim - kValor, kLinha), valor, texto);
+    return std::max(banda.texto(QRectF(kRotulo, y, kValor - kRotulo - 1, kLinha), nome, rotulo, topo),
+                    banda.texto(QRectF(kValor, y, fim - kValor, kLinha), valor, texto, topo));
   };
 
   Banda banda;
   double y = 0.5;
-  banda.texto(QRectF(kRotuloCampo, y, kCampo - kRotuloCampo, kLinha), QStringLiteral("Campo:"), rotulo,
-              Qt::AlignLeft | Qt::AlignTop);
-  banda.texto(QRectF(kCampo, y, kFim - kCampo, kLinha), QString::number(linha.seq), texto,
-              Qt::AlignLeft | Qt::AlignTop);
-  y += campo(banda, y, QStringLiteral("Erro:"), linha.erro, kRotuloCampo - 3);
+  // The field number sits at the right of the error's first line.
+  const double numero = std::max(
+      banda.texto(QRectF(kRotuloCampo, y, kCampo - kRotuloCampo - 1, kLinha), QStringLiteral("Campo:"), rotulo, topo),
+      banda.texto(QRectF(kCampo, y, kFim - kCampo, kLinha), QString::number(linha.seq), texto, topo));
+  y += std::max(numero, campo(banda, y, QStringLiteral("Erro:"), linha.erro, kRotuloCampo - 3));
   y += campo(banda, y, QStringLiteral("Solução:"), linha.solucao, kFim);
   y += campo(banda, y, QStringLiteral("Valor do Campo:"), linha.corrigir, kFim);
   banda.linha(QLineF(kRotulo, y + 1, kFim, y + 1), 0.1);

@@ -14,16 +14,15 @@ constexpr double kLinha = 5.5;
 
 RelEtiqueta::RelEtiqueta(const Etiqueta &etiqueta) : Relatorio(vorda::report::Orientacao::Retrato) {
   const double largura = larguraUtil();
+  // Every line starts under the one before, however tall its font made it.
   Banda instrucoes;
-  instrucoes.texto(QRectF(0, 0, largura, 8), QStringLiteral("ETIQUETAS A SEREM COLADAS NOS DISCOS"),
-                   FonteRelatorio(12, true));
-  double y = 10;
+  double y = instrucoes.texto(QRectF(0, 0, largura, 8), QStringLiteral("ETIQUETAS A SEREM COLADAS NOS DISCOS"),
+                              FonteRelatorio(12, true));
+  y += 2;
   for (const QString &instrucao : {QStringLiteral(" - responsável deve assinar nos locais indicados "),
                                    QStringLiteral(" - recortar as etiquetas abaixo, nas bordas das linhas"),
-                                   QStringLiteral(" - colar nos discos gerados, se for o caso")}) {
-    instrucoes.texto(QRectF(0, y, largura, kLinha), instrucao, FonteRelatorio(9));
-    y += kLinha;
-  }
+                                   QStringLiteral(" - colar nos discos gerados, se for o caso")})
+    y += instrucoes.texto(QRectF(0, y, largura, kLinha), instrucao, FonteRelatorio(9));
   instrucoes.defineAltura(y + 8);
   adiciona(instrucoes);
 
@@ -36,21 +35,24 @@ void RelEtiqueta::adicionaEtiqueta(const Etiqueta &etiqueta, const QString &disc
   const double x = (larguraUtil() - kLarguraEtiqueta) / 2;
   const double dentro = kLarguraEtiqueta - 2 * kFolga;
   const double esquerda = x + kFolga;
+  const auto linha = [&](Banda &banda, double y, const QString &texto, const QFont &fonte, double altura = kLinha) {
+    return banda.texto(QRectF(esquerda, y, dentro, altura), texto, fonte, Qt::AlignLeft | Qt::AlignVCenter);
+  };
 
+  // The frame goes round whatever the texts took.
   Banda banda;
   double y = kFolga;
-  banda.texto(QRectF(esquerda, y, dentro, 4.5), QStringLiteral("arquivos contidos no disco"), FonteRelatorio(7));
-  y += 4.5;
-  y += banda.textoQuebrado(QRectF(esquerda, y, dentro, kLinha), etiqueta.lista, FonteRelatorio(8));
+  y += linha(banda, y, QStringLiteral("arquivos contidos no disco"), FonteRelatorio(7), 4.5);
+  y +=
+      banda.texto(QRectF(esquerda, y, dentro, kLinha), etiqueta.lista, FonteRelatorio(8), Qt::AlignLeft | Qt::AlignTop);
   y += 3;
-  banda.texto(QRectF(esquerda, y, dentro, kLinha), etiqueta.municipio, FonteRelatorio(10, true));
-  y += kLinha;
-  banda.texto(QRectF(esquerda, y, dentro, kLinha), etiqueta.entidade, FonteRelatorio(10));
-  y += kLinha + 2;
-  banda.texto(QRectF(esquerda, y, dentro, kLinha), disco, FonteRelatorio(10, true));
-  y += kLinha + 8;
-  banda.texto(QRectF(esquerda, y, dentro, kLinha), etiqueta.prefeito, FonteRelatorio(9));
-  y += kLinha + kFolga;
+  y += linha(banda, y, etiqueta.municipio, FonteRelatorio(10, true));
+  y += linha(banda, y, etiqueta.entidade, FonteRelatorio(10));
+  y += 2;
+  y += linha(banda, y, disco, FonteRelatorio(10, true));
+  y += 8;
+  y += linha(banda, y, etiqueta.prefeito, FonteRelatorio(9));
+  y += kFolga;
   banda.moldura(QRectF(x, 0, kLarguraEtiqueta, y), 0.4);
   adiciona(banda);
 }

@@ -1,35 +1,10 @@
 #include "platform/report/Banda.h"
 
-#include <QFontMetricsF>
-#include <QImage>
+#include "platform/report/MedidaTexto.h"
+
 #include <algorithm>
 
 namespace vorda::report {
-
-namespace {
-
-// Texts are measured at a printer's resolution, where font hinting hardly
-// changes widths.
-constexpr double kDpiMedida = 1200.0;
-constexpr double kMmPorPolegada = 25.4;
-// Share of the width used when measuring a wrapped text.
-constexpr double kFolgaLargura = 0.97;
-
-const QPaintDevice *dispositivoMedida() {
-  static const QImage imagem = [] {
-    QImage i(1, 1, QImage::Format_Mono);
-    const int pontosPorMetro = qRound(kDpiMedida / kMmPorPolegada * 1000.0);
-    i.setDotsPerMeterX(pontosPorMetro);
-    i.setDotsPerMeterY(pontosPorMetro);
-    return i;
-  }();
-  return &imagem;
-}
-
-double emMm(double pontos) { return pontos * kMmPorPolegada / kDpiMedida; }
-double emPontos(double mm) { return mm * kDpiMedida / kMmPorPolegada; }
-
-}  // namespace
 
 Banda::Banda(double altura) : altura_(std::max(0.0, altura)) {}
 
@@ -37,24 +12,24 @@ void Banda::defineAltura(double altura) { altura_ = std::max(altura_, altura); }
 
 void Banda::cresce(double fundo) { altura_ = std::max(altura_, fundo); }
 
-void Banda::texto(const QRectF &retangulo, const QString &texto, const QFont &fonte, Qt::Alignment alinhamento) {
-  textos_.append({retangulo, texto, fonte, alinhamento, false});
-  cresce(retangulo.bottom());
+double Banda::texto(const QRectF &retangulo, const QString &texto, const QFont &fonte, Qt::Alignment alinhamento) {
+  const ItemTexto item = ComporTexto(retangulo, texto, fonte, alinhamento);
+  textos_.append(item);
+  cresce(item.retangulo.bottom());
+  return item.retangulo.height();
 }
 
-double Banda::textoQuebrado(const QRectF &retangulo, const QString &texto, const QFont &fonte,
-                            Qt::Alignment alinhamento) {
-  QRectF r = retangulo;
-  r.setHeight(std::max(retangulo.height(), alturaTexto(texto, fonte, retangulo.width())));
-  textos_.append({r, texto, fonte, alinhamento, true});
-  cresce(r.bottom());
-  return r.height();
-}
-
-void Banda::numeroPagina(const QRectF &retangulo, const QString &modelo, const QFont &fonte,
-                         Qt::Alignment alinhamento) {
-  numeracoes_.append({retangulo, modelo, fonte, alinhamento, false});
-  cresce(retangulo.bottom());
+double Banda::numeroPagina(const QRectF &retangulo, const QString &modelo, const QFont &fonte,
+                           Qt::Alignment alinhamento) {
+  const QString maior = QString(modelo)
+                            .replace(QStringLiteral("%1"), QStringLiteral("9999"))
+                            .replace(QStringLiteral("%2"), QStringLiteral("9999"));
+  ItemTexto item = ComporTexto(retangulo, maior, fonte, alinhamento);
+  item.texto = modelo;
+  item.linhas.clear();
+  numeracoes_.append(item);
+  cresce(item.retangulo.bottom());
+  return item.retangulo.height();
 }
 
 void Banda::linha(const QLineF &linha, double espessura) {
@@ -66,15 +41,5 @@ void Banda::moldura(const QRectF &retangulo, double espessura) {
   molduras_.append({retangulo, espessura});
   cresce(retangulo.bottom());
 }
-
-double Banda::alturaTexto(const QString &texto, const QFont &fonte, double largura) {
-  const QFontMetricsF metricas(fonte, dispositivoMedida());
-  if (texto.isEmpty()) return emMm(metricas.height());
-  const QRectF limite(0, 0, emPontos(largura) * kFolgaLargura, 1e9);
-  const QRectF ocupado = metricas.boundingRect(limite, Qt::TextWordWrap | Qt::AlignLeft, texto);
-  return emMm(std::max(ocupado.height(), metricas.height()));
-}
-
-double Banda::alturaLinha(const QFont &fonte) { return emMm(QFontMetricsF(fonte, dispositivoMedida()).height()); }
 
 }  // namespace vorda::report

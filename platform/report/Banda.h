@@ -19,17 +19,18 @@ class Banda {
   // Never shrinks the band below its items.
   void defineAltura(double altura);
 
-  // A one-line text.
-  void texto(const QRectF &retangulo, const QString &texto, const QFont &fonte,
-             Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter);
-  // A text wrapped at the rectangle's width; its height grows to hold every
-  // line (never below the rectangle's). Returns the height taken.
-  double textoQuebrado(const QRectF &retangulo, const QString &texto, const QFont &fonte,
-                       Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignTop);
-  // A one-line text filled in per page: "%1" becomes the page number and
-  // "%2" the number of pages.
-  void numeroPagina(const QRectF &retangulo, const QString &modelo, const QFont &fonte,
-                    Qt::Alignment alinhamento = Qt::AlignRight | Qt::AlignVCenter);
+  // A text set in `retangulo` from the metrics of the font the printer
+  // uses: when it does not fit the rectangle's width it wraps, and the
+  // rectangle (and the band) grows downwards to hold every line; it never
+  // shrinks below the height given. Returns the rectangle's height, so that
+  // whatever goes under it can start below it.
+  double texto(const QRectF &retangulo, const QString &texto, const QFont &fonte,
+               Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter);
+  // A text filled in per page: "%1" becomes the page number and "%2" the
+  // number of pages. Its rectangle is sized for numbers of four digits.
+  // Returns the rectangle's height.
+  double numeroPagina(const QRectF &retangulo, const QString &modelo, const QFont &fonte,
+                      Qt::Alignment alinhamento = Qt::AlignRight | Qt::AlignVCenter);
   void linha(const QLineF &linha, double espessura = 0.2);
   void moldura(const QRectF &retangulo, double espessura = 0.3);
 
@@ -42,13 +43,6 @@ class Banda {
   const QList<ItemTexto> &numeracoes() const { return numeracoes_; }
   const QList<ItemLinha> &linhas() const { return linhas_; }
   const QList<ItemMoldura> &molduras() const { return molduras_; }
-
-  // Height in millimetres of `texto` wrapped at `largura` millimetres.
-  // Measured a little narrower than given, so that painting on any device
-  // never needs more lines than were measured.
-  static double alturaTexto(const QString &texto, const QFont &fonte, double largura);
-  // Height in millimetres of one line of `fonte`.
-  static double alturaLinha(const QFont &fonte);
 
  private:
   void cresce(double fundo);

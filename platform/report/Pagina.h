@@ -12,15 +12,19 @@
 
 namespace vorda::report {
 
-// A text drawn inside its rectangle. A wrapped text breaks at word
-// boundaries within the rectangle's width; an unwrapped one stays on one
-// line. Nothing is clipped.
+// A text drawn inside its rectangle as `linhas`, one under the other,
+// `alturaLinha` millimetres apart; the block of lines is aligned in the
+// rectangle as `alinhamento` says (justified lines fill the width, the last
+// one excepted). Without lines the text is one line; without a line height
+// the font's is used. Nothing is clipped: the rectangle is where the text
+// is (see ComporTexto).
 struct ItemTexto {
   QRectF retangulo;
   QString texto;
   QFont fonte;
   Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter;
-  bool quebra = false;
+  QStringList linhas;
+  double alturaLinha = 0;
 };
 
 // A straight line; `espessura` in millimetres.

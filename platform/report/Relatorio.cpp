@@ -1,5 +1,6 @@
 #include "platform/report/Relatorio.h"
 
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -8,13 +9,13 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
+#include "platform/report/MedidaTexto.h"
+
 namespace vorda::report {
 
 namespace {
 
 constexpr double kMmPorPolegada = 25.4;
-// Resolution of the preview's printer: the one texts are measured at.
-constexpr int kDpiPrevia = 1200;
 
 // Puts a band's items on a page at (x, y); page-number items go to
 // `numeracoes`, filled once the number of pages is known.
@@ -38,7 +39,54 @@ void coloca(Pagina &pagina, QList<ItemTexto> &numeracoes, const Banda &banda, do
   }
 }
 
+// Paints one measured line of a text on `baseline` (device units) within
+// [esquerda, esquerda + largura]; a justified line spreads its words over
+// the width. The line is never broken again: it is what was measured.
+void pintaLinha(QPainter &painter, const QFontMetricsF &metricas, const QString &linha, double esquerda, double largura,
+                double baseline, Qt::Alignment horizontal, bool justifica) {
+  if (justifica) {
+    const QStringList palavras = linha.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (palavras.size() > 1) {
+      double ocupado = 0;
+      for (const QString &p : palavras) ocupado += metricas.horizontalAdvance(p);
+      const double espaco = (largura - ocupado) / double(palavras.size() - 1);
+      if (espaco >= metricas.horizontalAdvance(QLatin1Char(' '))) {
+        double x = esquerda;
+        for (const QString &p : palavras) {
+          painter.drawText(QPointF(x, baseline), p);
+          x += metricas.horizontalAdvance(p) + espaco;
+        }
+        return;
+      }
+    }
+  }
+  double x = esquerda;
+  if (horizontal & Qt::AlignRight) x = esquerda + largura - metricas.horizontalAdvance(linha);
+  else if (horizontal & Qt::AlignHCenter) x = esquerda + (largura - metricas.horizontalAdvance(linha)) / 2;
+  painter.drawText(QPointF(x, baseline), linha);
+}
+
+void pintaTexto(QPainter &painter, const ItemTexto &t, double ex, double ey) {
+  painter.setFont(t.fonte);
+  const QFontMetricsF metricas(t.fonte, painter.device());
+  const QStringList linhas = t.linhas.isEmpty() ? QStringList{t.texto} : t.linhas;
+  const double passo = t.alturaLinha > 0 ? t.alturaLinha * ey : metricas.lineSpacing();
+  const QRectF r(t.retangulo.x() * ex, t.retangulo.y() * ey, t.retangulo.width() * ex, t.retangulo.height() * ey);
+  const double bloco = passo * double(linhas.size());
+  double topo = r.top();
+  if (t.alinhamento & Qt::AlignBottom) topo = r.bottom() - bloco;
+  else if (t.alinhamento & Qt::AlignVCenter) topo = r.top() + (r.height() - bloco) / 2;
+  // The glyphs' box (ascent over descent) centred in each line's height.
+  const double acima = (passo - metricas.ascent() - metricas.descent()) / 2 + metricas.ascent();
+  const Qt::Alignment horizontal = t.alinhamento & Qt::AlignHorizontal_Mask;
+  const bool justificado = horizontal & Qt::AlignJustify;
+  for (qsizetype i = 0; i < linhas.size(); ++i)
+    pintaLinha(painter, metricas, linhas[i], r.left(), r.width(), topo + double(i) * passo + acima, horizontal,
+               justificado && i + 1 < linhas.size());
+}
+
 void preparaPapel(QPrinter &impressora, Orientacao orientacao) {
+  impressora.setResolution(kDpiImpressao);
   impressora.setFullPage(true);
   impressora.setPageSize(QPageSize(QPageSize::A4));
   impressora.setPageOrientation(orientacao == Orientacao::Paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -113,10 +161,8 @@ QList<Pagina> Relatorio::paginas() const {
     Pagina &p = paginas[i];
     coloca(p, numeracoes[i], rodape_, margem_, limite);
     const QString numero = QString::number(p.numero);
-    for (ItemTexto t : numeracoes[i]) {
-      t.texto = t.texto.arg(numero, total);
-      p.textos.append(t);
-    }
+    for (const ItemTexto &t : numeracoes[i])
+      p.textos.append(ComporTexto(t.retangulo, t.texto.arg(numero, total), t.fonte, t.alinhamento));
   }
   return paginas;
 }
@@ -146,18 +192,13 @@ void Relatorio::pinta(QPainter &painter, const Pagina &pagina) {
     painter.drawLine(ponto(l.linha.p1()), ponto(l.linha.p2()));
   }
   painter.setPen(Qt::black);
-  for (const ItemTexto &t : pagina.textos) {
-    painter.setFont(t.fonte);
-    const int flags = int(t.alinhamento) | (t.quebra ? Qt::TextWordWrap : Qt::TextSingleLine);
-    painter.drawText(ret(t.retangulo), flags, t.texto);
-  }
+  for (const ItemTexto &t : pagina.textos) pintaTexto(painter, t, ex, ey);
   painter.restore();
 }
 
 std::unique_ptr<QPrintPreviewDialog> Relatorio::criaPrevia(QWidget *pai) const {
   auto dialogo = std::make_unique<QPrintPreviewDialog>(pai);
   QPrinter *impressora = dialogo->printer();
-  impressora->setResolution(kDpiPrevia);
   preparaPapel(*impressora, orientacao_);
   QObject::connect(dialogo.get(), &QPrintPreviewDialog::paintRequested, dialogo.get(),
                    [paginas = paginas()](QPrinter *destino) { pintaPaginas(*destino, paginas); });
@@ -177,6 +218,7 @@ bool Relatorio::imprime() const {
 
 bool Relatorio::salvaPdf(const QString &caminho) const {
   QPdfWriter pdf(caminho);
+  pdf.setResolution(kDpiImpressao);
   pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
                                 orientacao_ == Orientacao::Paisagem ? QPageLayout::Landscape : QPageLayout::Portrait,
                                 QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));

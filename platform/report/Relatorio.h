@@ -56,7 +56,8 @@ class Relatorio {
   QList<Pagina> paginas() const;
 
   // Paints `pagina` on the painter's device, whose origin must be the
-  // paper's top-left corner. Fonts keep their point size on every device.
+  // paper's top-left corner. Fonts keep their point size on every device;
+  // each text is painted as the lines it was measured into.
   static void pinta(QPainter &painter, const Pagina &pagina);
 
   // A print preview, maximised, at 100 % zoom, on A4 in this report's

@@ -2,16 +2,21 @@
 // what repeats on every page, painting scale, preview set-up and PDF output.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "platform/report/MedidaTexto.h"
 #include "platform/report/Relatorio.h"
+#include "tests/generation/ConferePaginas.h"
 #include "tests/support/Printers.h"
 
 using namespace vorda::report;
@@ -111,13 +116,68 @@ TEST(Relatorio, SemBandasDaUmaPagina) {
   EXPECT_EQ(paginas[0].tamanho, QSizeF(210, 297));
 }
 
-TEST(Relatorio, TextoQuebradoCresceABanda) {
+// A text is set from the metrics of the font the printer uses: one that
+// fits keeps its rectangle; one that does not wraps (inside a word only when
+// the word alone is too wide), every line fits the width on the printer's
+// own device, no character is lost, and the rectangle and the band grow to
+// hold the lines.
+TEST(Banda, TextoQueNaoCabeQuebraECresce) {
+  struct Caso {
+    const char *nome;
+    QString texto;
+    double largura;
+    int minimoDeLinhas;
+  };
+  const Caso casos[] = {
+      {"fits", "Página 1 de 1", 60, 1},
+      {"empty", "", 60, 1},
+      {"many words", QString("palavra ").repeated(60).trimmed(), 40, 8},
+      {"one word wider than the rectangle", QString("0123456789").repeated(20), 30, 3},
+      {"line feed", "PRIMEIRA\nSEGUNDA", 60, 2},
+  };
+  const QFont fonte("Arial", 8);
+  QBuffer pdf;
+  QPdfWriter impressora(&pdf);
+  impressora.setResolution(kDpiImpressao);
+  const QFontMetricsF metricas(fonte, &impressora);
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    Banda b;
+    const double altura = b.texto(QRectF(5, 2, c.largura, 4), c.texto, fonte, Qt::AlignLeft | Qt::AlignTop);
+    ASSERT_EQ(b.textos().size(), 1);
+    const ItemTexto &t = b.textos().first();
+    EXPECT_GE(t.linhas.size(), c.minimoDeLinhas);
+    EXPECT_EQ(QString(t.linhas.join(QString())).remove(' '), QString(c.texto).remove(' ').remove('\n'));
+    for (const QString &linha : t.linhas)
+      EXPECT_LE(metricas.horizontalAdvance(linha) * 25.4 / kDpiImpressao, c.largura) << linha.toStdString();
+    EXPECT_EQ(t.alturaLinha, AlturaLinha(fonte));
+    EXPECT_DOUBLE_EQ(altura, std::max(4.0, t.alturaLinha * double(t.linhas.size())));
+    EXPECT_EQ(t.retangulo, QRectF(5, 2, c.largura, altura));
+    EXPECT_DOUBLE_EQ(b.altura(), 2 + altura);
+  }
+}
+
+// What is printed is what the model says: every word of the PDF inside the
+// rectangle of its text, whatever its alignment, also where it wrapped.
+TEST(Relatorio, PdfPoeCadaPalavraNoRetanguloDoSeuTexto) {
+  if (!vorda::test::TemPdftotext()) GTEST_SKIP() << "pdftotext not installed";
+  const QString longo =
+      "O Município encaminha a esse Tribunal o conteúdo de sua documentação na forma de arquivos digitais "
+      "gravados em meio eletrônico, em vias originais e cópias de segurança em igual número.";
+  Relatorio r;
   Banda b;
-  const QString longo = QString("palavra ").repeated(60);
-  const double altura = b.textoQuebrado(QRectF(0, 2, 40, 4), longo, QFont("Arial", 8));
-  EXPECT_GT(altura, 8 * Banda::alturaLinha(QFont("Arial", 8)));
-  EXPECT_DOUBLE_EQ(b.altura(), 2 + altura);
-  EXPECT_TRUE(b.textos().first().quebra);
+  double y = 0;
+  for (const Qt::Alignment alinhamento : {Qt::AlignLeft | Qt::AlignTop, Qt::AlignRight | Qt::AlignVCenter,
+                                          Qt::AlignHCenter | Qt::AlignBottom, Qt::AlignJustify | Qt::AlignTop})
+    y += b.texto(QRectF(20, y, 70, 5), longo, QFont("Arial", 10), alinhamento) + 3;
+  b.texto(QRectF(100, 0, 50, 5), QString("0123456789").repeated(12), QFont("Arial", 9));
+  b.numeroPagina(QRectF(120, y, 60, 5), "Página %1 de %2", QFont("Arial", 8));
+  r.adiciona(b);
+  const QList<Pagina> paginas = r.paginas();
+  QTemporaryDir dir;
+  ASSERT_TRUE(r.salvaPdf(dir.filePath("textos.pdf")));
+  vorda::test::ConferePdfComModelo(paginas, dir.filePath("textos.pdf"));
+  vorda::test::ConfereLayout(paginas.first(), 15, 282);
 }
 
 // Millimetres become device pixels at the device's resolution.
@@ -156,6 +216,9 @@ TEST(Relatorio, PreviaMaximizadaEmCemPorCentoNoA4) {
   const QPageLayout layout = previa->printer()->pageLayout();
   EXPECT_EQ(layout.pageSize().id(), QPageSize::A4);
   EXPECT_EQ(layout.orientation(), QPageLayout::Landscape);
+  // Texts were measured at this resolution: at another, lines could break
+  // elsewhere than measured.
+  EXPECT_EQ(previa->printer()->resolution(), kDpiImpressao);
 }
 
 TEST(Relatorio, SalvaPdf) {

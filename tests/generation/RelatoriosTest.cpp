@@ -2,6 +2,7 @@
 // on their page model; one cover letter also through its PDF.
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,6 +16,7 @@
 #include "generation/relatorios/RelErros.h"
 #include "generation/relatorios/RelEtiqueta.h"
 #include "generation/relatorios/RelOficio.h"
+#include "tests/generation/ConferePaginas.h"
 #include "tests/support/LocaleTemporario.h"
 #include "tests/support/Printers.h"
 
@@ -142,14 +144,17 @@ TEST(RelOficio, AgrupaPorTipoEArquivoComValoresConformeAOrdem) {
 
 TEST(RelOficio, LinhaApenasEntreGrupos) {
   const Pagina pagina = oficio().paginas().first();
-  const double titulos = acha(pagina, "Somatório")->retangulo.top();
+  // Under the column titles (however many lines they took) and their rule.
+  double titulos = 0;
+  for (const char *titulo : {"Arquivos por Grupo", "Nº lin.", "Nome Arquivo", "Descrição do Arquivo", "Somatório"})
+    titulos = std::max(titulos, acha(pagina, titulo)->retangulo.bottom() + 1);
   const double bas = acha(pagina, "BAS")->retangulo.top();
   const double ultimaDeBas = acha(pagina, "Outro")->retangulo.top();
   const double crd = acha(pagina, "CRD")->retangulo.top();
   int antesDoPrimeiro = 0, entreGrupos = 0;
   for (const auto &l : pagina.linhas) {
     const double y = l.linha.y1();
-    if (y > titulos + 6 && y < bas) ++antesDoPrimeiro;
+    if (y > titulos && y < bas) ++antesDoPrimeiro;
     if (y > ultimaDeBas && y < crd) ++entreGrupos;
   }
   EXPECT_EQ(antesDoPrimeiro, 0);
@@ -187,28 +192,46 @@ TEST(RelOficio, TextosFixosEmOrdem) {
   }));
 }
 
-TEST(RelOficio, MuitosArquivosPaginamComCabecalhoETitulosDeColunaEmCadaPagina) {
+bool ehLinhaDeArquivo(const QString &texto) {
+  static const QRegularExpression nome("^A[0-9]+\\.(BAS|DCD|PAT)$");
+  return nome.match(texto).hasMatch();
+}
+
+// Ninety files whose descriptions and legends take two lines: every page
+// carries the letter's heading and "Página n de N", the column titles when
+// it holds file rows and only then; every file prints once; no text
+// overlaps another or leaves the printable area; and the PDF prints every
+// word inside the text the model placed.
+TEST(RelOficio, MuitosArquivosPaginamSemSobreporNada) {
   QList<LinhaOficio> linhas;
   const QStringList grupos = {"BAS", "DCD", "PAT"};
   for (int i = 0; i < 90; ++i)
     linhas.append({QString::number(100 + i), 1, grupos[i / 30], QString("A%1.%2").arg(i).arg(grupos[i / 30]),
-                   QString("DESCRIÇÃO BEM LONGA DO ARQUIVO NÚMERO %1 QUE OCUPA DUAS LINHAS").arg(i), i, i * 10.0, ""});
-  const QList<Pagina> paginas = RelOficio("Vila Rica", QDate(2026, 3, 5), linhas, entidades()).paginas();
+                   QString("DESCRIÇÃO BEM LONGA DO ARQUIVO NÚMERO %1 QUE OCUPA DUAS LINHAS").arg(i), i, i * 10.0,
+                   i % 7 == 0 ? "Total empenhado no mês de referência" : ""});
+  const RelOficio relatorio("Vila Rica", QDate(2026, 3, 5), linhas, entidades());
+  const QList<Pagina> paginas = relatorio.paginas();
   ASSERT_GE(paginas.size(), 3);
 
   for (const Pagina &p : paginas) {
     SCOPED_TRACE(p.numero);
     const QStringList textos = p.textosEmOrdem();
-    EXPECT_TRUE(textos.contains(QString("Página %1 de %2").arg(p.numero).arg(paginas.size())));
-    EXPECT_EQ(textos.count("Arquivos por Grupo"), 1);
+    EXPECT_EQ(textos.count(QString("Página %1 de %2").arg(p.numero).arg(paginas.size())), 1);
     // The letter's heading is in the page header: on every page.
     EXPECT_EQ(textos.count("SENHOR PRESIDENTE,"), 1);
     EXPECT_EQ(textos.count("A Sua Excelência o Senhor"), 1);
-    for (const ItemTexto &t : p.textos) EXPECT_LE(t.retangulo.bottom(), 297 - 15 + 1e-6) << t.texto.toStdString();
+    const bool comArquivos = std::any_of(textos.begin(), textos.end(), ehLinhaDeArquivo);
+    EXPECT_EQ(textos.count("Arquivos por Grupo"), comArquivos ? 1 : 0);
+    vorda::test::ConfereLayout(p, 15, 297 - 15);
   }
   const QStringList todos = todosOsTextos(paginas);
   for (const LinhaOficio &l : linhas) EXPECT_EQ(todos.count(l.arquivo), 1) << l.arquivo.toStdString();
   EXPECT_EQ(todos.last(), "Assessoria de informática");
+
+  if (!vorda::test::TemPdftotext()) GTEST_SKIP() << "pdftotext not installed";
+  QTemporaryDir dir;
+  ASSERT_TRUE(relatorio.salvaPdf(dir.filePath("oficio.pdf")));
+  vorda::test::ConferePdfComModelo(paginas, dir.filePath("oficio.pdf"));
 }
 
 // Whatever the number of files, a page carries the column titles when it
@@ -239,6 +262,7 @@ TEST(RelOficio, TitulosDeColunaSoEmPaginasComArquivos) {
                                            [](const QString &t) { return t.startsWith('A') && t.endsWith(".BAS"); });
       EXPECT_EQ(textos.contains("Arquivos por Grupo"), comArquivos) << "page " << p.numero;
       EXPECT_TRUE(textos.contains("SENHOR PRESIDENTE,")) << "page " << p.numero;
+      vorda::test::ConfereLayout(p, 15, 297 - 15);
       paginasSoDeFechamento += comArquivos ? 0 : 1;
     }
   }
@@ -248,8 +272,7 @@ TEST(RelOficio, TitulosDeColunaSoEmPaginasComArquivos) {
 // A description the column wraps, or nearly, starts on its row's line, as
 // printed: the words' tops in the PDF.
 TEST(RelOficio, DescricaoNaLinhaDoArquivo) {
-  const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-  if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext not installed";
+  if (!vorda::test::TemPdftotext()) GTEST_SKIP() << "pdftotext not installed";
   QTemporaryDir dir;
   const QString pdf = dir.filePath("oficio.pdf");
   const QList<LinhaOficio> linhas = {
@@ -257,19 +280,17 @@ TEST(RelOficio, DescricaoNaLinhaDoArquivo) {
       {"971", 1, "RPP", "AR202203.RPP", "ALOCAÇÃO DE RECURSOS DO RPPS", 3, 200.0, ""},
       {"903", 1, "PAT", "RB202203.PAT", "REAVALIAÇÕES E BAIXAS DE BENS DO MUNICÍPIO", 2, 300.0, ""}};
   ASSERT_TRUE(RelOficio("Vila Rica", QDate(2026, 3, 5), linhas, entidades()).salvaPdf(pdf));
-  QProcess processo;
-  processo.start(pdftotext, {"-bbox", pdf, "-"});
-  ASSERT_TRUE(processo.waitForFinished(30000));
-  const QString html = QString::fromUtf8(processo.readAllStandardOutput());
-  const auto topo = [&html](const QString &palavra) {
-    const QRegularExpression re(R"re(yMin="([0-9.]+)"[^>]*>)re" + QRegularExpression::escape(palavra) + "</word>");
-    const QRegularExpressionMatch m = re.match(html);
-    return m.hasMatch() ? m.captured(1).toDouble() : -1.0;
+  const QList<QList<vorda::test::PalavraPdf>> paginas = vorda::test::PalavrasDoPdf(pdf);
+  ASSERT_EQ(paginas.size(), 1);
+  const auto topo = [&paginas](const QString &palavra) {
+    for (const vorda::test::PalavraPdf &p : paginas.first())
+      if (p.texto == palavra) return p.caixa.top();
+    return -1.0;
   };
   for (const auto &[nome, descricao] : {std::pair{"XD202203.DCD", "DESPESAS"}, std::pair{"AR202203.RPP", "ALOCAÇÃO"},
                                         std::pair{"RB202203.PAT", "REAVALIAÇÕES"}}) {
     ASSERT_GT(topo(nome), 0) << nome;
-    EXPECT_NEAR(topo(QString::fromUtf8(descricao)), topo(nome), 1.0) << descricao;
+    EXPECT_NEAR(topo(QString::fromUtf8(descricao)), topo(nome), 0.4) << descricao;
   }
 }
 
@@ -295,46 +316,69 @@ TEST(RelOficio, PdfContemOsTextosDasLinhas) {
 
 // --- Disk labels ----------------------------------------------------------
 
-TEST(RelEtiqueta, DuasEtiquetasEmolduradasComDiscoEBackup) {
+Etiqueta etiqueta(const QString &municipio, const QString &entidade) {
   QStringList arquivos;
   for (int i = 0; i < 90; ++i) arquivos.append(QString("| GEBAS%1").arg(100 + i));
-  const Etiqueta etiqueta{arquivos.join(' '),
-                          "Município de Vila Rica",
-                          "PREFEITURA MUNICIPAL DE VILA RICA",
-                          "Março/2022       Disco ORIGINAL 1/1",
-                          "Março/2022       Disco BACKUP 1/1",
-                          "Ass.: FULANO DE TAL"};
-  const QList<Pagina> paginas = RelEtiqueta(etiqueta).paginas();
-  ASSERT_EQ(paginas.size(), 1);
-  const Pagina &p = paginas[0];
+  return {arquivos.join(' '),
+          municipio,
+          entidade,
+          "Março/2022       Disco ORIGINAL 1/1",
+          "Março/2022       Disco BACKUP 1/1",
+          "Ass.: FULANO DE TAL"};
+}
 
+TEST(RelEtiqueta, DuasEtiquetasEmolduradasComDiscoEBackup) {
+  const Etiqueta e = etiqueta("Município de Vila Rica", "PREFEITURA MUNICIPAL DE VILA RICA");
+  const QList<Pagina> paginas = RelEtiqueta(e).paginas();
+  ASSERT_EQ(paginas.size(), 1);
   const QStringList esperado = {"ETIQUETAS A SEREM COLADAS NOS DISCOS",
                                 " - responsável deve assinar nos locais indicados ",
                                 " - recortar as etiquetas abaixo, nas bordas das linhas",
                                 " - colar nos discos gerados, se for o caso",
                                 "arquivos contidos no disco",
-                                etiqueta.lista,
-                                etiqueta.municipio,
-                                etiqueta.entidade,
+                                e.lista,
+                                e.municipio,
+                                e.entidade,
                                 "Março/2022       Disco ORIGINAL 1/1",
-                                etiqueta.prefeito,
+                                e.prefeito,
                                 "arquivos contidos no disco",
-                                etiqueta.lista,
-                                etiqueta.municipio,
-                                etiqueta.entidade,
+                                e.lista,
+                                e.municipio,
+                                e.entidade,
                                 "Março/2022       Disco BACKUP 1/1",
-                                etiqueta.prefeito};
-  EXPECT_EQ(p.textosEmOrdem(), esperado);
+                                e.prefeito};
+  EXPECT_EQ(paginas[0].textosEmOrdem(), esperado);
+}
 
-  // Each frame holds its whole label, the wrapped list included, and the
-  // two frames do not overlap.
-  ASSERT_EQ(p.molduras.size(), 2);
-  EXPECT_LT(p.molduras[0].retangulo.bottom(), p.molduras[1].retangulo.top());
-  for (const ItemTexto &t : p.textos) {
-    if (t.retangulo.top() < p.molduras[0].retangulo.top()) continue;  // the instructions
-    const bool naPrimeira = p.molduras[0].retangulo.contains(t.retangulo);
-    const bool naSegunda = p.molduras[1].retangulo.contains(t.retangulo);
-    EXPECT_TRUE(naPrimeira != naSegunda) << t.texto.left(40).toStdString();
+// Each frame holds its whole label, the wrapped list and names too long for
+// one line included; the two frames do not overlap, nor do the texts; the
+// PDF prints every word inside its text.
+TEST(RelEtiqueta, CadaMolduraContemSuaEtiqueta) {
+  const Etiqueta etiquetas[] = {
+      etiqueta("Município de Vila Rica", "PREFEITURA MUNICIPAL DE VILA RICA"),
+      etiqueta("Município de São Sebastião do Paraíso das Águas Claras da Serra do Mar Grande e Alta",
+               "FUNDO MUNICIPAL DE PREVIDÊNCIA SOCIAL DOS SERVIDORES PÚBLICOS DE SÃO SEBASTIÃO DO PARAÍSO")};
+  for (const Etiqueta &e : etiquetas) {
+    SCOPED_TRACE(e.municipio.toStdString());
+    const RelEtiqueta relatorio(e);
+    const QList<Pagina> paginas = relatorio.paginas();
+    ASSERT_EQ(paginas.size(), 1);
+    const Pagina &p = paginas[0];
+    ASSERT_EQ(p.molduras.size(), 2);
+    EXPECT_LT(p.molduras[0].retangulo.bottom(), p.molduras[1].retangulo.top());
+    for (const ItemTexto &t : p.textos) {
+      if (t.retangulo.top() < p.molduras[0].retangulo.top()) continue;  // the instructions
+      const bool naPrimeira = p.molduras[0].retangulo.contains(t.retangulo);
+      const bool naSegunda = p.molduras[1].retangulo.contains(t.retangulo);
+      EXPECT_TRUE(naPrimeira != naSegunda) << t.texto.left(40).toStdString();
+    }
+    vorda::test::ConfereLayout(p, 15, 297 - 15);
+
+    if (vorda::test::TemPdftotext()) {
+      QTemporaryDir dir;
+      ASSERT_TRUE(relatorio.salvaPdf(dir.filePath("etiqueta.pdf")));
+      vorda::test::ConferePdfComModelo(paginas, dir.filePath("etiqueta.pdf"));
+    }
   }
 }
 
@@ -413,13 +457,22 @@ TEST(RelErros, EnderecoEmBrancoNaoInformado) {
   }
 }
 
+// Many rows whose texts take several lines, one value that is a single
+// word wider than its column, and a heading longer than a line: rows page
+// under the heading, no group heading ends a page, every row prints once,
+// no text overlaps another or reaches the footer, and the PDF prints every
+// word inside its text.
 TEST(RelErros, MuitasLinhasPaginamSemSobreporORodape) {
   QList<LinhaErro> linhas;
   const QString longo = QString("TEXTO LONGO DE ERRO ").repeated(12);  // 240 characters
   for (int i = 0; i < 150; ++i)
     linhas.append({i, "ERRO", QString("%1 - ARQUIVO").arg(101 + i / 50), QString("CAMPO %1").arg(i % 5),
-                   longo + QString::number(i), "INFORME NO MENU " + longo, "CAMPO VAZIO", ""});
-  const QList<Pagina> paginas = RelErros(kCabecalho, linhas).paginas();
+                   longo + QString::number(i), "INFORME NO MENU " + longo,
+                   i % 10 == 0 ? QString("1234567890").repeated(25) : QString("CAMPO VAZIO"), ""});
+  CabecalhoErros cabecalho = kCabecalho;
+  cabecalho.endereco = QString("AVENIDA DOS EXPEDICIONÁRIOS BRASILEIROS DA SEGUNDA GUERRA, ").repeated(5) + "10";
+  const RelErros relatorio(cabecalho, linhas);
+  const QList<Pagina> paginas = relatorio.paginas();
   ASSERT_GE(paginas.size(), 3);
 
   int erros = 0;
@@ -434,17 +487,29 @@ TEST(RelErros, MuitasLinhasPaginamSemSobreporORodape) {
     const qsizetype ultimoGrupo = std::max(textos.lastIndexOf("Tipo:"), textos.lastIndexOf("ID:"));
     if (ultimoGrupo >= 0) EXPECT_GT(textos.lastIndexOf("Erro:"), ultimoGrupo);
 
-    // Nothing overlaps, and the body stays above the footer.
-    const double rodape = acha(p, textos.last())->retangulo.top() - 2;
-    for (qsizetype a = 0; a < p.textos.size(); ++a) {
-      const ItemTexto &t = p.textos[a];
-      if (t.texto != textos.last()) EXPECT_LE(t.retangulo.bottom(), rodape + 1e-6) << t.texto.toStdString();
-      for (qsizetype b = a + 1; b < p.textos.size(); ++b)
-        EXPECT_FALSE(t.retangulo.intersects(p.textos[b].retangulo))
-            << t.texto.left(20).toStdString() << " / " << p.textos[b].texto.left(20).toStdString();
-    }
+    // The body stays above the footer's rule.
+    ASSERT_FALSE(p.linhas.isEmpty());
+    const double rodape = p.linhas.last().linha.y1();
+    for (const ItemTexto &t : p.textos)
+      if (t.texto != textos.last()) EXPECT_LT(t.retangulo.bottom(), rodape) << t.texto.left(20).toStdString();
+    vorda::test::ConfereLayout(p, 15, 210 - 15);
   }
   EXPECT_EQ(erros, 150);
+
+  if (!vorda::test::TemPdftotext()) GTEST_SKIP() << "pdftotext not installed";
+  QTemporaryDir dir;
+  ASSERT_TRUE(relatorio.salvaPdf(dir.filePath("erros.pdf")));
+  vorda::test::ConferePdfComModelo(paginas, dir.filePath("erros.pdf"));
+}
+
+// The test run under its own font configuration (only DejaVu visible) must
+// really print with DejaVu, or it checks the same fonts twice.
+TEST(FonteDosRelatorios, ConfiguracaoDeTesteSoComDejaVu) {
+  const QString familia = QFontInfo(FonteRelatorio(10)).family();
+  RecordProperty("familia", familia.toStdString());
+  if (!qEnvironmentVariable("FONTCONFIG_FILE").endsWith("fontes-so-dejavu.conf"))
+    GTEST_SKIP() << "the machine's fonts: \"Arial\" is " << familia.toStdString();
+  EXPECT_EQ(familia, "DejaVu Sans");
 }
 
 }  // namespace
