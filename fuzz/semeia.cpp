@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <limits>
 
 #include "platform/data/DataPacket.h"
+#include "platform/db/ValorExato.h"
 #include "platform/ini/IniFile.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/LayoutFolha.h"
@@ -83,6 +85,29 @@ void pacotes() {
   b.open(QIODevice::WriteOnly);
   data::DataPacket::write(b, p);
   grava("pacote", QStringLiteral("todos-os-tipos.xml"), bytes);
+
+  // Each exact type at its limits: every digit, ten-thousandths of a second.
+  data::DataPacket::Packet limites;
+  limites.fields = {FieldDef{QStringLiteral("N4"), FieldType::Money, 4},
+                    FieldDef{QStringLiteral("N2"), FieldType::Money, 2},
+                    FieldDef{QStringLiteral("G"), FieldType::LargeInt}, FieldDef{QStringLiteral("H"), FieldType::Time},
+                    FieldDef{QStringLiteral("TS"), FieldType::DateTime}};
+  const auto exatos = [&limites](qint64 n, quint32 fracoes, const QDate &dia) {
+    data::DataPacket::Row r;
+    r.values = {QVariant::fromValue(db::Escalado{n, 4}), QVariant::fromValue(db::Escalado{n, 2}), n,
+                QVariant::fromValue(db::HoraExata{fracoes}),
+                QVariant::fromValue(db::DataHoraExata{dia, db::HoraExata{fracoes}})};
+    limites.rows.push_back(r);
+  };
+  exatos(std::numeric_limits<qint64>::min(), 0, QDate(1, 1, 1));
+  exatos(std::numeric_limits<qint64>::max(), 863999999, QDate(9999, 12, 31));
+  exatos(1234567890123456789, 366723456, QDate(2022, 3, 31));
+  exatos(-1, 1, QDate(2022, 3, 31));
+  bytes.clear();
+  QBuffer exato(&bytes);
+  exato.open(QIODevice::WriteOnly);
+  data::DataPacket::write(exato, limites);
+  grava("pacote", QStringLiteral("limites-exatos.xml"), bytes);
 
   p.rows.clear();
   p.fields.resize(2);

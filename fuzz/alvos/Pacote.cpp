@@ -38,6 +38,12 @@ int Pacote(const uint8_t *dados, size_t tamanho) {
   if (relido.fields.size() != lido.fields.size() || relido.rows.size() != lido.rows.size()) std::abort();
   for (size_t i = 0; i < lido.fields.size(); ++i)
     if (relido.fields[i].name != lido.fields[i].name || relido.fields[i].type != lido.fields[i].type) std::abort();
+  // Nothing is lost on the way: written again, the values give the same bytes.
+  QByteArray reescrito;
+  QBuffer outra(&reescrito);
+  outra.open(QIODevice::WriteOnly);
+  DataPacket::write(outra, relido);
+  if (reescrito != escrito) std::abort();
   return 0;
 }
 

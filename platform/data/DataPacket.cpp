@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QLocale>
 #include <QBuffer>
-#include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -22,8 +21,51 @@
 namespace vorda::data {
 
 namespace {
-const QString kDateTime = QStringLiteral("yyyyMMdd'T'HH:mm:sszzz");
-const QString kTime = QStringLiteral("HH:mm:sszzz");
+// The forms of earlier files, still read: milliseconds, whole seconds.
+const QString kDateTimeMs = QStringLiteral("yyyyMMdd'T'HH:mm:sszzz");
+const QString kTimeMs = QStringLiteral("HH:mm:sszzz");
+
+// "HH:mm:ss" and the fraction: three digits (milliseconds, as earlier files
+// hold them) when the value is a whole millisecond, otherwise four.
+QString textoHora(quint32 fracoes) {
+  const quint32 segundos = fracoes / 10000, resto = fracoes % 10000;
+  const bool milesimos = resto % 10 == 0;
+  return QStringLiteral("%1:%2:%3%4")
+      .arg(segundos / 3600, 2, 10, QLatin1Char('0'))
+      .arg(segundos / 60 % 60, 2, 10, QLatin1Char('0'))
+      .arg(segundos % 60, 2, 10, QLatin1Char('0'))
+      .arg(milesimos ? resto / 10 : resto, milesimos ? 3 : 4, 10, QLatin1Char('0'));
+}
+
+// The reverse of textoHora, whole seconds too ("HH:mm:ss"); false for
+// anything else.
+bool leHora(QStringView t, quint32 &fracoes) {
+  if (t.size() != 8 && t.size() != 11 && t.size() != 12) return false;
+  if (t[2] != QLatin1Char(':') || t[5] != QLatin1Char(':')) return false;
+  const auto numero = [&t](qsizetype de, qsizetype ate, quint32 &n) {
+    n = 0;
+    for (qsizetype i = de; i < ate; ++i) {
+      if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9')) return false;
+      n = n * 10 + (t[i].unicode() - '0');
+    }
+    return true;
+  };
+  quint32 h, m, s, f;
+  if (!numero(0, 2, h) || !numero(3, 5, m) || !numero(6, 8, s) || !numero(8, t.size(), f)) return false;
+  if (h > 23 || m > 59 || s > 59) return false;
+  fracoes = ((h * 60 + m) * 60 + s) * 10000 + (t.size() == 12 ? f : f * 10);
+  return true;
+}
+
+db::HoraExata horaDe(const QVariant &v) {
+  if (v.typeId() == qMetaTypeId<db::HoraExata>()) return v.value<db::HoraExata>();
+  return db::HoraExata::de(v.toTime());
+}
+
+db::DataHoraExata momentoDe(const QVariant &v) {
+  if (v.typeId() == qMetaTypeId<db::DataHoraExata>()) return v.value<db::DataHoraExata>();
+  return db::DataHoraExata::de(v.toDateTime());
+}
 
 struct TypeInfo {
   QString fieldType, subType;
@@ -133,8 +175,11 @@ QString valueText(const FieldDef &d, const QVariant &v) {
       return d.size > 0 ? QString::number(v.toDouble(), 'f', d.size) : QString::number(v.toDouble(), 'g', 17);
     }
     case FieldType::Date: return v.toDate().toString(QStringLiteral("yyyyMMdd"));
-    case FieldType::DateTime: return v.toDateTime().toString(kDateTime);
-    case FieldType::Time: return v.toTime().toString(kTime);
+    case FieldType::DateTime: {
+      const db::DataHoraExata m = momentoDe(v);
+      return m.data.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('T') + textoHora(m.hora.fracoes);
+    }
+    case FieldType::Time: return textoHora(horaDe(v).fracoes);
     case FieldType::Boolean: return v.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
     case FieldType::Blob: return QString::fromLatin1(v.toByteArray().toBase64());
   }
@@ -151,16 +196,11 @@ QVariant parseValue(const FieldDef &d, const QString &t) {
     case FieldType::LargeInt: out = t.toLongLong(&ok); break;
     case FieldType::Float: out = QLocale::c().toDouble(t, &ok); break;
     case FieldType::Money: {
-      // A plain decimal is read exactly; any other number through a double.
-      static const QRegularExpression decimal(QStringLiteral("^(-?)([0-9]{1,18})(?:\\.([0-9]{0,18}))?$"));
-      const auto m = decimal.match(t);
-      if (m.hasMatch() && m.captured(2).size() + m.captured(3).size() <= 18) {
-        const QString fracao = m.captured(3);
-        const qint64 valor = (m.captured(2) + fracao).toLongLong(&ok);
-        out = QVariant::fromValue(db::Escalado{m.captured(1).isEmpty() ? valor : -valor, int(fracao.size())});
-      } else {
-        out = QLocale::c().toDouble(t, &ok);
-      }
+      // Every digit, straight into the field's decimals: the whole range of
+      // the scaled integer, its smallest value included.
+      db::Escalado e;
+      ok = db::Escalado::deTextoC(t, d.size > 0 ? d.size : kDefaultMoneyScale, e) == db::Escalado::Leitura::Lido;
+      out = QVariant::fromValue(e);
       break;
     }
     case FieldType::Date: {
@@ -170,18 +210,31 @@ QVariant parseValue(const FieldDef &d, const QString &t) {
       break;
     }
     case FieldType::DateTime: {
-      QDateTime x = QDateTime::fromString(t, kDateTime);
-      if (!x.isValid()) x = QDateTime::fromString(t, QStringLiteral("yyyyMMdd'T'HH:mm:ss"));
-      if (!x.isValid()) x = QDateTime(QDate::fromString(t, QStringLiteral("yyyyMMdd")), QTime(0, 0));
-      ok = x.isValid();
-      out = x;
+      // Read as the date and the time of day written, whatever the local
+      // clock made of that moment.
+      db::DataHoraExata x;
+      const qsizetype tt = t.indexOf(QLatin1Char('T'));
+      x.data = QDate::fromString(tt < 0 ? t : t.left(tt), QStringLiteral("yyyyMMdd"));
+      ok = x.data.isValid();
+      if (ok && tt >= 0 && !leHora(QStringView(t).mid(tt + 1), x.hora.fracoes)) {
+        // Forms the clock of Qt reads, as earlier versions read them.
+        QDateTime antigo = QDateTime::fromString(t, kDateTimeMs);
+        if (!antigo.isValid()) antigo = QDateTime::fromString(t, QStringLiteral("yyyyMMdd'T'HH:mm:ss"));
+        ok = antigo.isValid();
+        if (ok) x = db::DataHoraExata::de(antigo);
+      }
+      out = QVariant::fromValue(x);
       break;
     }
     case FieldType::Time: {
-      QTime x = QTime::fromString(t, kTime);
-      if (!x.isValid()) x = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
-      ok = x.isValid();
-      out = x;
+      db::HoraExata x;
+      if (!leHora(t, x.fracoes)) {
+        QTime antiga = QTime::fromString(t, kTimeMs);
+        if (!antiga.isValid()) antiga = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
+        ok = antiga.isValid();
+        if (ok) x = db::HoraExata::de(antiga);
+      }
+      out = QVariant::fromValue(x);
       break;
     }
     case FieldType::Boolean:
@@ -330,6 +383,7 @@ QString DataPacket::decodeName(const QString &name) {
 }
 
 DataPacket::Packet DataPacket::read(QIODevice &device) {
+  db::registraValoresExatos();  // the rows hold exact numbers and times
   QXmlStreamReader x(&device);
   if (!x.readNextStartElement() || x.name() != QLatin1String("DATAPACKET")) throw DataSetError(Texts::PacketNotXml());
   Packet p;

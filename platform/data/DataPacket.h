@@ -26,9 +26,23 @@ class ClientDataSet;
 // "string.uni" (WIDTH in bytes), "i1"/"i2"/"i4"/"ui1"/"ui2"/"ui4" integer,
 // "i8" large integer, "r8" float ("r8" with SUBTYPE "Money" a money field of
 // four decimals), "fixed"/"fixedFMT" money with DECIMALS, "date" (yyyymmdd),
-// "dateTime" (yyyymmddThh:mm:sszzz), "time" (hh:mm:sszzz), "boolean"
-// (TRUE/FALSE), "bin.hex" with SUBTYPE "Text" a memo, otherwise a blob
-// (base64). A NULL value is an absent attribute. A field name that is not
+// "dateTime" (yyyymmddThh:mm:ss and the fraction), "time" (hh:mm:ss and the
+// fraction), "boolean" (TRUE/FALSE), "bin.hex" with SUBTYPE "Text" a memo,
+// otherwise a blob (base64). A NULL value is an absent attribute.
+//
+// Money is written as the exact decimal the field keeps, every digit of its
+// scaled integer ("-922337203685477.5808"), and read the same way into the
+// field's decimals (an exponent is read too, and more decimals round half
+// away from zero); a number that does not fit 64 bits there is refused.
+//
+// The fraction of a second follows the seconds without a separator, as the
+// format has it: three digits of milliseconds ("10:11:12345"), or four of
+// ten-thousandths ("10:11:123456") when the value, as the database keeps it,
+// is not a whole millisecond. So a value read from the database comes back
+// exactly, files with millisecond times stay as earlier versions wrote them,
+// and those files read as before (three digits are always milliseconds,
+// none a whole second). Times are read as the date and time of day written,
+// untouched by the local clock. A field name that is not
 // an XML name is written with "_xHHHH_" (four hex digits of the UTF-16
 // unit) for each character that does not fit, and for an underscore followed
 // by "x"; a reader turns every "_xHHHH_" of a row's attribute name back into

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/data/RecordStore.h"
+#include "platform/db/ValorExato.h"
 
 namespace vorda::data {
 
@@ -66,6 +67,51 @@ QStringView textOf(const QVariant &v, QString &copia) {
   copia = v.toString();
   return copia;
 }
+
+template <typename T>
+int sign(const T &x, const T &y) {
+  return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+// A number as its exact decimal: money fields keep one, an integer is one
+// of no decimals; false for anything else (a double).
+bool exato(const QVariant &v, db::Escalado &e) {
+  const int t = v.typeId();
+  if (t == qMetaTypeId<db::Escalado>()) {
+    e = *static_cast<const db::Escalado *>(v.constData());
+    return true;
+  }
+  if (t == QMetaType::LongLong || t == QMetaType::Int) {
+    e = db::Escalado{v.toLongLong(), 0};
+    return true;
+  }
+  return false;
+}
+
+// Money compares exactly: as doubles, from about 900 billion neighbouring
+// values of four decimals are the same number.
+int compareNumbers(const QVariant &a, const QVariant &b) {
+  db::Escalado x, y;
+  if (exato(a, x) && exato(b, y)) return db::Escalado::compara(x, y);
+  return sign(a.toDouble(), b.toDouble());
+}
+
+// Times and moments with the database's ten-thousandths of a second.
+quint32 fracoesDe(const QVariant &v) {
+  if (v.typeId() == qMetaTypeId<db::HoraExata>()) return static_cast<const db::HoraExata *>(v.constData())->fracoes;
+  return db::HoraExata::de(v.toTime()).fracoes;
+}
+
+db::DataHoraExata momentoDe(const QVariant &v) {
+  if (v.typeId() == qMetaTypeId<db::DataHoraExata>()) return *static_cast<const db::DataHoraExata *>(v.constData());
+  return db::DataHoraExata::de(v.toDateTime());
+}
+
+int compareMoments(const QVariant &a, const QVariant &b) {
+  const db::DataHoraExata x = momentoDe(a), y = momentoDe(b);
+  if (const int c = sign(x.data, y.data)) return c;
+  return sign(x.hora.fracoes, y.hora.fracoes);
+}
 }  // namespace
 
 int RecordView::compareTexts(QStringView a, QStringView b, bool ci) const {
@@ -94,7 +140,6 @@ int RecordView::compareCells(const unsigned char *a, const unsigned char *b, Fie
 int RecordView::compareValues(const QVariant &a, const QVariant &b, FieldType type, bool ci) const {
   const bool na = a.isNull(), nb = b.isNull();
   if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
-  const auto sign = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
   switch (type) {
     case FieldType::String:
     case FieldType::Memo: {
@@ -103,11 +148,11 @@ int RecordView::compareValues(const QVariant &a, const QVariant &b, FieldType ty
     }
     case FieldType::Integer:
     case FieldType::LargeInt: return sign(a.toLongLong(), b.toLongLong());
-    case FieldType::Float:
-    case FieldType::Money: return sign(a.toDouble(), b.toDouble());
+    case FieldType::Float: return sign(a.toDouble(), b.toDouble());
+    case FieldType::Money: return compareNumbers(a, b);
     case FieldType::Date: return sign(a.toDate(), b.toDate());
-    case FieldType::DateTime: return sign(a.toDateTime(), b.toDateTime());
-    case FieldType::Time: return sign(a.toTime(), b.toTime());
+    case FieldType::DateTime: return compareMoments(a, b);
+    case FieldType::Time: return sign(fracoesDe(a), fracoesDe(b));
     case FieldType::Boolean: return sign(a.toBool(), b.toBool());
     case FieldType::Blob: return sign(a.toByteArray(), b.toByteArray());
   }

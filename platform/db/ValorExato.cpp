@@ -12,6 +12,26 @@ qint64 potencia(int n) {
   while (n-- > 0) r *= 10;
   return r;
 }
+
+// The magnitude of a number read digit by digit, in 128 bits: once it passes
+// 64 bits it is out of range whatever follows, and stops growing.
+struct Magnitude {
+  static constexpr unsigned __int128 kTeto = (unsigned __int128)1 << 64;
+  unsigned __int128 m = 0;
+  void acrescenta(QChar digito) {
+    if (m < kTeto) m = m * 10 + unsigned(digito.unicode() - '0');
+  }
+  // The signed value, unless it does not fit 64 bits.
+  Escalado::Leitura fecha(bool negativo, int escala, Escalado &saida) const {
+    const unsigned __int128 limite = negativo ? (unsigned __int128)1 << 63 : ((unsigned __int128)1 << 63) - 1;
+    if (m > limite) return Escalado::Leitura::ForaDaFaixa;
+    saida.escala = escala;
+    saida.valor = negativo ? qint64(-(__int128)m) : qint64(m);
+    return Escalado::Leitura::Lido;
+  }
+};
+
+bool ehDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 }  // namespace
 
 double Escalado::toDouble() const {
@@ -97,27 +117,75 @@ Escalado::Leitura Escalado::deTexto(QStringView texto, int escala, Escalado &sai
     }
   }
   if (inteiros.isEmpty() && decimais.isEmpty()) return Leitura::Invalido;
-  // The magnitude in 128 bits; a digit past them is already out of range.
-  unsigned __int128 m = 0;
-  constexpr unsigned __int128 kTeto = (unsigned __int128)1 << 64;
-  const auto acrescenta = [&m](QChar c) {
-    if (m < kTeto) m = m * 10 + unsigned(c.unicode() - '0');
-  };
-  for (QChar c : inteiros) acrescenta(c);
-  for (int i = 0; i < escala; ++i) acrescenta(i < decimais.size() ? decimais[i] : QLatin1Char('0'));
-  if (decimais.size() > escala && decimais[escala] >= QLatin1Char('5')) m += 1;
-  const unsigned __int128 limite = negativo ? (unsigned __int128)1 << 63 : ((unsigned __int128)1 << 63) - 1;
-  if (m > limite) return Leitura::ForaDaFaixa;
-  saida.escala = escala;
-  saida.valor = negativo ? qint64(-(__int128)m) : qint64(m);
-  return Leitura::Lido;
+  Magnitude m;
+  for (QChar c : inteiros) m.acrescenta(c);
+  for (int i = 0; i < escala; ++i) m.acrescenta(i < decimais.size() ? decimais[i] : QLatin1Char('0'));
+  if (decimais.size() > escala && decimais[escala] >= QLatin1Char('5')) m.m += 1;
+  return m.fecha(negativo, escala, saida);
 }
 
-bool operator==(const Escalado &a, const Escalado &b) {
-  if (a.escala == b.escala) return a.valor == b.valor;
-  Escalado x, y;
+Escalado::Leitura Escalado::deTextoC(QStringView texto, int escala, Escalado &saida) {
+  if (escala < 0 || escala > 18) return Leitura::Invalido;
+  qsizetype i = 0;
+  const qsizetype n = texto.size();
+  bool negativo = false;
+  if (i < n && (texto[i] == QLatin1Char('-') || texto[i] == QLatin1Char('+')))
+    negativo = texto[i++] == QLatin1Char('-');
+  // The digits written, with the point taken out, and how many followed it.
+  QString digitos;
+  qsizetype decimais = 0;
+  while (i < n && ehDigito(texto[i])) digitos += texto[i++];
+  if (i < n && texto[i] == QLatin1Char('.')) {
+    ++i;
+    while (i < n && ehDigito(texto[i])) {
+      digitos += texto[i++];
+      ++decimais;
+    }
+  }
+  if (digitos.isEmpty()) return Leitura::Invalido;
+  // The exponent stops growing far beyond any number of 64 bits.
+  qint64 expoente = 0;
+  if (i < n && (texto[i] == QLatin1Char('e') || texto[i] == QLatin1Char('E'))) {
+    ++i;
+    bool expoenteNegativo = false;
+    if (i < n && (texto[i] == QLatin1Char('-') || texto[i] == QLatin1Char('+')))
+      expoenteNegativo = texto[i++] == QLatin1Char('-');
+    const qsizetype inicio = i;
+    for (; i < n && ehDigito(texto[i]); ++i)
+      if (expoente < 1000000) expoente = expoente * 10 + (texto[i].unicode() - '0');
+    if (i == inicio) return Leitura::Invalido;
+    if (expoenteNegativo) expoente = -expoente;
+  }
+  if (i != n) return Leitura::Invalido;
+  // The number is digitos * 10^(expoente - decimais); wanted, it times
+  // 10^escala: the digits followed by `zeros` zeros, or without their last
+  // -zeros, the first of those rounding.
+  const qint64 zeros = expoente - decimais + escala;
+  const qint64 mantidos = zeros >= 0 ? digitos.size() : digitos.size() + zeros;
+  Magnitude m;
+  for (qint64 j = 0; j < mantidos; ++j) m.acrescenta(digitos[j]);
+  for (qint64 z = 0; z < zeros && m.m != 0 && m.m < Magnitude::kTeto; ++z) m.m *= 10;
+  if (mantidos >= 0 && mantidos < digitos.size() && digitos[mantidos] >= QLatin1Char('5')) m.m += 1;
+  return m.fecha(negativo, escala, saida);
+}
+
+int Escalado::compara(const Escalado &a, const Escalado &b) {
+  const auto sinal = [](auto x, auto y) { return x < y ? -1 : (y < x ? 1 : 0); };
+  if (a.escala == b.escala) return sinal(a.valor, b.valor);
+  // Both at the finer scale, in 128 bits: 2^63 * 10^19 still fits.
   const int e = qMax(a.escala, b.escala);
-  return a.comEscala(e, x) && b.comEscala(e, y) && x.valor == y.valor;
+  const int da = e - a.escala, db = e - b.escala;
+  if (da <= 19 && db <= 19) {
+    const auto escala = [](qint64 v, int d) {
+      __int128 r = v;
+      while (d-- > 0) r *= 10;
+      return r;
+    };
+    return sinal(escala(a.valor, da), escala(b.valor, db));
+  }
+  // Scales further apart than any column's.
+  return sinal(static_cast<long double>(a.valor) / std::pow(10.0L, a.escala),
+               static_cast<long double>(b.valor) / std::pow(10.0L, b.escala));
 }
 
 QTime HoraExata::toQTime() const { return QTime::fromMSecsSinceStartOfDay(int(fracoes / 10)); }

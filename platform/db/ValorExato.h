@@ -29,7 +29,15 @@ struct Escalado {
   // not fit 64 bits at that scale.
   enum class Leitura { Lido, Invalido, ForaDaFaixa };
   static Leitura deTexto(QStringView texto, int escala, Escalado &saida);
-  friend bool operator==(const Escalado &a, const Escalado &b);
+  // A number as files and the C locale write it: a sign, digits with an
+  // optional decimal point, an optional exponent ("-1234.5678", "1.5E+3"),
+  // nothing else (no blanks, no thousands). Read straight into `escala`
+  // decimals, rounded half away from zero on the digits written, with the
+  // answers of deTexto.
+  static Leitura deTextoC(QStringView texto, int escala, Escalado &saida);
+  // -1, 0 or 1: the numbers compared exactly, whatever their scales.
+  static int compara(const Escalado &a, const Escalado &b);
+  friend bool operator==(const Escalado &a, const Escalado &b) { return compara(a, b) == 0; }
   friend bool operator!=(const Escalado &a, const Escalado &b) { return !(a == b); }
 };
 

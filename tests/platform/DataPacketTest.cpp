@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <limits>
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataPacket.h"
@@ -134,10 +135,13 @@ TEST(DataPacket, AHandWrittenPacketWithEveryFieldTypeReads) {
   ASSERT_EQ(p.rows.size(), 2u);
   const std::vector<QVariant> esperado{
       QStringLiteral("Olá"), QStringLiteral("uni"), QStringLiteral("ab "), -2LL, 40000LL, 5000000000LL, 0.25,
-      // money is read exactly, as its scaled integer
+      // money is read exactly, as its scaled integer, and times with the
+      // ten-thousandths of a second
       QVariant::fromValue(vorda::db::Escalado{123456, 4}), QVariant::fromValue(vorda::db::Escalado{995, 1}),
-      QDate(2022, 3, 31), QDateTime(QDate(2022, 3, 31), QTime(8, 30, 15)), QTime(17, 45), false,
-      QStringLiteral("a\r\nb"), QByteArray("\x00\x01\xff", 3)};
+      QDate(2022, 3, 31),
+      QVariant::fromValue(vorda::db::DataHoraExata::de(QDateTime(QDate(2022, 3, 31), QTime(8, 30, 15)))),
+      QVariant::fromValue(vorda::db::HoraExata::de(QTime(17, 45))), false, QStringLiteral("a\r\nb"),
+      QByteArray("\x00\x01\xff", 3)};
   EXPECT_EQ(p.rows[0].values, esperado);
   EXPECT_EQ(p.rows[1].values[0], QVariant(QStringLiteral("só texto")));
   EXPECT_TRUE(p.rows[1].values[3].isNull());
@@ -382,4 +386,79 @@ TEST(DataPacket, RowsThatWouldTakeFarMoreMemoryThanTheFileAreRefused) {
   QBuffer c(&cheio);
   c.open(QIODevice::ReadOnly);
   EXPECT_EQ(DataPacket::read(c).rows.size(), 3000u);
+}
+
+namespace {
+// A packet of one field and one row holding `texto`.
+QByteArray umValor(const char *campo, const QString &texto) {
+  return "<DATAPACKET Version=\"2.0\"><METADATA><FIELDS><FIELD attrname=\"V\" " + QByteArray(campo) +
+         "/></FIELDS></METADATA><ROWDATA><ROW V=\"" + texto.toUtf8() + "\"/></ROWDATA></DATAPACKET>";
+}
+}  // namespace
+
+TEST(DataPacket, ExactNumbersAndTimesReadAsWrittenAndOldMillisecondFilesStillRead) {
+  using vorda::db::DataHoraExata;
+  using vorda::db::Escalado;
+  using vorda::db::HoraExata;
+  const char *fixo4 = "fieldtype=\"fixed\" DECIMALS=\"4\" WIDTH=\"18\"";
+  const char *fixo2 = "fieldtype=\"fixed\" DECIMALS=\"2\" WIDTH=\"18\"";
+  const char *moeda = "fieldtype=\"r8\" SUBTYPE=\"Money\"";
+  const char *hora = "fieldtype=\"time\"";
+  const char *momento = "fieldtype=\"dateTime\"";
+  const QDate dia(2022, 3, 31);
+  const struct {
+    const char *campo, *texto;
+    QVariant lido;
+  } casos[] = {
+      {fixo4, "922337203685477.5807", QVariant::fromValue(Escalado{std::numeric_limits<qint64>::max(), 4})},
+      {fixo4, "-922337203685477.5808", QVariant::fromValue(Escalado{std::numeric_limits<qint64>::min(), 4})},
+      {fixo4, "123456789012345.6789", QVariant::fromValue(Escalado{1234567890123456789, 4})},
+      {fixo4, "0.0000", QVariant::fromValue(Escalado{0, 4})},
+      {fixo4, "-0.00005", QVariant::fromValue(Escalado{-1, 4})},
+      {fixo2, "92233720368547758.07", QVariant::fromValue(Escalado{std::numeric_limits<qint64>::max(), 2})},
+      // More decimals than the field keeps: rounded half away from zero.
+      {fixo2, "-92233720368547758.0849", QVariant::fromValue(Escalado{std::numeric_limits<qint64>::min(), 2})},
+      {moeda, "1.5E3", QVariant::fromValue(Escalado{15000000, 4})},
+      {moeda, "-9.223372036854775808E14", QVariant::fromValue(Escalado{std::numeric_limits<qint64>::min(), 4})},
+      // Ten-thousandths of a second: four digits after the seconds; the
+      // three of earlier files are milliseconds, none a whole second.
+      {hora, "10:11:123456", QVariant::fromValue(HoraExata{366723456})},
+      {hora, "23:59:599999", QVariant::fromValue(HoraExata{863999999})},
+      {hora, "00:00:000001", QVariant::fromValue(HoraExata{1})},
+      {hora, "10:11:12345", QVariant::fromValue(HoraExata{366723450})},
+      {hora, "10:11:12", QVariant::fromValue(HoraExata{366720000})},
+      {momento, "20220331T23:59:599999", QVariant::fromValue(DataHoraExata{dia, HoraExata{863999999}})},
+      {momento, "20220331T00:00:000001", QVariant::fromValue(DataHoraExata{dia, HoraExata{1}})},
+      {momento, "20220331T08:30:15123", QVariant::fromValue(DataHoraExata{dia, HoraExata{306151230}})},
+      {momento, "20220331T08:30:15", QVariant::fromValue(DataHoraExata{dia, HoraExata{306150000}})},
+      {momento, "20220331", QVariant::fromValue(DataHoraExata{dia, HoraExata{0}})},
+      {momento, "00010101T00:00:00000", QVariant::fromValue(DataHoraExata{QDate(1, 1, 1), HoraExata{0}})},
+      // What no field can hold is refused, naming the field and the text.
+      {fixo4, "922337203685477.5808", QVariant()},
+      {fixo4, "-922337203685477.58085", QVariant()},
+      {fixo2, "1e400", QVariant()},
+      {moeda, "nan", QVariant()},
+      {fixo4, "1.2.3", QVariant()},
+      {hora, "10:11:1234567", QVariant()},
+      {hora, "24:00:00000", QVariant()},
+      {momento, "20220331T10:11:12.3456", QVariant()},
+  };
+  for (const auto &c : casos) {
+    SCOPED_TRACE(c.texto);
+    QByteArray xml = umValor(c.campo, QString::fromLatin1(c.texto));
+    QBuffer b(&xml);
+    b.open(QIODevice::ReadOnly);
+    if (c.lido.isNull()) {
+      try {
+        DataPacket::read(b);
+        ADD_FAILURE() << "read";
+      } catch (const DataSetError &e) {
+        EXPECT_EQ(e.mensagem(), Texts::PacketBadValue(QStringLiteral("V"), QString::fromLatin1(c.texto)));
+      }
+      continue;
+    }
+    const DataPacket::Packet p = DataPacket::read(b);
+    ASSERT_EQ(p.rows.size(), 1u);
+    EXPECT_EQ(p.rows[0].values[0], c.lido);
+  }
 }
