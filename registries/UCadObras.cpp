@@ -88,7 +88,7 @@ TFrmCadObras::TFrmCadObras(QWidget *parent)
                 {"REGISTRO_OBR", FieldType::String, 25},
                 {"REG_ENGENHEIRO_OBR", FieldType::String, 15},
                 {"NOME_ENGENHEIRO_OBR", FieldType::String, 40},
-                {"CPF_ENGENHEIRO_OBR", FieldType::String, 14},
+                {"CPF_ENGENHEIRO_OBR", FieldType::String, 11},
                 {"DATA_INI_ENGENHEIRO_OBR", FieldType::Date, 0},
                 {"CNPJ_EMP_ENGENHEIRO_OBR", FieldType::String, 25},
                 {"NOME_EMP_ENGENHEIRO_OBR", FieldType::String, 60},
