@@ -15,8 +15,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "core/Espacos.h"
+#include "components/EditTextoLigado.h"
 #include "components/TEvDBDateEdit.h"
+#include "core/Espacos.h"
 #include "components/TEvDBNumEdit.h"
 #include "components/TPLUVDBGrid.h"
 #include "core/BaseDados.h"
@@ -87,7 +88,7 @@ TFrmCadObras::TFrmCadObras(QWidget *parent)
                 {"REGISTRO_OBR", FieldType::String, 25},
                 {"REG_ENGENHEIRO_OBR", FieldType::String, 15},
                 {"NOME_ENGENHEIRO_OBR", FieldType::String, 40},
-                {"CPF_ENGENHEIRO_OBR", FieldType::String, 14},
+                {"CPF_ENGENHEIRO_OBR", FieldType::String, 11},
                 {"DATA_INI_ENGENHEIRO_OBR", FieldType::Date, 0},
                 {"CNPJ_EMP_ENGENHEIRO_OBR", FieldType::String, 25},
                 {"NOME_EMP_ENGENHEIRO_OBR", FieldType::String, 60},
@@ -155,16 +156,13 @@ TFrmCadObras::TFrmCadObras(QWidget *parent)
   auto *vc = new QVBoxLayout(cadastro_);
   vc->addWidget(CriaPainelTitulo(QStringLiteral("Cadastro de Obras Municipais ou Serviços de Engenharia"), cadastro_));
 
+  // `maximo` limits typing only: a longer value already stored shows whole.
   const auto edita = [this](QWidget *pai, const char *nome, const char *campo, int largura, int maximo = 0) {
-    auto *e = new TDBEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
     const vorda::data::Field *f = CdsObras->FieldByName(QString::fromLatin1(campo));
-    if (f->DataType() == FieldType::Integer) {
-      e->setValidator(new ValidadorCampo(false, true, e));
-      e->setMaxLength(11);
-    } else {
-      e->setMaxLength(maximo > 0 ? maximo : f->Size());
-    }
+    const bool inteiro = f->DataType() == FieldType::Integer;
+    auto *e = new vorda::comp::EditTextoLigado(inteiro ? 11 : maximo > 0 ? maximo : f->Size(), pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (inteiro) e->setValidator(new ValidadorCampo(false, true, e));
     e->setFixedWidth(largura);
     new vorda::data::DataLink(e, *CdsObras, QString::fromLatin1(campo));
     return e;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/Espacos.h"
+#include "components/EditTextoLigado.h"
 #include "components/TPLUVDBGrid.h"
 #include "core/funcoes.h"
 #include "platform/data/ClientDataSet.h"
@@ -78,15 +79,11 @@ TfrmOrgaoSIM::TfrmOrgaoSIM(QWidget *parent) : QDialog(parent), DM_OrgaoSIM(new T
   auto *grade = new QGridLayout;
   grade->setHorizontalSpacing(espaco::EntreColunas);
   const auto edita = [&](TDBEdit *&e, const char *nome, const char *campo, int largura) {
-    e = new TDBEdit(cadastro);
-    e->setObjectName(QString::fromLatin1(nome));
     const vorda::data::Field *f = ds.FieldByName(QString::fromLatin1(campo));
-    if (f->DataType() == vorda::data::FieldType::Integer) {
-      e->setValidator(new ValidadorCampo(false, true, e));
-      e->setMaxLength(11);
-    } else {
-      e->setMaxLength(f->Size());
-    }
+    const bool inteiro = f->DataType() == vorda::data::FieldType::Integer;
+    e = new vorda::comp::EditTextoLigado(inteiro ? 11 : f->Size(), cadastro);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (inteiro) e->setValidator(new ValidadorCampo(false, true, e));
     e->setMinimumWidth(largura);
     new vorda::data::DataLink(e, ds, QString::fromLatin1(campo));
   };

@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "components/EditTextoLigado.h"
 #include "core/Espacos.h"
 #include "core/funcoes.h"
 #include "platform/data/ClientDataSet.h"
@@ -33,9 +34,8 @@ TFrmUnidadeReceita::TFrmUnidadeReceita(QWidget *parent)
 
   v->addWidget(new QLabel(QStringLiteral("Unidade Orçamentária TCM:"), this));
   auto *linha = new QHBoxLayout;
-  edUnidade = new TDBEdit(this);
+  edUnidade = new vorda::comp::EditTextoLigado(10, this);
   edUnidade->setObjectName(QStringLiteral("edUnidade"));
-  edUnidade->setMaxLength(10);
   edUnidade->setFixedWidth(110);
   new vorda::data::DataLink(edUnidade, *DM_UnidadeReceita->cdsEmpresa, QStringLiteral("VORDA_REC"));
   BtnPesquisa = CriaBotaoCadastro("BtnPesquisa", QStringLiteral("..."), 55, this);

@@ -22,7 +22,7 @@ void PreencheOSE(vorda::db::Connection &c, const Tamanho &t) {
           "FONE_EMP_OBR, ENDERECO_EMP_OBR, CEP_EMP_OBR, CIDADE_EMP_OBR, UF_EMP_OBR, DATA_PRESTACAO_OBR) VALUES "
           "(1900000000 + :I, '01' || LPAD(MOD(:I, 25), 2, '0'), MOD(:I, 20), :D, IIF(MOD(:I, 2) = 0, 'O', 'S'), "
           "'OBRA MUNICIPAL DE CARGA NÚMERO ' || :I, 'D', DATEADD(1 YEAR TO :D), 100000 + :I, 'ART ' || :I, "
-          "'CREA ' || :I, 'ENGENHEIRO DE CARGA ' || :I, LPAD(:I, 3, '0') || '.456.789-01', :D, '12.345.678/0001-95', "
+          "'CREA ' || :I, 'ENGENHEIRO DE CARGA ' || :I, LPAD(:I, 3, '0') || '45678901', :D, '12.345.678/0001-95', "
           "'CONSTRUTORA DE CARGA LTDA', 'CREA 1', '1133330000', 'AVENIDA DAS OBRAS, ' || :I, '12345000', "
           "'CIDADE DE CARGA', 'SP', :D); "
           "I = I + 1; END "

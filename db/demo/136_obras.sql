@@ -10,7 +10,7 @@ INSERT INTO KORVI_OBRA (CODIGO_OBR, ORGAO_OBR, UNI_ORCAMENTARIA_OBR, DATA_INI_OB
                         REG_EMP_OBR, FONE_EMP_OBR, ENDERECO_EMP_OBR, CEP_EMP_OBR, CIDADE_EMP_OBR, UF_EMP_OBR,
                         DATA_PRESTACAO_OBR, DATA_CAD_OBR)
   VALUES (1901, '0104', 1, '2022-03-15', 'O', 1, 'Construção da creche municipal do Jardim América, com seis salas e refeitório',
-          'I', '2022-12-15', 850000.00, 'ART-1901/2022', 'CREA-SP 5061234', 'Luís Fernando Castro', '135.792.468-00',
+          'I', '2022-12-15', 850000.00, 'ART-1901/2022', 'CREA-SP 5061234', 'Luís Fernando Castro', '13579246800',
           '2022-03-15', '33.444.555/0001-66', 'Construtora Vale Sereno Ltda', 'CREA-SP 0998877', '1133339900',
           'Avenida das Indústrias, 800 - Distrito Industrial', '12345800', 'Vila Serena do Norte', 'SP',
           '2022-03-31', '2022-03-14');

@@ -6,7 +6,8 @@
 #include "platform/data/DisplayFormat.h"
 #include "platform/text/FormatoBrasil.h"
 
-TCadastroEditValor::TCadastroEditValor(const QString &formato, QWidget *parent) : TDBEdit(parent), formato_(formato) {
+TCadastroEditValor::TCadastroEditValor(const QString &formato, int maximo, QWidget *parent)
+    : EditTextoLigado(maximo, parent), formato_(formato) {
   connect(this, &QLineEdit::textEdited, this, [this](const QString &texto) {
     valor_ = texto;
     emit valorEditado();
@@ -17,7 +18,7 @@ QString TCadastroEditValor::Valor() const { return valor_; }
 
 void TCadastroEditValor::setValor(const QString &valor) {
   valor_ = valor;
-  setText(hasFocus() ? valor_ : Formatado());
+  setTexto(hasFocus() ? valor_ : Formatado());
 }
 
 QString TCadastroEditValor::Formatado() const {
@@ -30,11 +31,11 @@ QString TCadastroEditValor::Formatado() const {
 }
 
 void TCadastroEditValor::focusInEvent(QFocusEvent *e) {
-  setText(valor_);
-  TDBEdit::focusInEvent(e);
+  setTexto(valor_);
+  EditTextoLigado::focusInEvent(e);
 }
 
 void TCadastroEditValor::focusOutEvent(QFocusEvent *e) {
-  TDBEdit::focusOutEvent(e);
-  setText(Formatado());
+  EditTextoLigado::focusOutEvent(e);
+  setTexto(Formatado());
 }

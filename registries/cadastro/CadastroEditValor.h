@@ -2,16 +2,18 @@
 // The registry edit of a number with a display format (money "#,0.00"): with
 // the focus it shows the value as the field gives it ("1234,5") for typing,
 // without it the formatted value ("1.234,50"). An empty field shows nothing,
-// so a required-value check tells 0 from empty. Bound on the property "Valor".
+// so a required-value check tells 0 from empty. At most `maximo` characters
+// are typed; the formatted value always shows whole. Bound on the property
+// "Valor".
 #include <QString>
 
-#include "platform/ui/Widgets.h"
+#include "components/EditTextoLigado.h"
 
-class TCadastroEditValor : public TDBEdit {
+class TCadastroEditValor : public vorda::comp::EditTextoLigado {
   Q_OBJECT
   Q_PROPERTY(QString Valor READ Valor WRITE setValor NOTIFY valorEditado)
  public:
-  TCadastroEditValor(const QString &formato, QWidget *parent = nullptr);
+  TCadastroEditValor(const QString &formato, int maximo, QWidget *parent = nullptr);
 
   // The value as typed or as the field gives it.
   QString Valor() const;

@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "components/EditTextoLigado.h"
 #include "components/TEvDBDateEdit.h"
 #include "components/TEvDBNumEdit.h"
 #include "components/TEvDBTimeEdit.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/Widgets.h"
 #include "registries/cadastro/CadastroCombo.h"
 #include "registries/cadastro/CadastroDM.h"
-#include "registries/cadastro/CadastroEdit.h"
 #include "registries/cadastro/CadastroEditValor.h"
 #include "registries/cadastro/CadastroMemo.h"
 #include "registries/cadastro/CadastroTela.h"
@@ -292,24 +292,17 @@ QWidget *TCadastroPainel::CriaControle(const vorda::cad::Controle &c, vorda::dat
     }
     case TipoControle::Edit: {
       const bool formatado = numero && descrito && !descrito->formato.isEmpty();
+      // The limit is the typing's: a longer value already stored is shown whole.
       const int maximo = c.maximo > 0 ? c.maximo : (inteiro ? 11 : numero ? 20 : tamanho);
-      // A limit below a text field's size limits typing only: a longer value
-      // already stored is shown whole.
-      const bool soDigitando = c.maximo > 0 && tamanho > c.maximo && !inteiro && !numero;
-      TDBEdit *e = formatado     ? new TCadastroEditValor(descrito->formato, this)
-                   : soDigitando ? new TCadastroEdit(maximo, this)
-                                 : new TDBEdit(this);
-      if (maximo > 0 && !soDigitando) e->setMaxLength(maximo);
+      vorda::comp::EditTextoLigado *e = formatado ? new TCadastroEditValor(descrito->formato, maximo, this)
+                                                  : new vorda::comp::EditTextoLigado(maximo, this);
       const ValidadorCampo::Tipo tipo = c.soDigitos ? ValidadorCampo::Tipo::Digitos
                                         : inteiro   ? ValidadorCampo::Tipo::Inteiro
                                         : numero    ? ValidadorCampo::Tipo::Numero
                                                     : ValidadorCampo::Tipo::Texto;
       if (c.maiusculas || tipo != ValidadorCampo::Tipo::Texto)
         e->setValidator(new ValidadorCampo(c.maiusculas, tipo, e));
-      new vorda::data::DataLink(e, dataSet, c.campo,
-                                formatado     ? QByteArrayLiteral("Valor")
-                                : soDigitando ? QByteArrayLiteral("Texto")
-                                              : QByteArray());
+      new vorda::data::DataLink(e, dataSet, c.campo, formatado ? QByteArrayLiteral("Valor") : QByteArray());
       if (c.somenteLeitura) {
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);

@@ -17,16 +17,16 @@ QStringList Obras() {
       QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2022', 'PREFEITURA DE TESTE')"),
       QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (1, 'PREFEITURA DE TESTE', 1)"),
       QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (2, 'CÂMARA DE TESTE', 2)"),
-      // A complete work with an accented engineer's name filling its field and a
-      // punctuated CPF; one with almost nothing typed and a two-character
-      // organ; one reported in April.
+      // A complete work with an accented engineer's name filling its field; one
+      // with almost nothing typed and a two-character organ; one reported in
+      // April.
       QStringLiteral(
           "INSERT INTO KORVI_OBRA (CODIGO_OBR, ORGAO_OBR, UNI_ORCAMENTARIA_OBR, DATA_INI_OBR, TIPO_OBR, DESCRICAO_OBR, "
           "TIPO_EXEC_OBR, DATA_TERMINO_OBR, VALOR_OBR, REGISTRO_OBR, REG_ENGENHEIRO_OBR, NOME_ENGENHEIRO_OBR, "
           "CPF_ENGENHEIRO_OBR, DATA_INI_ENGENHEIRO_OBR, CNPJ_EMP_ENGENHEIRO_OBR, NOME_EMP_ENGENHEIRO_OBR, REG_EMP_OBR, "
           "FONE_EMP_OBR, ENDERECO_EMP_OBR, CEP_EMP_OBR, CIDADE_EMP_OBR, UF_EMP_OBR, DATA_PRESTACAO_OBR) VALUES (1901, "
           "'0203', 1, '2022-01-10', 'O', 'Construção da creche municipal', 'I', '2022-12-20', 250000, 'ART-2022/0001', "
-          "'CREA-SP 123456', 'Conceição Engenheira da Silva Cavalcanti', '123.456.789-01', '2022-01-05', "
+          "'CREA-SP 123456', 'Conceição Engenheira da Silva Cavalcanti', '12345678901', '2022-01-05', "
           "'12.345.678/0001-95', 'Construtora Serena Ltda', 'CREA 998877', '1133335555', 'Rua das Obras, 99', "
           "'12345000', 'Vila Serena', 'SP', '2022-03-31')"),
       QStringLiteral(

@@ -36,8 +36,10 @@ const QStringList kLinhas{
         "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N')"),
     QStringLiteral(
         "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (2, 1, '01', '03', '01', 'N')"),
-    QStringLiteral("INSERT INTO KORVI_OBRA (CODIGO_OBR, DESCRICAO_OBR, TIPO_OBR, VALOR_OBR) "
-                   "VALUES (0, 'REFORMA DA CAIXA D''AGUA', 'O', 125000.5)"),
+    // The firm's CNPJ is stored longer than the 14 characters its edit takes.
+    QStringLiteral("INSERT INTO KORVI_OBRA (CODIGO_OBR, DESCRICAO_OBR, TIPO_OBR, VALOR_OBR, CPF_ENGENHEIRO_OBR, "
+                   "CNPJ_EMP_ENGENHEIRO_OBR) VALUES (0, 'REFORMA DA CAIXA D''AGUA', 'O', 125000.5, '13579246800', "
+                   "'33.444.555/0001-66')"),
     QStringLiteral("INSERT INTO KORVI_OBRA (CODIGO_OBR, DESCRICAO_OBR, TIPO_OBR, VALOR_OBR) "
                    "VALUES (0, 'PAVIMENTAÇÃO 100% ASFÁLTICA', 'S', NULL)")};
 
@@ -159,4 +161,26 @@ TEST_F(CadObras, OrgaoDigitadoPorCodigoOuPrefixoTrazONome) {
   }
   janela->BtnOk->click();
   EXPECT_EQ(obras().value(0), QStringLiteral("1|REFORMA DA CAIXA D'AGUA|NULL|0102"));
+}
+
+TEST_F(CadObras, ValoresMaisLongosQueOsEditsAparecemEGravamInteiros) {
+  janela->PagMan->setCurrentIndex(1);
+  duploClique(janela->GridLista, 0);
+  EXPECT_EQ(janela->edCPFEngenheiro->text(), QStringLiteral("13579246800"));
+  janela->PagDados->setCurrentIndex(1);
+  EXPECT_EQ(janela->edCNPJEmpresa->text(), QStringLiteral("33.444.555/0001-66"));
+  EXPECT_EQ(janela->edCNPJEmpresa->cursorPosition(), 0) << "its start shows";
+
+  QTest::mouseClick(janela->BtnAlterar, Qt::LeftButton);
+  // The last check digit replaced: the rest of the stored value stays.
+  janela->edCNPJEmpresa->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(janela->edCNPJEmpresa, Qt::Key_End);
+  QTest::keyClick(janela->edCNPJEmpresa, Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClicks(janela->edCNPJEmpresa, QStringLiteral("7"));
+  digita(janela->edNomeEmpresa, QStringLiteral("CONSTRUTORA SERENA"));
+  QTest::mouseClick(janela->BtnOk, Qt::LeftButton);
+  EXPECT_TRUE(dialogos.pedidos.isEmpty());
+  EXPECT_EQ(linhas(QStringLiteral("SELECT CPF_ENGENHEIRO_OBR, CNPJ_EMP_ENGENHEIRO_OBR, NOME_EMP_ENGENHEIRO_OBR FROM "
+                                  "KORVI_OBRA WHERE CODIGO_OBR = 1")),
+            QStringList{QStringLiteral("13579246800|33.444.555/0001-67|CONSTRUTORA SERENA")});
 }

@@ -21,7 +21,7 @@ QStringList fixture(const Texto &t) {
           "ENDERECO_EMP_OBR, CEP_EMP_OBR, CIDADE_EMP_OBR, UF_EMP_OBR, ORGAO_OBR, DATA_PRESTACAO_OBR) VALUES (7, "
           "'2022-01-10', %1, %2, %3, '2022-12-20', 1000, %4, %5, %6, %7, '2022-01-05', %8, %9, %10, %11, %12, "
           "%13, %14, %15, %16, '2022-03-10')")
-          .arg(t(10), t(600), t(1), t(25), t(15), t(40), t(14), t(25), t(60))
+          .arg(t(10), t(600), t(1), t(25), t(15), t(40), t(11), t(25), t(60))
           .arg(t(25), t(11), t(225), t(8), t(30), t(2), t(20)),
       QStringLiteral(
           "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, CODOBRA) VALUES (11, 1, 123456789, '2022-03-15', 7)"),

@@ -417,6 +417,24 @@ TEST_F(RPPS, CPFInvalidoAoSairAvisaEVoltaAoCPF) {
   }
 }
 
+TEST_F(RPPS, EmailDoMembroApareceDoComecoAoNavegar) {
+  const QString email = u"SERGIO.BASTOS@VILASERENA.GOV.BR"_s;
+  outroUsuario(u"INSERT INTO RPPS_COMITE_MEMBROS (COD_MEMBRO, COD_COMITE, NOME, EMAIL) VALUES (1, 5, 'SERGIO', '"_s +
+               email + u"')"_s);
+  outroUsuario(
+      u"INSERT INTO RPPS_CONSELHO_MEMBROS (COD_MEMBROS, COD_CONSELHO, NOME, EMAIL) VALUES (1, 6, 'SERGIO', '"_s +
+      email + u"')"_s);
+  for (const Fabrica &f : {Janela<TFrmRPPSComiteMembro>(), Janela<TFrmRPPSConselhoMembro>()}) {
+    abre(f);
+    auto *edit = qobject_cast<QLineEdit *>(controle(u"Email"_s));
+    ASSERT_TRUE(edit);
+    EXPECT_LT(edit->width(), edit->fontMetrics().horizontalAdvance(email)) << "the edit is narrower than the text";
+    EXPECT_EQ(edit->text(), email);
+    EXPECT_EQ(edit->cursorPosition(), 0) << "its start shows";
+    janela.reset();
+  }
+}
+
 TEST_F(RPPS, ValoresDoInvestimentoComMilharesEDuasCasas) {
   // Brazilian on a machine whose locale is C.
   vorda::test::LocaleTemporario c({"C"}, QLocale::c());
