@@ -96,7 +96,9 @@ void XD614(TDM_GerarArquivos &g) {
   // discounts apart until they are summed. A split without cheque column is
   // a paid one. The splits of one order are few and sorted ("+ 0"): read in
   // the order of the split key, the first of them would be sought past every
-  // split before it.
+  // split before it. Only dotations that are an extra-budget account (EXTRA
+  // numbered as the dotation) count; a condition, not a join, so accounts of
+  // that number in several entities never multiply the sums.
   const QString sql = Sql(g, R"(
 WITH RECURSIVE PAGAMENTO AS (
 SELECT DISTINCT COALESCE(Z.CODAUDESP, Z.EMPRESA) AS ORGAO, B.ORGAO AS UNIDADE, A.NEMPG, Z.CODIGO_ORG, Z.EMPRESA,
@@ -110,6 +112,7 @@ INNER JOIN DESDIS B ON B.FICHA = A.FICHA
 INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA
 INNER JOIN DESFOR F ON F.CODIF = A.CODIF
 WHERE (B.EXTRA = 'S') AND Z.EMPRESA IN ({ENTIDADES}) AND {PERIODO:R.DTLAN}
+  AND EXISTS (SELECT 1 FROM EXTRA X WHERE X.EXTRA = B.FICHA)
   AND (UPPER(COALESCE(R.CHEQN, '')) <> 'DESCONTO')
 UNION ALL
 SELECT DISTINCT COALESCE(Z.CODAUDESP, Z.EMPRESA), B.ORGAO, A.NEMPG, Z.CODIGO_ORG, Z.EMPRESA,
@@ -129,6 +132,7 @@ INNER JOIN DESDIS B ON B.FICHA = A.FICHA
 INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA
 INNER JOIN DESFOR F ON F.CODIF = A.CODIF
 WHERE (B.EXTRA = 'S') AND Z.EMPRESA IN ({ENTIDADES}) AND {PERIODO:R.DTLAN}
+  AND EXISTS (SELECT 1 FROM EXTRA X WHERE X.EXTRA = B.FICHA)
   AND (UPPER(COALESCE(R.CHEQN, '')) = 'DESCONTO'))
 SELECT ORGAO, UNIDADE, COD_TCE, ID, NEMPG, CODIGO_ORG, EMPRESA, BANCO, AGENCIA, CONTAC, CHEQN, ANO, MES, DTLAN,
        BALCO_CONTA, NOME, ANO_RESTO, SUM(DESCO) AS DESCO, SUM(VALOR) AS VALOR
