@@ -78,7 +78,7 @@ ORDER BY 1, 2, 3, 4, 5, 6, 10 DESC)");
              Registro r(g);
              r.codigo(l["ORGAO"], 2)
                  .codigo(l["UNIDADE"], 2)
-                 .texto(SoNumeros(l.texto("CODRE")) + QStringLiteral("000"), 15)
+                 .texto(SomenteDigitos(l.texto("CODRE")) + QStringLiteral("000"), 15)
                  .fonteRecurso(especificacao)
                  .plano(g.DataREF)
                  .texto(g.VarTipoBal, 1)
@@ -136,7 +136,7 @@ void BD302(TDM_GerarArquivos &g) {
       Registro r(g);
       r.classificacaoDespesa(l)
           .fonteRecurso(l.texto("EspecFonte"))
-          .plano(SoNumeros(l.texto("REFERENCIA")))
+          .plano(SomenteDigitos(l.texto("REFERENCIA")))
           .texto(g.VarTipoBal, 1);
       for (const char *campo : ColunasDeValorBalancete()) r.valor(l[campo]);
       r.valor(0).valor(0).valor(0).valor(0).grava();
@@ -164,7 +164,7 @@ void LinhaExtraOrcamentaria(TDM_GerarArquivos &g, Linha &l, const QString &anoRe
   Registro(g)
       .codigo(l["ORGAO"], 2)
       .codigo(l["UNIDADE"], 2)
-      .plano(SoNumeros(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), anoResto)))
+      .plano(SomenteDigitos(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), anoResto)))
       .plano(g.DataREF)
       .texto(g.VarTipoBal, 1)
       .valor(0)

@@ -5,7 +5,6 @@
 // A payment's document number is its cheque with the check digit, or the
 // entry or split number when it has no cheque; zero-padded to 20.
 #include "generation/ContaTCE.h"
-#include "core/funcoes.h"
 #include "generation/builders/Construtor.h"
 #include "generation/builders/DCD.h"
 #include "generation/builders/Vocabulario.h"
@@ -19,8 +18,8 @@ namespace {
 // else its account code), converted with the year of a remaining payable
 // and reduced to 9 digits.
 QString ContaExtraTCE(Linha &l) {
-  return ZerosEsquerdaLimpo(9,
-                            SoNumeros(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), l.texto("ANO_RESTO"))));
+  return ZerosEsquerdaLimpo(
+      9, SomenteDigitos(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), l.texto("ANO_RESTO"))));
 }
 
 // --- EF 607 ---------------------------------------------------------------------
@@ -154,8 +153,8 @@ ORDER BY 1, 2, 14, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17)");
                         .codigo(l["UNIDADE"], 2)
                         .plano(ContaExtraTCE(l))
                         .codigo(caixa ? QStringLiteral("9999") : l.texto("BANCO"), 4)
-                        .codigo(caixa ? QStringLiteral("999999") : SoNumeros(l.texto("AGENCIA")), 6)
-                        .codigo(caixa ? QStringLiteral("9999999999") : SoNumeros(l.texto("CONTAC")), 10)
+                        .codigo(caixa ? QStringLiteral("999999") : SomenteDigitos(l.texto("AGENCIA")), 6)
+                        .codigo(caixa ? QStringLiteral("9999999999") : SomenteDigitos(l.texto("CONTAC")), 10)
                         .codigo(DocumentoDoCheque(cheque, l.texto("ID")), 20)
                         .plano(AnoMes(l))
                         .texto(l["ID"], 8)

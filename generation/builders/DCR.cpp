@@ -18,7 +18,7 @@ const QString kDiversos = QStringLiteral("DIVERSOS CONTRIBUINTES");
 
 // The court code of an extra-budget account: nine digits, unquoted.
 QString ContaExtra(const QString &codTce) {
-  return ZerosSemPontos(SoNumeros(ConverteConta(codTce, QStringLiteral("QZ"), QString())), 9);
+  return ZerosSemPontos(SomenteDigitos(ConverteConta(codTce, QStringLiteral("QZ"), QString())), 9);
 }
 
 // How a receipt was paid into the account, prepared before its line.
