@@ -229,6 +229,15 @@ void TDM_GerarArquivos::Gerar() {
     comando(QStringLiteral("BARRA"), QStringLiteral("ATRIB_PARCIAL"), b, 0);
   }
   comando(QStringLiteral("LABEL"), QStringLiteral("ATRIBUIR"), Tela.Status, QString());
+  // Nothing of the last run is left to print or to hide: the label and the
+  // cover letter wait for a run that gets as far as writing them (a refused
+  // run never does), and the log shows every row of this run, both filters
+  // back on "Erros e Advertências" and "TODOS" (the file list stays).
+  for (QPushButton *b : {Tela.BtnEtiqueta, Tela.BtnOficio})
+    comando(QStringLiteral("BOTAO"), QStringLiteral("HABILITA"), b, false);
+  comando(QStringLiteral("COMBO"), QStringLiteral("MUDA_INDEX"), Tela.ComboFiltroErro, 2);
+  comando(QStringLiteral("COMBO"), QStringLiteral("MUDA_INDEX"), Tela.ComboXML, 0);
+  CdsLOG->setFiltered(false);
   QtdErros = ErrosGeral = 0;
   Parar = ComErros = ARQUIVOEXPORTAR = Advertencia = false;
   TipoERRO.clear();

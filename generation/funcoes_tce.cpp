@@ -304,6 +304,8 @@ QString EspacosDireita(int largura, const QString &texto) { return CortaCompleta
 
 QString CompletaZeros(const QString &texto, int largura) { return Repete(u'0', largura - int(texto.size())) + texto; }
 
+QString SomenteDigitos(const QString &texto) { return SoNumeros(texto); }
+
 QString ZerosSemPontos(const QString &texto, int largura) {
   QString t = texto;
   t.remove(u'.').remove(u' ');

@@ -65,6 +65,12 @@ QString ZerosSemPontos(const QString &texto, int largura);
 // The text (not trimmed) cut to `largura`, right-padded with blanks.
 QString EspacosDireita(int largura, const QString &texto);
 
+// Only the characters "0" to "9" of the text, in order ("123.456.789-09"
+// gives "12345678909"); digits of other scripts are not digits here. The
+// same routine as the general helpers' SoNumeros, under the name the layout
+// tables use.
+QString SomenteDigitos(const QString &texto);
+
 // `valor` in fixed notation with `decimais` decimals (held to 0..18), a point as
 // decimal separator, no grouping, "-" in front of a negative value, unquoted.
 // Rounded half away from zero at the coarser of `decimais` decimals and 18

@@ -51,25 +51,29 @@ void PreencheBAS(vorda::db::Connection &c, const Tamanho &t) {
             "I = I + 1; END END")
             .arg(unidades));
   // Bank accounts of January (every fifth of kind 2), and one extra-budget
-  // account per ten bank accounts, with its expenditure and revenue records.
-  bloco(QStringLiteral(
-            "DECLARE I INTEGER = 0; BEGIN "
-            "WHILE (I < %1) DO BEGIN "
-            "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, DTLAN, SALDOINICIAL, TIPO, BALCO, RECUR, "
-            "COD_RELACIONAMENTO_TCE, PODERCC, ORGAOCC) VALUES (LPAD(:I, 12, '0'), 1, LPAD(MOD(:I, 300) + 1, 3, '0'), "
-            "MOD(:I, 9000) || '-' || MOD(:I, 10), :I || '-' || MOD(:I, 7), "
-            "DATEADD(MOD(:I, 31) DAY TO DATE '2022-01-01'), 100 + :I * 1.25, 'CC', "
-            "IIF(MOD(:I, 5) = 0, '312110100', '111110201'), 'CONTA DE MOVIMENTO ' || :I, MOD(:I, 90), '01', "
-            "LPAD(MOD(:I, %2), 3, '0')); "
-            "IF (MOD(:I, 10) = 0) THEN BEGIN "
-            "  INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO, SALDO_INICIAL) VALUES (1, :I, "
-            "  '2188' || LPAD(:I, 5, '0'), IIF(MOD(:I, 70) = 0, '218810104', '2188' || LPAD(:I, 5, '0')), "
-            "  'CONSIGNAÇÃO ' || :I, :I * 0.5); "
-            "  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (10000000 + :I, 1, 'S', :I); "
-            "  INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (10000000 + :I, 1, 'S', :I); END "
-            "I = I + 1; END END")
-            .arg(contas)
-            .arg(std::max(1, unidades / 20)));
+  // account per ten bank accounts, with its expenditure and revenue records,
+  // both numbered as the account (the extra-budget files tie a record to its
+  // account by the record's own number).
+  bloco(
+      QStringLiteral(
+          "DECLARE I INTEGER = 0; BEGIN "
+          "WHILE (I < %1) DO BEGIN "
+          "INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, DTLAN, SALDOINICIAL, TIPO, BALCO, RECUR, "
+          "COD_RELACIONAMENTO_TCE, PODERCC, ORGAOCC) VALUES (LPAD(:I, 12, '0'), 1, LPAD(MOD(:I, 300) + 1, 3, '0'), "
+          "MOD(:I, 9000) || '-' || MOD(:I, 10), :I || '-' || MOD(:I, 7), "
+          "DATEADD(MOD(:I, 31) DAY TO DATE '2022-01-01'), 100 + :I * 1.25, 'CC', "
+          "IIF(MOD(:I, 5) = 0, '312110100', '111110201'), 'CONTA DE MOVIMENTO ' || :I, MOD(:I, 90), '01', "
+          "LPAD(MOD(:I, %2), 3, '0')); "
+          "IF (MOD(:I, 10) = 0) THEN BEGIN "
+          "  INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO, SALDO_INICIAL) VALUES (1, 10000000 + :I, "
+          "  '2188' || LPAD(:I, 5, '0'), IIF(MOD(:I, 70) = 0, '218810104', '2188' || LPAD(:I, 5, '0')), "
+          "  'CONSIGNAÇÃO ' || :I, :I * 0.5); "
+          "  INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (10000000 + :I, 1, 'S', 10000000 + :I); "
+          "  INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA) VALUES (10000000 + :I, 1, 'S', 10000000 + :I); "
+          "END "
+          "I = I + 1; END END")
+          .arg(contas)
+          .arg(std::max(1, unidades / 20)));
 }
 
 }  // namespace bench

@@ -78,7 +78,7 @@ ORDER BY 1, 2, 3, 4, 5, 6, 10 DESC)");
              Registro r(g);
              r.codigo(l["ORGAO"], 2)
                  .codigo(l["UNIDADE"], 2)
-                 .texto(SoNumeros(l.texto("CODRE")) + QStringLiteral("000"), 15)
+                 .texto(SomenteDigitos(l.texto("CODRE")) + QStringLiteral("000"), 15)
                  .fonteRecurso(especificacao)
                  .plano(g.DataREF)
                  .texto(g.VarTipoBal, 1)
@@ -136,7 +136,7 @@ void BD302(TDM_GerarArquivos &g) {
       Registro r(g);
       r.classificacaoDespesa(l)
           .fonteRecurso(l.texto("EspecFonte"))
-          .plano(SoNumeros(l.texto("REFERENCIA")))
+          .plano(SomenteDigitos(l.texto("REFERENCIA")))
           .texto(g.VarTipoBal, 1);
       for (const char *campo : ColunasDeValorBalancete()) r.valor(l[campo]);
       r.valor(0).valor(0).valor(0).valor(0).grava();
@@ -164,7 +164,7 @@ void LinhaExtraOrcamentaria(TDM_GerarArquivos &g, Linha &l, const QString &anoRe
   Registro(g)
       .codigo(l["ORGAO"], 2)
       .codigo(l["UNIDADE"], 2)
-      .plano(SoNumeros(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), anoResto)))
+      .plano(SomenteDigitos(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), anoResto)))
       .plano(g.DataREF)
       .texto(g.VarTipoBal, 1)
       .valor(0)
@@ -322,7 +322,10 @@ ORDER BY 2, 3, 4, 5, 1, 6, 7)");
 
 // The four amounts of a key for the reference month, credits minus debits:
 // the balance before the month, the month's debits and credits, the balance
-// at its end. {CASA} ties an entry (x, with its record y) to the key (K).
+// at its end. {CASA} ties an entry (x, with its record y) to the key (K) on
+// every part with IS NOT DISTINCT FROM: a part the record leaves NULL is a
+// value of its own, so its line gets its own entries (with "=" it would get
+// none) and stays apart from a line whose part is an empty text.
 QString Montantes(const TDM_GerarArquivos &g, const char *origem, const char *casa) {
   return Sql(g, R"(
   (SELECT CAST(COALESCE(SUM(x.CREDI), 0) - COALESCE(SUM(x.DEBIT), 0) AS NUMERIC(14,2)) {ORIGEM}
@@ -341,8 +344,8 @@ void BE307(TDM_GerarArquivos &g) {
   // to the reference month, with the reference month's amounts.
   const QString montantes =
       Montantes(g, "FROM CONDIA_TCE x INNER JOIN RECDIS y ON y.FICHA = x.FICHA_REC",
-                "x.BALCO = K.BALCO AND REPLACE(y.CODRE, '.', '') = K.CODRE AND y.FONGRUPO = K.FONGRUPO "
-                "AND y.FONCODIGO = K.FONCODIGO");
+                "x.BALCO IS NOT DISTINCT FROM K.BALCO AND REPLACE(y.CODRE, '.', '') IS NOT DISTINCT FROM K.CODRE "
+                "AND y.FONGRUPO IS NOT DISTINCT FROM K.FONGRUPO AND y.FONCODIGO IS NOT DISTINCT FROM K.FONCODIGO");
   const QString sql = Sql(g, R"(SELECT K.BALCO, K.CODTCE, K.CODRE, K.FONGRUPO, K.FONCODIGO, K.FONRO,{MONTANTES}
 FROM (SELECT DISTINCT a.BALCO, c.CODTCE, REPLACE(b.CODRE, '.', '') AS CODRE, b.FONGRUPO, b.FONCODIGO, b.FONRO
   FROM CONDIA_TCE a
@@ -377,11 +380,13 @@ void BA308(TDM_GerarArquivos &g) {
   const QString montantes = Montantes(
       g,
       "FROM CONDIA_TCE x INNER JOIN DESDIS y ON y.FICHA = x.FICHA_DES INNER JOIN TABEMPRESA Z ON Z.EMPRESA = y.EMPRESA",
-      "x.BALCO = K.BALCO AND COALESCE(Z.CODAUDESP, Z.EMPRESA) = K.ORGAO AND y.ORGAO = K.UNIDADE "
-      "AND y.FUNCAO = K.FUNCAO AND y.SUBFUNCAO = K.SUBFUNCAO AND y.PROGRAMA = K.PROGRAMA "
-      "AND SUBSTRING(y.PROJATIV FROM 1 FOR 1) = K.TIPO AND SUBSTRING(y.PROJATIV FROM 2 FOR 3) = K.PROJATIV "
-      "AND y.ACAO = K.ACAO AND REPLACE(y.CATEC, '.', '') = K.CATEC AND y.FONGRUPO = K.FONGRUPO "
-      "AND y.FONCODIGO = K.FONCODIGO");
+      "x.BALCO IS NOT DISTINCT FROM K.BALCO AND COALESCE(Z.CODAUDESP, Z.EMPRESA) IS NOT DISTINCT FROM K.ORGAO "
+      "AND y.ORGAO IS NOT DISTINCT FROM K.UNIDADE AND y.FUNCAO IS NOT DISTINCT FROM K.FUNCAO "
+      "AND y.SUBFUNCAO IS NOT DISTINCT FROM K.SUBFUNCAO AND y.PROGRAMA IS NOT DISTINCT FROM K.PROGRAMA "
+      "AND SUBSTRING(y.PROJATIV FROM 1 FOR 1) IS NOT DISTINCT FROM K.TIPO "
+      "AND SUBSTRING(y.PROJATIV FROM 2 FOR 3) IS NOT DISTINCT FROM K.PROJATIV AND y.ACAO IS NOT DISTINCT FROM K.ACAO "
+      "AND REPLACE(y.CATEC, '.', '') IS NOT DISTINCT FROM K.CATEC AND y.FONGRUPO IS NOT DISTINCT FROM K.FONGRUPO "
+      "AND y.FONCODIGO IS NOT DISTINCT FROM K.FONCODIGO");
   const QString sql = Sql(g, R"(SELECT K.BALCO, K.ORGAO, K.UNIDADE, K.CODTCE, K.FUNCAO, K.SUBFUNCAO, K.PROGRAMA,
   K.TIPO, K.PROJATIV, K.ACAO, K.CATEC, K.FONGRUPO, K.FONCODIGO, K.FONRO,{MONTANTES}
 FROM (SELECT DISTINCT a.BALCO, COALESCE(E.CODAUDESP, E.EMPRESA) AS ORGAO, b.ORGAO AS UNIDADE, c.CODTCE, b.FUNCAO,

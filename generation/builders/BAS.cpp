@@ -220,22 +220,22 @@ void XC107(TDM_GerarArquivos &g) {
     LEFT JOIN RECDIS R ON R.FICHA_EXTRA = E.EXTRA AND R.EMPRESA = E.EMPRESA
     WHERE R.EXTRA = 'S' AND D.EXTRA = 'S')");
 
-  GeraArquivo(g,
-              {.codigo = 107, .sql = sql, .porLinha = [&g](Linha &l) {
-                 const QString conta = SoNumeros(ConverteConta(l.texto("BALCO_TCE"), QStringLiteral("QZ"), QString()));
-                 // SDtIni is 'DD.MM.YYYY': the month is at 4.
-                 Registro(g)
-                     .plano(ZerosEsquerdaLimpo(9, conta))
-                     .plano(AnoExercicio + g.SDtIni.mid(4, 2))
-                     .texto(DescricaoExtraEspecial(conta, l.texto("DESCRICAO"), g.ComboResponsavel), 60)
-                     .valor(l["SALDO"])
-                     .grava();
+  GeraArquivo(
+      g, {.codigo = 107, .sql = sql, .porLinha = [&g](Linha &l) {
+            const QString conta = SomenteDigitos(ConverteConta(l.texto("BALCO_TCE"), QStringLiteral("QZ"), QString()));
+            // SDtIni is 'DD.MM.YYYY': the month is at 4.
+            Registro(g)
+                .plano(ZerosEsquerdaLimpo(9, conta))
+                .plano(AnoExercicio + g.SDtIni.mid(4, 2))
+                .texto(DescricaoExtraEspecial(conta, l.texto("DESCRICAO"), g.ComboResponsavel), 60)
+                .valor(l["SALDO"])
+                .grava();
 
-                 if (Vazio(l.texto("BALCO_TCE")))
-                   Falha(g, 8, QStringLiteral("BALCO: ") + l.texto("BALCO") + QLatin1Char('-') + l.texto("DESCRICAO"),
-                         QStringLiteral("PARAMETRIZE PELO MENU RELACIONAMENTOS > EXTRA ORÇAMENTARIA"), kCampoVazio,
-                         QStringLiteral("A CONTA NÃO FOI PARAMETRIZADA."));
-               }});
+            if (Vazio(l.texto("BALCO_TCE")))
+              Falha(g, 8, QStringLiteral("BALCO: ") + l.texto("BALCO") + QLatin1Char('-') + l.texto("DESCRICAO"),
+                    QStringLiteral("PARAMETRIZE PELO MENU RELACIONAMENTOS > EXTRA ORÇAMENTARIA"), kCampoVazio,
+                    QStringLiteral("A CONTA NÃO FOI PARAMETRIZADA."));
+          }});
 }
 
 // --- UG 108 -----------------------------------------------------------------

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "core/funcoes.h"
 #include "core/BaseDados.h"
 #include "generation/funcoes_tce.h"
 #include "generation/uDM_GerarArquivos.h"
@@ -71,8 +70,10 @@ Registro &Registro::codigo(const QString &valor, int largura) {
   AcrescentaCampoCodigo(separador().linha_, valor, largura);
   return *this;
 }
-Registro &Registro::digitos(const QString &valor, int largura) { return campo(CampoTexto(SoNumeros(valor), largura)); }
-Registro &Registro::codigoDigitos(const QString &valor, int largura) { return codigo(SoNumeros(valor), largura); }
+Registro &Registro::digitos(const QString &valor, int largura) {
+  return campo(CampoTexto(SomenteDigitos(valor), largura));
+}
+Registro &Registro::codigoDigitos(const QString &valor, int largura) { return codigo(SomenteDigitos(valor), largura); }
 Registro &Registro::valor(double valor, int decimais) {
   AcrescentaValor(separador().linha_, valor, decimais);
   return *this;

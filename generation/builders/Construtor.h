@@ -74,8 +74,8 @@ class Registro {
 
   Registro &texto(const QString &valor, int largura);          // CampoTexto
   Registro &codigo(const QString &valor, int largura);         // ZerosEsquerdaLimpo, then CampoTexto
-  Registro &digitos(const QString &valor, int largura);        // SoNumeros, then CampoTexto
-  Registro &codigoDigitos(const QString &valor, int largura);  // SoNumeros, then codigo
+  Registro &digitos(const QString &valor, int largura);        // SomenteDigitos, then CampoTexto
+  Registro &codigoDigitos(const QString &valor, int largura);  // SomenteDigitos, then codigo
   Registro &valor(double valor, int decimais = 2);             // FormataValor, unquoted
   Registro &data(const QVariant &valor);                       // DataAAAAMMDD, "0" for no date
   Registro &plano(const QString &valor);                       // as it stands, unquoted

@@ -37,8 +37,8 @@ CredorEmpenho CredorDoEmpenho(const QString &tipoEmp, const QString &tipoEmpresa
   const QString tipo = tipoEmp.trimmed();
   if (tipo == QLatin1String("F")) return {QStringLiteral("6"), QString(11, QLatin1Char('6'))};
   if (tipo == QLatin1String("D")) return {QStringLiteral("7"), QString(11, QLatin1Char('7'))};
-  const QString documento = SoNumeros(insmf);
-  QString especie = SoNumeros(tipoEmpresa);
+  const QString documento = SomenteDigitos(insmf);
+  QString especie = SomenteDigitos(tipoEmpresa);
   if (especie.isEmpty()) especie = documento.size() == 11 ? QStringLiteral("2") : QStringLiteral("1");
   return {especie, documento};
 }
@@ -65,7 +65,7 @@ QString DocumentoDoCheque(const QString &cheque, const QString &alternativa) {
 }
 
 QString NumeroSemZeros(const QString &texto) {
-  const QString digitos = SoNumeros(texto);
+  const QString digitos = SomenteDigitos(texto);
   qsizetype i = 0;
   while (i < digitos.size() && digitos[i] == QLatin1Char('0')) ++i;
   return i == digitos.size() ? QStringLiteral("0") : digitos.mid(i);
@@ -229,8 +229,8 @@ ORDER BY 1, 2, 5, 7, 3, 4, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 
          const bool eletronica = l.texto("TIPONF").contains(QLatin1Char('1'));
          const QString modelo = eletronica ? QStringLiteral("1") : QStringLiteral("2");
          const QString autorizacao = eletronica ? NumeroSemZeros(l.texto("NFE_AUTORIZACAO")) : QStringLiteral("0");
-         const QString chave = eletronica ? SoNumeros(l.texto("CHAVE_NOTA")) : QStringLiteral("0");
-         const QString nota = SoNumeros(l.texto("NOTA"));
+         const QString chave = eletronica ? SomenteDigitos(l.texto("CHAVE_NOTA")) : QStringLiteral("0");
+         const QString nota = SomenteDigitos(l.texto("NOTA"));
          Registro r(g);
          r.codigo(l["ORGAO"], 2)
              .codigo(l["UNIDADE"], 2)
@@ -245,7 +245,7 @@ ORDER BY 1, 2, 5, 7, 3, 4, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 
              .vazio()
              .texto(nota, 255)
              .data(l["DTPAG"])
-             .plano(SoNumeros(l.texto("INEST")))
+             .plano(SomenteDigitos(l.texto("INEST")))
              .texto(l["UF"], 2)
              .data(l["EMISSAO"])
              .valor(l["VALOR"])

@@ -5,7 +5,6 @@
 // A payment's document number is its cheque with the check digit, or the
 // entry or split number when it has no cheque; zero-padded to 20.
 #include "generation/ContaTCE.h"
-#include "core/funcoes.h"
 #include "generation/builders/Construtor.h"
 #include "generation/builders/DCD.h"
 #include "generation/builders/Vocabulario.h"
@@ -19,8 +18,8 @@ namespace {
 // else its account code), converted with the year of a remaining payable
 // and reduced to 9 digits.
 QString ContaExtraTCE(Linha &l) {
-  return ZerosEsquerdaLimpo(9,
-                            SoNumeros(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), l.texto("ANO_RESTO"))));
+  return ZerosEsquerdaLimpo(
+      9, SomenteDigitos(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), l.texto("ANO_RESTO"))));
 }
 
 // --- EF 607 ---------------------------------------------------------------------
@@ -96,7 +95,9 @@ void XD614(TDM_GerarArquivos &g) {
   // discounts apart until they are summed. A split without cheque column is
   // a paid one. The splits of one order are few and sorted ("+ 0"): read in
   // the order of the split key, the first of them would be sought past every
-  // split before it.
+  // split before it. Only dotations that are an extra-budget account (EXTRA
+  // numbered as the dotation) count; a condition, not a join, so accounts of
+  // that number in several entities never multiply the sums.
   const QString sql = Sql(g, R"(
 WITH RECURSIVE PAGAMENTO AS (
 SELECT DISTINCT COALESCE(Z.CODAUDESP, Z.EMPRESA) AS ORGAO, B.ORGAO AS UNIDADE, A.NEMPG, Z.CODIGO_ORG, Z.EMPRESA,
@@ -110,6 +111,7 @@ INNER JOIN DESDIS B ON B.FICHA = A.FICHA
 INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA
 INNER JOIN DESFOR F ON F.CODIF = A.CODIF
 WHERE (B.EXTRA = 'S') AND Z.EMPRESA IN ({ENTIDADES}) AND {PERIODO:R.DTLAN}
+  AND EXISTS (SELECT 1 FROM EXTRA X WHERE X.EXTRA = B.FICHA)
   AND (UPPER(COALESCE(R.CHEQN, '')) <> 'DESCONTO')
 UNION ALL
 SELECT DISTINCT COALESCE(Z.CODAUDESP, Z.EMPRESA), B.ORGAO, A.NEMPG, Z.CODIGO_ORG, Z.EMPRESA,
@@ -129,6 +131,7 @@ INNER JOIN DESDIS B ON B.FICHA = A.FICHA
 INNER JOIN TABEMPRESA Z ON Z.EMPRESA = B.EMPRESA
 INNER JOIN DESFOR F ON F.CODIF = A.CODIF
 WHERE (B.EXTRA = 'S') AND Z.EMPRESA IN ({ENTIDADES}) AND {PERIODO:R.DTLAN}
+  AND EXISTS (SELECT 1 FROM EXTRA X WHERE X.EXTRA = B.FICHA)
   AND (UPPER(COALESCE(R.CHEQN, '')) = 'DESCONTO'))
 SELECT ORGAO, UNIDADE, COD_TCE, ID, NEMPG, CODIGO_ORG, EMPRESA, BANCO, AGENCIA, CONTAC, CHEQN, ANO, MES, DTLAN,
        BALCO_CONTA, NOME, ANO_RESTO, SUM(DESCO) AS DESCO, SUM(VALOR) AS VALOR
@@ -150,8 +153,8 @@ ORDER BY 1, 2, 14, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 17)");
                         .codigo(l["UNIDADE"], 2)
                         .plano(ContaExtraTCE(l))
                         .codigo(caixa ? QStringLiteral("9999") : l.texto("BANCO"), 4)
-                        .codigo(caixa ? QStringLiteral("999999") : SoNumeros(l.texto("AGENCIA")), 6)
-                        .codigo(caixa ? QStringLiteral("9999999999") : SoNumeros(l.texto("CONTAC")), 10)
+                        .codigo(caixa ? QStringLiteral("999999") : SomenteDigitos(l.texto("AGENCIA")), 6)
+                        .codigo(caixa ? QStringLiteral("9999999999") : SomenteDigitos(l.texto("CONTAC")), 10)
                         .codigo(DocumentoDoCheque(cheque, l.texto("ID")), 20)
                         .plano(AnoMes(l))
                         .texto(l["ID"], 8)

@@ -169,7 +169,7 @@ ORDER BY 1, 2, 5, 6, 3, 4, 7, 8, 9, 10, 11, 12, 13)");
                         .codigoDigitos(l["NEMPG"], 8)
                         .codigo(l["NUMSUB"], 3)
                         .digitos(l["ORDPG"], 8)
-                        .plano(SoNumeros(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), QString())))
+                        .plano(SomenteDigitos(ConverteConta(l.texto("COD_TCE"), QStringLiteral("QZ"), QString())))
                         .plano(AnoMes(l))
                         .valor(l["VALOR"])
                         .texto(QStringLiteral("E"), 1)

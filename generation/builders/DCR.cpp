@@ -18,7 +18,7 @@ const QString kDiversos = QStringLiteral("DIVERSOS CONTRIBUINTES");
 
 // The court code of an extra-budget account: nine digits, unquoted.
 QString ContaExtra(const QString &codTce) {
-  return ZerosSemPontos(SoNumeros(ConverteConta(codTce, QStringLiteral("QZ"), QString())), 9);
+  return ZerosSemPontos(SomenteDigitos(ConverteConta(codTce, QStringLiteral("QZ"), QString())), 9);
 }
 
 // How a receipt was paid into the account, prepared before its line.
@@ -236,8 +236,9 @@ void TX403(TDM_GerarArquivos &g) {
 // --- AX 404 -----------------------------------------------------------------
 
 void AX404(TDM_GerarArquivos &g) {
-  // Only records tied to an extra-budget account of their entity; the test
-  // is a condition, not a join, so an account never multiplies the sums.
+  // Only records that are an extra-budget account (EXTRA numbered as the
+  // record); the test is a condition, not a join, so accounts of that number
+  // in several entities never multiply the sums.
   const QString sql = Sql(g, R"(
     SELECT R.ORGAOREC AS ORGAO, R.UNIDADEREC AS UNIDADE, E.EMPRESA, R.BALCO_TCE AS COD_TCE, R.BALCO, A.NLANC,
            A.DTLAN, A.HISTO, A.DTREC, A.FICHA, COALESCE(SUM(A.VAREC) * -1, 0) AS VAREC
@@ -246,7 +247,7 @@ void AX404(TDM_GerarArquivos &g) {
     INNER JOIN TABEMPRESA E ON E.EMPRESA = R.EMPRESA
     INNER JOIN DESCON C ON C.CONTA = A.CONTA
     WHERE (R.EXTRA = 'S') AND {PERIODO:A.DTLAN} AND E.EMPRESA IN ({ENTIDADES}) AND (A.VAREC < 0)
-      AND EXISTS (SELECT 1 FROM EXTRA X WHERE X.EMPRESA = R.EMPRESA AND X.EXTRA = R.FICHA_EXTRA)
+      AND EXISTS (SELECT 1 FROM EXTRA X WHERE X.EXTRA = R.FICHA)
     GROUP BY 1, 2, 3, 4, 5, 6, 7, 8, 9, 10
     ORDER BY 1, 2, 4, 6, 7, 10)");
 

@@ -7,7 +7,6 @@
 // is DataDOC (year and month), except where said. SQL is spliced only from
 // the run's own values: the entity numbers, the period literals and the
 // municipality code reduced to a number.
-#include "core/funcoes.h"
 #include "core/BaseDados.h"
 #include "generation/builders/Construtor.h"
 #include "generation/builders/Grupos.h"
@@ -381,7 +380,7 @@ void CT513(TDM_GerarArquivos &g) {
                         .codigoDigitos(g.VarCPF, 11)
                         .digitos(l["CONTRATONUM"], 15)
                         .data(l["DTASSI"])
-                        .texto(SoNumeros(documento).size() == 14 ? QStringLiteral("1") : QStringLiteral("2"), 1)
+                        .texto(SomenteDigitos(documento).size() == 14 ? QStringLiteral("1") : QStringLiteral("2"), 1)
                         .digitos(documento, 25)
                         .texto(l["NOME"], 60)
                         .texto(l["ENDER"], 255)

@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "core/funcoes.h"
 #include "core/BaseDados.h"
 #include "generation/builders/Construtor.h"
 #include "generation/funcoes_tce.h"
@@ -104,6 +103,6 @@ void FaltaUnidade(TDM_GerarArquivos &g, int seq, const QString &solucao) {
   Falha(g, seq, kIdUnidade, solucao, kCampoVazio, kErroUnidade);
 }
 
-QString CodigoReceita(const QString &codre) { return SoNumeros(codre) + QStringLiteral("000"); }
+QString CodigoReceita(const QString &codre) { return SomenteDigitos(codre) + QStringLiteral("000"); }
 
 QString DetalheDaFonte(const QString &fonte) { return fonte.mid(4, 4); }

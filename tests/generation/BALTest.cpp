@@ -2,6 +2,8 @@
 // rows and the exact lines they give.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "platform/data/ClientDataSet.h"
 #include "tests/generation/Geracao.h"
 #include "tests/support/Printers.h"
@@ -307,6 +309,94 @@ TEST(BAL, BalancetesContabeisDeMarco) {
             Linhas({R"("308","123",202200,12,"522110000000000","01","02","04","122","0002","2","001","0001",)"
                     R"("33903900","1","500000000",202203,"D",70.00,0.00,20.00,"D",50.00,"0","0000")"}));
   EXPECT_TRUE(g.erros().isEmpty());
+}
+
+// The lines of a court file, without their CR LF.
+QStringList linhasDe(const QByteArray &arquivo) {
+  return QString::fromLatin1(arquivo).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+// A key part the record leaves NULL beside a record whose part is an empty
+// text (0 for a number), each record on an account of its own case: the two
+// are two lines, each with the amounts of its own entries.
+TEST(BAL, BalancetesContabeisComParteDaChaveNula) {
+  struct Caso {
+    const char *coluna;
+    const char *vazio;   // the value of the record beside the NULL one
+    const char *campos;  // the key's fields of both lines as written
+  };
+  const QString receita = QStringLiteral(
+      "INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, CODLOREC, FONGRUPO, FONCODIGO, FONRO) "
+      "VALUES (%1, 1, 'N', '1.1.1.8.01.1.1.99', 'U1', '1', 1, '1500123400')");
+  const QString dotacao = QStringLiteral(
+      "INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA, CODLO, FUNCAO, SUBFUNCAO, PROGRAMA, "
+      "PROJATIV, ACAO, CATEC, FONGRUPO, FONCODIGO, FONRO) VALUES (%1, 1, '01', '02', '01', 'N', 'U1', '04', '122', "
+      "'0002', '2001', '0001', '3.3.90.39.00.99', '1', 1, '1500000000')");
+  const Caso receitas[] = {
+      {"CODRE", "''", R"("000000000000000","1","500123400")"},
+      {"FONGRUPO", "''", R"("111801119900000","1","500123400")"},
+      {"FONCODIGO", "0", R"("111801119900000","1","500123400")"},
+  };
+  const Caso despesas[] = {
+      {"ORGAO", "''", R"("01","00","04","122","0002","2","001","0001","33903900")"},
+      {"FUNCAO", "''", R"("01","02","00","122","0002","2","001","0001","33903900")"},
+      {"SUBFUNCAO", "''", R"("01","02","04","000","0002","2","001","0001","33903900")"},
+      {"PROGRAMA", "''", R"("01","02","04","122","0000","2","001","0001","33903900")"},
+      {"PROJATIV", "''", R"("01","02","04","122","0002","0","000","0001","33903900")"},
+      {"ACAO", "''", R"("01","02","04","122","0002","2","001","0000","33903900")"},
+      {"CATEC", "''", R"("01","02","04","122","0002","2","001","0001","00000000")"},
+      {"FONGRUPO", "''", R"("01","02","04","122","0002","2","001","0001","33903900")"},
+      {"FONCODIGO", "0", R"("01","02","04","122","0002","2","001","0001","33903900")"},
+  };
+  QStringList fixture{
+      QStringLiteral("INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE) "
+                     "VALUES ('01', '02', '01', 'GABINETE', 'U1', '0012')"),
+  };
+  // Case n (from 10): account "62110" (revenue) or "52211" (expenditure)
+  // followed by n on four digits, the NULL record n0 and the other n1, with
+  // March entries of 490.00 and 10.00 (credits) or 750.00 and 30.00 (debits).
+  int n = 10;
+  const auto par = [&](const QString &insert, const char *tabela, const Caso &c, const QString &conta,
+                       const char *ficha, const std::array<const char *, 2> &montantes) {
+    for (int i = 0; i < 2; ++i) {
+      const int numero = n * 10 + i;
+      fixture << insert.arg(numero)
+              << QStringLiteral("UPDATE %1 SET %2 = %3 WHERE FICHA = %4")
+                     .arg(QString::fromLatin1(tabela), QString::fromLatin1(c.coluna),
+                          QString::fromLatin1(i == 0 ? "NULL" : c.vazio))
+                     .arg(numero)
+              << QStringLiteral(
+                     "INSERT INTO CONDIA_TCE (DATAE, BALCO, DEBIT, CREDI, %1) "
+                     "VALUES ('2022-03-10', '%2', %3, %4)")
+                     .arg(QString::fromLatin1(ficha), conta, QString::fromLatin1(montantes[i]))
+                     .arg(numero);
+    }
+    ++n;
+  };
+  QStringList be, ba;
+  for (const Caso &c : receitas) {
+    const QString conta = QStringLiteral("62110%1").arg(n, 4, 10, QLatin1Char('0'));
+    par(receita, "RECDIS", c, conta, "FICHA_REC", {"0, 490", "0, 10"});
+    for (const char *valor : {"490.00", "10.00"})
+      be << QStringLiteral(R"("307","123",202200,,"%1",%2,202203,"D",0.00,0.00,%3,"C",%3,"1234")")
+                .arg(conta + QStringLiteral("000000"), QString::fromLatin1(c.campos), QString::fromLatin1(valor));
+  }
+  for (const Caso &c : despesas) {
+    const QString conta = QStringLiteral("52211%1").arg(n, 4, 10, QLatin1Char('0'));
+    par(dotacao, "DESDIS", c, conta, "FICHA_DES", {"750, 0", "30, 0"});
+    for (const char *valor : {"750.00", "30.00"})
+      ba << QStringLiteral(R"("308","123",202200,,"%1",%2,"1","500000000",202203,"D",0.00,%3,0.00,"D",%3,)"
+                           R"("0","0000")")
+                .arg(conta + QStringLiteral("000000"), QString::fromLatin1(c.campos), QString::fromLatin1(valor));
+  }
+
+  Geracao g(comBase(fixture));
+  g.escolhe(PR, QStringLiteral("1"), M, kMarco);
+  g.soArquivos({});
+  g.grupos({GrupoTCE::BAL});
+  EXPECT_FALSE(g.gera());
+  EXPECT_EQ(linhasDe(g.arquivo(307)), be);
+  EXPECT_EQ(linhasDe(g.arquivo(308)), ba);
 }
 
 // The demo municipality's March: every balance file, with the fault left on

@@ -561,6 +561,16 @@ TEST(DCD, DespesasExtraOrcamentariasEEstornos) {
       // A remaining payable of 2019 without court code of its own.
       "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, ORGAO, FICHA_EXTRA, BALCO, CODLO) "
       "VALUES (21, 1, 'S', '02', 5, '321100000', 'U1')",
+      // The extra-budget dotations are accounts of EXTRA under their own
+      // number, 20 in two entities; 22 is none, though it names one.
+      "INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) VALUES (1, 20, '218810104', '218810104', "
+      "'IRRF')",
+      "INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) VALUES (2, 20, '218810104', '218810104', "
+      "'IRRF DA CÂMARA')",
+      "INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, DESCRICAO) VALUES (1, 21, '321100000', 'RESTOS A PAGAR')",
+      "INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, ORGAO, FICHA_EXTRA, BALCO, BALCO_TCE, CODLO) "
+      "VALUES (22, 1, 'S', '02', 20, '218810108', '218810108', 'U1')",
+      "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF) VALUES (403, 22, 53, '2022-03-03', 77, 1)",
       "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF) VALUES (400, 20, 50, '2022-03-01', 1000, 1)",
       "INSERT INTO DESPES (PKEMP, FICHA, NEMPG, DATAE, VADEM, CODIF, ANO_RESTO) "
       "VALUES (401, 21, 51, '2022-03-02', 320, 1, 2019)",
@@ -575,6 +585,7 @@ TEST(DCD, DespesasExtraOrcamentariasEEstornos) {
       QString::fromLatin1(rateio) + "(14, 401, 2, 51, 'OP-12', '1', 'CX1', '0', '2022-03-12', 20)",
       QString::fromLatin1(rateio) + "(15, 402, 1, 52, 'OP-13', '1', 'C1', '98765', '2022-03-31', -80)",
       QString::fromLatin1(rateio) + "(16, 400, 2, 50, 'OP-14', '1', 'C1', '5', '2022-04-01', 1)",
+      QString::fromLatin1(rateio) + "(17, 403, 1, 53, 'OP-15', '1', 'C1', '777', '2022-03-20', 77)",
   }));
   g.soArquivos({614, 615});
   g.escolhe(PR, QStringLiteral("1"), X, 3);

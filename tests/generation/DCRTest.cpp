@@ -26,19 +26,20 @@ QStringList comReceitas(const QStringList &linhas) {
       QStringLiteral("INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO) VALUES (3, 'FUNDO DE SAÚDE', 3)"),
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, CODRE, FONGRUPO, FONRO, ORGAOREC, UNIDADEREC) "
                      "VALUES (1601, 1, 'N', '1.1.1.2.04', '1', '1001234567', '02', '01')"),
+      // The extra-budget records are accounts of EXTRA under their own number.
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, BALCO_TCE, ORGAOREC, UNIDADEREC) "
-                     "VALUES (1602, 1, 'S', 1, '218810104', '218810104', '02', '01')"),
+                     "VALUES (1602, 1, 'S', 1602, '218810104', '218810104', '02', '01')"),
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, BALCO_TCE, ORGAOREC, UNIDADEREC) "
-                     "VALUES (1603, 1, 'S', 2, '323710100', '323710100', '02', '01')"),
-      // An extra-budget record tied to no account of its entity.
+                     "VALUES (1603, 1, 'S', 1603, '323710100', '323710100', '02', '01')"),
+      // An extra-budget record that is no account, though it names one.
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, BALCO_TCE, ORGAOREC, UNIDADEREC) "
-                     "VALUES (1604, 1, 'S', 9, '218810108', '218810108', '02', '01')"),
-      QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO, SALDO_INICIAL) VALUES (1, 1, "
+                     "VALUES (1604, 1, 'S', 1602, '218810108', '218810108', '02', '01')"),
+      QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO, SALDO_INICIAL) VALUES (1, 1602, "
                      "'218810104', '218810104', 'IRRF', 0)"),
-      QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO, SALDO_INICIAL) VALUES (1, 2, "
+      QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO, SALDO_INICIAL) VALUES (1, 1603, "
                      "'323710100', '323710100', 'DUODÉCIMO', 0)"),
       // Another entity's account with the same number.
-      QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO, SALDO_INICIAL) VALUES (2, 1, "
+      QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO, SALDO_INICIAL) VALUES (2, 1602, "
                      "'218810104', '218810104', 'IRRF DA CÂMARA', 0)"),
       QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO, ORGAOCC) "
                      "VALUES ('1601', 1, '001', ' 1234-5 ', '12345-6', '111110201', '02')"),
@@ -221,7 +222,9 @@ TEST(DCR, AnulacoesEReceitasExtraOrcamentarias) {
       receita(1602, 205, "1601", "NULL", "1605", "4", "Ret."),
       // A "3237" account: never a receipt of this file, but annulled in AX.
       receita(1603, 206, "1601", "NULL", "1601", "70"),
-      // Extra-budget annulments; the one of a record without account is left out.
+      // Extra-budget annulments: once each, though two entities have an
+      // account numbered 1602; the one of the record that is no account is
+      // left out.
       receita(1602, 207, "1601", "NULL", "1601", "-15", "Estorno de retenção"),
       receita(1603, 208, "1601", "NULL", "1601", "-5", "Estorno"),
       receita(1604, 209, "1601", "NULL", "1601", "-6", "Estorno de retenção"),

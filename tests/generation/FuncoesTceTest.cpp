@@ -120,6 +120,16 @@ TEST(CampoCodigo, IsTheCodeOfTheRecordTablesAndAppendsInPlace) {
   EXPECT_EQ(linha, u"\"101\",\"JOAO D A\",\"05\",\"   \""_s);
 }
 
+TEST(SomenteDigitos, KeepsOnlyAsciiDigits) {
+  Confere({
+      {SomenteDigitos(u"123.456.789-09"_s), u"12345678909"_s},
+      {SomenteDigitos(u"12.345.678/0001-95"_s), u"12345678000195"_s},
+      {SomenteDigitos(u"abc"_s), QString()},
+      {SomenteDigitos(QString()), QString()},
+      {SomenteDigitos(u"1٢3４"_s), u"13"_s},  // other scripts' digits are not digits of the layout
+  });
+}
+
 TEST(FormataValor, FixedWithPointAndNoGrouping) {
   Confere({
       {FormataValor(1234.5, 2), u"1234.50"_s},

@@ -270,6 +270,66 @@ TEST_F(ExecucaoSemGestores, ErrosAbremALogComAGradeDeErros) {
   EXPECT_GT(QFileInfo(modulo().PdfDestino).size(), 0);
 }
 
+// A builder of the listed file `codigo` that logs `erros` faults and writes
+// no line.
+std::function<void(TDM_GerarArquivos &)> comErros(int codigo, int erros) {
+  return [codigo, erros](TDM_GerarArquivos &m) {
+    if (!m.PodeGerar(codigo)) return;
+    for (int i = 0; i < erros; ++i)
+      m.RegistraErro(4, QStringLiteral("CÓDIGO DO ORGÃO"), QStringLiteral("INFORME NO MENU CADASTROS"),
+                     QStringLiteral("CAMPO VAZIO"), QStringLiteral("O CÓDIGO DO ORGÃO PRECISA SER PARAMETRIZADO"));
+    m.STATUS_TXT = QStringLiteral("0");
+    m.FechaArquivo();
+  };
+}
+
+// Several deliveries in one sitting: a refused run leaves nothing of the one
+// before it to print, and the next run shows its whole log whatever filter
+// the user picked in the last one.
+TEST_F(Execucao, RodadaRecusadaNaoDeixaNadaDaAnteriorParaImprimir) {
+  TfrmGeraArquivoTXT &j = preparaJaneiro();
+  j.CheckConsolidar->setChecked(false);
+  modulo().Construtores[101] = [](TDM_GerarArquivos &m) { gestores(m); };
+  modulo().Construtores[103] = comErros(103, 1);
+  j.btnGeraArq->click();
+  ASSERT_TRUE(j.btnEtiqueta->isEnabled());
+  ASSERT_TRUE(j.btnOficio->isEnabled());
+  ASSERT_EQ(modulo().cdsEtiqueta->RecordCount(), 1);
+  // The user looks at the errors of OR 103 only.
+  escolhe(j.ComboFiltroErro, QStringLiteral("Erros"));
+  escolhe(j.ComboXML, j.ComboXML->itemText(1));
+  ASSERT_TRUE(j.ComboXML->currentText().startsWith(QStringLiteral("103 - ")));
+  ASSERT_EQ(j.DBGrid1->model()->rowCount(), 1);
+
+  // The council chosen with the town hall's entity: refused at the entity.
+  escolhe(j.ComboResponsavel, QStringLiteral("CA - Câmara Municipal"));
+  dialogos.pedidos.clear();
+  j.btnGeraArq->click();
+  ASSERT_EQ(dialogos.textos(), QStringList{QStringLiteral("A Entidade Selecionada não é do Tipo \"CÂMARA\" como "
+                                                          "especificado.\r\nCorrija antes de Continuar!")});
+  EXPECT_FALSE(j.btnEtiqueta->isEnabled()) << "the last run's label";
+  EXPECT_FALSE(j.btnOficio->isEnabled()) << "an empty letter";
+  EXPECT_TRUE(j.btnGeraArq->isEnabled());
+
+  // The council's own run, whose faults are all in GE 101: every one shown.
+  j.edEmpresa->setText(QStringLiteral("2"));
+  modulo().Construtores[101] = comErros(101, 3);
+  modulo().Construtores.erase(103);
+  dialogos.pedidos.clear();
+  j.btnGeraArq->click();
+  EXPECT_EQ(dialogos.textos(),
+            QStringList{QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
+  EXPECT_EQ(j.LabContaErros->text(), QStringLiteral("3 Erros Encontrados."));
+  EXPECT_EQ(j.DBGrid1->model()->rowCount(), 3);
+  EXPECT_EQ(j.ComboFiltroErro->currentText(), QStringLiteral("Erros e Advertências"));
+  EXPECT_EQ(j.ComboXML->currentText(), QStringLiteral("TODOS"));
+  // The files the filter offers are those of every run of the window.
+  EXPECT_EQ(j.ComboXML->count(), 3);
+  EXPECT_EQ(modulo().CdsLOG->RecordCount(), 3) << "what \"Imprimir Erros\" prints";
+  EXPECT_TRUE(j.btnEtiqueta->isEnabled());
+  EXPECT_FALSE(j.btnOficio->isEnabled()) << "no file of this run has a cover-letter row";
+}
+
 TEST_F(Execucao, DuranteARodadaSoCancelarAge) {
   TfrmGeraArquivoTXT &j = preparaJaneiro();
   struct Visto {

@@ -26,8 +26,10 @@ QStringList fixture(const Texto &t) {
                      "VALUES (10, 1, '01', %1, '01', 'N', %2, %3, %4, %5, %6, '1', '1500000001', 'U1')")
           .arg(t(3), t(2), t(3), t(4), t(4), t(4)),
       QStringLiteral("INSERT INTO DESDIS (FICHA, EMPRESA, EXTRA, ORGAO, FICHA_EXTRA, BALCO, BALCO_TCE, CODLO) "
-                     "VALUES (20, 1, 'S', %1, 1, '218810104', '218810104', 'U1')")
+                     "VALUES (20, 1, 'S', %1, 20, '218810104', '218810104', 'U1')")
           .arg(t(3)),
+      QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO) "
+                     "VALUES (1, 20, '218810104', '218810104', 'IRRF')"),
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO_TCE) "
                      "VALUES (301, 1, 'S', 1, '218810104')"),
       QStringLiteral("INSERT INTO DESFOR (CODIF, NOME, TIPO_EMPRESA, INSMF, INEST, ENDER, TELEF, CEP, CEPCI, UF) "

@@ -24,10 +24,10 @@ QStringList fixture(const Texto &t) {
                      "VALUES (301, 1, 'N', '1112.04.31.01.02.03', '1', '1001', %1, %2)")
           .arg(t(3), t(3)),
       QStringLiteral("INSERT INTO RECDIS (FICHA, EMPRESA, EXTRA, FICHA_EXTRA, BALCO, BALCO_TCE, ORGAOREC, UNIDADEREC) "
-                     "VALUES (302, 1, 'S', 1, '218810104', '218810104', %1, %2)")
+                     "VALUES (302, 1, 'S', 302, '218810104', '218810104', %1, %2)")
           .arg(t(3), t(3)),
       QStringLiteral("INSERT INTO EXTRA (EMPRESA, EXTRA, BALCO, BALCO_TCE, DESCRICAO, SALDO_INICIAL) "
-                     "VALUES (1, 1, '218810104', '218810104', 'IRRF', 0)"),
+                     "VALUES (1, 302, '218810104', '218810104', 'IRRF', 0)"),
       QStringLiteral("INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC, BALCO, ORGAOCC) "
                      "VALUES ('C1', 1, %1, %2, %3, '111110201', %4)")
           .arg(t(3), t(8), t(15), t(3)),
