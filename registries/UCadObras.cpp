@@ -12,7 +12,6 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "components/EditTextoLigado.h"
@@ -379,10 +378,10 @@ void TFrmCadObras::keyPressEvent(QKeyEvent *e) {
 }
 
 bool TFrmCadObras::eventFilter(QObject *objeto, QEvent *evento) {
+  // At once, so that a click on "&Ok" saves the organ found, not the text typed.
   if (objeto == edOrgao && evento->type() == QEvent::FocusOut) {
     const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
-    if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason)
-      QTimer::singleShot(0, this, &TFrmCadObras::edOrgaoExit);
+    if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) edOrgaoExit();
   }
   return QDialog::eventFilter(objeto, evento);
 }

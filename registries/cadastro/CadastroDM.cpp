@@ -328,9 +328,9 @@ void TDM_Cadastro::Preenche(const std::vector<vorda::cad::Copia> &copias, const 
   }
 }
 
-bool TDM_Cadastro::ValidaSaida(const QString &controle, const QString &texto) {
+vorda::cad::Saida TDM_Cadastro::ValidaSaida(const QString &controle, const QString &texto) {
   const Controle *c = descricao_.controle(controle);
-  if (!c || !c->saida) return true;
+  if (!c || !c->saida) return vorda::cad::Saida::Aceita;
   const vorda::cad::ChecagemSaida &s = *c->saida;
   QVariant r;
   const auto rotulo = [&](const QString &t) {
@@ -342,17 +342,17 @@ bool TDM_Cadastro::ValidaSaida(const QString &controle, const QString &texto) {
       Parametros(s.parametros.isEmpty() ? QStringList{controle} : s.parametros, controle, texto, &vazio);
   if (vazio) {
     rotulo(QString());
-    if (s.mensagemVazio.isEmpty()) return true;
+    if (s.mensagemVazio.isEmpty()) return vorda::cad::Saida::Aceita;
     MostraMensagem(s.mensagemVazio, mtWarning);
-    return true;
+    return vorda::cad::Saida::Avisada;
   }
   const std::optional<vorda::cad::LinhaConsulta> linha = parametros ? Consulta(s.sql, *parametros) : std::nullopt;
   rotulo(linha && s.textoRotulo ? s.textoRotulo(*linha) : QString());
   Preenche(s.copias, linha ? &*linha : nullptr);
-  if (linha) return true;
+  if (linha) return vorda::cad::Saida::Aceita;
   if (s.limpaCampo && EmEdicao()) cds_->FieldByName(c->campo)->Clear();
   if (!s.mensagem.isEmpty()) MostraMensagem(s.mensagem, mtWarning);
-  return false;
+  return vorda::cad::Saida::Recusada;
 }
 
 std::optional<vorda::cad::LinhaConsulta> TDM_Cadastro::Consulta(const QString &sql, const QVariantList &parametros) {

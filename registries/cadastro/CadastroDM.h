@@ -25,6 +25,13 @@ class ClientDataSet;
 }
 class QWidget;
 
+namespace vorda::cad {
+// What a code checked on leaving its edit came to: accepted (found, or left
+// blank); accepted with a message (a blank the description warns about);
+// refused (not found).
+enum class Saida { Aceita, Avisada, Recusada };
+}  // namespace vorda::cad
+
 class TDM_Cadastro : public QObject {
   Q_OBJECT
  public:
@@ -50,10 +57,9 @@ class TDM_Cadastro : public QObject {
   // Browse mode: false (the window closes). Edit mode: discards the record
   // being edited and every pending change, back to "Fechar"; true.
   bool Cancelar();
-  // The code typed into `controle` on leaving it (see ChecagemSaida): true
-  // when blank or found; fills or empties its label and fields, and shows
-  // its messages.
-  bool ValidaSaida(const QString &controle, const QString &texto);
+  // The code typed into `controle` on leaving it (see ChecagemSaida); fills
+  // or empties its label and fields, and shows its messages.
+  vorda::cad::Saida ValidaSaida(const QString &controle, const QString &texto);
   // The confirm checks that also run on leaving `controle`, unless the user
   // went to their own control (`destino`); false after the first failure's
   // message.

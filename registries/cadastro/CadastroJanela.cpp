@@ -140,6 +140,7 @@ void TFrmCadastro::BtnAlterarClick() {
 void TFrmCadastro::BtnExcluirClick() { modulo_->Excluir(); }
 
 void TFrmCadastro::BtnConfirmaClick() {
+  if (!painel_->ConcluiSaida()) return;
   if (modulo_->Confirmar()) ModoEdicao(false);
 }
 
@@ -152,6 +153,6 @@ void TFrmCadastro::DBGrid1DblClick() {
   if (BtnAlterar->isEnabled()) BtnAlterarClick();
 }
 
-void TFrmCadastro::ControleExit(const QString &controle) { painel_->ControleExit(controle); }
+bool TFrmCadastro::ControleExit(const QString &controle) { return painel_->ControleExit(controle); }
 
 void TFrmCadastro::PesquisaClick(const QString &botao) { painel_->PesquisaClick(botao); }

@@ -64,7 +64,7 @@ class TFrmCadastro : public QDialog {
   void BtnFecharClick();
   void DBGrid1DblClick();
   // Exit handler of an edit with a check (see TCadastroPainel).
-  void ControleExit(const QString &controle);
+  bool ControleExit(const QString &controle);
   // Click handler of a lookup button (see TCadastroPainel).
   void PesquisaClick(const QString &botao);
 

@@ -137,7 +137,7 @@ void TFrmCadastroLista::ModoEdicao(bool edicao) {
 
 void TFrmCadastroLista::AdicionaBotaoTopo(TRzBitBtn *botao) { topo_->insertWidget(topo_->count() - 1, botao); }
 
-void TFrmCadastroLista::ControleExit(const QString &controle) { painel_->ControleExit(controle); }
+bool TFrmCadastroLista::ControleExit(const QString &controle) { return painel_->ControleExit(controle); }
 
 void TFrmCadastroLista::closeEvent(QCloseEvent *e) {
   modulo_->Descarta();
@@ -173,6 +173,7 @@ void TFrmCadastroLista::BitAlterarClick() {
 void TFrmCadastroLista::BitExcluirClick() { modulo_->Excluir(); }
 
 void TFrmCadastroLista::BitOkClick() {
+  if (!painel_->ConcluiSaida()) return;
   // A refused delete leaves nothing in edit: the window stays browsing.
   if (modulo_->Gravar() || !modulo_->EmEdicao()) ModoEdicao(false);
 }

@@ -67,7 +67,7 @@ class TFrmCadastroLista : public QDialog {
   void GridListaDblClick();
   void PGChange(int pagina);
   // The exit handler of the panel's checked edits (see TCadastroPainel).
-  void ControleExit(const QString &controle);
+  bool ControleExit(const QString &controle);
 
  protected:
   // Browse or edit mode, through HabilitaEdicao / DesabilitaEdicao.

@@ -1,5 +1,6 @@
 #include "registries/cadastro/CadastroPainel.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFrame>
@@ -8,9 +9,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTimer>
+#include <utility>
 
 #include "components/EditTextoLigado.h"
 #include "components/TEvDBDateEdit.h"
@@ -326,6 +328,7 @@ void TCadastroPainel::Registra(TTela &tela) const {
 }
 
 void TCadastroPainel::DefineEdicao(bool edicao) {
+  pendente_.clear();
   for (const vorda::cad::Controle &c : modulo_.Descricao().controles)
     if (c.tipo == TipoControle::Hora)
       if (QWidget *w = porNome_.value(c.nome)) w->setEnabled(edicao);
@@ -356,47 +359,83 @@ bool TCadastroPainel::eventFilter(QObject *objeto, QEvent *evento) {
     }
   } else if (evento->type() == QEvent::FocusOut) {
     const Qt::FocusReason motivo = static_cast<QFocusEvent *>(evento)->reason();
-    if (comSaida_.contains(w->objectName()) && motivo != Qt::ActiveWindowFocusReason &&
-        motivo != Qt::PopupFocusReason) {
-      const QString nome = w->objectName();
-      QPointer<TCadastroPainel> self(this);
-      // After the focus has settled on the next control.
-      QTimer::singleShot(0, this, [self, nome] {
-        if (self) self->ControleExit(nome);
-      });
+    const QString nome = ComSaida(w);
+    if (!nome.isEmpty() && !verificando_ && motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
+      // The focus has already moved: this is where the user went.
+      QWidget *destino = QApplication::focusWidget();
+      auto *botao = qobject_cast<QAbstractButton *>(destino);
+      if (botao && (motivo == Qt::MouseFocusReason || motivo == Qt::ShortcutFocusReason)) {
+        AdiaSaida(nome, botao);
+      } else {
+        ControleExit(nome, destino);
+        // Its lookup gave the control the focus back: it has not been left.
+        if (w->hasFocus()) return true;
+      }
     }
   }
   return QWidget::eventFilter(objeto, evento);
 }
 
-void TCadastroPainel::ControleExit(const QString &controle) {
+QString TCadastroPainel::ComSaida(const QWidget *w) const {
+  if (!w) return {};
+  const QString nome = w->objectName();
+  return comSaida_.contains(nome) && porNome_.value(nome) == w ? nome : QString();
+}
+
+void TCadastroPainel::AdiaSaida(const QString &controle, QAbstractButton *botao) {
+  pendente_ = controle;
+  // A button whose action does not settle the check (one that only cancels,
+  // or a press dragged off the button) leaves it to run once it is released.
+  connect(
+      botao, &QAbstractButton::released, this,
+      [this] {
+        QTimer::singleShot(0, this, [this] {
+          if (!pendente_.isEmpty()) ControleExit(std::exchange(pendente_, QString()));
+        });
+      },
+      Qt::SingleShotConnection);
+}
+
+bool TCadastroPainel::ConcluiSaida() {
+  QString nome = std::exchange(pendente_, QString());
+  if (nome.isEmpty()) nome = ComSaida(window()->focusWidget());
+  if (nome.isEmpty() || ControleExit(nome)) return true;
+  // Where the check did not put the focus itself, it goes to the control checked.
+  QWidget *w = porNome_.value(nome);
+  if (w->isEnabled() && !isAncestorOf(window()->focusWidget())) w->setFocus(Qt::OtherFocusReason);
+  return false;
+}
+
+bool TCadastroPainel::ControleExit(const QString &controle, const QWidget *destino) {
   QWidget *w = porNome_.value(controle);
   const vorda::cad::Controle *c = modulo_.Descricao().controle(controle);
   // Only while editing, and never again while a lookup or message of a check is up.
-  if (verificando_ || !w || !c || !w->isEnabled() || !modulo_.EmEdicao()) return;
-  verificando_ = true;
-  // The window's own checks may focus a control or open a lookup: the
-  // control the user went to is the one the checks see.
-  const QWidget *destino = QApplication::focusWidget();
-  bool valido = true;
+  if (verificando_ || !w || !c || !w->isEnabled() || !modulo_.EmEdicao()) return true;
+  const QScopedValueRollback<bool> verificando(verificando_, true);
+  // What was typed is in the field before the check fills or clears it.
+  if (auto *ligacao = w->findChild<vorda::data::DataLink *>(QString(), Qt::FindDirectChildrenOnly))
+    ligacao->updateRecord();
+  bool passou = true;
   if (c->saida) {
-    valido = modulo_.ValidaSaida(controle, w->property("text").toString());
-    if (!valido && c->saida->abrePesquisa) {
-      const QString de = c->saida->pesquisaDe.isEmpty() ? controle : c->saida->pesquisaDe;
-      const vorda::cad::Controle *dono = modulo_.Descricao().controle(de);
-      if (dono && dono->pesquisa) PesquisaClick(dono->pesquisa->botao);
+    const vorda::cad::Saida saida = modulo_.ValidaSaida(controle, w->property("text").toString());
+    if (saida == vorda::cad::Saida::Recusada) {
+      if (c->saida->abrePesquisa) {
+        const QString de = c->saida->pesquisaDe.isEmpty() ? controle : c->saida->pesquisaDe;
+        const vorda::cad::Controle *dono = modulo_.Descricao().controle(de);
+        if (dono && dono->pesquisa) PesquisaClick(dono->pesquisa->botao);
+      }
+      return false;
     }
+    passou = saida == vorda::cad::Saida::Aceita;
   }
-  if (valido) modulo_.VerificaNaSaida(controle, destino);
-  verificando_ = false;
+  return modulo_.VerificaNaSaida(controle, destino) && passou;
 }
 
 void TCadastroPainel::PesquisaClick(const QString &botao) {
   const vorda::cad::Controle *c = modulo_.Descricao().controlePorPesquisa(botao);
   if (!c) return;
   const vorda::cad::Pesquisa &p = *c->pesquisa;
-  const bool antes = verificando_;
-  verificando_ = true;
+  const QScopedValueRollback<bool> verificando(verificando_, true);
   auto *rotulo = qobject_cast<QLabel *>(porNome_.value(p.rotulo));
   if (rotulo) rotulo->clear();
   const std::optional<vorda::cad::LinhaConsulta> escolha =
@@ -411,5 +450,4 @@ void TCadastroPainel::PesquisaClick(const QString &botao) {
   }
   QWidget *w = porNome_.value(c->nome);
   if (w && w->isEnabled()) w->setFocus(Qt::OtherFocusReason);
-  verificando_ = antes;
 }

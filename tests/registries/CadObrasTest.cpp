@@ -155,7 +155,6 @@ TEST_F(CadObras, OrgaoDigitadoPorCodigoOuPrefixoTrazONome) {
     janela->edOrgao->clear();
     digita(janela->edOrgao, QString::fromLatin1(c.digitado));
     janela->edDataPrestacao->setFocus(Qt::TabFocusReason);
-    QTest::qWait(20);
     EXPECT_EQ(janela->edOrgao->text(), c.gravado) << c.digitado;
     EXPECT_EQ(janela->lblOrgao->text(), c.nome) << c.digitado;
   }
@@ -183,4 +182,16 @@ TEST_F(CadObras, ValoresMaisLongosQueOsEditsAparecemEGravamInteiros) {
   EXPECT_EQ(linhas(QStringLiteral("SELECT CPF_ENGENHEIRO_OBR, CNPJ_EMP_ENGENHEIRO_OBR, NOME_EMP_ENGENHEIRO_OBR FROM "
                                   "KORVI_OBRA WHERE CODIGO_OBR = 1")),
             QStringList{QStringLiteral("13579246800|33.444.555/0001-67|CONSTRUTORA SERENA")});
+}
+
+// A pattern typed and "&Ok" clicked at once: the organ it finds is saved.
+TEST_F(CadObras, OrgaoDigitadoEOkDiretoGravaOOrgaoAchado) {
+  janela->PagMan->setCurrentIndex(1);
+  duploClique(janela->GridLista, 0);
+  QTest::mouseClick(janela->BtnAlterar, Qt::LeftButton);
+  QTest::mouseClick(janela->edOrgao, Qt::LeftButton);
+  QTest::keyClicks(janela->edOrgao, QStringLiteral("01%"));
+  QTest::mouseClick(janela->BtnOk, Qt::LeftButton);
+  EXPECT_EQ(obras().value(0), QStringLiteral("1|REFORMA DA CAIXA D'AGUA|NULL|0102"));
+  EXPECT_EQ(janela->lblOrgao->text(), QStringLiteral("GABINETE DO PREFEITO"));
 }

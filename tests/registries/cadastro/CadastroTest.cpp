@@ -149,7 +149,8 @@ TEST_F(Cadastro, CodigosDigitadosChegamAoBancoComoParametros) {
       {"CPFGestor", "X' OR '1'='1", false},
   };
   for (const Caso &c : casos)
-    EXPECT_EQ(m->ValidaSaida(QString::fromLatin1(c.controle), QString::fromLatin1(c.texto)), c.valido) << c.texto;
+    EXPECT_EQ(m->ValidaSaida(QString::fromLatin1(c.controle), QString::fromLatin1(c.texto)) == Saida::Aceita, c.valido)
+        << c.texto;
   EXPECT_TRUE(dialogos.pedidos.isEmpty());
 }
 

@@ -95,6 +95,7 @@ struct Passo {
   QString foco;      // the control it focuses
   // What the user fills afterwards: control and value (a combo's index).
   std::vector<std::pair<QString, QString>> preenche;
+  QString titulo = u"Warning"_s;  // of the message box
 };
 
 struct Registro {
@@ -134,9 +135,13 @@ TEST_F(RPPS, ConfirmarVerificaNaOrdemEGravaALinhaExata) {
          pai,
          {{pai, conselho ? u"6"_s : u"5"_s}}},
         {u"Campo Código do Membro Obrigatório!"_s, u"Codigo"_s, {{u"Codigo"_s, u"3"_s}}},
-        // Wrong check digits, typed without leaving the edit.
+        // Wrong check digits: leaving the CPF for "Confirmar" checks it
+        // first, the committee in a box of its own.
         {u"Campo CPF do Membro Obrigatório!"_s, u"CPF"_s, {{u"CPF"_s, u"318.204.775-52"_s}}},
-        {u"CPF do Membro Inválido!"_s, u"CPF"_s, {{u"CPF"_s, u"318.204.775-25"_s}}},
+        {u"CPF do Membro Inválido!"_s,
+         u"CPF"_s,
+         {{u"CPF"_s, u"318.204.775-25"_s}},
+         conselho ? u"Warning"_s : u"Atenção"_s},
     };
     if (conselho)
       p.push_back({u"Campo Representatividade do Conselho Obrigatório!"_s, u"ComboTipo"_s, {{u"ComboTipo"_s, u"2"_s}}});
@@ -206,15 +211,15 @@ TEST_F(RPPS, ConfirmarVerificaNaOrdemEGravaALinhaExata) {
     janela->BtnIncluirClick();
     for (const Passo &p : r.passos) {
       dialogos.pedidos.clear();
-      janela->BtnConfirma->click();
+      QTest::mouseClick(janela->BtnConfirma, Qt::LeftButton);
       EXPECT_EQ(dialogos.textos(), QStringList{p.mensagem});
-      if (!dialogos.pedidos.isEmpty()) EXPECT_EQ(dialogos.pedidos[0].titulo, u"Warning"_s);
+      if (!dialogos.pedidos.isEmpty()) EXPECT_EQ(dialogos.pedidos[0].titulo, p.titulo);
       EXPECT_EQ(QApplication::focusWidget(), controle(p.foco)) << p.mensagem.toStdString();
       EXPECT_TRUE(emEdicao());
       for (const auto &[nome, valor] : p.preenche) preenche(nome, valor);
     }
     dialogos.pedidos.clear();
-    janela->BtnConfirma->click();
+    QTest::mouseClick(janela->BtnConfirma, Qt::LeftButton);
     EXPECT_EQ(dialogos.textos(), QStringList{u"Registro Gravado com Sucesso!"_s});
     EXPECT_FALSE(emEdicao());
     EXPECT_EQ(linhas(r.consulta), QStringList{r.linha});
