@@ -52,6 +52,7 @@ void ClientDataSet::openData() {
     fields_[i]->setOrigin(r.origins[i]);
     fields_[i]->setInUpdateTable(r.inUpdateTable[i]);
     fields_[i]->setColumnBytes(r.columnBytes[i]);
+    fields_[i]->setColumnWidth(r.columnWidths[i]);
   }
 }
 

@@ -513,7 +513,12 @@ void DataPacket::writeFile(const QString &path, const Packet &packet) {
 
 void DataPacket::save(const ClientDataSet &dataSet, const QString &path) {
   Packet p;
-  for (const auto &f : dataSet.fields_) p.fields.push_back(f->def());
+  for (const auto &f : dataSet.fields_) {
+    FieldDef d = f->def();
+    // The width of what the field keeps, so that the file reads back whole.
+    if (d.type == FieldType::String) d.size = f->Width();
+    p.fields.push_back(d);
+  }
   for (const Record *r : dataSet.store_.rows()) {
     if (r->placeholder || (r->deleted && !r->inDb)) continue;
     Row row;
@@ -534,13 +539,19 @@ void DataPacket::fill(ClientDataSet &dataSet, Packet packet) {
   const MapaColunas mapa = mapeiaColunas(nomes, persistentes, dataSet.objectName());
   if (persistentes.empty()) dataSet.criaCampos(packet.fields);
   const size_t n = dataSet.fields_.size();
+  for (size_t j = 0; j < packet.fields.size(); ++j) {
+    const int t = mapa.destino[j];
+    if (t < 0) continue;
+    Field &f = *dataSet.fields_[static_cast<size_t>(t)];
+    f.setColumnWidth(packet.fields[j].type == FieldType::String ? packet.fields[j].size : 0);
+  }
   const auto place = [&](std::vector<QVariant> &from) {
     std::vector<QVariant> to(n);
     for (size_t j = 0; j < from.size(); ++j) {
       const int t = mapa.destino[j];
       if (t < 0) continue;
-      // Into the form the field keeps (exact numbers and times).
-      to[static_cast<size_t>(t)] = dataSet.fields_[static_cast<size_t>(t)]->convert(from[j]);
+      // Into the form the field keeps (exact numbers and times); a text whole.
+      to[static_cast<size_t>(t)] = dataSet.fields_[static_cast<size_t>(t)]->convertLoaded(from[j]);
     }
     return to;
   };

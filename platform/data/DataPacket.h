@@ -77,10 +77,13 @@ class DataPacket {
   // Writes through a temporary file, so a failed write leaves the old file.
   static void writeFile(const QString &path, const Packet &packet);
 
-  // The dataset's fields and records, change log included, to a file.
+  // The dataset's fields and records, change log included, to a file; a
+  // text field's WIDTH is what it keeps (Field::Width).
   static void save(const ClientDataSet &dataSet, const QString &path);
   // Puts a packet's fields (unless the dataset has persistent ones, which
   // must each be found) and rows into a dataset whose records were cleared.
+  // Texts come in whole: a persistent field declared narrower than the
+  // packet's field keeps the packet's width (Field::Width).
   static void fill(ClientDataSet &dataSet, Packet packet);
 
   static QString encodeName(const QString &name);

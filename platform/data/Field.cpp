@@ -80,6 +80,8 @@ Field::Field(vorda::data::DataSet &dataSet, int index, const FieldDef &def)
 
 int Field::Scale() const { return def_.size > 0 ? def_.size : kDefaultMoneyScale; }
 
+int Field::Width() const { return def_.size > 0 && columnWidth_ > def_.size ? columnWidth_ : def_.size; }
+
 void Field::range(qint64 &low, qint64 &high) const {
   switch (columnBytes_) {
     case 2:
@@ -284,7 +286,7 @@ QVariant Field::parseText(const QString &text) const {
   return {};
 }
 
-QVariant Field::convert(const QVariant &v) const {
+QVariant Field::convert(const QVariant &v, int width) const {
   if (!v.isValid() || v.isNull()) return {};
   const int mt = v.metaType().id();
   // The engine's exact values stay exact in the field that keeps them.
@@ -297,15 +299,15 @@ QVariant Field::convert(const QVariant &v) const {
       checkRange(static_cast<long double>(r.valor), e.texto());
       return QVariant::fromValue(r);
     }
-    return convert(e.toDouble());
+    return convert(e.toDouble(), width);
   }
   if (mt == qMetaTypeId<db::HoraExata>()) {
     if (def_.type == FieldType::Time) return v;
-    return convert(v.value<db::HoraExata>().toQTime());
+    return convert(v.value<db::HoraExata>().toQTime(), width);
   }
   if (mt == qMetaTypeId<db::DataHoraExata>()) {
     if (def_.type == FieldType::DateTime) return v;
-    return convert(v.value<db::DataHoraExata>().toQDateTime());
+    return convert(v.value<db::DataHoraExata>().toQDateTime(), width);
   }
   switch (def_.type) {
     case FieldType::String:
@@ -315,9 +317,9 @@ QVariant Field::convert(const QVariant &v) const {
       else if (isFloating(mt)) s = floatText(v.toDouble());
       else if (mt == QMetaType::QDate) s = v.toDate().toString(kDateFormat);
       else s = v.toString();
-      if (def_.type == FieldType::String && def_.size > 0 && s.size() > def_.size) {
+      if (def_.type == FieldType::String && width > 0 && s.size() > width) {
         // Cut between characters, never inside a surrogate pair.
-        s.truncate(s.at(def_.size - 1).isHighSurrogate() ? def_.size - 1 : def_.size);
+        s.truncate(s.at(width - 1).isHighSurrogate() ? width - 1 : width);
       }
       return s;
     }

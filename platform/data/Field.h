@@ -21,7 +21,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(ProviderFlags)
 
 // One column of a client dataset. Reading gives the value of the current
 // record (the edit buffer while editing); writing needs the dataset in edit
-// or insert state and converts to the field's type: text is cut to the width,
+// or insert state and converts to the field's type: text is cut to Width(),
 // money rounded to its decimals, text into numbers and dates parsed.
 class Field {
  public:
@@ -31,7 +31,17 @@ class Field {
   int Index() const { return index_; }
   const QString &FieldName() const { return def_.name; }
   FieldType DataType() const { return def_.type; }
+  // Characters of a text as the field is declared: what an edit lets the
+  // user type.
   int Size() const { return def_.size; }
+  // Characters of a text the field keeps (0: no limit): its size, or the
+  // width of a wider column or file field it was filled from, so that a
+  // value read goes back whole.
+  int Width() const;
+  // The characters of the text column (or file field) the field was last
+  // filled from; 0 when not known.
+  int ColumnWidth() const { return columnWidth_; }
+  void setColumnWidth(int width) { columnWidth_ = width; }
   // Decimals a money field keeps.
   int Scale() const;
   bool FixedChar() const { return def_.fixedChar; }
@@ -95,7 +105,10 @@ class Field {
 
   // Converts a value to what this field keeps; throws DataSetError when the
   // value does not fit the type.
-  QVariant convert(const QVariant &v) const;
+  QVariant convert(const QVariant &v) const { return convert(v, Width()); }
+  // The same for a value the dataset is filled with (read from the database
+  // or from a file): a text comes in whole, whatever the field's width.
+  QVariant convertLoaded(const QVariant &v) const { return convert(v, 0); }
   // Text of a stored value, as AsString gives it.
   QString textOf(const QVariant &v) const;
   // Text of a stored value, as DisplayText gives it.
@@ -105,6 +118,8 @@ class Field {
   std::function<void(Field &)> OnChange;
 
  private:
+  // A text longer than `width` characters is cut (0: never).
+  QVariant convert(const QVariant &v, int width) const;
   QVariant parseText(const QString &text) const;
   // The integers an integer field, or a money field in units of its
   // decimals, may hold.
@@ -119,6 +134,7 @@ class Field {
   bool visible_ = true;
   bool inUpdateTable_ = false;
   int columnBytes_ = 0;
+  int columnWidth_ = 0;
   ProviderFlags flags_ = ProviderFlag::InUpdate | ProviderFlag::InWhere;
   QString displayLabel_, displayFormat_, origin_;
   Qt::Alignment alignment_;

@@ -147,6 +147,7 @@ Provider::LoadResult Provider::load(const std::vector<const Field *> &persistent
         out.origins.assign(fieldCount, QString());
         out.inUpdateTable.assign(fieldCount, false);
         out.columnBytes.assign(fieldCount, 0);
+        out.columnWidths.assign(fieldCount, 0);
         for (size_t j = 0; j < n; ++j) {
           const int t = mapa.destino[j];
           if (t < 0) continue;
@@ -156,6 +157,7 @@ Provider::LoadResult Provider::load(const std::vector<const Field *> &persistent
           if (c.type == db::ColumnType::Integer || c.type == db::ColumnType::BigInt ||
               c.type == db::ColumnType::Numeric)
             out.columnBytes[static_cast<size_t>(t)] = c.size;
+          if (c.type == db::ColumnType::Text) out.columnWidths[static_cast<size_t>(t)] = c.size;
         }
       },
       [&](const db::Statement &st) {
@@ -166,7 +168,7 @@ Provider::LoadResult Provider::load(const std::vector<const Field *> &persistent
           const int t = mapa.destino[j];
           if (t < 0) continue;
           QVariant v = st.getExato(static_cast<int>(j), textos);
-          values[static_cast<size_t>(t)] = mapa.converte[j] ? mapa.converte[j]->convert(v) : std::move(v);
+          values[static_cast<size_t>(t)] = mapa.converte[j] ? mapa.converte[j]->convertLoaded(v) : std::move(v);
         }
         store.load(values);
       });

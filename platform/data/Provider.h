@@ -58,11 +58,13 @@ class Provider {
     std::vector<QString> origins;     // per field: the table column it comes from
     std::vector<bool> inUpdateTable;  // per field
     std::vector<int> columnBytes;     // per field: the integer bytes of a number column, else 0
+    std::vector<int> columnWidths;    // per field: the characters of a text column, else 0
   };
   // Runs the command text in a short read-only read-committed transaction
   // of its own and loads every row into `store`. Persistent fields must each
   // find their column (by name, without regard to case) and a type that
-  // converts; without them every column becomes a field.
+  // converts; without them every column becomes a field. A text is loaded
+  // whole, even into a persistent field declared narrower than its column.
   LoadResult load(const std::vector<const Field *> &persistent, const QString &dataSetName, RecordStore &store) const;
   // The table changes are written to, as the catalog spells it.
   QString updateTable(const QStringList &relations) const;

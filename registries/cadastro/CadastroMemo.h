@@ -1,7 +1,7 @@
 #pragma once
 // The registry memo: at most `maximo` characters can be typed, and the field
-// receives the text cut to the field's size (a longer text never fails the
-// save). Bound on the property "Texto".
+// receives the text cut to `tamanho`, the characters the field keeps (a
+// longer text never fails the save). Bound on the property "Texto".
 #include <QString>
 
 #include "platform/ui/Widgets.h"

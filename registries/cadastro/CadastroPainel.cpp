@@ -279,7 +279,8 @@ QWidget *TCadastroPainel::CriaControle(const vorda::cad::Controle &c, vorda::dat
       break;
     }
     case TipoControle::Memo: {
-      auto *e = new TCadastroMemo(c.maximo, tamanho, this);
+      // The memo hands the field no more than the field keeps.
+      auto *e = new TCadastroMemo(c.maximo, campo ? campo->Width() : 0, this);
       e->setTabChangesFocus(true);
       e->setFixedHeight(espaco::AlturaMemo);
       new vorda::data::DataLink(e, dataSet, c.campo, QByteArrayLiteral("Texto"));

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "core/Espacos.h"
+#include "components/EditTextoLigado.h"
 #include "components/TPLUVDBGrid.h"
 #include "core/funcoes.h"
 #include "core/uAppException.h"
@@ -28,7 +29,7 @@ using vorda::data::DataSetState;
 namespace {
 
 // Paints a cell in the colour its window gives it, with black text, and
-// edits text fields in a line edit as wide as the field.
+// edits text fields in the bound text edit, limited to the field's size.
 class DelegateGradeCodigos : public QStyledItemDelegate {
  public:
   DelegateGradeCodigos(TFrmGradeCodigos *janela, vorda::comp::TPLUVDBGrid *grade)
@@ -52,12 +53,16 @@ class DelegateGradeCodigos : public QStyledItemDelegate {
   }
 
   QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
-    QWidget *w = QStyledItemDelegate::createEditor(parent, option, index);
     const auto *modelo = static_cast<const vorda::data::DataSetModel *>(index.model());
-    if (auto *edit = qobject_cast<QLineEdit *>(w))
-      if (const vorda::data::Field *f = modelo->fieldAt(index.column()))
-        if (isTextType(f->DataType()) && f->Size() > 0) edit->setMaxLength(f->Size());
-    return w;
+    const vorda::data::Field *f = modelo->fieldAt(index.column());
+    if (f && f->DataType() == vorda::data::FieldType::String) {
+      // Typing is limited to the field's size; a longer code already stored
+      // opens whole and goes back whole.
+      auto *e = new vorda::comp::EditTextoLigado(f->Size(), parent);
+      e->setFrame(false);
+      return e;
+    }
+    return QStyledItemDelegate::createEditor(parent, option, index);
   }
 
  private:

@@ -380,7 +380,9 @@ TEST(ClientDataSetOpen, PersistentFieldsMustFindTheirColumns) {
   certo.AddField(nome);
   certo.Open();
   EXPECT_EQ(certo.FieldCount(), 1);
-  EXPECT_EQ(certo.Fields(0)->AsString(), QStringLiteral("An"));  // the persistent field's width rules
+  // A column wider than the persistent field: the value comes in whole.
+  EXPECT_EQ(certo.Fields(0)->AsString(), QStringLiteral("Ana"));
+  EXPECT_EQ(certo.Fields(0)->Width(), 30);
   certo.Close();
   EXPECT_EQ(certo.FieldCount(), 1);  // persistent fields outlive Close
 }
