@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "components/EditTextoLigado.h"
+#include "components/MemoTextoLigado.h"
 #include "components/TEvDBDateEdit.h"
 #include "core/Espacos.h"
 #include "components/TEvDBNumEdit.h"
@@ -193,16 +194,12 @@ TFrmCadObras::TFrmCadObras(QWidget *parent)
   poe(g, 0, 1, QStringLiteral("Data Início Obra:"), edDataInicio);
   g->addWidget(rgTipo, 0, 2, 2, 2);
 
-  edDescricao = new TDBMemo(cadastro_);
+  // At most 510 characters are typed.
+  edDescricao = new vorda::comp::MemoTextoLigado(510, cadastro_);
   edDescricao->setObjectName(QStringLiteral("edDescricao"));
   edDescricao->setFixedHeight(60);
   edDescricao->setTabChangesFocus(true);
   new vorda::data::DataLink(edDescricao, *CdsObras, QStringLiteral("DESCRICAO_OBR"));
-  // At most 510 characters are typed.
-  connect(edDescricao, &QPlainTextEdit::textChanged, this, [this] {
-    const QString texto = edDescricao->toPlainText();
-    if (texto.size() > 510) edDescricao->setPlainText(texto.left(510));
-  });
   poe(g, 2, 0, QStringLiteral("Descrição da Obra:"), edDescricao, 4);
   g->itemAtPosition(3, 0)->setAlignment({});
 

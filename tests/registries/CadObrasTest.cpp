@@ -184,6 +184,24 @@ TEST_F(CadObras, ValoresMaisLongosQueOsEditsAparecemEGravamInteiros) {
             QStringList{QStringLiteral("13579246800|33.444.555/0001-67|CONSTRUTORA SERENA")});
 }
 
+// A description stored longer than the 510 characters the memo takes shows
+// and stays whole when another field of the work is changed.
+TEST_F(CadObras, DescricaoMaisLongaQueOMemoApareceEGravaInteira) {
+  const QString longa = QString(QStringLiteral("AMPLIAÇÃO DA ESCOLA MUNICIPAL JOSÉ DE ALENCAR, ")).repeated(13);
+  ASSERT_GT(longa.size(), 510);
+  outroUsuario(QStringLiteral("UPDATE KORVI_OBRA SET DESCRICAO_OBR = '%1' WHERE CODIGO_OBR = 1").arg(longa));
+  janela->PagMan->setCurrentIndex(1);
+  duploClique(janela->GridLista, 0);
+  EXPECT_EQ(janela->edDescricao->toPlainText(), longa);
+
+  QTest::mouseClick(janela->BtnAlterar, Qt::LeftButton);
+  janela->PagDados->setCurrentIndex(1);
+  digita(janela->edNomeEmpresa, QStringLiteral("CONSTRUTORA SERENA"));
+  QTest::mouseClick(janela->BtnOk, Qt::LeftButton);
+  EXPECT_TRUE(dialogos.pedidos.isEmpty());
+  EXPECT_EQ(linhas(QStringLiteral("SELECT DESCRICAO_OBR FROM KORVI_OBRA WHERE CODIGO_OBR = 1")), QStringList{longa});
+}
+
 // A pattern typed and "&Ok" clicked at once: the organ it finds is saved.
 TEST_F(CadObras, OrgaoDigitadoEOkDiretoGravaOOrgaoAchado) {
   janela->PagMan->setCurrentIndex(1);
