@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
@@ -59,25 +62,20 @@ QList<int> CortaAsMaiores(const QList<int> &maior, const QList<int> &menor, int 
 }  // namespace
 
 QList<int> LargurasQueCabem(const QList<int> &conteudo, const QList<int> &titulo, const QList<bool> &longa,
-                            const QList<bool> &fixa, int largura, int minimo, int comodo) {
+                            const QList<bool> &fixa, int largura, int teto) {
   const int n = int(conteudo.size());
   const auto fixada = [&fixa](int c) { return c < fixa.size() && fixa[c]; };
   const auto soma = [](const QList<int> &l) { return std::accumulate(l.begin(), l.end(), 0); };
-  // Four widths per column, each one the least of a stage: whole; long
-  // texts cut to a comfortable width, titles whole; titles cut too; long
-  // texts cut to a few characters.
-  QList<int> inteira(n), semTextoLongo(n), semTitulo(n), menor(n);
+  // Two widths per column: whole, and the least it may have (its title and
+  // its texts, a long text's only up to the ceiling).
+  QList<int> inteira(n), menor(n);
   for (int c = 0; c < n; ++c) {
     if (fixada(c)) {
-      inteira[c] = semTextoLongo[c] = semTitulo[c] = menor[c] = conteudo[c];
+      inteira[c] = menor[c] = conteudo[c];
       continue;
     }
     inteira[c] = std::max(conteudo[c], titulo[c]);
-    const int texto = longa.value(c) ? std::min(conteudo[c], comodo) : conteudo[c];
-    // A long column's title is kept whole only up to the comfortable width.
-    semTextoLongo[c] = std::max(texto, longa.value(c) ? std::min(titulo[c], comodo) : titulo[c]);
-    semTitulo[c] = std::max(texto, std::min(titulo[c], minimo));
-    menor[c] = std::max(std::min(conteudo[c], minimo), std::min(titulo[c], minimo));
+    menor[c] = std::max(longa.value(c) ? std::min(conteudo[c], teto) : conteudo[c], titulo[c]);
   }
 
   if (soma(inteira) <= largura) {
@@ -91,29 +89,26 @@ QList<int> LargurasQueCabem(const QList<int> &conteudo, const QList<int> &titulo
     Reparte(larguras, colunas, pesos, largura - soma(inteira));
     return larguras;
   }
-  // The long texts give way first, the widest first.
-  if (soma(semTextoLongo) <= largura) return CortaAsMaiores(inteira, semTextoLongo, largura);
-  if (soma(semTitulo) <= largura) {
-    // Then the titles wider than their texts, each in proportion to what
-    // it is wider.
-    QList<int> larguras = semTitulo, colunas, pesos;
-    for (int c = 0; c < n; ++c)
-      if (semTextoLongo[c] > semTitulo[c]) colunas << c, pesos << semTextoLongo[c] - semTitulo[c];
-    Reparte(larguras, colunas, pesos, largura - soma(semTitulo));
-    return larguras;
-  }
-  // Last, the widest columns again, down to a few characters.
-  return CortaAsMaiores(semTitulo, menor, largura);
+  // The long texts give way, the widest first; below their least widths the
+  // grid scrolls.
+  if (soma(menor) <= largura) return CortaAsMaiores(inteira, menor, largura);
+  return menor;
 }
 
 namespace {
 
 const char kInstalado[] = "vordaCabeNaLargura";
 
+// The long texts' least width, and what makes a text long, in average
+// characters of the grid's font.
+constexpr int kCaracteresDoTeto = 20;
+constexpr int kCaracteresDeTextoLongo = 16;
+
 class Ajuste : public QObject {
  public:
   explicit Ajuste(QTableView *grade)
       : QObject(grade), grade_(grade), area_(grade->viewport()), titulos_(grade->horizontalHeader()->viewport()) {
+    setObjectName(QString::fromLatin1(kInstalado));
     area_->installEventFilter(this);
     titulos_->installEventFilter(this);
     QHeaderView *h = grade->horizontalHeader();
@@ -126,6 +121,34 @@ class Ajuste : public QObject {
     });
     connect(h, &QHeaderView::sectionCountChanged, this, [this] { agenda(true); });
     agenda(true);
+  }
+
+  void defineTipicos(const QHash<QString, QString> &porTitulo) {
+    tipicos_ = porTitulo;
+    agenda(true);
+  }
+
+  // The shown columns' least widths, measured now, and what the grid puts
+  // around them.
+  int pedida() {
+    segueModelo();
+    if (!modelo_) return 0;
+    mede();
+    medir_ = false;
+    const int teto = kCaracteresDoTeto * QFontMetrics(grade_->font()).averageCharWidth();
+    int soma = 0;
+    QHeaderView *h = grade_->horizontalHeader();
+    for (int c = 0; c < h->count(); ++c) {
+      if (h->isSectionHidden(c)) continue;
+      soma += larguraDoUsuario_.contains(c)
+                  ? larguraDoUsuario_.value(c)
+                  : LargurasQueCabem({conteudo_[c]}, {titulo_[c]}, {longa_[c]}, {}, 0, teto).value(0);
+    }
+    const QHeaderView *indicador = grade_->verticalHeader();
+    if (!indicador->isHidden())
+      soma += indicador->minimumWidth() > 0 ? indicador->minimumWidth() : indicador->sizeHint().width();
+    return soma + 2 * grade_->frameWidth() +
+           grade_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grade_->verticalScrollBar());
   }
 
  protected:
@@ -177,7 +200,7 @@ class Ajuste : public QObject {
     QAbstractItemModel *m = grade_->model();
     const int n = h->count();
     const QFontMetrics texto(grade_->font());
-    const int longo = 16 * texto.averageCharWidth();
+    const int longo = kCaracteresDeTextoLongo * texto.averageCharWidth();
     conteudo_.fill(0, n);
     titulo_.fill(0, n);
     longa_.fill(false, n);
@@ -185,6 +208,8 @@ class Ajuste : public QObject {
       if (h->isSectionHidden(c)) continue;
       // Public in the item view, protected in the table view.
       conteudo_[c] = std::max(0, static_cast<QAbstractItemView *>(grade_.data())->sizeHintForColumn(c));
+      const QString tipico = tipicos_.value(m->headerData(c, Qt::Horizontal).toString());
+      if (!tipico.isEmpty()) conteudo_[c] = std::max(conteudo_[c], larguraDaCelula(tipico));
       // What the header says its title needs (its font, margins and arrow).
       titulo_[c] = h->sectionSizeHint(c);
       const QVariant alinhamento = m->rowCount() > 0 ? m->index(0, c).data(Qt::TextAlignmentRole) : QVariant();
@@ -192,6 +217,19 @@ class Ajuste : public QObject {
           !alinhamento.isValid() || !(Qt::Alignment(alinhamento.toInt()) & (Qt::AlignRight | Qt::AlignHCenter));
       longa_[c] = aEsquerda && conteudo_[c] >= longo;
     }
+  }
+
+  // What a cell of the grid's own kind needs for `texto`, as the view
+  // measures its rows.
+  int larguraDaCelula(const QString &texto) const {
+    QStyleOptionViewItem opcao;
+    opcao.initFrom(grade_);
+    opcao.font = grade_->font();
+    opcao.fontMetrics = QFontMetrics(opcao.font);
+    opcao.features = QStyleOptionViewItem::HasDisplay;
+    opcao.text = texto;
+    opcao.textElideMode = grade_->textElideMode();
+    return grade_->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opcao, QSize(), grade_).width();
   }
 
   void ajusta() {
@@ -217,8 +255,8 @@ class Ajuste : public QObject {
       fixa << doUsuario;
     }
     if (colunas.isEmpty()) return;
-    const int caractere = QFontMetrics(grade_->font()).averageCharWidth();
-    const QList<int> larguras = LargurasQueCabem(conteudo, titulo, longa, fixa, livre, 6 * caractere, 20 * caractere);
+    const int teto = kCaracteresDoTeto * QFontMetrics(grade_->font()).averageCharWidth();
+    const QList<int> larguras = LargurasQueCabem(conteudo, titulo, longa, fixa, livre, teto);
     // The stretched last column would undo the fitting.
     h->setStretchLastSection(false);
     ajustando_ = true;
@@ -234,22 +272,39 @@ class Ajuste : public QObject {
   QList<int> conteudo_, titulo_;
   QList<bool> longa_;
   QHash<int, int> larguraDoUsuario_;
+  QHash<QString, QString> tipicos_;
   bool pendente_ = false;
   bool medir_ = false;
   bool ajustando_ = false;
   bool arrastando_ = false;
 };
 
+Ajuste *AjusteDa(QTableView *grade) {
+  if (!grade) return nullptr;
+  for (QObject *filho : grade->children())
+    if (filho->objectName() == QLatin1String(kInstalado))
+      if (auto *a = dynamic_cast<Ajuste *>(filho)) return a;
+  return nullptr;
+}
+
 }  // namespace
 
 void CabeNaLargura(QTableView *grade) {
-  if (!grade || grade->property(kInstalado).toBool()) return;
-  grade->setProperty(kInstalado, true);
+  if (!grade || AjusteDa(grade)) return;
   // One line per row, cut with an ellipsis where the column ends (not at
   // the last whole word).
   grade->setTextElideMode(Qt::ElideRight);
   grade->setWordWrap(false);
   new Ajuste(grade);
+}
+
+int LarguraPedida(QTableView *grade) {
+  Ajuste *a = AjusteDa(grade);
+  return a ? a->pedida() : 0;
+}
+
+void TextosTipicos(QTableView *grade, const QHash<QString, QString> &porTitulo) {
+  if (Ajuste *a = AjusteDa(grade)) a->defineTipicos(porTitulo);
 }
 
 }  // namespace vorda::comp
