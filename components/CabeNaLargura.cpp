@@ -101,7 +101,7 @@ const char kInstalado[] = "vordaCabeNaLargura";
 
 // The long texts' least width, and what makes a text long, in average
 // characters of the grid's font.
-constexpr int kCaracteresDoTeto = 20;
+constexpr int kCaracteresDoTeto = 24;
 constexpr int kCaracteresDeTextoLongo = 16;
 
 class Ajuste : public QObject {
