@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStringList>
 #include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTimer>
@@ -62,7 +63,7 @@ QList<int> CortaAsMaiores(const QList<int> &maior, const QList<int> &menor, int 
 }  // namespace
 
 QList<int> LargurasQueCabem(const QList<int> &conteudo, const QList<int> &titulo, const QList<bool> &longa,
-                            const QList<bool> &fixa, int largura, int teto) {
+                            const QList<bool> &fixa, int largura, int teto, const QList<bool> &cede) {
   const int n = int(conteudo.size());
   const auto fixada = [&fixa](int c) { return c < fixa.size() && fixa[c]; };
   const auto soma = [](const QList<int> &l) { return std::accumulate(l.begin(), l.end(), 0); };
@@ -89,10 +90,15 @@ QList<int> LargurasQueCabem(const QList<int> &conteudo, const QList<int> &titulo
     Reparte(larguras, colunas, pesos, largura - soma(inteira));
     return larguras;
   }
-  // The long texts give way, the widest first; below their least widths the
-  // grid scrolls.
-  if (soma(menor) <= largura) return CortaAsMaiores(inteira, menor, largura);
-  return menor;
+  // Below the least widths the grid scrolls.
+  if (soma(menor) > largura) return menor;
+  // The long texts give way, those that give way first before the others,
+  // the widest first.
+  QList<int> soCedem = inteira, semCedem = inteira;
+  for (int c = 0; c < n; ++c)
+    if (cede.value(c) && longa.value(c) && !fixada(c)) soCedem[c] = semCedem[c] = menor[c];
+  if (soma(semCedem) <= largura) return CortaAsMaiores(inteira, soCedem, largura);
+  return CortaAsMaiores(semCedem, menor, largura);
 }
 
 namespace {
@@ -102,7 +108,7 @@ const char kInstalado[] = "vordaCabeNaLargura";
 // The long texts' least width, and what makes a text long, in average
 // characters of the grid's font.
 constexpr int kCaracteresDoTeto = 24;
-constexpr int kCaracteresDeTextoLongo = 16;
+constexpr int kCaracteresDeTextoLongo = 20;
 
 class Ajuste : public QObject {
  public:
@@ -123,8 +129,13 @@ class Ajuste : public QObject {
     agenda(true);
   }
 
-  void defineTipicos(const QHash<QString, QString> &porTitulo) {
+  void defineTipicos(const QHash<QString, QStringList> &porTitulo) {
     tipicos_ = porTitulo;
+    agenda(true);
+  }
+
+  void defineCedem(const QStringList &titulos) {
+    cedem_ = titulos;
     agenda(true);
   }
 
@@ -208,8 +219,8 @@ class Ajuste : public QObject {
       if (h->isSectionHidden(c)) continue;
       // Public in the item view, protected in the table view.
       conteudo_[c] = std::max(0, static_cast<QAbstractItemView *>(grade_.data())->sizeHintForColumn(c));
-      const QString tipico = tipicos_.value(m->headerData(c, Qt::Horizontal).toString());
-      if (!tipico.isEmpty()) conteudo_[c] = std::max(conteudo_[c], larguraDaCelula(tipico));
+      for (const QString &tipico : tipicos_.value(m->headerData(c, Qt::Horizontal).toString()))
+        conteudo_[c] = std::max(conteudo_[c], larguraDaCelula(tipico));
       // What the header says its title needs (its font, margins and arrow).
       titulo_[c] = h->sectionSizeHint(c);
       const QVariant alinhamento = m->rowCount() > 0 ? m->index(0, c).data(Qt::TextAlignmentRole) : QVariant();
@@ -229,7 +240,9 @@ class Ajuste : public QObject {
     opcao.features = QStyleOptionViewItem::HasDisplay;
     opcao.text = texto;
     opcao.textElideMode = grade_->textElideMode();
-    return grade_->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opcao, QSize(), grade_).width();
+    // The view counts the grid line with the cell.
+    return grade_->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opcao, QSize(), grade_).width() +
+           (grade_->showGrid() ? 1 : 0);
   }
 
   void ajusta() {
@@ -244,10 +257,11 @@ class Ajuste : public QObject {
 
     // Only the shown columns take part.
     QList<int> colunas, conteudo, titulo;
-    QList<bool> longa, fixa;
+    QList<bool> longa, fixa, cede;
     for (int c = 0; c < h->count(); ++c) {
       if (h->isSectionHidden(c)) continue;
       colunas << c;
+      cede << cedem_.contains(modelo_->headerData(c, Qt::Horizontal).toString());
       const bool doUsuario = larguraDoUsuario_.contains(c);
       conteudo << (doUsuario ? larguraDoUsuario_.value(c) : conteudo_[c]);
       titulo << titulo_[c];
@@ -256,7 +270,7 @@ class Ajuste : public QObject {
     }
     if (colunas.isEmpty()) return;
     const int teto = kCaracteresDoTeto * QFontMetrics(grade_->font()).averageCharWidth();
-    const QList<int> larguras = LargurasQueCabem(conteudo, titulo, longa, fixa, livre, teto);
+    const QList<int> larguras = LargurasQueCabem(conteudo, titulo, longa, fixa, livre, teto, cede);
     // The stretched last column would undo the fitting.
     h->setStretchLastSection(false);
     ajustando_ = true;
@@ -272,7 +286,8 @@ class Ajuste : public QObject {
   QList<int> conteudo_, titulo_;
   QList<bool> longa_;
   QHash<int, int> larguraDoUsuario_;
-  QHash<QString, QString> tipicos_;
+  QHash<QString, QStringList> tipicos_;
+  QStringList cedem_;
   bool pendente_ = false;
   bool medir_ = false;
   bool ajustando_ = false;
@@ -303,8 +318,12 @@ int LarguraPedida(QTableView *grade) {
   return a ? a->pedida() : 0;
 }
 
-void TextosTipicos(QTableView *grade, const QHash<QString, QString> &porTitulo) {
+void TextosTipicos(QTableView *grade, const QHash<QString, QStringList> &porTitulo) {
   if (Ajuste *a = AjusteDa(grade)) a->defineTipicos(porTitulo);
+}
+
+void CedemPrimeiro(QTableView *grade, const QStringList &titulos) {
+  if (Ajuste *a = AjusteDa(grade)) a->defineCedem(titulos);
 }
 
 }  // namespace vorda::comp

@@ -3,7 +3,7 @@
 // and the grid's width change (a restore, a maximise, a splitter).
 //
 // No column is narrower than its title and its texts (the rows the view
-// measures); a long text column (left-aligned, sixteen characters or more)
+// measures); a long text column (left-aligned, twenty characters or more)
 // may be cut, but never below its title and a few words of its texts. When
 // the columns fit whole, the spare width goes to the long text columns in
 // proportion to their need, or with none to the last column. When they do
@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QTableView;
 
@@ -31,16 +32,22 @@ int LarguraPedida(QTableView *grade);
 
 // Texts that stand for a column's values before they come (a list filled
 // while the user watches): the column titled as a key is measured as if it
-// also held its text, so its width does not change as the rows arrive.
-void TextosTipicos(QTableView *grade, const QHash<QString, QString> &porTitulo);
+// also held its texts, so its width does not change as the rows arrive.
+void TextosTipicos(QTableView *grade, const QHash<QString, QStringList> &porTitulo);
+
+// The long text columns titled so give way first: when the columns do not
+// fit whole, they are cut down to their least widths before any other long
+// text is cut (a path that repeats the folder the user chose).
+void CedemPrimeiro(QTableView *grade, const QStringList &titulos);
 
 // The widths of the pure fitting: `conteudo` the width each column's texts
 // need, `titulo` what its title needs, `longa` whether it is a long text
 // column; `fixa` (may be empty) the columns that keep their `conteudo` as it
-// is. A long column's least width holds its texts up to `teto`. The sum is
-// `largura` whenever the least widths fit; otherwise the least widths are
-// the answer and the grid scrolls.
+// is; `cede` (may be empty) the long columns that give way first. A long
+// column's least width holds its texts up to `teto`. The sum is `largura`
+// whenever the least widths fit; otherwise the least widths are the answer
+// and the grid scrolls.
 QList<int> LargurasQueCabem(const QList<int> &conteudo, const QList<int> &titulo, const QList<bool> &longa,
-                            const QList<bool> &fixa, int largura, int teto);
+                            const QList<bool> &fixa, int largura, int teto, const QList<bool> &cede = {});
 
 }  // namespace vorda::comp

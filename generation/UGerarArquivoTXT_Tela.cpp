@@ -22,7 +22,7 @@
 
 namespace espaco = vorda::espaco;
 
-// The column beside the file list: its legend and the run's progress.
+// The column beside the file list: the run's progress.
 constexpr int kLarguraLateral = 200;
 
 namespace {
@@ -130,6 +130,56 @@ class ColunasDeCaixas : public QObject {
   QGridLayout *grade_;
   QList<TCheckBox *> caixas_;
   int colunas_ = 0;
+};
+
+// Lays the legend's items (an image and its text) out in rows, as many to
+// a row as its width holds, in their order; laid out again whenever it is
+// resized. It is never wider than its widest item asks.
+class LinhasDaLegenda : public QObject {
+ public:
+  LinhasDaLegenda(QWidget *legenda, QGridLayout *grade, const QList<QWidget *> &itens)
+      : QObject(legenda), legenda_(legenda), grade_(grade), itens_(itens) {
+    int maior = 0;
+    for (const QWidget *i : itens_) maior = std::max(maior, i->sizeHint().width());
+    legenda->setMinimumWidth(maior);
+    legenda->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    legenda->installEventFilter(this);
+    dispoe();
+  }
+
+ protected:
+  bool eventFilter(QObject *objeto, QEvent *evento) override {
+    if (objeto == legenda_ && evento->type() == QEvent::Resize) dispoe();
+    return false;
+  }
+
+ private:
+  void dispoe() {
+    const int largura = std::max(legenda_->width(), legenda_->minimumWidth());
+    QList<QPoint> lugares;
+    int linha = 0, coluna = 0, x = 0;
+    for (const QWidget *i : itens_) {
+      const int w = i->sizeHint().width();
+      if (coluna > 0 && x + grade_->horizontalSpacing() + w > largura) ++linha, coluna = 0, x = 0;
+      x += (coluna > 0 ? grade_->horizontalSpacing() : 0) + w;
+      lugares << QPoint(coluna++, linha);
+    }
+    if (lugares == lugares_) return;
+    lugares_ = lugares;
+    for (QWidget *i : itens_) grade_->removeWidget(i);
+    for (int c = 0; c <= itens_.size(); ++c) grade_->setColumnStretch(c, 0);
+    int colunas = 0;
+    for (int k = 0; k < itens_.size(); ++k) {
+      grade_->addWidget(itens_[k], lugares[k].y(), lugares[k].x(), Qt::AlignLeft);
+      colunas = std::max(colunas, lugares[k].x() + 1);
+    }
+    grade_->setColumnStretch(colunas, 1);
+  }
+
+  QWidget *legenda_;
+  QGridLayout *grade_;
+  QList<QWidget *> itens_;
+  QList<QPoint> lugares_;
 };
 
 TComboBox *combo(const char *nome, const QStringList &itens, const QString &prompt, QWidget *pai) {
@@ -289,8 +339,12 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   gg->setVerticalSpacing(espaco::EntreLinhas);
   Status = nomeado(new QLabel(QStringLiteral("..."), progresso), "Status");
   LabContaErros = nomeado(new QLabel(QStringLiteral("..."), progresso), "LabContaErros");
-  // Long file descriptions are cut, never widen the window.
+  // Long file descriptions never widen the window: they go on to the next
+  // lines of the column.
   for (QLabel *l : {Status, LabContaErros}) l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  // The longest description takes four lines of the column.
+  quebraLinhas(Status, 4);
+  Status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   LabContaErros->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
   ProgParcial = nomeado(new QProgressBar(progresso), "ProgParcial");
   ProgTotal = nomeado(new QProgressBar(progresso), "ProgTotal");
@@ -311,6 +365,9 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   // File list and the legend of its images.
   GridList = nomeado(new TDBGrid(pagina), "GridList");
   vorda::comp::CabeNaLargura(GridList);
+  // Every path repeats the folder the user chose: it gives way to the
+  // descriptions first.
+  vorda::comp::CedemPrimeiro(GridList, {QStringLiteral("Salvo Em:")});
   GridList->setSelectionBehavior(QAbstractItemView::SelectRows);
   GridList->setSelectionMode(QAbstractItemView::SingleSelection);
   GridList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -318,25 +375,31 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   GridList->verticalHeader()->setDefaultSectionSize(kTamanhoImagemStatus + 4);
   GridList->verticalHeader()->setVisible(false);
   GridList->setItemDelegateForColumn(0, new TStatusDelegate([](const QVariant &v) { return v.toInt(); }, GridList));
-  auto *legenda = grupo(QString(), pagina);
+  // The legend of the images under the list.
+  auto *legenda = new QWidget(pagina);
   legenda->setObjectName(QStringLiteral("Legenda"));
-  auto *gl = comEspaco(new QGridLayout(legenda));
+  auto *gl = new QGridLayout(legenda);
+  gl->setContentsMargins(0, 0, 0, 0);
+  gl->setHorizontalSpacing(2 * espaco::EntreColunas);
+  gl->setVerticalSpacing(espaco::EntreLinhas);
   const QList<QPair<int, QString>> itens = {{0, QStringLiteral("Dados incorretos")},
                                             {1, QStringLiteral("Com Sucesso")},
                                             {3, QStringLiteral("Advertência ou Não Gerado por este Módulo")},
                                             {2, QStringLiteral("Sendo Preenchido")},
                                             {4, QStringLiteral("Nenhuma Informação")}};
-  for (int i = 0; i < itens.size(); ++i) {
-    auto *imagem = new QLabel(legenda);
-    imagem->setPixmap(ImagemStatus(itens[i].first));
-    gl->addWidget(imagem, i, 0, Qt::AlignTop);
-    auto *texto = new QLabel(itens[i].second, legenda);
-    quebraLinhas(texto, texto->fontMetrics().horizontalAdvance(texto->text()) > 150 ? 2 : 1);
-    gl->addWidget(texto, i, 1);
+  QList<QWidget *> itensDaLegenda;
+  for (const auto &[status, texto] : itens) {
+    auto *item = new QWidget(legenda);
+    auto *h = new QHBoxLayout(item);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(espaco::EntrePartes);
+    auto *imagem = new QLabel(item);
+    imagem->setPixmap(ImagemStatus(status));
+    h->addWidget(imagem);
+    h->addWidget(new QLabel(texto, item));
+    itensDaLegenda << item;
   }
-  gl->setColumnStretch(1, 1);
-  legenda->setFixedWidth(kLarguraLateral);
-  gl->setRowStretch(itens.size(), 1);
+  new LinhasDaLegenda(legenda, gl, itensDaLegenda);
 
   btnEtiqueta = nomeado(new TRzBitBtn(QStringLiteral("Imp. Etiqueta"), pagina), "btnEtiqueta");
   btnOficio = nomeado(new TRzBitBtn(QStringLiteral("Imp. Oficio"), pagina), "btnOficio");
@@ -369,13 +432,14 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
     w->setParent(baixo);
   auto *lateral = new QVBoxLayout;
   lateral->setSpacing(espaco::EntrePartes);
-  lateral->addWidget(legenda);
   lateral->addWidget(tituloProgresso);
   lateral->addWidget(progresso);
   lateral->addStretch(1);
+  tituloProgresso->setFixedWidth(kLarguraLateral);
   gb->addWidget(GridList, 0, 0);
-  gb->addLayout(lateral, 0, 1);
-  gb->addLayout(impressao, 1, 0, 1, 2);
+  gb->addLayout(lateral, 0, 1, 2, 1);
+  gb->addWidget(legenda, 1, 0);
+  gb->addLayout(impressao, 2, 0, 1, 2);
   gb->setRowStretch(0, 1);
   gb->setColumnStretch(0, 1);
   GridList->setMinimumHeight(100);

@@ -26,6 +26,7 @@ struct CasoLarguras {
   QList<bool> longa, fixa;
   int largura;
   QList<int> esperado;
+  QList<bool> cede = {};
 };
 
 // A long text keeps 140 pixels of itself throughout.
@@ -53,13 +54,18 @@ const CasoLarguras kCasos[] = {
      {30, 500, 500}, {100, 60, 60}, {false, true, true}, {}, 170, {100, 140, 140}},
     {"a dragged column keeps its width even when narrower than its title",
      {50, 500}, {100, 60}, {false, true}, {true, false}, 100, {50, 140}},
+    // The file list: the folder in every path gives way to the description.
+    {"a column that gives way first is cut alone while that suffices",
+     {60, 500, 300}, {60, 60, 60}, {false, true, true}, {}, 760, {60, 500, 200}, {false, false, true}},
+    {"then it keeps its least width and the others are cut",
+     {60, 500, 300}, {60, 60, 60}, {false, true, true}, {}, 600, {60, 400, 140}, {false, false, true}},
 };
 // clang-format on
 
 TEST(LargurasQueCabem, ShareTheGridsWidthOrScroll) {
   for (const CasoLarguras &c : kCasos) {
     SCOPED_TRACE(c.nome);
-    const QList<int> larguras = LargurasQueCabem(c.conteudo, c.titulo, c.longa, c.fixa, c.largura, 140);
+    const QList<int> larguras = LargurasQueCabem(c.conteudo, c.titulo, c.longa, c.fixa, c.largura, 140, c.cede);
     EXPECT_EQ(larguras, c.esperado);
     const int soma = std::accumulate(larguras.begin(), larguras.end(), 0);
     for (int i = 0; i < larguras.size(); ++i)
@@ -234,8 +240,9 @@ TEST(CabeNaLargura, WidthsSetByAWindowAndNewDataAreFittedAgain) {
 TEST(CabeNaLargura, TypicalTextsKeepTheWidthsWhileTheRowsArrive) {
   ComGrade f;
   f.modelo.setHorizontalHeaderLabels({QStringLiteral("Nome"), QStringLiteral("Descricao")});
-  vorda::comp::TextosTipicos(f.grade, {{QStringLiteral("Nome"), QStringLiteral("GE202203.BAS")},
-                                       {QStringLiteral("Descricao"), QStringLiteral("106-CONTAS BANCÁRIAS")}});
+  vorda::comp::TextosTipicos(f.grade, {{QStringLiteral("Nome"), {QStringLiteral("GE202203.BAS")}},
+                                       {QStringLiteral("Descricao"),
+                                        {QStringLiteral("101-GESTORES"), QStringLiteral("106-CONTAS BANCÁRIAS")}}});
   f.mostra(500);
   const int nome = f.grade->columnWidth(0), descricao = f.grade->columnWidth(1);
   EXPECT_GE(nome, f.texto(QStringLiteral("GE202203.BAS")));
