@@ -150,6 +150,9 @@ bool TEvFocusColor::Qualifica(QWidget *w) const {
 }
 
 void TEvFocusColor::AtivoMudou(QWidget *ativo) {
+  // The list a drop-down opens takes the focus while it is open: it is part
+  // of the drop-down, which stays as it is.
+  if (ativo && ativo->window() != ativo && qobject_cast<QComboBox *>(ativo->window()->parentWidget())) return;
   Restaura();
   if (!Qualifica(ativo) || !(changeColor_ || changeFont_)) return;
   bool permite = !(skipTag_ != 0 && Tag(ativo) == skipTag_);

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 #include <QSet>
+#include <QTest>
 
 #include "components/TEvFocusColor.h"
 #include "platform/ui/Widgets.h"
@@ -92,6 +94,14 @@ TEST(FocusColor, TheListOfAFocusedDropDownKeepsItsColour) {
     f.janela.foca(combo);
     EXPECT_EQ(ComFoco::fundo(combo), f.verde) << editavel;
     EXPECT_EQ(ComFoco::fundo(combo->view()->viewport()), lista) << editavel;
+    // Opened, the list takes the focus: neither it nor the field changes.
+    QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+    QApplication::processEvents();
+    ASSERT_TRUE(combo->view()->isVisible()) << editavel;
+    EXPECT_EQ(ComFoco::fundo(combo->view()->viewport()), lista) << editavel;
+    EXPECT_EQ(ComFoco::fundo(combo), f.verde) << editavel;
+    EXPECT_EQ(TEvFocusColor::Colorido(), combo) << editavel;
+    combo->hidePopup();
     f.janela.foca(f.a);
     EXPECT_EQ(ComFoco::fundo(combo->view()->viewport()), lista) << editavel;
     EXPECT_FALSE(combo->view()->testAttribute(Qt::WA_SetPalette)) << "inherits again, as before";
