@@ -62,7 +62,9 @@ class DivisaoDasEscolhas : public QObject {
   bool eventFilter(QObject *objeto, QEvent *evento) override {
     if (objeto == divisao_ && !arrastada_ && (evento->type() == QEvent::Resize || evento->type() == QEvent::Show)) {
       const int total = divisao_->height() - divisao_->handleWidth();
-      const int cima = std::min(escolhas_->sizeHint().height(), std::max(0, total - kListaMinima));
+      // The list's part never below what its column beside it needs.
+      const int baixo = std::max(kListaMinima, divisao_->widget(1)->minimumSizeHint().height());
+      const int cima = std::min(escolhas_->sizeHint().height(), std::max(0, total - baixo));
       divisao_->setSizes({cima, total - cima});
     }
     return false;
@@ -137,8 +139,10 @@ class ColunasDeCaixas : public QObject {
 // resized. It is never wider than its widest item asks.
 class LinhasDaLegenda : public QObject {
  public:
-  LinhasDaLegenda(QWidget *legenda, QGridLayout *grade, const QList<QWidget *> &itens)
-      : QObject(legenda), legenda_(legenda), grade_(grade), itens_(itens) {
+  LinhasDaLegenda(QWidget *legenda, const QList<QWidget *> &itens)
+      : QObject(legenda), legenda_(legenda), linhas_(new QVBoxLayout(legenda)), itens_(itens) {
+    linhas_->setContentsMargins(0, 0, 0, 0);
+    linhas_->setSpacing(espaco::EntreLinhas);
     int maior = 0;
     for (const QWidget *i : itens_) maior = std::max(maior, i->sizeHint().width());
     legenda->setMinimumWidth(maior);
@@ -154,32 +158,38 @@ class LinhasDaLegenda : public QObject {
   }
 
  private:
+  static constexpr int kEntreItens = 2 * espaco::EntreColunas;
+
   void dispoe() {
     const int largura = std::max(legenda_->width(), legenda_->minimumWidth());
-    QList<QPoint> lugares;
-    int linha = 0, coluna = 0, x = 0;
+    QList<int> porLinha;
+    int x = 0;
     for (const QWidget *i : itens_) {
       const int w = i->sizeHint().width();
-      if (coluna > 0 && x + grade_->horizontalSpacing() + w > largura) ++linha, coluna = 0, x = 0;
-      x += (coluna > 0 ? grade_->horizontalSpacing() : 0) + w;
-      lugares << QPoint(coluna++, linha);
+      if (porLinha.isEmpty() || x + kEntreItens + w > largura) {
+        porLinha << 0;
+        x = -kEntreItens;
+      }
+      ++porLinha.last();
+      x += kEntreItens + w;
     }
-    if (lugares == lugares_) return;
-    lugares_ = lugares;
-    for (QWidget *i : itens_) grade_->removeWidget(i);
-    for (int c = 0; c <= itens_.size(); ++c) grade_->setColumnStretch(c, 0);
-    int colunas = 0;
-    for (int k = 0; k < itens_.size(); ++k) {
-      grade_->addWidget(itens_[k], lugares[k].y(), lugares[k].x(), Qt::AlignLeft);
-      colunas = std::max(colunas, lugares[k].x() + 1);
+    if (porLinha == porLinha_) return;
+    porLinha_ = porLinha;
+    while (QLayoutItem *linha = linhas_->takeAt(0)) delete linha;  // the rows, not their items
+    int k = 0;
+    for (const int quantos : porLinha) {
+      auto *linha = new QHBoxLayout;
+      linha->setSpacing(kEntreItens);
+      for (int n = 0; n < quantos; ++n) linha->addWidget(itens_[k++]);
+      linha->addStretch(1);
+      linhas_->addLayout(linha);
     }
-    grade_->setColumnStretch(colunas, 1);
   }
 
   QWidget *legenda_;
-  QGridLayout *grade_;
+  QVBoxLayout *linhas_;
   QList<QWidget *> itens_;
-  QList<QPoint> lugares_;
+  QList<int> porLinha_;
 };
 
 TComboBox *combo(const char *nome, const QStringList &itens, const QString &prompt, QWidget *pai) {
@@ -334,7 +344,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   // The group's caption is longer than the column: it wraps in a label.
   progresso->setTitle(QString());
   auto *tituloProgresso = new QLabel(QStringLiteral("Informações de Progresso de Criação dos Arquivos"), baixo);
-  tituloProgresso->setWordWrap(true);
+  quebraLinhas(tituloProgresso, 2);
   auto *gg = comEspaco(new QGridLayout(progresso));
   gg->setVerticalSpacing(espaco::EntreLinhas);
   Status = nomeado(new QLabel(QStringLiteral("..."), progresso), "Status");
@@ -378,10 +388,6 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   // The legend of the images under the list.
   auto *legenda = new QWidget(pagina);
   legenda->setObjectName(QStringLiteral("Legenda"));
-  auto *gl = new QGridLayout(legenda);
-  gl->setContentsMargins(0, 0, 0, 0);
-  gl->setHorizontalSpacing(2 * espaco::EntreColunas);
-  gl->setVerticalSpacing(espaco::EntreLinhas);
   const QList<QPair<int, QString>> itens = {{0, QStringLiteral("Dados incorretos")},
                                             {1, QStringLiteral("Com Sucesso")},
                                             {3, QStringLiteral("Advertência ou Não Gerado por este Módulo")},
@@ -399,7 +405,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
     h->addWidget(new QLabel(texto, item));
     itensDaLegenda << item;
   }
-  new LinhasDaLegenda(legenda, gl, itensDaLegenda);
+  new LinhasDaLegenda(legenda, itensDaLegenda);
 
   btnEtiqueta = nomeado(new TRzBitBtn(QStringLiteral("Imp. Etiqueta"), pagina), "btnEtiqueta");
   btnOficio = nomeado(new TRzBitBtn(QStringLiteral("Imp. Oficio"), pagina), "btnOficio");

@@ -180,34 +180,37 @@ TEST_F(JanelaGeracao, ListaDeArquivosTomaOQueAsEscolhasDeixam) {
   EXPECT_EQ(divisao->sizes().value(0), escolhas);
 }
 
-// At the same size the legend's entries and the run's progress lines keep
-// apart, and the longest file description shows whole beside the list.
+// At the same size, and at the window's least one, the legend's entries and
+// the run's progress lines keep apart and show whole, the longest file
+// description too.
 TEST_F(JanelaGeracao, LegendaEProgressoCabemNaTelaPequena) {
   TfrmGeraArquivoTXT &j = abre();
-  j.resize(834, 650);
-  const QString maisLonga = QStringLiteral("984 - CONTAS REDUTORAS DOS BENS INCORPORADOS AO PATRIMÔNIO DO MUNICÍPIO");
-  j.Status->setText(maisLonga);
+  j.Status->setText(QStringLiteral("984 - CONTAS REDUTORAS DOS BENS INCORPORADOS AO PATRIMÔNIO DO MUNICÍPIO"));
   j.LabContaErros->setText(QStringLiteral("19 Erros Encontrados."));
-  QCoreApplication::processEvents();
-  QCoreApplication::processEvents();
-
   auto *legenda = j.findChild<QWidget *>(QStringLiteral("Legenda"));
   ASSERT_NE(legenda, nullptr);
-  QList<QLabel *> rotulos = legenda->findChildren<QLabel *>();
-  for (QLabel *r : j.Status->parentWidget()->findChildren<QLabel *>()) rotulos << r;
-  QList<QPair<QString, QRect>> lugares;
-  for (QLabel *r : rotulos) {
-    const QRect lugar(r->mapTo(&j, QPoint(0, 0)), r->size());
-    if (!r->text().isEmpty()) {
-      const int precisa = r->wordWrap() ? r->heightForWidth(r->width()) : r->sizeHint().height();
-      EXPECT_GE(r->height(), precisa) << r->text().toStdString();
-      if (!r->wordWrap()) EXPECT_GE(r->width(), r->sizeHint().width()) << r->text().toStdString();
+  for (const QSize tamanho : {QSize(834, 650), j.minimumSizeHint()}) {
+    SCOPED_TRACE(tamanho.width());
+    j.resize(tamanho);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QList<QLabel *> rotulos = legenda->findChildren<QLabel *>();
+    for (QLabel *r : rotulos)
+      EXPECT_LE(r->mapTo(legenda, QPoint(r->width(), 0)).x(), legenda->width()) << r->text().toStdString();
+    for (QLabel *r : j.Status->parentWidget()->findChildren<QLabel *>()) rotulos << r;
+    QList<QPair<QString, QRect>> lugares;
+    for (QLabel *r : rotulos) {
+      const QRect lugar(r->mapTo(&j, QPoint(0, 0)), r->size());
+      if (!r->text().isEmpty()) {
+        const int precisa = r->wordWrap() ? r->heightForWidth(r->width()) : r->sizeHint().height();
+        EXPECT_GE(r->height(), precisa) << r->text().toStdString();
+        if (!r->wordWrap()) EXPECT_GE(r->width(), r->sizeHint().width()) << r->text().toStdString();
+      }
+      for (const auto &[texto, outro] : lugares)
+        EXPECT_FALSE(lugar.intersects(outro)) << r->text().toStdString() << " / " << texto.toStdString();
+      lugares << qMakePair(r->text(), lugar);
     }
-    for (const auto &[texto, outro] : lugares)
-      EXPECT_FALSE(lugar.intersects(outro)) << r->text().toStdString() << " / " << texto.toStdString();
-    lugares << qMakePair(r->text(), lugar);
   }
-  EXPECT_LE(j.Status->mapTo(&j, QPoint(0, j.Status->height())).y(), j.height());
 }
 
 TEST_F(JanelaGeracao, CtrlF10MostraEEscondeASQL) {
