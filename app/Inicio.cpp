@@ -1,11 +1,9 @@
 #include "app/Inicio.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "app/IconePrograma.h"
 #include "app/PrincipalVORDA.h"
 #include "app/Termino.h"
+#include "components/CabeNaTela.h"
 #include "core/BaseDados.h"
 #include "core/uAppException.h"
 #include "platform/ui/Aplicacao.h"
@@ -48,9 +46,9 @@ int RodaPrograma(int &argc, char **argv, const std::function<void(TFrmPrincipalV
   janela = IniciaPrograma(&codigo);
   if (!janela) return codigo;
   if (vorda::ui::Aplicacao::encerrando()) return 0;  // told to end during the start-up
-  // The whole work area from the start: without a window manager a
-  // maximise request alone would leave the window at its own size.
-  if (const QScreen *tela = QGuiApplication::primaryScreen()) janela->setGeometry(tela->availableGeometry());
+  // Maximised, its design state; restored, it keeps its own size inside
+  // the work area, its frame included.
+  vorda::comp::CabeNaTela(janela.get());
   janela->showMaximized();
   if (aoMostrar) aoMostrar(*janela);
   return vorda::ui::Aplicacao::exec();

@@ -204,7 +204,10 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   EvFocusColor1->setColor(QColor(192, 220, 192));
   EvFocusColor1->setChangeFont(false);
   EvFocusColor1->setSkipTag(99);
+  // The size it takes when the user restores it; it opens maximised, its
+  // design state.
   resize(1024, 700);
+  setWindowState(Qt::WindowMaximized);
 }
 
 TFrmPrincipalVORDA::~TFrmPrincipalVORDA() = default;

@@ -7,6 +7,10 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStringList>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
@@ -59,25 +63,20 @@ QList<int> CortaAsMaiores(const QList<int> &maior, const QList<int> &menor, int 
 }  // namespace
 
 QList<int> LargurasQueCabem(const QList<int> &conteudo, const QList<int> &titulo, const QList<bool> &longa,
-                            const QList<bool> &fixa, int largura, int minimo, int comodo) {
+                            const QList<bool> &fixa, int largura, int teto, const QList<bool> &cede) {
   const int n = int(conteudo.size());
   const auto fixada = [&fixa](int c) { return c < fixa.size() && fixa[c]; };
   const auto soma = [](const QList<int> &l) { return std::accumulate(l.begin(), l.end(), 0); };
-  // Four widths per column, each one the least of a stage: whole; long
-  // texts cut to a comfortable width, titles whole; titles cut too; long
-  // texts cut to a few characters.
-  QList<int> inteira(n), semTextoLongo(n), semTitulo(n), menor(n);
+  // Two widths per column: whole, and the least it may have (its title and
+  // its texts, a long text's only up to the ceiling).
+  QList<int> inteira(n), menor(n);
   for (int c = 0; c < n; ++c) {
     if (fixada(c)) {
-      inteira[c] = semTextoLongo[c] = semTitulo[c] = menor[c] = conteudo[c];
+      inteira[c] = menor[c] = conteudo[c];
       continue;
     }
     inteira[c] = std::max(conteudo[c], titulo[c]);
-    const int texto = longa.value(c) ? std::min(conteudo[c], comodo) : conteudo[c];
-    // A long column's title is kept whole only up to the comfortable width.
-    semTextoLongo[c] = std::max(texto, longa.value(c) ? std::min(titulo[c], comodo) : titulo[c]);
-    semTitulo[c] = std::max(texto, std::min(titulo[c], minimo));
-    menor[c] = std::max(std::min(conteudo[c], minimo), std::min(titulo[c], minimo));
+    menor[c] = std::max(longa.value(c) ? std::min(conteudo[c], teto) : conteudo[c], titulo[c]);
   }
 
   if (soma(inteira) <= largura) {
@@ -91,29 +90,31 @@ QList<int> LargurasQueCabem(const QList<int> &conteudo, const QList<int> &titulo
     Reparte(larguras, colunas, pesos, largura - soma(inteira));
     return larguras;
   }
-  // The long texts give way first, the widest first.
-  if (soma(semTextoLongo) <= largura) return CortaAsMaiores(inteira, semTextoLongo, largura);
-  if (soma(semTitulo) <= largura) {
-    // Then the titles wider than their texts, each in proportion to what
-    // it is wider.
-    QList<int> larguras = semTitulo, colunas, pesos;
-    for (int c = 0; c < n; ++c)
-      if (semTextoLongo[c] > semTitulo[c]) colunas << c, pesos << semTextoLongo[c] - semTitulo[c];
-    Reparte(larguras, colunas, pesos, largura - soma(semTitulo));
-    return larguras;
-  }
-  // Last, the widest columns again, down to a few characters.
-  return CortaAsMaiores(semTitulo, menor, largura);
+  // Below the least widths the grid scrolls.
+  if (soma(menor) > largura) return menor;
+  // The long texts give way, those that give way first before the others,
+  // the widest first.
+  QList<int> soCedem = inteira, semCedem = inteira;
+  for (int c = 0; c < n; ++c)
+    if (cede.value(c) && longa.value(c) && !fixada(c)) soCedem[c] = semCedem[c] = menor[c];
+  if (soma(semCedem) <= largura) return CortaAsMaiores(inteira, soCedem, largura);
+  return CortaAsMaiores(semCedem, menor, largura);
 }
 
 namespace {
 
 const char kInstalado[] = "vordaCabeNaLargura";
 
+// The long texts' least width, and what makes a text long, in average
+// characters of the grid's font.
+constexpr int kCaracteresDoTeto = 24;
+constexpr int kCaracteresDeTextoLongo = 20;
+
 class Ajuste : public QObject {
  public:
   explicit Ajuste(QTableView *grade)
       : QObject(grade), grade_(grade), area_(grade->viewport()), titulos_(grade->horizontalHeader()->viewport()) {
+    setObjectName(QString::fromLatin1(kInstalado));
     area_->installEventFilter(this);
     titulos_->installEventFilter(this);
     QHeaderView *h = grade->horizontalHeader();
@@ -126,6 +127,39 @@ class Ajuste : public QObject {
     });
     connect(h, &QHeaderView::sectionCountChanged, this, [this] { agenda(true); });
     agenda(true);
+  }
+
+  void defineTipicos(const QHash<QString, QStringList> &porTitulo) {
+    tipicos_ = porTitulo;
+    agenda(true);
+  }
+
+  void defineCedem(const QStringList &titulos) {
+    cedem_ = titulos;
+    agenda(true);
+  }
+
+  // The shown columns' least widths, measured now, and what the grid puts
+  // around them.
+  int pedida() {
+    segueModelo();
+    if (!modelo_) return 0;
+    mede();
+    medir_ = false;
+    const int teto = kCaracteresDoTeto * QFontMetrics(grade_->font()).averageCharWidth();
+    int soma = 0;
+    QHeaderView *h = grade_->horizontalHeader();
+    for (int c = 0; c < h->count(); ++c) {
+      if (h->isSectionHidden(c)) continue;
+      soma += larguraDoUsuario_.contains(c)
+                  ? larguraDoUsuario_.value(c)
+                  : LargurasQueCabem({conteudo_[c]}, {titulo_[c]}, {longa_[c]}, {}, 0, teto).value(0);
+    }
+    const QHeaderView *indicador = grade_->verticalHeader();
+    if (!indicador->isHidden())
+      soma += indicador->minimumWidth() > 0 ? indicador->minimumWidth() : indicador->sizeHint().width();
+    return soma + 2 * grade_->frameWidth() +
+           grade_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grade_->verticalScrollBar());
   }
 
  protected:
@@ -177,7 +211,7 @@ class Ajuste : public QObject {
     QAbstractItemModel *m = grade_->model();
     const int n = h->count();
     const QFontMetrics texto(grade_->font());
-    const int longo = 16 * texto.averageCharWidth();
+    const int longo = kCaracteresDeTextoLongo * texto.averageCharWidth();
     conteudo_.fill(0, n);
     titulo_.fill(0, n);
     longa_.fill(false, n);
@@ -185,6 +219,8 @@ class Ajuste : public QObject {
       if (h->isSectionHidden(c)) continue;
       // Public in the item view, protected in the table view.
       conteudo_[c] = std::max(0, static_cast<QAbstractItemView *>(grade_.data())->sizeHintForColumn(c));
+      for (const QString &tipico : tipicos_.value(m->headerData(c, Qt::Horizontal).toString()))
+        conteudo_[c] = std::max(conteudo_[c], larguraDaCelula(tipico));
       // What the header says its title needs (its font, margins and arrow).
       titulo_[c] = h->sectionSizeHint(c);
       const QVariant alinhamento = m->rowCount() > 0 ? m->index(0, c).data(Qt::TextAlignmentRole) : QVariant();
@@ -192,6 +228,21 @@ class Ajuste : public QObject {
           !alinhamento.isValid() || !(Qt::Alignment(alinhamento.toInt()) & (Qt::AlignRight | Qt::AlignHCenter));
       longa_[c] = aEsquerda && conteudo_[c] >= longo;
     }
+  }
+
+  // What a cell of the grid's own kind needs for `texto`, as the view
+  // measures its rows.
+  int larguraDaCelula(const QString &texto) const {
+    QStyleOptionViewItem opcao;
+    opcao.initFrom(grade_);
+    opcao.font = grade_->font();
+    opcao.fontMetrics = QFontMetrics(opcao.font);
+    opcao.features = QStyleOptionViewItem::HasDisplay;
+    opcao.text = texto;
+    opcao.textElideMode = grade_->textElideMode();
+    // The view counts the grid line with the cell.
+    return grade_->style()->sizeFromContents(QStyle::CT_ItemViewItem, &opcao, QSize(), grade_).width() +
+           (grade_->showGrid() ? 1 : 0);
   }
 
   void ajusta() {
@@ -206,10 +257,11 @@ class Ajuste : public QObject {
 
     // Only the shown columns take part.
     QList<int> colunas, conteudo, titulo;
-    QList<bool> longa, fixa;
+    QList<bool> longa, fixa, cede;
     for (int c = 0; c < h->count(); ++c) {
       if (h->isSectionHidden(c)) continue;
       colunas << c;
+      cede << cedem_.contains(modelo_->headerData(c, Qt::Horizontal).toString());
       const bool doUsuario = larguraDoUsuario_.contains(c);
       conteudo << (doUsuario ? larguraDoUsuario_.value(c) : conteudo_[c]);
       titulo << titulo_[c];
@@ -217,8 +269,8 @@ class Ajuste : public QObject {
       fixa << doUsuario;
     }
     if (colunas.isEmpty()) return;
-    const int caractere = QFontMetrics(grade_->font()).averageCharWidth();
-    const QList<int> larguras = LargurasQueCabem(conteudo, titulo, longa, fixa, livre, 6 * caractere, 20 * caractere);
+    const int teto = kCaracteresDoTeto * QFontMetrics(grade_->font()).averageCharWidth();
+    const QList<int> larguras = LargurasQueCabem(conteudo, titulo, longa, fixa, livre, teto, cede);
     // The stretched last column would undo the fitting.
     h->setStretchLastSection(false);
     ajustando_ = true;
@@ -234,22 +286,44 @@ class Ajuste : public QObject {
   QList<int> conteudo_, titulo_;
   QList<bool> longa_;
   QHash<int, int> larguraDoUsuario_;
+  QHash<QString, QStringList> tipicos_;
+  QStringList cedem_;
   bool pendente_ = false;
   bool medir_ = false;
   bool ajustando_ = false;
   bool arrastando_ = false;
 };
 
+Ajuste *AjusteDa(QTableView *grade) {
+  if (!grade) return nullptr;
+  for (QObject *filho : grade->children())
+    if (filho->objectName() == QLatin1String(kInstalado))
+      if (auto *a = dynamic_cast<Ajuste *>(filho)) return a;
+  return nullptr;
+}
+
 }  // namespace
 
 void CabeNaLargura(QTableView *grade) {
-  if (!grade || grade->property(kInstalado).toBool()) return;
-  grade->setProperty(kInstalado, true);
+  if (!grade || AjusteDa(grade)) return;
   // One line per row, cut with an ellipsis where the column ends (not at
   // the last whole word).
   grade->setTextElideMode(Qt::ElideRight);
   grade->setWordWrap(false);
   new Ajuste(grade);
+}
+
+int LarguraPedida(QTableView *grade) {
+  Ajuste *a = AjusteDa(grade);
+  return a ? a->pedida() : 0;
+}
+
+void TextosTipicos(QTableView *grade, const QHash<QString, QStringList> &porTitulo) {
+  if (Ajuste *a = AjusteDa(grade)) a->defineTipicos(porTitulo);
+}
+
+void CedemPrimeiro(QTableView *grade, const QStringList &titulos) {
+  if (Ajuste *a = AjusteDa(grade)) a->defineCedem(titulos);
 }
 
 }  // namespace vorda::comp

@@ -12,11 +12,17 @@ namespace vorda::comp {
 PLUVDBGridTitulo::PLUVDBGridTitulo(Qt::Orientation orientacao, TPLUVDBGrid *grade)
     : QHeaderView(orientacao, grade), grade_(grade) {}
 
+QFont PLUVDBGridTitulo::FonteDoTitulo(const QVariant &doModelo) const {
+  // A model's font (the link grids' code columns) takes what it leaves
+  // unset from the grid's title font.
+  return doModelo.isValid() ? doModelo.value<QFont>().resolve(grade_->TitleFont()) : grade_->TitleFont();
+}
+
 QSize PLUVDBGridTitulo::sectionSizeFromContents(int logicalIndex) const {
   QSize tamanho = QHeaderView::sectionSizeFromContents(logicalIndex);
   if (orientation() != Qt::Horizontal || !model()) return tamanho;
   const QVariant fonte = model()->headerData(logicalIndex, Qt::Horizontal, Qt::FontRole);
-  const QFontMetrics medidas(fonte.isValid() ? fonte.value<QFont>() : grade_->TitleFont());
+  const QFontMetrics medidas(FonteDoTitulo(fonte));
   // The frame and the text's inset on both sides, then the arrow and its gap.
   int largura = medidas.horizontalAdvance(model()->headerData(logicalIndex, Qt::Horizontal).toString()) + 8;
   if (grade_->OrdemAtual().coluna == logicalIndex) largura += 16 + 5;
@@ -58,7 +64,7 @@ void PLUVDBGridTitulo::paintSection(QPainter *painter, const QRect &rect, int lo
   // A model may give a title its own font and colour (the code columns of the link grids).
   const QVariant fonte = model() ? model()->headerData(logicalIndex, Qt::Horizontal, Qt::FontRole) : QVariant();
   const QVariant cor = model() ? model()->headerData(logicalIndex, Qt::Horizontal, Qt::ForegroundRole) : QVariant();
-  const QFont fonteTitulo = fonte.isValid() ? fonte.value<QFont>() : grade_->TitleFont();
+  const QFont fonteTitulo = FonteDoTitulo(fonte);
   painter->setFont(fonteTitulo);
   painter->setPen(destacada ? QColor(Qt::black) : cor.isValid() ? cor.value<QColor>() : grade_->TitleFontColor());
   const QVariant alinhamento =

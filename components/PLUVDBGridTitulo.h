@@ -21,6 +21,8 @@ class PLUVDBGridTitulo : public QHeaderView {
   QSize sectionSizeFromContents(int logicalIndex) const override;
 
  private:
+  QFont FonteDoTitulo(const QVariant &doModelo) const;
+
   TPLUVDBGrid *grade_;
 };
 

@@ -26,6 +26,10 @@ struct EstadoColorido {
   QFont fonte;
   bool tinhaFonte = false;
   bool estiloPlano = false;  // given the flat drop-down style while coloured
+  // A drop-down's list, kept in its own colours while the field is coloured.
+  QPointer<QWidget> lista;
+  QPalette paletaLista;
+  bool listaTinhaPaleta = false;
 };
 
 // A drop-down list drawn with its field in one flat colour, as an edit's,
@@ -74,6 +78,7 @@ void Restaura() {
     w->setPalette(c.tinhaPaleta ? c.paleta : QPalette());
     w->setFont(c.tinhaFonte ? c.fonte : QFont());
     if (c.estiloPlano) w->setStyle(nullptr);
+    if (c.lista) c.lista->setPalette(c.listaTinhaPaleta ? c.paletaLista : QPalette());
     w->update();
   }
   c = EstadoColorido();
@@ -145,6 +150,9 @@ bool TEvFocusColor::Qualifica(QWidget *w) const {
 }
 
 void TEvFocusColor::AtivoMudou(QWidget *ativo) {
+  // The list a drop-down opens takes the focus while it is open: it is part
+  // of the drop-down, which stays as it is.
+  if (ativo && ativo->window() != ativo && qobject_cast<QComboBox *>(ativo->window()->parentWidget())) return;
   Restaura();
   if (!Qualifica(ativo) || !(changeColor_ || changeFont_)) return;
   bool permite = !(skipTag_ != 0 && Tag(ativo) == skipTag_);
@@ -161,7 +169,19 @@ void TEvFocusColor::AtivoMudou(QWidget *ativo) {
     QPalette p = ativo->palette();
     p.setColor(QPalette::Base, color_);
     auto *combo = qobject_cast<QComboBox *>(ativo);
-    if (combo) p.setColor(QPalette::Button, color_);
+    if (combo) {
+      p.setColor(QPalette::Button, color_);
+      // Only the field is coloured: the list it drops down (which the
+      // drop-down hands its palette on every change) keeps its colours.
+      QWidget *lista = combo->view();
+      c.lista = lista;
+      c.paletaLista = lista->palette();
+      c.listaTinhaPaleta = lista->testAttribute(Qt::WA_SetPalette);
+      QPalette propria = lista->palette();
+      for (QPalette::ColorRole papel : {QPalette::Base, QPalette::Button})
+        propria.setColor(papel, propria.color(papel));
+      lista->setPalette(propria);
+    }
     ativo->setPalette(p);
     if (combo && !combo->isEditable() && !combo->testAttribute(Qt::WA_SetStyle)) {
       c.estiloPlano = true;

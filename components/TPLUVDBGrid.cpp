@@ -25,11 +25,11 @@ TPLUVDBGrid::TPLUVDBGrid(QWidget *parent) : ::TPLUVDBGrid(parent) {
   corLinha_ = CorBGR(12639424);
   gradientEnd_ = CorBGR(0x808040);
   gradientStart_ = CorBGR(0xA7A653);
-  titleFont_ = QFont(QStringLiteral("Tahoma"));
   titleFontColor_ = CorBGR(0xFFFFFF);
   QFont fonte = font();
   fonte.setFamily(QStringLiteral("Tahoma"));
   setFont(fonte);
+  titleFont_ = QFont(QStringLiteral("Tahoma"));
   DefineTag(this, 99);
 
   auto *titulos = new PLUVDBGridTitulo(Qt::Horizontal, this);
@@ -144,6 +144,8 @@ void TPLUVDBGrid::setGradientEndColor(const QColor &c) {
   horizontalHeader()->viewport()->update();
 }
 
+QFont TPLUVDBGrid::TitleFont() const { return titleFont_.resolve(font()); }
+
 void TPLUVDBGrid::setTitleFont(const QFont &f) {
   titleFont_ = f;
   horizontalHeader()->viewport()->update();
@@ -218,7 +220,7 @@ void TPLUVDBGrid::AlargaOrdenada() {
   // A column the model lacks, or a hidden one, has no title to widen.
   if (!model() || ordem.coluna < 0 || ordem.coluna >= model()->columnCount() || isColumnHidden(ordem.coluna)) return;
   const QString legenda = model()->headerData(ordem.coluna, Qt::Horizontal).toString();
-  const int largura = QFontMetrics(titleFont_).horizontalAdvance(legenda);
+  const int largura = QFontMetrics(TitleFont()).horizontalAdvance(legenda);
   // Steps of 16 pixels until the caption is narrower than the width less 16.
   const int atual = columnWidth(ordem.coluna);
   if (largura < atual - 16) return;

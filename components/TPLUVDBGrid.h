@@ -59,7 +59,9 @@ class TPLUVDBGrid : public ::TPLUVDBGrid {
   void setGradientStartColor(const QColor &c);
   QColor GradientEndColor() const { return gradientEnd_; }
   void setGradientEndColor(const QColor &c);
-  QFont TitleFont() const { return titleFont_; }
+  // What the title font leaves unset (its size, unless given) comes from
+  // the grid's font, for measuring and painting alike.
+  QFont TitleFont() const;
   void setTitleFont(const QFont &f);
   QColor TitleFontColor() const { return titleFontColor_; }
   void setTitleFontColor(const QColor &c);

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "components/CabeNaTela.h"
 #include "platform/ui/Dialogos.h"
 
 TFundoBase *FrmFundo = nullptr;
@@ -47,7 +48,9 @@ void TFundoBase::Timer1Timer() {
       done(vorda::ui::mrCancel);
       return;
     }
-    const int resultado = X ? X->exec() : 0;
+    // Sized for its grids and the screen, centred on it.
+    vorda::comp::CabeNaTela(X);
+    const int resultado = X->exec();
     // The close box and a window closed without a result both count as cancel.
     done(resultado != 0 ? resultado : vorda::ui::mrCancel);
   } catch (...) {

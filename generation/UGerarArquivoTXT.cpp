@@ -14,10 +14,12 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "components/CabeNaLargura.h"
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
 #include "core/KorviParam.h"
 #include "core/funcoesGrid.h"
+#include "generation/ArquivosTCE.h"
 #include "generation/ImagensStatus.h"
 #include "generation/funcoes_tce.h"
 #include "generation/uDM_GerarArquivos.h"
@@ -132,8 +134,6 @@ void TfrmGeraArquivoTXT::ligaDataModule() {
   mantemTitulos(dm_->CdsLista, titulosLista());
   lista->attach(GridList);
   preservaColunas(GridList, lista, titulosLista());
-  const QList<int> largurasLista = {52, 110, 300, 105, 95, 95, 360};
-  for (int c = 0; c < largurasLista.size(); ++c) GridList->setColumnWidth(c, largurasLista[c]);
 
   auto *log = new DataSetModel(dm_->CdsLOG, DBGrid1);
   mantemTitulos(dm_->CdsLOG, titulosLog());
@@ -255,6 +255,30 @@ void TfrmGeraArquivoTXT::FormShow() {
   dm_->ApagaXML();
   if (cboMesSIM->currentIndex() >= 0) cboMesSIMChange();
   CheckBoxXMLClick();
+  preparaLargurasDaLista();
+}
+
+void TfrmGeraArquivoTXT::preparaLargurasDaLista() {
+  // The list's columns take the widths of the rows a run will add, before
+  // it adds them: they stay as they are while the rows arrive. The texts
+  // are the names and descriptions of the ticked files and where such a
+  // file is saved.
+  const QString mes = cboMesSIM->currentIndex() >= 0 ? cboMesSIM->currentText().left(2) : QStringLiteral("00");
+  QString pasta = edCaminho->text().trimmed();
+  if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
+  // The run's sub-folder, as the run names it.
+  pasta += QStringLiteral("PAAAA/");
+  QStringList nomes, descricoes, caminhos;
+  for (const ArquivoTCE &a : ArquivosTCE()) {
+    if (!a.geraSemCaixa && !ArquivoMarcado(a.layout(), a.codigo())) continue;
+    nomes << a.nomeArquivo(AnoExercicio + mes);
+    descricoes << a.codigo() + QLatin1Char('-') + a.descricao;
+    caminhos << pasta + nomes.last();
+  }
+  vorda::comp::TextosTipicos(GridList, {{QStringLiteral("Nome"), nomes},
+                                        {QStringLiteral("Descricao"), descricoes},
+                                        {QStringLiteral("Data Geração"), {QStringLiteral("00/00/0000")}},
+                                        {QStringLiteral("Salvo Em:"), caminhos}});
 }
 
 void TfrmGeraArquivoTXT::FormClose() { dm_->GravaINI(); }
@@ -335,6 +359,7 @@ void TfrmGeraArquivoTXT::MontaListaEtiquetas() {
 void TfrmGeraArquivoTXT::btnGeraArq1Click() {
   if (Ocupada()) return;
   MontaListaEtiquetas();
+  preparaLargurasDaLista();
   dm_->CopiaEscolhas();
   try {
     dm_->Gerar();

@@ -124,6 +124,7 @@ class TfrmGeraArquivoTXT : public QWidget {
   void ligaDataModule();
   void ligaEventos();
   void mostraAvisoEditor();
+  void preparaLargurasDaLista();
 
   TDM_GerarArquivos *dm_ = nullptr;
   bool mostrado_ = false;

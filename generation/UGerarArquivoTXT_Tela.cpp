@@ -22,7 +22,7 @@
 
 namespace espaco = vorda::espaco;
 
-// The column beside the file list: its legend and the run's progress.
+// The column beside the file list: the run's progress.
 constexpr int kLarguraLateral = 200;
 
 namespace {
@@ -62,7 +62,9 @@ class DivisaoDasEscolhas : public QObject {
   bool eventFilter(QObject *objeto, QEvent *evento) override {
     if (objeto == divisao_ && !arrastada_ && (evento->type() == QEvent::Resize || evento->type() == QEvent::Show)) {
       const int total = divisao_->height() - divisao_->handleWidth();
-      const int cima = std::min(escolhas_->sizeHint().height(), std::max(0, total - kListaMinima));
+      // The list's part never below what its column beside it needs.
+      const int baixo = std::max(kListaMinima, divisao_->widget(1)->minimumSizeHint().height());
+      const int cima = std::min(escolhas_->sizeHint().height(), std::max(0, total - baixo));
       divisao_->setSizes({cima, total - cima});
     }
     return false;
@@ -130,6 +132,64 @@ class ColunasDeCaixas : public QObject {
   QGridLayout *grade_;
   QList<TCheckBox *> caixas_;
   int colunas_ = 0;
+};
+
+// Lays the legend's items (an image and its text) out in rows, as many to
+// a row as its width holds, in their order; laid out again whenever it is
+// resized. It is never wider than its widest item asks.
+class LinhasDaLegenda : public QObject {
+ public:
+  LinhasDaLegenda(QWidget *legenda, const QList<QWidget *> &itens)
+      : QObject(legenda), legenda_(legenda), linhas_(new QVBoxLayout(legenda)), itens_(itens) {
+    linhas_->setContentsMargins(0, 0, 0, 0);
+    linhas_->setSpacing(espaco::EntreLinhas);
+    int maior = 0;
+    for (const QWidget *i : itens_) maior = std::max(maior, i->sizeHint().width());
+    legenda->setMinimumWidth(maior);
+    legenda->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    legenda->installEventFilter(this);
+    dispoe();
+  }
+
+ protected:
+  bool eventFilter(QObject *objeto, QEvent *evento) override {
+    if (objeto == legenda_ && evento->type() == QEvent::Resize) dispoe();
+    return false;
+  }
+
+ private:
+  static constexpr int kEntreItens = 2 * espaco::EntreColunas;
+
+  void dispoe() {
+    const int largura = std::max(legenda_->width(), legenda_->minimumWidth());
+    QList<int> porLinha;
+    int x = 0;
+    for (const QWidget *i : itens_) {
+      const int w = i->sizeHint().width();
+      if (porLinha.isEmpty() || x + kEntreItens + w > largura) {
+        porLinha << 0;
+        x = -kEntreItens;
+      }
+      ++porLinha.last();
+      x += kEntreItens + w;
+    }
+    if (porLinha == porLinha_) return;
+    porLinha_ = porLinha;
+    while (QLayoutItem *linha = linhas_->takeAt(0)) delete linha;  // the rows, not their items
+    int k = 0;
+    for (const int quantos : porLinha) {
+      auto *linha = new QHBoxLayout;
+      linha->setSpacing(kEntreItens);
+      for (int n = 0; n < quantos; ++n) linha->addWidget(itens_[k++]);
+      linha->addStretch(1);
+      linhas_->addLayout(linha);
+    }
+  }
+
+  QWidget *legenda_;
+  QVBoxLayout *linhas_;
+  QList<QWidget *> itens_;
+  QList<int> porLinha_;
 };
 
 TComboBox *combo(const char *nome, const QStringList &itens, const QString &prompt, QWidget *pai) {
@@ -284,13 +344,17 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   // The group's caption is longer than the column: it wraps in a label.
   progresso->setTitle(QString());
   auto *tituloProgresso = new QLabel(QStringLiteral("Informações de Progresso de Criação dos Arquivos"), baixo);
-  tituloProgresso->setWordWrap(true);
+  quebraLinhas(tituloProgresso, 2);
   auto *gg = comEspaco(new QGridLayout(progresso));
   gg->setVerticalSpacing(espaco::EntreLinhas);
   Status = nomeado(new QLabel(QStringLiteral("..."), progresso), "Status");
   LabContaErros = nomeado(new QLabel(QStringLiteral("..."), progresso), "LabContaErros");
-  // Long file descriptions are cut, never widen the window.
+  // Long file descriptions never widen the window: they go on to the next
+  // lines of the column.
   for (QLabel *l : {Status, LabContaErros}) l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  // The longest description takes four lines of the column.
+  quebraLinhas(Status, 4);
+  Status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   LabContaErros->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
   ProgParcial = nomeado(new QProgressBar(progresso), "ProgParcial");
   ProgTotal = nomeado(new QProgressBar(progresso), "ProgTotal");
@@ -311,6 +375,9 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   // File list and the legend of its images.
   GridList = nomeado(new TDBGrid(pagina), "GridList");
   vorda::comp::CabeNaLargura(GridList);
+  // Every path repeats the folder the user chose: it gives way to the
+  // descriptions first.
+  vorda::comp::CedemPrimeiro(GridList, {QStringLiteral("Salvo Em:")});
   GridList->setSelectionBehavior(QAbstractItemView::SelectRows);
   GridList->setSelectionMode(QAbstractItemView::SingleSelection);
   GridList->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -318,25 +385,27 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   GridList->verticalHeader()->setDefaultSectionSize(kTamanhoImagemStatus + 4);
   GridList->verticalHeader()->setVisible(false);
   GridList->setItemDelegateForColumn(0, new TStatusDelegate([](const QVariant &v) { return v.toInt(); }, GridList));
-  auto *legenda = grupo(QString(), pagina);
+  // The legend of the images under the list.
+  auto *legenda = new QWidget(pagina);
   legenda->setObjectName(QStringLiteral("Legenda"));
-  auto *gl = comEspaco(new QGridLayout(legenda));
   const QList<QPair<int, QString>> itens = {{0, QStringLiteral("Dados incorretos")},
                                             {1, QStringLiteral("Com Sucesso")},
                                             {3, QStringLiteral("Advertência ou Não Gerado por este Módulo")},
                                             {2, QStringLiteral("Sendo Preenchido")},
                                             {4, QStringLiteral("Nenhuma Informação")}};
-  for (int i = 0; i < itens.size(); ++i) {
-    auto *imagem = new QLabel(legenda);
-    imagem->setPixmap(ImagemStatus(itens[i].first));
-    gl->addWidget(imagem, i, 0, Qt::AlignTop);
-    auto *texto = new QLabel(itens[i].second, legenda);
-    quebraLinhas(texto, texto->fontMetrics().horizontalAdvance(texto->text()) > 150 ? 2 : 1);
-    gl->addWidget(texto, i, 1);
+  QList<QWidget *> itensDaLegenda;
+  for (const auto &[status, texto] : itens) {
+    auto *item = new QWidget(legenda);
+    auto *h = new QHBoxLayout(item);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(espaco::EntrePartes);
+    auto *imagem = new QLabel(item);
+    imagem->setPixmap(ImagemStatus(status));
+    h->addWidget(imagem);
+    h->addWidget(new QLabel(texto, item));
+    itensDaLegenda << item;
   }
-  gl->setColumnStretch(1, 1);
-  legenda->setFixedWidth(kLarguraLateral);
-  gl->setRowStretch(itens.size(), 1);
+  new LinhasDaLegenda(legenda, itensDaLegenda);
 
   btnEtiqueta = nomeado(new TRzBitBtn(QStringLiteral("Imp. Etiqueta"), pagina), "btnEtiqueta");
   btnOficio = nomeado(new TRzBitBtn(QStringLiteral("Imp. Oficio"), pagina), "btnOficio");
@@ -369,13 +438,14 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
     w->setParent(baixo);
   auto *lateral = new QVBoxLayout;
   lateral->setSpacing(espaco::EntrePartes);
-  lateral->addWidget(legenda);
   lateral->addWidget(tituloProgresso);
   lateral->addWidget(progresso);
   lateral->addStretch(1);
+  tituloProgresso->setFixedWidth(kLarguraLateral);
   gb->addWidget(GridList, 0, 0);
-  gb->addLayout(lateral, 0, 1);
-  gb->addLayout(impressao, 1, 0, 1, 2);
+  gb->addLayout(lateral, 0, 1, 2, 1);
+  gb->addWidget(legenda, 1, 0);
+  gb->addLayout(impressao, 2, 0, 1, 2);
   gb->setRowStretch(0, 1);
   gb->setColumnStretch(0, 1);
   GridList->setMinimumHeight(100);

@@ -231,7 +231,8 @@ TCadastroPainel::TCadastroPainel(TDM_Cadastro &modulo, QWidget *parent) : QWidge
       celula->addWidget(label, 1);
       comRotulo = true;
     }
-    if (c.tipo != TipoControle::Memo && c.tipo != TipoControle::Texto) celula->addStretch(1);
+    // A lookup's label takes the cell's spare width, so that a name shows whole.
+    if (!comRotulo && c.tipo != TipoControle::Memo && c.tipo != TipoControle::Texto) celula->addStretch(1);
     fluxo->Adiciona(legenda, celula, c, pai, comRotulo);
 
     if (w->focusPolicy() & Qt::TabFocus) {

@@ -141,10 +141,14 @@ TfrmImportaFolha::TfrmImportaFolha(QWidget *parent) : QDialog(parent) {
     V[i]->hide();
     X[i]->hide();
     arquivos->addWidget(legenda, i, 0);
-    arquivos->addWidget(V[i], i, 1);
-    arquivos->addWidget(X[i], i, 2);
-    arquivos->addWidget(LabX[i], i, 3);
+    // The success and failure marks share one place: a row shows one of them.
+    arquivos->addWidget(V[i], i, 1, Qt::AlignCenter);
+    arquivos->addWidget(X[i], i, 1, Qt::AlignCenter);
+    arquivos->addWidget(LabX[i], i, 2);
   }
+
+  // The marks' column keeps its width while they are hidden.
+  arquivos->setColumnMinimumWidth(1, 16);
 
   auto *botoes = new QHBoxLayout;
   botoes->addStretch(1);

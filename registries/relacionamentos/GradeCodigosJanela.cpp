@@ -43,8 +43,11 @@ class DelegateGradeCodigos : public QStyledItemDelegate {
         alinhamento.isValid() ? Qt::Alignment(alinhamento.toInt()) & Qt::AlignHorizontal_Mask : Qt::AlignLeft;
     painter->setFont(option.font);
     painter->setPen(Qt::black);
-    painter->drawText(option.rect.adjusted(2, 0, -2, 0), int(horizontal | Qt::AlignVCenter),
-                      index.data(Qt::DisplayRole).toString());
+    // A text wider than its column ends in an ellipsis.
+    const QRect texto = option.rect.adjusted(2, 0, -2, 0);
+    painter->drawText(
+        texto, int(horizontal | Qt::AlignVCenter),
+        QFontMetrics(option.font).elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, texto.width()));
     const QRect r = option.rect.adjusted(0, -1, 0, 1);
     painter->setPen(grade_->palette().color(QPalette::Dark));
     painter->drawLine(r.right(), r.top(), r.right(), r.bottom() - 1);

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "components/CabeNaTela.h"
 #include "platform/ui/Dialogos.h"
 #include "registries/cadastro/CadastroTitulo.h"
 #include "registries/rpps/URPPSAlocacaoRecursos.h"
@@ -113,6 +114,7 @@ void TFrmListaManual::ListaManualDblClick() {
   const int codigo = item->text(0).left(3).toInt(&ok);
   if (ok && codigo >= 965 && codigo <= 974) {
     if (QDialog *janela = CriaRegistro(codigo, this)) {
+      vorda::comp::CabeNaTela(janela);
       janela->exec();
       delete janela;
     } else {

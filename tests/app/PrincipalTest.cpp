@@ -90,14 +90,16 @@ TEST_F(Principal, LegendaComADataDoArquivoDoPrograma) {
   EXPECT_TRUE(titulo.contains(QRegularExpression(QStringLiteral("dia \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d   "))));
 }
 
-TEST_F(Principal, TelaDe800PixelsMaximiza) {
+TEST_F(Principal, AbreMaximizadaEmQualquerTela) {
+  // Maximised is the window's design state; an 800-pixel screen maximises
+  // it again.
   int codigo = -1;
-  for (int largura : {800, 1024}) {
+  for (int largura : {800, 1024, 1280}) {
     auto janela = IniciaPrograma(&codigo);
     ASSERT_TRUE(janela);
     janela->larguraTela = [largura] { return largura; };
     janela->show();
-    EXPECT_EQ(janela->isMaximized(), largura == 800) << largura;
+    EXPECT_TRUE(janela->isMaximized()) << largura;
   }
 }
 

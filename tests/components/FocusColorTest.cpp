@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
 #include <QSet>
+#include <QTest>
 
 #include "components/TEvFocusColor.h"
 #include "platform/ui/Widgets.h"
@@ -76,6 +79,33 @@ TEST(FocusColor, DropDownListFlatInTheColour) {
   f.janela.foca(f.a);
   EXPECT_EQ(meio(), antes);
   EXPECT_FALSE(lista->testAttribute(Qt::WA_SetStyle));
+}
+
+// Only the field takes the colour: the list it drops down keeps the list's
+// own, editable or not.
+TEST(FocusColor, TheListOfAFocusedDropDownKeepsItsColour) {
+  for (const bool editavel : {false, true}) {
+    ComFoco f;
+    auto *combo = f.janela.adiciona(new QComboBox);
+    combo->setEditable(editavel);
+    combo->addItems({QStringLiteral("01 - Janeiro"), QStringLiteral("02 - Fevereiro")});
+    f.janela.mostra();
+    const QColor lista = ComFoco::fundo(combo->view()->viewport());
+    f.janela.foca(combo);
+    EXPECT_EQ(ComFoco::fundo(combo), f.verde) << editavel;
+    EXPECT_EQ(ComFoco::fundo(combo->view()->viewport()), lista) << editavel;
+    // Opened, the list takes the focus: neither it nor the field changes.
+    QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 6, combo->height() / 2));
+    QApplication::processEvents();
+    ASSERT_TRUE(combo->view()->isVisible()) << editavel;
+    EXPECT_EQ(ComFoco::fundo(combo->view()->viewport()), lista) << editavel;
+    EXPECT_EQ(ComFoco::fundo(combo), f.verde) << editavel;
+    EXPECT_EQ(TEvFocusColor::Colorido(), combo) << editavel;
+    combo->hidePopup();
+    f.janela.foca(f.a);
+    EXPECT_EQ(ComFoco::fundo(combo->view()->viewport()), lista) << editavel;
+    EXPECT_FALSE(combo->view()->testAttribute(Qt::WA_SetPalette)) << "inherits again, as before";
+  }
 }
 
 TEST(FocusColor, OwnPaletteComesBackAndTheHandlerMayVeto) {

@@ -299,6 +299,33 @@ TEST(GradeMarcas, RadioModeNeedsAClientDataset) {
   }
 }
 
+// A title measured in one size and painted in another is cut although its
+// column holds it: the titles take the grid's size unless given their own.
+TEST(Grade, TitlesAreMeasuredInTheSizeTheyArePaintedIn) {
+  ComGrade f;
+  QFont fonte = f.grade->font();
+  fonte.setPointSize(17);
+  f.grade->setFont(fonte);
+  EXPECT_EQ(f.grade->TitleFont().family(), QStringLiteral("Tahoma"));
+  EXPECT_EQ(f.grade->TitleFont().pointSize(), fonte.pointSize());
+  const auto precisa = [&f](const QFont &fonteTitulo) {
+    return QFontMetrics(fonteTitulo).horizontalAdvance(QStringLiteral("Codigo")) + 8;
+  };
+  EXPECT_EQ(f.grade->horizontalHeader()->sectionSizeHint(1), precisa(f.grade->TitleFont()));
+
+  // A model's title font (the link grids' bold code titles) keeps the size too.
+  QFont negrito(QStringLiteral("Tahoma"));
+  negrito.setBold(true);
+  f.modelo.setHeaderData(1, Qt::Horizontal, negrito, Qt::FontRole);
+  QFont esperada = f.grade->TitleFont();
+  esperada.setBold(true);
+  EXPECT_EQ(f.grade->horizontalHeader()->sectionSizeHint(1), precisa(esperada));
+
+  QFont propria(QStringLiteral("Verdana"), 20);
+  f.grade->setTitleFont(propria);
+  EXPECT_EQ(f.grade->TitleFont().pointSize(), 20);
+}
+
 TEST(Grade, StartsReadOnlyWithTag99) {
   Grade grade;
   EXPECT_EQ(Tag(&grade), 99);

@@ -376,3 +376,52 @@ TEST_F(Execucao, DuranteARodadaSoCancelarAge) {
 }
 
 }  // namespace
+
+namespace {
+
+// The file list's columns take the widths of the files a run lists before
+// it lists them: they stay as they are while the rows arrive, and the
+// descriptions show whole beside the list.
+TEST_F(Execucao, ListaMantemAsLargurasDuranteARodada) {
+  TfrmGeraArquivoTXT &j = preparaJaneiro();
+  const auto larguras = [&j] {
+    QList<int> l;
+    for (int c = 0; c < j.GridList->model()->columnCount(); ++c) l << j.GridList->columnWidth(c);
+    return l;
+  };
+  QList<QList<int>> vistas;
+  // Each file of the group with one line; the widths are looked at once
+  // the window has had its turn after each record.
+  for (const int codigo : {101, 103, 104, 106, 107, 108, 109})
+    modulo().Construtores[codigo] = [&, codigo](TDM_GerarArquivos &m) {
+      if (!m.PodeGerar(codigo)) return;
+      m.ExecutaSQL(QStringLiteral("SELECT CLNT1 FROM CADCLI"));
+      m.IniciaRegistros();
+      m.GravaLinha(QStringLiteral("\"") + m.Aux().FieldByName(QStringLiteral("CLNT1"))->AsString() +
+                   QStringLiteral("\""));
+      m.ProximoRegistro();
+      QCoreApplication::processEvents();
+      vistas << larguras();
+      m.RegistraOficio(1, QString(), 0);
+      m.FechaArquivo();
+    };
+  j.btnGeraArq->click();
+  QCoreApplication::processEvents();
+
+  ASSERT_GE(j.GridList->model()->rowCount(), 5);
+  ASSERT_GE(vistas.size(), 5);
+  for (const QList<int> &vista : vistas) EXPECT_EQ(vista, larguras());
+  const int descricao = [&j] {
+    for (int c = 0; c < j.GridList->model()->columnCount(); ++c)
+      if (j.GridList->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Descricao")) return c;
+    return -1;
+  }();
+  ASSERT_GE(descricao, 0);
+  for (int r = 0; r < j.GridList->model()->rowCount(); ++r) {
+    const QString texto = j.GridList->model()->index(r, descricao).data().toString();
+    EXPECT_LE(j.GridList->fontMetrics().horizontalAdvance(texto), j.GridList->columnWidth(descricao))
+        << texto.toStdString();
+  }
+}
+
+}  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QSet>
+#include <QHeaderView>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QSplitter>
 
@@ -141,9 +143,9 @@ TEST_F(JanelaGeracao, CaixasDeArquivoNuncaCortadasNaLateral) {
   }
 }
 
-// On a small screen (the child area of a 1024x768 main window) the file
-// list takes what the choices leave; dragging the handle between them gives
-// it more, and the handle stays where the user left it.
+// On a small screen (the child area of a 1024x768 main window) the choices
+// open whole and the file list takes what they leave; dragging the handle
+// between them gives it more, and the handle stays where the user left it.
 TEST_F(JanelaGeracao, ListaDeArquivosTomaOQueAsEscolhasDeixam) {
   TfrmGeraArquivoTXT &j = abre();
   j.resize(834, 650);
@@ -151,8 +153,12 @@ TEST_F(JanelaGeracao, ListaDeArquivosTomaOQueAsEscolhasDeixam) {
   QCoreApplication::processEvents();
   auto *divisao = qobject_cast<QSplitter *>(j.TabPrincipal);
   ASSERT_NE(divisao, nullptr);
+  auto *rolagem = qobject_cast<QScrollArea *>(divisao->widget(0));
+  ASSERT_NE(rolagem, nullptr);
+  EXPECT_EQ(rolagem->verticalScrollBar()->maximum(), 0) << "the choices open whole";
   const int antes = j.GridList->height();
-  EXPECT_GE(antes * 100 / j.height(), 40) << antes;
+  EXPECT_GE(antes, j.GridList->horizontalHeader()->height() + 8 * j.GridList->verticalHeader()->defaultSectionSize())
+      << "eight rows of the list show";
 
   QSplitterHandle *alca = divisao->handle(1);
   const QPoint de = alca->rect().center();
@@ -172,6 +178,39 @@ TEST_F(JanelaGeracao, ListaDeArquivosTomaOQueAsEscolhasDeixam) {
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   EXPECT_EQ(divisao->sizes().value(0), escolhas);
+}
+
+// At the same size, and at the window's least one, the legend's entries and
+// the run's progress lines keep apart and show whole, the longest file
+// description too.
+TEST_F(JanelaGeracao, LegendaEProgressoCabemNaTelaPequena) {
+  TfrmGeraArquivoTXT &j = abre();
+  j.Status->setText(QStringLiteral("984 - CONTAS REDUTORAS DOS BENS INCORPORADOS AO PATRIMÔNIO DO MUNICÍPIO"));
+  j.LabContaErros->setText(QStringLiteral("19 Erros Encontrados."));
+  auto *legenda = j.findChild<QWidget *>(QStringLiteral("Legenda"));
+  ASSERT_NE(legenda, nullptr);
+  for (const QSize tamanho : {QSize(834, 650), j.minimumSizeHint()}) {
+    SCOPED_TRACE(tamanho.width());
+    j.resize(tamanho);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QList<QLabel *> rotulos = legenda->findChildren<QLabel *>();
+    for (QLabel *r : rotulos)
+      EXPECT_LE(r->mapTo(legenda, QPoint(r->width(), 0)).x(), legenda->width()) << r->text().toStdString();
+    for (QLabel *r : j.Status->parentWidget()->findChildren<QLabel *>()) rotulos << r;
+    QList<QPair<QString, QRect>> lugares;
+    for (QLabel *r : rotulos) {
+      const QRect lugar(r->mapTo(&j, QPoint(0, 0)), r->size());
+      if (!r->text().isEmpty()) {
+        const int precisa = r->wordWrap() ? r->heightForWidth(r->width()) : r->sizeHint().height();
+        EXPECT_GE(r->height(), precisa) << r->text().toStdString();
+        if (!r->wordWrap()) EXPECT_GE(r->width(), r->sizeHint().width()) << r->text().toStdString();
+      }
+      for (const auto &[texto, outro] : lugares)
+        EXPECT_FALSE(lugar.intersects(outro)) << r->text().toStdString() << " / " << texto.toStdString();
+      lugares << qMakePair(r->text(), lugar);
+    }
+  }
 }
 
 TEST_F(JanelaGeracao, CtrlF10MostraEEscondeASQL) {

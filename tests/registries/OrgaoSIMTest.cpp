@@ -1,11 +1,16 @@
 // The bodies registration and the revenue budget unit, driven as a user does.
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
+#include "components/CabeNaLargura.h"
+#include "components/CabeNaTela.h"
 #include "components/TPLUVDBGrid.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/ui/Widgets.h"
@@ -149,4 +154,27 @@ TEST_F(UnidadeReceita, EscolheGravaEReabreComONome) {
   janela->BtnOk->click();
   EXPECT_EQ(linhas(QStringLiteral("SELECT VORDA_REC FROM CADCLI")), QStringList{QStringLiteral("NULL")});
   EXPECT_TRUE(dialogos.pedidos.isEmpty());
+}
+
+TEST_F(OrgaoSIM, AbreTaoLargaQuantoSuaListaPedeAteOLimiteDaTela) {
+  // Every column of the list at its least width needs more than the
+  // window's own width.
+  const int lista = vorda::comp::LarguraPedida(janela->GridLista);
+  ASSERT_GT(lista, janela->width());
+
+  // On a small screen: as wide as the screen, whole on it; the list scrolls.
+  vorda::comp::CabeNaTela(janela.get(), QRect(0, 0, 800, 600));
+  EXPECT_EQ(janela->frameGeometry().left(), 0);
+  EXPECT_EQ(janela->frameGeometry().right(), 799);
+  EXPECT_LE(janela->frameGeometry().bottom(), 599);
+
+  // On a wider one: the whole list without scrolling, centred.
+  vorda::comp::CabeNaTela(janela.get(), QRect(0, 0, 1280, 800));
+  EXPECT_LT(janela->frameGeometry().width(), 1280);
+  EXPECT_NEAR(janela->frameGeometry().center().x(), 640, 1);
+  QTest::mouseClick(janela->PagMan->tabBar(), Qt::LeftButton, {}, janela->PagMan->tabBar()->tabRect(1).center());
+  QApplication::processEvents();
+  EXPECT_EQ(janela->GridLista->horizontalScrollBar()->maximum(), 0);
+  for (int c = 0; c < janela->GridLista->model()->columnCount(); ++c)
+    EXPECT_GE(janela->GridLista->columnWidth(c), janela->GridLista->horizontalHeader()->sectionSizeHint(c)) << c;
 }

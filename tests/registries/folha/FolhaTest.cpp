@@ -3,6 +3,7 @@
 // types.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -162,6 +163,8 @@ TEST_F(Importacao, FalhaNoTerceiroArquivo) {
             QStringList({QStringLiteral("A linha 1 do arquivo RA202203.CPF tem 3 campos; o leiaute do arquivo tem 20."),
                          QStringLiteral("Erro ao importar arquivo. SIM953")}));
   EXPECT_EQ(marcas(), QStringList({"X", "V", "X", "-", "-", "-", "-", "-", "-"}));
+  QApplication::processEvents();
+  EXPECT_EQ(janela.V[1]->geometry().center().x(), janela.X[0]->geometry().center().x()) << "the marks line up";
   EXPECT_EQ(janela.LabX[1]->text(), QStringLiteral("2 Registros"));
   EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM SIM952")), QStringList{QStringLiteral("2")});
   EXPECT_EQ(linhas(QStringLiteral("SELECT NUEXPEREIN FROM SIM953")), QStringList{QStringLiteral("velho")});

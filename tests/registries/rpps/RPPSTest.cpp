@@ -370,6 +370,19 @@ TEST_F(RPPS, PesquisasPreenchemCampoERotulo) {
   EXPECT_EQ(texto(u"LabForFun"_s), QString());
 }
 
+TEST_F(RPPS, RotuloDoFundoMostraONomeInteiro) {
+  outroUsuario(
+      u"INSERT INTO DESFOR (CODIF, NOME, INSMF, CODTIP) "
+      "VALUES (4, 'FUNDO DE INVESTIMENTO RENDA FIXA SERENA', '22.333.444/0001-55', '05')"_s);
+  abre(Janela<TFrmRPPSInvestimento>());
+  janela->BtnIncluirClick();
+  preenche(u"CNPJFundo"_s, u"22.333.444/0001-55"_s);
+  sai();
+  EXPECT_EQ(texto(u"LabForFun"_s), u"FUNDO DE INVESTIMENTO RENDA FIXA SERENA"_s);
+  QApplication::processEvents();
+  EXPECT_GE(controle(u"LabForFun"_s)->width(), controle(u"LabForFun"_s)->sizeHint().width());
+}
+
 TEST_F(RPPS, MembrosDoComiteSoAceitamDigitosNosCodigos) {
   abre(Janela<TFrmRPPSComiteMembro>());
   janela->BtnIncluirClick();
