@@ -92,7 +92,6 @@ L *comEspaco(L *layout) {
   return layout;
 }
 
-// A combo whose items are fixed, with a prompt shown while nothing is chosen.
 // Lays the file boxes out in columns, filled top to bottom, as many as fit
 // the scroll area's visible width; laid out again whenever it is resized.
 class ColunasDeCaixas : public QObject {
