@@ -271,9 +271,7 @@ void TDM_GerarArquivos::Gerar() {
   Lote = QString::number(QRandomGenerator::global()->bounded(1234567));  // the delivery's batch number
 
   // The run's folder.
-  QString pasta = comando(QStringLiteral("EDIT"), QStringLiteral("PEGA_TEXTO"), Tela.EdCaminho).toString().trimmed();
-  if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
-  PathMES = pasta + QStringLiteral("PAAAA/");
+  PathMES = PastaDoEnvio(comando(QStringLiteral("EDIT"), QStringLiteral("PEGA_TEXTO"), Tela.EdCaminho).toString());
   PREFIXO = AnoExercicio + VarMes;
   if (!QFileInfo(PathMES).isDir()) QDir().mkdir(PathMES);
   if (!QFileInfo(PathMES).isDir()) {
@@ -366,4 +364,10 @@ void TDM_GerarArquivos::Finaliza() {
   for (QPushButton *b : {Tela.BtnGeraArq, Tela.BitParar, Tela.BtnVisualizar})
     comando(QStringLiteral("BOTAO"), QStringLiteral("HABILITA"), b, true);
   if (AtualizaTela) AtualizaTela();
+}
+
+QString TDM_GerarArquivos::PastaDoEnvio(const QString &escolhida) {
+  QString pasta = escolhida.trimmed();
+  if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
+  return pasta + QStringLiteral("PAAAA/");
 }

@@ -264,10 +264,7 @@ void TfrmGeraArquivoTXT::preparaLargurasDaLista() {
   // are the names and descriptions of the ticked files and where such a
   // file is saved.
   const QString mes = cboMesSIM->currentIndex() >= 0 ? cboMesSIM->currentText().left(2) : QStringLiteral("00");
-  QString pasta = edCaminho->text().trimmed();
-  if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('/'))) pasta += QLatin1Char('/');
-  // The run's sub-folder, as the run names it.
-  pasta += QStringLiteral("PAAAA/");
+  const QString pasta = TDM_GerarArquivos::PastaDoEnvio(edCaminho->text());
   QStringList nomes, descricoes, caminhos;
   for (const ArquivoTCE &a : ArquivosTCE()) {
     if (!a.geraSemCaixa && !ArquivoMarcado(a.layout(), a.codigo())) continue;

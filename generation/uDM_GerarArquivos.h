@@ -105,6 +105,8 @@ class TDM_GerarArquivos : public QObject {
   int Quant = 0;
   bool ARQUIVOEXPORTAR = false;
   QString PathMES;
+  // The folder a run writes into inside the output folder the user chose.
+  static QString PastaDoEnvio(const QString &escolhida);
   int QtdErros = 0, ErrosGeral = 0;
   bool ComErros = false, Advertencia = false;
   QString TipoERRO;
