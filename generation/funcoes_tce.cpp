@@ -73,11 +73,13 @@ struct TabelaCampo {
 };
 
 // A character as LimpaTexto keeps it (kRemovido: removed), for the first 256.
+// Every control character becomes a blank, the line feed and the tab as the
+// carriage return: a court line never holds a line break of a stored code.
 constexpr char16_t kRemovido = 0xFFFF;
 struct TabelaLimpa {
   std::array<char16_t, 256> saida{};
   TabelaLimpa() {
-    for (char16_t u = 0; u < 256; ++u) saida[u] = u == u'-' ? kRemovido : Limpa(u, u"'\"\\/\r");
+    for (char16_t u = 0; u < 256; ++u) saida[u] = u == u'-' ? kRemovido : u < u' ' ? u' ' : Limpa(u, u"'\"\\/");
   }
 };
 

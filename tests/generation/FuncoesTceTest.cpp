@@ -58,6 +58,13 @@ TEST(LimpaTexto, CleansUpperCasesAndTrimsWithoutFilteringOrQuoting) {
       {LimpaTexto(u"  a/b-c 'd'  "_s), u"A BC  D"_s},
       {LimpaTexto(u"nº 5, ok; Ação"_s), u"Nº 5, OK; ACAO"_s},
       {LimpaTexto(u"\tSão Paulo\n"_s), u"SAO PAULO"_s},
+      // Every control character inside the text becomes a blank, as the
+      // carriage return does: a stored code never breaks a court line.
+      {LimpaTexto(u"12\n34"_s), u"12 34"_s},
+      {LimpaTexto(u"12\r\n34"_s), u"12  34"_s},
+      {LimpaTexto(u"a\tb\001c\037\013d"_s), u"A B C  D"_s},
+      // Nothing above them changes: DEL and the no-break space stay.
+      {LimpaTexto(u"a\177b\u00a0c"_s), u"A\177B\u00a0C"_s},
   });
 }
 
@@ -77,6 +84,7 @@ TEST(ZerosEPreenchimentos, CutThenPadByTheirOwnRules) {
       {ZerosEsquerdaLimpo(6, u" 12/3 "_s), u"0012 3"_s},
       {ZerosEsquerdaLimpo(3, QString()), u"000"_s},
       {ZerosEsquerdaLimpo(0, u"12"_s), QString()},
+      {ZerosEsquerdaLimpo(6, u"12\n34"_s), u"012 34"_s},
       // No cleaning, but trimmed.
       {ZerosEsquerdaCorta(5, u" 12 "_s), u"00012"_s},
       {ZerosEsquerdaCorta(5, u"a-1"_s), u"00a-1"_s},
@@ -100,8 +108,8 @@ TEST(ZerosEPreenchimentos, CutThenPadByTheirOwnRules) {
 
 TEST(CampoCodigo, IsTheCodeOfTheRecordTablesAndAppendsInPlace) {
   // The code form: ZerosEsquerdaLimpo then CampoTexto at the same width.
-  for (const QString &v :
-       {u"7"_s, u"12-3"_s, u" 12/3 "_s, u"12345"_s, QString(), u"   "_s, u"aç"_s, u"1º"_s, u"AA"_s, u"\"x\""_s})
+  for (const QString &v : {u"7"_s, u"12-3"_s, u" 12/3 "_s, u"12345"_s, QString(), u"   "_s, u"aç"_s, u"1º"_s, u"AA"_s,
+                           u"\"x\""_s, u"1\n2"_s, u"1\t23"_s})
     for (int largura : {0, 2, 4, 6}) {
       SCOPED_TRACE(v.toStdString() + " " + std::to_string(largura));
       EXPECT_EQ(CampoCodigo(v, largura), CampoTexto(ZerosEsquerdaLimpo(largura, v), largura));
@@ -110,6 +118,7 @@ TEST(CampoCodigo, IsTheCodeOfTheRecordTablesAndAppendsInPlace) {
       {CampoCodigo(u"7"_s, 2), u"\"07\""_s},
       // Padded before the text filter drops "º": shorter than the width.
       {CampoCodigo(u"1º"_s, 3), u"\"01\""_s},
+      {CampoCodigo(u"12\n34"_s, 6), u"\"012 34\""_s},
   });
   QString linha = u"\"101\","_s;
   AcrescentaCampoTexto(linha, u"João D'Ávila"_s, 8);
