@@ -365,6 +365,18 @@ QVariant Field::convert(const QVariant &v, int width) const {
           case db::Escalado::Leitura::Invalido: break;
         }
       }
+      if (def_.type == FieldType::Money && isIntegral(mt)) {
+        // An integer is scaled exactly: through a double, 9007199254740993
+        // would come out as ...992.
+        const bool semSinal = mt == QMetaType::ULongLong || mt == QMetaType::ULong;
+        const QString mostrado = semSinal ? QString::number(v.toULongLong()) : QString::number(v.toLongLong());
+        db::Escalado e;
+        const bool cabe = (!semSinal || v.toULongLong() <= quint64(std::numeric_limits<qint64>::max())) &&
+                          db::Escalado{v.toLongLong(), 0}.comEscala(Scale(), e);
+        if (!cabe) checkRange(std::numeric_limits<long double>::infinity(), mostrado);
+        checkRange(static_cast<long double>(e.valor), mostrado);
+        return QVariant::fromValue(e);
+      }
       double d;
       if (isIntegral(mt) || isFloating(mt)) d = v.toDouble();
       else if (mt == QMetaType::QString) {

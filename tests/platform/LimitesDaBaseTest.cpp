@@ -96,6 +96,14 @@ TEST(LimitesDaBase, CampoRecusaONumeroQueAColunaNaoGuarda) {
        "-2147483648 to 2147483647"},
       {"I", 1e10, "10000000000 is not a valid value for field 'I'. The allowed range is -2147483648 to 2147483647"},
       {"S", 40000, "40000 is not a valid value for field 'S'. The allowed range is -32768 to 32767"},
+      // Integers given to money are scaled exactly, and shown as given.
+      {"N", qint64(92233720368547759),
+       "92233720368547759 is not a valid value for field 'N'. The allowed range is -92233720368547758,08 to "
+       "92233720368547758,07"},
+      {"N", QVariant::fromValue(std::numeric_limits<quint64>::max()),
+       "18446744073709551615 is not a valid value for field 'N'. The allowed range is -92233720368547758,08 to "
+       "92233720368547758,07"},
+      {"P", 21474837, "21474837 is not a valid value for field 'P'. The allowed range is -21474836,48 to 21474836,47"},
   };
   cds->Append();
   cds->FieldByName(QStringLiteral("ID"))->setValue(1);
@@ -110,14 +118,17 @@ TEST(LimitesDaBase, CampoRecusaONumeroQueAColunaNaoGuarda) {
     }
     EXPECT_TRUE(f->IsNull());
   }
-  // The edges themselves fit.
+  // The edges themselves fit; an integer as the last whole amount.
+  cds->FieldByName(QStringLiteral("N"))->setAsInteger(92233720368547758);
   cds->FieldByName(QStringLiteral("P"))->setValue(-21474836.48);
   cds->FieldByName(QStringLiteral("I"))->setValue(2147483647);
   cds->FieldByName(QStringLiteral("S"))->setAsString(QStringLiteral("-32768"));
   cds->Post();
   EXPECT_EQ(cds->ApplyUpdates(0), 0);
-  EXPECT_EQ(db.scalar(QStringLiteral("SELECT CAST(P AS VARCHAR(20)) || ' ' || I || ' ' || S FROM LIM")).toString(),
-            QStringLiteral("-21474836.48 2147483647 -32768"));
+  EXPECT_EQ(db.scalar(QStringLiteral("SELECT CAST(N AS VARCHAR(30)) || ' ' || CAST(P AS VARCHAR(20)) || ' ' || I || ' "
+                                     "' || S FROM LIM"))
+                .toString(),
+            QStringLiteral("92233720368547758.00 -21474836.48 2147483647 -32768"));
 }
 
 TEST(LimitesDaBase, TextoForaDoCp1252ERecusadoAntesDeGravar) {

@@ -170,7 +170,14 @@ struct Chaves {
   const char *tipo;
   FieldType campo;
   std::vector<QVariant> valores;
+  int tamanho = 0;  // a money field's decimals (0: the default four)
+  // The keys looked up, when given otherwise than stored (valores[i]'s own).
+  std::vector<QVariant> buscas = {};
 };
+
+// An amount of two decimals held as stored, and the same whole amount as an
+// integer key.
+QVariant reais(qint64 inteiro) { return QVariant::fromValue(Escalado{inteiro * 100, 2}); }
 
 const std::vector<Chaves> &chaves() {
   static const std::vector<Chaves> c{
@@ -179,6 +186,13 @@ const std::vector<Chaves> &chaves() {
        {moeda(kMinimo), moeda(kMinimo + 1), moeda(-1234567890123456789), moeda(-1234567890123456788), moeda(-1),
         moeda(0), moeda(1), moeda(1234567890123456788), moeda(1234567890123456789), moeda(kMaximo - 1),
         moeda(kMaximo)}},
+      {"money of two decimals looked up by integers",
+       FieldType::Money,
+       {reais(-kMaximo / 100), reais(-9007199254740993), reais(-9007199254740992), reais(-1), reais(0), reais(1),
+        reais(9007199254740992), reais(9007199254740993), reais(kMaximo / 100 - 1), reais(kMaximo / 100)},
+       2,
+       {qint64(-kMaximo / 100), qint64(-9007199254740993), qint64(-9007199254740992), -1, 0, 1,
+        qint64(9007199254740992), qint64(9007199254740993), qint64(kMaximo / 100 - 1), qint64(kMaximo / 100)}},
       {"time", FieldType::Time, {hora(0), hora(1), hora(367323455), hora(367323456), hora(kDia - 2), hora(kDia - 1)}},
       {"timestamp",
        FieldType::DateTime,
@@ -202,7 +216,7 @@ std::vector<size_t> ordemDeEntrada(size_t n) {
 std::unique_ptr<ClientDataSet> comChaves(const Chaves &c, bool unica) {
   auto cds = std::make_unique<ClientDataSet>();
   cds->FieldDefs().Add(QStringLiteral("ID"), FieldType::Integer);
-  cds->FieldDefs().Add(QStringLiteral("K"), c.campo);
+  cds->FieldDefs().Add(QStringLiteral("K"), c.campo, c.tamanho);
   if (unica) {
     cds->IndexDefs().Add(QStringLiteral("UNICA"), QStringLiteral("K")).unique = true;
     cds->setIndexName(QStringLiteral("UNICA"));
@@ -227,12 +241,15 @@ TEST(ValoresExatos, ChavesNosLimitesOrdenamAchamESeDistinguem) {
 
     for (int i = 0; i < n; ++i) {
       SCOPED_TRACE(i);
+      const QVariant &chave = c.buscas.empty() ? c.valores[size_t(i)] : c.buscas[size_t(i)];
       cds->First();
-      EXPECT_TRUE(cds->FindKey({c.valores[size_t(i)]}));
+      EXPECT_TRUE(cds->FindKey({chave}));
       EXPECT_EQ(cds->FieldByName(QStringLiteral("ID"))->AsInteger(), i);
       cds->First();
-      EXPECT_TRUE(cds->Locate(QStringLiteral("K"), c.valores[size_t(i)]));
+      EXPECT_TRUE(cds->Locate(QStringLiteral("K"), chave));
       EXPECT_EQ(cds->FieldByName(QStringLiteral("ID"))->AsInteger(), i);
+      // Set as the key, the field would hold the row's own value.
+      EXPECT_EQ(cds->FieldByName(QStringLiteral("K"))->convert(chave), c.valores[size_t(i)]);
     }
 
     // A unique index takes every one of them, and refuses only a repeat.
