@@ -175,9 +175,17 @@ TEST_F(TelaDaGeracao, ColunasDaListaNaoSeMovemDuranteARodada) {
   EXPECT_EQ(colunas(j->GridList, principal.get()), antes);
 }
 
-// Once a row or a cell is current, the titles of its sections are painted
-// bold: each still has room for its whole text.
-TEST_F(TelaDaGeracao, TitulosCabemNaFonteEmQueSaoPintados) {
+// The titles as the header paints them, up to `largura` pixels (the header
+// narrows when the vertical scroll bar shows).
+QImage titulosPintados(const QTableView *grade, int largura) {
+  QHeaderView *h = grade->horizontalHeader();
+  return h->grab().toImage().copy(0, 0, largura, h->height());
+}
+
+// Making a row or a cell current changes nothing in the titles (no weight
+// that the widths were not measured for), and every title has room for its
+// text in the font it is painted in.
+TEST_F(TelaDaGeracao, TitulosNaoMudamComALinhaAtual) {
   ASSERT_NE(j, nullptr);
   bool registrou = false;
   preparaPrefeitura([&registrou](TDM_GerarArquivos &dm) {
@@ -187,25 +195,34 @@ TEST_F(TelaDaGeracao, TitulosCabemNaFonteEmQueSaoPintados) {
                     QStringLiteral("0"), QStringLiteral("CAMPO OBRIGATÓRIO"));
   });
   EXPECT_EQ(titulosCortados(j->GridList), QStringList()) << "the empty list";
+  const QImage listaVazia = titulosPintados(j->GridList, j->GridList->horizontalHeader()->width());
   gera();
 
   j->PgGeral->setCurrentWidget(j->TabPrincipal);
   QCoreApplication::processEvents();
   ASSERT_GT(j->GridList->model()->rowCount(), 0);
   vorda::test::clica(j->GridList, 0, 1);
+  ASSERT_TRUE(j->GridList->currentIndex().isValid());
   EXPECT_EQ(titulosCortados(j->GridList), QStringList()) << "a row of the list current";
+  const int largura = std::min(listaVazia.width(), j->GridList->horizontalHeader()->width());
+  EXPECT_TRUE(titulosPintados(j->GridList, largura) == listaVazia.copy(0, 0, largura, listaVazia.height()))
+      << "the list's titles look as they did while it was empty";
 
   j->PgGeral->setCurrentWidget(j->TabErros);
   QCoreApplication::processEvents();
   ASSERT_GT(j->DBGrid1->model()->rowCount(), 0);
-  EXPECT_EQ(titulosCortados(j->DBGrid1), QStringList()) << "no cell of the log current";
+  EXPECT_EQ(titulosCortados(j->DBGrid1), QStringList()) << "the log as it opens";
   const QHeaderView *h = j->DBGrid1->horizontalHeader();
+  const QImage logAberto = titulosPintados(j->DBGrid1, h->width());
   for (int visual = 0; visual < h->count(); ++visual) {
     const int c = h->logicalIndex(visual);
     if (h->isSectionHidden(c)) continue;
     j->DBGrid1->scrollTo(j->DBGrid1->model()->index(0, c));
     vorda::test::clica(j->DBGrid1, 0, c);
     EXPECT_EQ(titulosCortados(j->DBGrid1), QStringList()) << "column " << c << " current";
+    if (h->offset() == 0)
+      EXPECT_TRUE(titulosPintados(j->DBGrid1, h->width()) == logAberto)
+          << "column " << c << " current: the log's titles look as they did when it opened";
   }
 }
 
