@@ -113,7 +113,7 @@ class TelaDaGeracao : public ::testing::Test {
   }
 
   // The town hall in January, every group of a month, into a folder of the
-  // program's; every file the run lists goes through `builder`.
+  // program's; every file the run lists is closed empty, then `aoFechar` runs.
   void preparaPrefeitura(const std::function<void(TDM_GerarArquivos &)> &aoFechar) {
     const QString saida = fx.programa() + QStringLiteral("saida/");
     QDir().mkpath(saida);
