@@ -134,6 +134,11 @@ class Ajuste : public QObject {
     agenda(true);
   }
 
+  void defineLinhasPrevistas(int linhas) {
+    linhasPrevistas_ = linhas;
+    agenda(false);
+  }
+
   void defineCedem(const QStringList &titulos) {
     cedem_ = titulos;
     agenda(true);
@@ -245,6 +250,16 @@ class Ajuste : public QObject {
            (grade_->showGrid() ? 1 : 0);
   }
 
+  // The width the vertical scroll bar will take from the rows once the rows
+  // to come outgrow the grid; 0 while it shows already, or never will.
+  int reservaDaBarraVertical() const {
+    const QScrollBar *barra = grade_->verticalScrollBar();
+    if (grade_->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff || barra->isVisibleTo(grade_)) return 0;
+    const int linhas = std::max(linhasPrevistas_, modelo_ ? modelo_->rowCount(grade_->rootIndex()) : 0);
+    if (qint64(linhas) * grade_->verticalHeader()->defaultSectionSize() <= grade_->viewport()->height()) return 0;
+    return barra->sizeHint().width();
+  }
+
   void ajusta() {
     if (!grade_) return;
     segueModelo();
@@ -252,7 +267,7 @@ class Ajuste : public QObject {
     QHeaderView *h = grade_->horizontalHeader();
     if (medir_ || conteudo_.size() != h->count()) mede();
     medir_ = false;
-    const int livre = grade_->viewport()->width();
+    const int livre = grade_->viewport()->width() - reservaDaBarraVertical();
     if (livre <= 0) return;
 
     // Only the shown columns take part.
@@ -288,6 +303,7 @@ class Ajuste : public QObject {
   QHash<int, int> larguraDoUsuario_;
   QHash<QString, QStringList> tipicos_;
   QStringList cedem_;
+  int linhasPrevistas_ = 0;
   bool pendente_ = false;
   bool medir_ = false;
   bool ajustando_ = false;
@@ -320,6 +336,10 @@ int LarguraPedida(QTableView *grade) {
 
 void TextosTipicos(QTableView *grade, const QHash<QString, QStringList> &porTitulo) {
   if (Ajuste *a = AjusteDa(grade)) a->defineTipicos(porTitulo);
+}
+
+void LinhasPrevistas(QTableView *grade, int linhas) {
+  if (Ajuste *a = AjusteDa(grade)) a->defineLinhasPrevistas(linhas);
 }
 
 void CedemPrimeiro(QTableView *grade, const QStringList &titulos) {

@@ -35,6 +35,12 @@ int LarguraPedida(QTableView *grade);
 // also held its texts, so its width does not change as the rows arrive.
 void TextosTipicos(QTableView *grade, const QHash<QString, QStringList> &porTitulo);
 
+// The rows a list will hold once filled while the user watches (a run's
+// files). While they would not fit the grid's height and its vertical scroll
+// bar has not shown yet, the columns leave room for the bar: they keep their
+// widths when it shows. 0 (the default) expects no rows beyond those there.
+void LinhasPrevistas(QTableView *grade, int linhas);
+
 // The long text columns titled so give way first: when the columns do not
 // fit whole, they are cut down to their least widths before any other long
 // text is cut (a path that repeats the folder the user chose).

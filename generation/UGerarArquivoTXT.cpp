@@ -262,7 +262,8 @@ void TfrmGeraArquivoTXT::preparaLargurasDaLista() {
   // The list's columns take the widths of the rows a run will add, before
   // it adds them: they stay as they are while the rows arrive. The texts
   // are the names and descriptions of the ticked files and where such a
-  // file is saved.
+  // file is saved; as many rows as these files (the run lists no other)
+  // leave room for the scroll bar they will bring.
   const QString mes = cboMesSIM->currentIndex() >= 0 ? cboMesSIM->currentText().left(2) : QStringLiteral("00");
   const QString pasta = TDM_GerarArquivos::PastaDoEnvio(edCaminho->text());
   QStringList nomes, descricoes, caminhos;
@@ -276,6 +277,7 @@ void TfrmGeraArquivoTXT::preparaLargurasDaLista() {
                                         {QStringLiteral("Descricao"), descricoes},
                                         {QStringLiteral("Data Geração"), {QStringLiteral("00/00/0000")}},
                                         {QStringLiteral("Salvo Em:"), caminhos}});
+  vorda::comp::LinhasPrevistas(GridList, int(nomes.size()));
 }
 
 void TfrmGeraArquivoTXT::FormClose() { dm_->GravaINI(); }

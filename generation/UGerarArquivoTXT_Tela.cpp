@@ -383,6 +383,9 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   GridList->setAlternatingRowColors(true);
   GridList->verticalHeader()->setDefaultSectionSize(kTamanhoImagemStatus + 4);
   GridList->verticalHeader()->setVisible(false);
+  // The titles keep one weight whatever row is current: drawn bold, a
+  // title fills its column without a pixel to spare.
+  GridList->horizontalHeader()->setHighlightSections(false);
   GridList->setItemDelegateForColumn(0, new TStatusDelegate([](const QVariant &v) { return v.toInt(); }, GridList));
   // The legend of the images under the list.
   auto *legenda = new QWidget(pagina);
@@ -558,6 +561,8 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaErros() {
   DBGrid1->verticalHeader()->setDefaultSectionSize(kTamanhoImagemStatus + 4);
   DBGrid1->verticalHeader()->setVisible(false);
   DBGrid1->horizontalHeader()->setSectionsClickable(true);
+  // As in the file list, the current cell leaves the titles as they are.
+  DBGrid1->horizontalHeader()->setHighlightSections(false);
   Memo3 = nomeado(new TMemo(divisao), "Memo3");
   Memo3->setReadOnly(true);
   divisao->addWidget(DBGrid1);

@@ -1,0 +1,229 @@
+// The generation window as the program shows it: a maximised child of the
+// maximised main window on the screen the tests run on (1024x768 and
+// 1280x800 in the runs configured in CMakeLists.txt). What its file list and
+// error log look like while a run fills them and after it.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTest>
+
+#include "app/Inicio.h"
+#include "app/PrincipalVORDA.h"
+#include "components/CabeNaTela.h"
+#include "core/Caminhos.h"
+#include "generation/ArquivosTCE.h"
+#include "generation/UGerarArquivoTXT.h"
+#include "generation/uDM_GerarArquivos.h"
+#include "tests/support/DialogRecorder.h"
+#include "tests/support/Interacao.h"
+#include "tests/support/Printers.h"
+#include "tests/support/ProgramaFixture.h"
+
+using vorda::test::DialogRecorder;
+using vorda::test::ProgramaFixture;
+
+namespace {
+
+const QStringList kMunicipio{
+    QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1, CGC, CID, PRE, ENDERE, VORDA_REC) VALUES "
+                   "('2022', 'PREFEITURA DE TESTE', '11.111.111/0001-11', 'Cidade Teste', 'Ana Prefeita', "
+                   "'Rua Um, 1', '0201')"),
+    QStringLiteral(
+        "INSERT INTO TABEMPRESA (EMPRESA, NOME, TIPO, CODMUNTCE) VALUES (1, 'PREFEITURA DE TESTE', 1, 123)")};
+
+// Where the list's columns sit in the main window, and whether the list
+// scrolls sideways.
+QString colunas(const QTableView *grade, const QWidget *janela) {
+  const QHeaderView *h = grade->horizontalHeader();
+  QStringList x;
+  for (int visual = 0; visual < h->count(); ++visual) {
+    const int c = h->logicalIndex(visual);
+    if (h->isSectionHidden(c)) continue;
+    x << QString::number(h->viewport()->mapTo(janela, QPoint(h->sectionViewportPosition(c), 0)).x());
+  }
+  const int ultima = h->logicalIndex(h->count() - 1);
+  x << QStringLiteral("fim ") +
+           QString::number(h->viewport()
+                               ->mapTo(janela, QPoint(h->sectionViewportPosition(ultima) + h->sectionSize(ultima), 0))
+                               .x());
+  return x.join(QLatin1Char(' ')) + QStringLiteral(", rola de lado: ") +
+         (grade->horizontalScrollBar()->isVisible() ? QStringLiteral("sim") : QStringLiteral("não"));
+}
+
+// The titles cut where they are painted: a title is painted bold when its
+// header highlights the sections of the selection (the style's header label),
+// and its text has the section less the style's margins.
+QStringList titulosCortados(const QTableView *grade) {
+  const QHeaderView *h = grade->horizontalHeader();
+  const int margem = h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+  QStringList cortados;
+  for (int c = 0; c < h->count(); ++c) {
+    if (h->isSectionHidden(c)) continue;
+    QFont fonte = h->font();
+    if (h->highlightSections() && grade->selectionModel()->columnIntersectsSelection(c, grade->rootIndex()))
+      fonte.setBold(true);
+    const QString titulo = grade->model()->headerData(c, Qt::Horizontal).toString();
+    const int precisa = QFontMetrics(fonte).horizontalAdvance(titulo);
+    if (precisa > h->sectionSize(c) - 2 * margem)
+      cortados << QStringLiteral("%1 (%2 de %3%4)")
+                      .arg(titulo)
+                      .arg(precisa)
+                      .arg(h->sectionSize(c) - 2 * margem)
+                      .arg(fonte.bold() ? QStringLiteral(", negrito") : QString());
+  }
+  return cortados;
+}
+
+class TelaDaGeracao : public ::testing::Test {
+ protected:
+  TelaDaGeracao() : fx(QStringLiteral("2022"), true, kMunicipio) {
+    DefineDiretorioPrograma(fx.programa());
+    int codigo = -1;
+    principal = IniciaPrograma(&codigo);
+    principal->argumentos = {};
+    // As the program starts.
+    vorda::comp::CabeNaTela(principal.get());
+    principal->showMaximized();
+    (void)QTest::qWaitForWindowExposed(principal.get());
+    principal->AcGerar->trigger();
+    j = frmGeraArquivoTXT;
+    QCoreApplication::processEvents();
+  }
+  ~TelaDaGeracao() override {
+    principal.reset();
+    DefineDiretorioPrograma(QString());
+  }
+
+  static void digita(QLineEdit *edit, const QString &texto) {
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, texto);
+  }
+  static void escolhe(QComboBox *combo, const QString &texto) {
+    const int i = combo->findText(texto);
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+  }
+
+  // The town hall in January, every group of a month, into a folder of the
+  // program's; every file the run lists is closed empty, then `aoFechar` runs.
+  void preparaPrefeitura(const std::function<void(TDM_GerarArquivos &)> &aoFechar) {
+    const QString saida = fx.programa() + QStringLiteral("saida/");
+    QDir().mkpath(saida);
+    digita(j->edMunicipio, QStringLiteral("123"));
+    digita(j->edEmpresa, QStringLiteral("1"));
+    escolhe(j->cboMesSIM, QStringLiteral("01 - Janeiro"));
+    escolhe(j->ComboResponsavel, QStringLiteral("PR - Prefeitura"));
+    digita(j->edCaminho, saida);
+    TDM_GerarArquivos *m = j->DM_GeraArquivos();
+    m->Construtores.clear();
+    for (const ArquivoTCE &a : ArquivosTCE()) {
+      const int numero = a.numero;
+      m->Construtores[numero] = [numero, aoFechar](TDM_GerarArquivos &dm) {
+        if (!dm.PodeGerar(numero)) return;
+        dm.STATUS_TXT = QStringLiteral("3");
+        dm.FechaArquivo();
+        if (aoFechar) aoFechar(dm);
+      };
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+  }
+
+  void gera() {
+    QTest::mouseClick(j->btnGeraArq, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+  }
+
+  ProgramaFixture fx;
+  DialogRecorder dialogos;
+  std::unique_ptr<TFrmPrincipalVORDA> principal;
+  TfrmGeraArquivoTXT *j = nullptr;
+};
+
+// The rows outgrow the list while the run adds them: the vertical scroll bar
+// appears, and the columns stay where they were before the run.
+TEST_F(TelaDaGeracao, ColunasDaListaNaoSeMovemDuranteARodada) {
+  SCOPED_TRACE(QGuiApplication::primaryScreen()->geometry().width());
+  ASSERT_NE(j, nullptr);
+  QStringList passos;
+  preparaPrefeitura([&](TDM_GerarArquivos &) {
+    // What the window shows once the queued events have run.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    passos << colunas(j->GridList, principal.get());
+  });
+  const QString antes = colunas(j->GridList, principal.get());
+  gera();
+  ASSERT_TRUE(j->GridList->verticalScrollBar()->isVisible()) << "the rows outgrew the list";
+  ASSERT_FALSE(passos.isEmpty());
+  for (int i = 0; i < passos.size(); ++i) EXPECT_EQ(passos[i], antes) << "after file " << i + 1;
+  EXPECT_EQ(colunas(j->GridList, principal.get()), antes) << "after the run";
+
+  // A second run starts from an empty list again.
+  passos.clear();
+  gera();
+  EXPECT_EQ(passos.value(0), antes);
+  EXPECT_EQ(colunas(j->GridList, principal.get()), antes);
+}
+
+// The titles as the header paints them, up to `largura` pixels (the header
+// narrows when the vertical scroll bar shows).
+QImage titulosPintados(const QTableView *grade, int largura) {
+  QHeaderView *h = grade->horizontalHeader();
+  return h->grab().toImage().copy(0, 0, largura, h->height());
+}
+
+// Making a row or a cell current changes nothing in the titles (no weight
+// that the widths were not measured for), and every title has room for its
+// text in the font it is painted in.
+TEST_F(TelaDaGeracao, TitulosNaoMudamComALinhaAtual) {
+  ASSERT_NE(j, nullptr);
+  bool registrou = false;
+  preparaPrefeitura([&registrou](TDM_GerarArquivos &dm) {
+    if (registrou) return;
+    registrou = true;
+    dm.RegistraErro(4, QStringLiteral("CÓDIGO DO ORGÃO"), QStringLiteral("INFORME NO MENU CADASTROS"),
+                    QStringLiteral("0"), QStringLiteral("CAMPO OBRIGATÓRIO"));
+  });
+  EXPECT_EQ(titulosCortados(j->GridList), QStringList()) << "the empty list";
+  const QImage listaVazia = titulosPintados(j->GridList, j->GridList->horizontalHeader()->width());
+  gera();
+
+  j->PgGeral->setCurrentWidget(j->TabPrincipal);
+  QCoreApplication::processEvents();
+  ASSERT_GT(j->GridList->model()->rowCount(), 0);
+  vorda::test::clica(j->GridList, 0, 1);
+  ASSERT_TRUE(j->GridList->currentIndex().isValid());
+  EXPECT_EQ(titulosCortados(j->GridList), QStringList()) << "a row of the list current";
+  const int largura = std::min(listaVazia.width(), j->GridList->horizontalHeader()->width());
+  EXPECT_TRUE(titulosPintados(j->GridList, largura) == listaVazia.copy(0, 0, largura, listaVazia.height()))
+      << "the list's titles look as they did while it was empty";
+
+  j->PgGeral->setCurrentWidget(j->TabErros);
+  QCoreApplication::processEvents();
+  ASSERT_GT(j->DBGrid1->model()->rowCount(), 0);
+  EXPECT_EQ(titulosCortados(j->DBGrid1), QStringList()) << "the log as it opens";
+  const QHeaderView *h = j->DBGrid1->horizontalHeader();
+  const QImage logAberto = titulosPintados(j->DBGrid1, h->width());
+  for (int visual = 0; visual < h->count(); ++visual) {
+    const int c = h->logicalIndex(visual);
+    if (h->isSectionHidden(c)) continue;
+    j->DBGrid1->scrollTo(j->DBGrid1->model()->index(0, c));
+    vorda::test::clica(j->DBGrid1, 0, c);
+    EXPECT_EQ(titulosCortados(j->DBGrid1), QStringList()) << "column " << c << " current";
+    if (h->offset() == 0)
+      EXPECT_TRUE(titulosPintados(j->DBGrid1, h->width()) == logAberto)
+          << "column " << c << " current: the log's titles look as they did when it opened";
+  }
+}
+
+}  // namespace
