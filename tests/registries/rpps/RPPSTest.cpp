@@ -373,11 +373,14 @@ TEST_F(RPPS, PesquisasPreenchemCampoERotulo) {
 }
 
 TEST_F(RPPS, RotulosMostramALinhaAtualAoNavegarCancelarEGravar) {
-  // Two rows, A then B; the edit of B is changed to A's code, left (its
-  // label shows A's) and then cancelled, and once more and saved.
+  // Two rows, A and B (in the order the database returns them); the edit of
+  // B is changed to A's code, left (its label shows A's) and then cancelled,
+  // and once more and saved.
   struct Caso {
     const char *registro;
     Fabrica janela;
+    QString chave;  // A's key
+    int codigoA;
     QStringList linhas;
     QStringList rotulos;
     QStringList deA, deB;
@@ -392,6 +395,8 @@ TEST_F(RPPS, RotulosMostramALinhaAtualAoNavegarCancelarEGravar) {
   const Caso casos[] = {
       {"investimentos",
        Janela<TFrmRPPSInvestimento>(),
+       u"COD_INVEST"_s,
+       2301,
        {u"INSERT INTO DESFOR (CODIF, NOME, INSMF, CODTIP) VALUES (4, 'FUNDO IMA-B', '22.333.444/0001-55', '05')"_s,
         u"INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC) VALUES ('000102', 1, '104', '0987-1', '55555-0')"_s,
         u"INSERT INTO RPPS_INVESTIMENTO (COD_INVEST, ENTIDADE, COD_CONTA, CNPJ_FUNDO, DATA_REF, DESCR_INVEST, "
@@ -406,6 +411,8 @@ TEST_F(RPPS, RotulosMostramALinhaAtualAoNavegarCancelarEGravar) {
        {u"FUNDO IMA-B"_s, bancoA}},
       {"comitê",
        Janela<TFrmRPPSComite>(),
+       u"COD_COMITE"_s,
+       5,
        {gestorB, u"DELETE FROM RPPS_COMITE"_s,
         u"INSERT INTO RPPS_COMITE (COD_COMITE, ENTIDADE, DATA_CRIACAO, CPF_GESTOR, NUM_INSTR_LEGAL, DATA_REF) "
         "VALUES (5, 1, '2022-03-01', '204.816.359-98', 10, '2022-03-31')"_s,
@@ -420,6 +427,8 @@ TEST_F(RPPS, RotulosMostramALinhaAtualAoNavegarCancelarEGravar) {
       // B's CPF is a supplier that is no manager: its label shows nothing.
       {"conselho",
        Janela<TFrmRPPSConselho>(),
+       u"COD_CONSELHO"_s,
+       6,
        {u"DELETE FROM RPPS_CONSELHO"_s,
         u"INSERT INTO RPPS_CONSELHO (COD_CONSELHO, ENTIDADE, DATA_CRIACAO, CPF_GESTOR, NUM_INSTR_LEGAL, "
         "TIPO_CONSELHO, DATA_REF) VALUES (6, 1, '2022-03-01', '204.816.359-98', 10, 'F', '2022-03-31')"_s,
@@ -442,8 +451,12 @@ TEST_F(RPPS, RotulosMostramALinhaAtualAoNavegarCancelarEGravar) {
       return r;
     };
     auto *grade = janela->DBGrid1;
-    EXPECT_EQ(rotulos(), c.deA) << "opened on A";
-    vorda::test::clica(grade, 1, 0);
+    vorda::data::DataSetModel *fonte = janela->Fonte();
+    ASSERT_EQ(fonte->rowCount(), 2);
+    const int a = fonte->data(fonte->index(0, fonte->columnOf(c.chave))).toInt() == c.codigoA ? 0 : 1, b = 1 - a;
+    const auto daLinha = [&](int linha) { return linha == a ? c.deA : c.deB; };
+    EXPECT_EQ(rotulos(), daLinha(0)) << "opened on the first row";
+    vorda::test::clica(grade, b, 0);
     EXPECT_EQ(rotulos(), c.deB) << "browsed to B";
 
     QTest::mouseClick(janela->BtnAlterar, Qt::LeftButton);
@@ -453,25 +466,25 @@ TEST_F(RPPS, RotulosMostramALinhaAtualAoNavegarCancelarEGravar) {
     QTest::mouseClick(janela->BtnFechar, Qt::LeftButton);
     EXPECT_FALSE(emEdicao());
     EXPECT_EQ(rotulos(), c.deB) << "B's edit cancelled";
-    // A new record has nothing to show; cancelling it goes back to B.
+    // A new record has nothing to show; cancelling it goes to the last row.
     QTest::mouseClick(janela->BtnIncluir, Qt::LeftButton);
     EXPECT_EQ(rotulos(), QStringList(c.rotulos.size(), QString())) << "new record";
     QTest::mouseClick(janela->BtnFechar, Qt::LeftButton);
-    EXPECT_EQ(rotulos(), c.deB) << "new record cancelled";
-    vorda::test::clica(grade, 0, 0);
-    EXPECT_EQ(rotulos(), c.deA) << "browsed back to A";
+    EXPECT_EQ(rotulos(), daLinha(1)) << "new record cancelled";
+    vorda::test::clica(grade, a, 0);
+    EXPECT_EQ(rotulos(), c.deA) << "browsed to A";
     // Browsing changes no record.
     EXPECT_EQ(janela->Modulo()->Cds()->ChangeCount(), 0);
 
-    vorda::test::clica(grade, 1, 0);
+    vorda::test::clica(grade, b, 0);
     QTest::mouseClick(janela->BtnAlterar, Qt::LeftButton);
     preenche(c.controle, c.codigoDeA);
     QTest::mouseClick(janela->BtnConfirma, Qt::LeftButton);
     EXPECT_EQ(dialogos.textos(), QStringList{u"Registro Gravado com Sucesso!"_s}) << "and no other message";
     EXPECT_EQ(rotulos(), c.gravado) << "B saved";
-    vorda::test::clica(grade, 0, 0);
+    vorda::test::clica(grade, a, 0);
     EXPECT_EQ(rotulos(), c.deA) << "A after the save";
-    vorda::test::clica(grade, 1, 0);
+    vorda::test::clica(grade, b, 0);
     EXPECT_EQ(rotulos(), c.gravado) << "B after the save";
     EXPECT_EQ(dialogos.textos(), QStringList{u"Registro Gravado com Sucesso!"_s});
     janela.reset();
