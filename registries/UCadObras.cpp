@@ -321,11 +321,16 @@ TFrmCadObras::TFrmCadObras(QWidget *parent)
   connect(BtnPesquisar, &QPushButton::clicked, this, &TFrmCadObras::BtnPesquisarClick);
   connect(GridLista, &QAbstractItemView::doubleClicked, this, &TFrmCadObras::GridListaDblClick);
   connect(ajuda, &QPushButton::clicked, this, [] { AbreAjuda(QStringLiteral("::/IDH_Topic2150.htm")); });
+  // Another work came into view (field -1: the whole record), or a new one.
+  connect(CdsObras, &vorda::data::DataSet::recordChanged, this, [this](int campo) {
+    if (campo < 0) MostraOrgao();
+  });
   AbreLista();
 }
 
 TFrmCadObras::~TFrmCadObras() {
-  // The controls go before the datasets they show.
+  // The controls go before the datasets they show, and the label with them.
+  QObject::disconnect(CdsObras, nullptr, this, nullptr);
   delete PagMan;
 }
 
@@ -388,7 +393,6 @@ void TFrmCadObras::BtnInserirClick() {
   ReabreObras();
   CdsObras->Append();
   PagMan->setCurrentIndex(0);
-  lblOrgao->clear();
   edCodigo->setFocus();
 }
 
@@ -477,20 +481,24 @@ void TFrmCadObras::GridListaDblClick() {
     MostraMensagem(QStringLiteral("Registro não encontrado!"), mtWarning);
     return;
   }
-  MostraOrgao();
   PagMan->setCurrentIndex(0);
 }
 
 void TFrmCadObras::MostraOrgao() {
-  const QString codigo =
-      CdsObras->IsEmpty() ? QString() : CdsObras->FieldByName(QStringLiteral("ORGAO_OBR"))->AsString().trimmed();
+  const QString codigo = !CdsObras->Active() || CdsObras->IsEmpty()
+                             ? QString()
+                             : CdsObras->FieldByName(QStringLiteral("ORGAO_OBR"))->AsString().trimmed();
   QString nome;
   if (!codigo.isEmpty()) {
-    vorda::db::Leitura q(dm->Conexao,
-                         QStringLiteral("SELECT O.NOME FROM TABORGAO O INNER JOIN TABPODER P ON P.PODER = O.PODER "
-                                        "WHERE (P.CODTCE||O.CODTCE) = ? ORDER BY O.PODER, O.ORGAO"),
-                         {codigo});
-    if (q.linhas().next()) nome = q.linhas().getString(0);
+    try {
+      vorda::db::Leitura q(dm->Conexao,
+                           QStringLiteral("SELECT O.NOME FROM TABORGAO O INNER JOIN TABPODER P ON P.PODER = O.PODER "
+                                          "WHERE (P.CODTCE||O.CODTCE) = ? ORDER BY O.PODER, O.ORGAO"),
+                           {codigo});
+      if (q.linhas().next()) nome = q.linhas().getString(0);
+    } catch (const vorda::db::DbError &) {
+      // No name rather than a message while the user only moves between works.
+    }
   }
   lblOrgao->setText(nome);
 }

@@ -74,7 +74,8 @@ class TFrmCadObras : public QDialog {
   // user's value) and shows its count.
   void AbreLista(const QString &condicao = {}, const QVariantList &parametros = {});
   void ReabreObras();
-  // The name of the organ whose court codes the current work holds.
+  // The name of the organ whose court codes the current work holds; run
+  // whenever another work (or a new one) comes into view. Quiet: no message.
   void MostraOrgao();
   bool EmEdicao() const;
   QWidget *cadastro_ = nullptr;

@@ -1,5 +1,6 @@
 #include "registries/cadastro/CadastroDM.h"
 
+#include <QSet>
 #include <algorithm>
 #include <limits>
 
@@ -66,6 +67,10 @@ TDM_Cadastro::TDM_Cadastro(vorda::cad::DescricaoCadastro descricao, QObject *don
     cds_->UpdateOptions().updateTable = descricao_.tabela;
   }
   ReabreTabela();
+  // A whole record came into view (field -1), not one value typed or filled.
+  connect(cds_, &vorda::data::DataSet::recordChanged, this, [this](int campo) {
+    if (campo < 0) MostraRotulos();
+  });
 }
 
 TDM_Cadastro::~TDM_Cadastro() = default;
@@ -326,6 +331,46 @@ void TDM_Cadastro::Preenche(const std::vector<vorda::cad::Copia> &copias, const 
     if (c.soDigitos) f->setValue(SoNumeros(v.toString()));
     else f->setValue(v);
   }
+}
+
+QString TDM_Cadastro::TextoDoRotulo(const Controle &c) {
+  const vorda::cad::ChecagemSaida &s = *c.saida;
+  if (!s.textoRotulo || !cds_->Active()) return {};
+  QVariantList valores;
+  for (const QString &nome : s.parametros.isEmpty() ? QStringList{c.nome} : s.parametros) {
+    const Controle &p = *descricao_.controle(nome);
+    const vorda::data::Field *f = cds_->FindField(p.campo);
+    const QString texto = f ? f->AsString() : QString();
+    if (Vazio(texto)) return {};
+    const std::optional<QVariant> valor = Parametro(p, texto);
+    if (!valor) return {};
+    valores << *valor;
+  }
+  try {
+    const std::optional<vorda::cad::LinhaConsulta> linha = Consulta(s.sql, valores);
+    return linha ? s.textoRotulo(*linha) : QString();
+  } catch (const vorda::db::DbError &) {
+    // Nothing to show rather than a message while the user only browses.
+    return {};
+  }
+}
+
+void TDM_Cadastro::MostraRotulos() {
+  QSet<QString> feitos;
+  QVariant r;
+  for (const Controle &c : descricao_.controles) {
+    if (c.saida && !c.saida->rotulo.isEmpty() && !feitos.contains(c.saida->rotulo)) {
+      feitos.insert(c.saida->rotulo);
+      if (QObject *rotulo = Tela[c.saida->rotulo])
+        ComandoTela(QStringLiteral("LABEL"), QStringLiteral("ATRIBUIR"), r, TextoDoRotulo(c), rotulo);
+    }
+  }
+  // A label only a lookup fills cannot be worked out from the record.
+  for (const Controle &c : descricao_.controles)
+    if (c.pesquisa && !c.pesquisa->rotulo.isEmpty() && !feitos.contains(c.pesquisa->rotulo)) {
+      feitos.insert(c.pesquisa->rotulo);
+      ComandoTela(QStringLiteral("LABEL"), QStringLiteral("ATRIBUIR"), r, QString(), Tela[c.pesquisa->rotulo]);
+    }
 }
 
 vorda::cad::Saida TDM_Cadastro::ValidaSaida(const QString &controle, const QString &texto) {

@@ -73,6 +73,12 @@ class TDM_Cadastro : public QObject {
   void Descarta();
   // Focuses the list's initial control when it names one, else the first.
   void FocaPrimeiro();
+  // Every lookup label shows what the current record holds: an exit check's
+  // label the text its check gives for the record's fields, a lookup's label
+  // nothing. Quiet: no message, no lookup, no field changed. It runs by
+  // itself whenever the current record changes (open, browse, cancel, save,
+  // a new record); the window calls it once its screen record is filled.
+  void MostraRotulos();
 
   // Runs `sql` with its "?" parameters on a read-only transaction of its own
   // (the module's query Qr); the first row, or nothing.
@@ -100,6 +106,9 @@ class TDM_Cadastro : public QObject {
   // found in its column.
   std::optional<QVariantList> Parametros(const QStringList &controles, const QString &proprio,
                                          const QString &textoProprio, bool *vazio);
+  // The text of an exit check's label for the current record's fields; empty
+  // when a field is blank or the check finds nothing.
+  QString TextoDoRotulo(const vorda::cad::Controle &controle);
   // Puts the record that failed to save back into edit state.
   void RetomaEdicao();
   void ReabreTabela();

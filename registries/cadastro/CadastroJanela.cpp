@@ -79,6 +79,8 @@ TFrmCadastro::TFrmCadastro(TDM_Cadastro *modulo, QWidget *parent) : QDialog(pare
   painel_->Registra(modulo_->Tela);
   for (TRzBitBtn *b : {BtnIncluir, BtnAlterar, BtnExcluir, BtnConfirma, BtnFechar})
     modulo_->Tela.Define(b->objectName(), b);
+  // The record the module opened on, now that its labels are known.
+  modulo_->MostraRotulos();
 
   connect(BtnIncluir, &QPushButton::clicked, this, &TFrmCadastro::BtnIncluirClick);
   connect(BtnAlterar, &QPushButton::clicked, this, &TFrmCadastro::BtnAlterarClick);

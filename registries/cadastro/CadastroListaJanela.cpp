@@ -94,6 +94,8 @@ TFrmCadastroLista::TFrmCadastroLista(TDM_CadastroLista *modulo, QWidget *parent)
   modulo_->Tela.Define(QStringLiteral("pnMsg"), pnMsg);
   modulo_->Tela.Define(QStringLiteral("PG"), PG);
   modulo_->Tela.Define(QStringLiteral("EdPesquisar"), EdPesquisar);
+  // The record the module opened on, now that its labels are known.
+  modulo_->MostraRotulos();
   // Every list the module opens shows its columns as wide as their data.
   modulo_->cdsLista->AfterOpen = [this](vorda::data::DataSet &) { GridLista->resizeColumnsToContents(); };
   GridLista->resizeColumnsToContents();

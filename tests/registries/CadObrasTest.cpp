@@ -2,6 +2,7 @@
 // without reopening, the search by description and code, delete of the
 // highlighted work, and the organ edit's lookup when it is left.
 #include <QApplication>
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -212,4 +213,51 @@ TEST_F(CadObras, OrgaoDigitadoEOkDiretoGravaOOrgaoAchado) {
   QTest::mouseClick(janela->BtnOk, Qt::LeftButton);
   EXPECT_EQ(obras().value(0), QStringLiteral("1|REFORMA DA CAIXA D'AGUA|NULL|0102"));
   EXPECT_EQ(janela->lblOrgao->text(), QStringLiteral("GABINETE DO PREFEITO"));
+}
+
+// The organ's name beside its code is always the one of the work shown:
+// after a change cancelled, a new work cancelled, a delete and a save.
+TEST_F(CadObras, NomeDoOrgaoEODaObraMostradaAoCancelarExcluirEGravar) {
+  outroUsuario(QStringLiteral("UPDATE KORVI_OBRA SET ORGAO_OBR = '0102' WHERE CODIGO_OBR = 1"));
+  outroUsuario(QStringLiteral("UPDATE KORVI_OBRA SET ORGAO_OBR = '0103' WHERE CODIGO_OBR = 2"));
+  const QString gabinete = QStringLiteral("GABINETE DO PREFEITO"), secretaria = QStringLiteral("SECRETARIA DE OBRAS");
+  const auto mostrado = [this] { return janela->edOrgao->text() + QLatin1Char('|') + janela->lblOrgao->text(); };
+  const auto digitaOrgao = [this](const QString &codigo) {
+    janela->edOrgao->clear();
+    digita(janela->edOrgao, codigo);
+    janela->edDataPrestacao->setFocus(Qt::TabFocusReason);
+  };
+  janela->PagMan->setCurrentIndex(1);
+  duploClique(janela->GridLista, 0);
+  EXPECT_EQ(mostrado(), QStringLiteral("0102|") + gabinete) << "work 1 opened";
+
+  QTest::mouseClick(janela->BtnAlterar, Qt::LeftButton);
+  digitaOrgao(QStringLiteral("0103"));
+  EXPECT_EQ(mostrado(), QStringLiteral("0103|") + secretaria);
+  QTest::mouseClick(janela->BtnCancelar, Qt::LeftButton);
+  EXPECT_EQ(mostrado(), QStringLiteral("0102|") + gabinete) << "change cancelled";
+
+  QTest::mouseClick(janela->BtnInserir, Qt::LeftButton);
+  EXPECT_EQ(mostrado(), QStringLiteral("|")) << "new work";
+  QTest::mouseClick(janela->BtnCancelar, Qt::LeftButton);
+  // The work shown again is the last one the database returned.
+  const QHash<QString, QString> nomes{{QStringLiteral("0102"), gabinete}, {QStringLiteral("0103"), secretaria}};
+  EXPECT_EQ(janela->lblOrgao->text(), nomes.value(janela->edOrgao->text(), QStringLiteral("?")))
+      << "new work cancelled";
+
+  // Work 1 opened, then deleted from the list: work 2 is the one shown.
+  janela->PagMan->setCurrentIndex(1);
+  duploClique(janela->GridLista, 0);
+  EXPECT_EQ(mostrado(), QStringLiteral("0102|") + gabinete);
+  janela->PagMan->setCurrentIndex(1);
+  vorda::test::clica(janela->GridLista, 0, 0);
+  QTest::mouseClick(janela->BtnExcluir, Qt::LeftButton);
+  EXPECT_EQ(mostrado(), QStringLiteral("0103|") + secretaria) << "work 1 deleted";
+
+  QTest::mouseClick(janela->BtnAlterar, Qt::LeftButton);
+  digitaOrgao(QStringLiteral("0102"));
+  QTest::mouseClick(janela->BtnOk, Qt::LeftButton);
+  EXPECT_EQ(mostrado(), QStringLiteral("0102|") + gabinete) << "work 2 saved";
+  EXPECT_EQ(obras(), QStringList{QStringLiteral("2|PAVIMENTAÇÃO 100% ASFÁLTICA|NULL|0102")});
+  EXPECT_TRUE(dialogos.pedidos.isEmpty());
 }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+#include "components/TPLUVDBGrid.h"
+#include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/ui/Widgets.h"
@@ -368,6 +370,126 @@ TEST_F(RPPS, PesquisasPreenchemCampoERotulo) {
   preenche(u"CPFGestor"_s, u" "_s);
   sai();
   EXPECT_EQ(texto(u"LabForFun"_s), QString());
+}
+
+TEST_F(RPPS, RotulosMostramALinhaAtualAoNavegarCancelarEGravar) {
+  // Two rows, A and B (in the order the database returns them); the edit of
+  // B is changed to A's code, left (its label shows A's) and then cancelled,
+  // and once more and saved.
+  struct Caso {
+    const char *registro;
+    Fabrica janela;
+    QString chave;  // A's key
+    int codigoA;
+    QStringList linhas;
+    QStringList rotulos;
+    QStringList deA, deB;
+    QString controle, codigoDeA;
+    QStringList gravado;  // B saved with A's code
+  };
+  const QString bancoA = u"Banco: 001 - Agencia: 1234-5 - Conta: 12345-6"_s;
+  const QString bancoB = u"Banco: 104 - Agencia: 0987-1 - Conta: 55555-0"_s;
+  const QString helena = u"HELENA DUARTE"_s, marcos = u"MARCOS TELES"_s;
+  const QString gestorB =
+      u"INSERT INTO DESFOR (CODIF, NOME, INSMF, CODTIP) VALUES (5, 'MARCOS TELES', '318.204.775-25', '02')"_s;
+  const Caso casos[] = {
+      {"investimentos",
+       Janela<TFrmRPPSInvestimento>(),
+       u"COD_INVEST"_s,
+       2301,
+       {u"INSERT INTO DESFOR (CODIF, NOME, INSMF, CODTIP) VALUES (4, 'FUNDO IMA-B', '22.333.444/0001-55', '05')"_s,
+        u"INSERT INTO DESCON (CONTA, EMPRESA, BANCO, AGENCIA, CONTAC) VALUES ('000102', 1, '104', '0987-1', '55555-0')"_s,
+        u"INSERT INTO RPPS_INVESTIMENTO (COD_INVEST, ENTIDADE, COD_CONTA, CNPJ_FUNDO, DATA_REF, DESCR_INVEST, "
+        "ALOCACAO, VALOR_APLIC) VALUES (2301, 1, '000101', '11.222.333/0001-81', '2022-03-31', 'A', '101', 1)"_s,
+        u"INSERT INTO RPPS_INVESTIMENTO (COD_INVEST, ENTIDADE, COD_CONTA, CNPJ_FUNDO, DATA_REF, DESCR_INVEST, "
+        "ALOCACAO, VALOR_APLIC) VALUES (2001, 1, '000102', '22.333.444/0001-55', '2022-03-31', 'B', '101', 2)"_s},
+       {u"LabForFun"_s, u"LabConta"_s},
+       {u"FUNDO RENDA FIXA"_s, bancoA},
+       {u"FUNDO IMA-B"_s, bancoB},
+       u"CodConta"_s,
+       u"000101"_s,
+       {u"FUNDO IMA-B"_s, bancoA}},
+      {"comitê",
+       Janela<TFrmRPPSComite>(),
+       u"COD_COMITE"_s,
+       5,
+       {gestorB, u"DELETE FROM RPPS_COMITE"_s,
+        u"INSERT INTO RPPS_COMITE (COD_COMITE, ENTIDADE, DATA_CRIACAO, CPF_GESTOR, NUM_INSTR_LEGAL, DATA_REF) "
+        "VALUES (5, 1, '2022-03-01', '204.816.359-98', 10, '2022-03-31')"_s,
+        u"INSERT INTO RPPS_COMITE (COD_COMITE, ENTIDADE, DATA_CRIACAO, CPF_GESTOR, NUM_INSTR_LEGAL, DATA_REF) "
+        "VALUES (8, 1, '2022-03-01', '318.204.775-25', 10, '2022-03-31')"_s},
+       {u"LabForFun"_s},
+       {helena},
+       {marcos},
+       u"CPFGestor"_s,
+       u"204.816.359-98"_s,
+       {helena}},
+      // B's CPF is a supplier that is no manager: its label shows nothing.
+      {"conselho",
+       Janela<TFrmRPPSConselho>(),
+       u"COD_CONSELHO"_s,
+       6,
+       {u"DELETE FROM RPPS_CONSELHO"_s,
+        u"INSERT INTO RPPS_CONSELHO (COD_CONSELHO, ENTIDADE, DATA_CRIACAO, CPF_GESTOR, NUM_INSTR_LEGAL, "
+        "TIPO_CONSELHO, DATA_REF) VALUES (6, 1, '2022-03-01', '204.816.359-98', 10, 'F', '2022-03-31')"_s,
+        u"INSERT INTO RPPS_CONSELHO (COD_CONSELHO, ENTIDADE, DATA_CRIACAO, CPF_GESTOR, NUM_INSTR_LEGAL, "
+        "TIPO_CONSELHO, DATA_REF) VALUES (9, 1, '2022-03-01', '111.444.777-35', 10, 'A', '2022-03-31')"_s},
+       {u"LabForFun"_s},
+       {helena},
+       {QString()},
+       u"CPFGestor"_s,
+       u"204.816.359-98"_s,
+       {helena}},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.registro);
+    for (const QString &l : c.linhas) outroUsuario(l);
+    abre(c.janela);
+    const auto rotulos = [&] {
+      QStringList r;
+      for (const QString &nome : c.rotulos) r << texto(nome);
+      return r;
+    };
+    auto *grade = janela->DBGrid1;
+    vorda::data::DataSetModel *fonte = janela->Fonte();
+    ASSERT_EQ(fonte->rowCount(), 2);
+    const int a = fonte->data(fonte->index(0, fonte->columnOf(c.chave))).toInt() == c.codigoA ? 0 : 1, b = 1 - a;
+    const auto daLinha = [&](int linha) { return linha == a ? c.deA : c.deB; };
+    EXPECT_EQ(rotulos(), daLinha(0)) << "opened on the first row";
+    vorda::test::clica(grade, b, 0);
+    EXPECT_EQ(rotulos(), c.deB) << "browsed to B";
+
+    QTest::mouseClick(janela->BtnAlterar, Qt::LeftButton);
+    preenche(c.controle, c.codigoDeA);
+    sai();
+    EXPECT_EQ(texto(c.rotulos.back()), c.deA.back()) << "left with A's code";
+    QTest::mouseClick(janela->BtnFechar, Qt::LeftButton);
+    EXPECT_FALSE(emEdicao());
+    EXPECT_EQ(rotulos(), c.deB) << "B's edit cancelled";
+    // A new record has nothing to show; cancelling it goes to the last row.
+    QTest::mouseClick(janela->BtnIncluir, Qt::LeftButton);
+    EXPECT_EQ(rotulos(), QStringList(c.rotulos.size(), QString())) << "new record";
+    QTest::mouseClick(janela->BtnFechar, Qt::LeftButton);
+    EXPECT_EQ(rotulos(), daLinha(1)) << "new record cancelled";
+    vorda::test::clica(grade, a, 0);
+    EXPECT_EQ(rotulos(), c.deA) << "browsed to A";
+    // Browsing changes no record.
+    EXPECT_EQ(janela->Modulo()->Cds()->ChangeCount(), 0);
+
+    vorda::test::clica(grade, b, 0);
+    QTest::mouseClick(janela->BtnAlterar, Qt::LeftButton);
+    preenche(c.controle, c.codigoDeA);
+    QTest::mouseClick(janela->BtnConfirma, Qt::LeftButton);
+    EXPECT_EQ(dialogos.textos(), QStringList{u"Registro Gravado com Sucesso!"_s}) << "and no other message";
+    EXPECT_EQ(rotulos(), c.gravado) << "B saved";
+    vorda::test::clica(grade, a, 0);
+    EXPECT_EQ(rotulos(), c.deA) << "A after the save";
+    vorda::test::clica(grade, b, 0);
+    EXPECT_EQ(rotulos(), c.gravado) << "B after the save";
+    EXPECT_EQ(dialogos.textos(), QStringList{u"Registro Gravado com Sucesso!"_s});
+    janela.reset();
+    dialogos.pedidos.clear();
+  }
 }
 
 TEST_F(RPPS, RotuloDoFundoMostraONomeInteiro) {
