@@ -16,6 +16,17 @@ using vorda::data::ClientDataSet;
 
 namespace {
 QString s(ClientDataSet *c, const char *campo) { return c->FieldByName(QString::fromLatin1(campo))->AsString(); }
+
+// The value of `campo` in `linha` of the rows as shown, read without moving
+// the cursor: a grid over the dataset keeps the row the user is on, and
+// nothing scrolls while a print reads it.
+QVariant valor(const ClientDataSet *c, int linha, const char *campo) {
+  return c->rowValue(linha, c->FieldByName(QString::fromLatin1(campo))->Index());
+}
+QString texto(const ClientDataSet *c, int linha, const char *campo) {
+  const vorda::data::Field *f = c->FieldByName(QString::fromLatin1(campo));
+  return f->textOf(c->rowValue(linha, f->Index()));
+}
 }  // namespace
 
 void TDM_GerarArquivos::RegistraOficio(int ordem, const QString &obs, double valor) {
@@ -103,8 +114,8 @@ void TDM_GerarArquivos::ImprimirOficio() {
   }
   QList<Entidade> entidades;
   if (cdsEnt->Active())
-    for (cdsEnt->First(); !cdsEnt->Eof(); cdsEnt->Next())
-      entidades << Entidade{s(cdsEnt, "CODIGO"), s(cdsEnt, "NOME"), s(cdsEnt, "LOTE")};
+    for (int i = 0; i < cdsEnt->rowCount(); ++i)
+      entidades << Entidade{texto(cdsEnt, i, "CODIGO"), texto(cdsEnt, i, "NOME"), texto(cdsEnt, i, "LOTE")};
   ClientDataSet *cli = dm->CdsCliente;
   cli->Close();
   cli->Open();
@@ -118,9 +129,9 @@ void TDM_GerarArquivos::ImprimirEtiqueta() {
     MostraMensagem(QStringLiteral("Nenhuma Informação encontrada para Impressão da Etiqueta."), mtWarning);
     return;
   }
-  cdsEtiqueta->First();
-  const Etiqueta e{s(cdsEtiqueta, "LISTA"), s(cdsEtiqueta, "MUNICIPIO"), s(cdsEtiqueta, "ENTIDADE"),
-                   s(cdsEtiqueta, "DISCO"), s(cdsEtiqueta, "BACKUP"),    s(cdsEtiqueta, "PREFEITO")};
+  const auto campo = [this](const char *nome) { return texto(cdsEtiqueta, 0, nome); };
+  const Etiqueta e{campo("LISTA"), campo("MUNICIPIO"), campo("ENTIDADE"),
+                   campo("DISCO"), campo("BACKUP"),    campo("PREFEITO")};
   mostraRelatorio(RelEtiqueta(e), PdfDestino);
 }
 
@@ -130,17 +141,20 @@ void TDM_GerarArquivos::ImprimirErros() {
   cli->Open();
   const CabecalhoErros cabecalho{AnoExercicio.toInt(), s(cli, "CLNT1"), s(cli, "ENDERE"), s(cli, "CGC")};
   cli->Close();
-  // The log as it is filtered on screen.
+  // The log as it is filtered and ordered on screen; the grid stays on the
+  // user's row.
   QList<LinhaErro> linhas;
   if (CdsLOG->Active())
-    for (CdsLOG->First(); !CdsLOG->Eof(); CdsLOG->Next())
-      linhas << LinhaErro{CdsLOG->FieldByName(QStringLiteral("SEQ"))->AsInteger(),
-                          s(CdsLOG, "STATUS").trimmed(),
-                          s(CdsLOG, "TIPO").trimmed(),
-                          s(CdsLOG, "ID").trimmed(),
-                          s(CdsLOG, "ERRO").trimmed(),
-                          s(CdsLOG, "SOLUCAO").trimmed(),
-                          s(CdsLOG, "CORRIGIR").trimmed(),
-                          s(CdsLOG, "LINHA")};
+    for (int i = 0; i < CdsLOG->rowCount(); ++i) {
+      const auto campo = [this, i](const char *nome) { return texto(CdsLOG, i, nome).trimmed(); };
+      linhas << LinhaErro{valor(CdsLOG, i, "SEQ").toInt(),
+                          campo("STATUS"),
+                          campo("TIPO"),
+                          campo("ID"),
+                          campo("ERRO"),
+                          campo("SOLUCAO"),
+                          campo("CORRIGIR"),
+                          texto(CdsLOG, i, "LINHA")};
+    }
   mostraRelatorio(RelErros(cabecalho, linhas), PdfDestino);
 }
