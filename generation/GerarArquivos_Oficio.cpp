@@ -11,21 +11,16 @@
 #include "generation/relatorios/RelOficio.h"
 #include "generation/uDM_GerarArquivos.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/LinhasMostradas.h"
 
 using vorda::data::ClientDataSet;
 
 namespace {
 QString s(ClientDataSet *c, const char *campo) { return c->FieldByName(QString::fromLatin1(campo))->AsString(); }
 
-// The value of `campo` in `linha` of the rows as shown, read without moving
-// the cursor: a grid over the dataset keeps the row the user is on, and
-// nothing scrolls while a print reads it.
-QVariant valor(const ClientDataSet *c, int linha, const char *campo) {
-  return c->rowValue(linha, c->FieldByName(QString::fromLatin1(campo))->Index());
-}
+// The prints read the module's datasets row by row without moving them.
 QString texto(const ClientDataSet *c, int linha, const char *campo) {
-  const vorda::data::Field *f = c->FieldByName(QString::fromLatin1(campo));
-  return f->textOf(c->rowValue(linha, f->Index()));
+  return vorda::data::TextoNaLinha(*c, linha, QString::fromLatin1(campo));
 }
 }  // namespace
 
@@ -147,7 +142,7 @@ void TDM_GerarArquivos::ImprimirErros() {
   if (CdsLOG->Active())
     for (int i = 0; i < CdsLOG->rowCount(); ++i) {
       const auto campo = [this, i](const char *nome) { return texto(CdsLOG, i, nome).trimmed(); };
-      linhas << LinhaErro{valor(CdsLOG, i, "SEQ").toInt(),
+      linhas << LinhaErro{vorda::data::ValorNaLinha(*CdsLOG, i, QStringLiteral("SEQ")).toInt(),
                           campo("STATUS"),
                           campo("TIPO"),
                           campo("ID"),
