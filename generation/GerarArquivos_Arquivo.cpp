@@ -14,11 +14,14 @@
 #include "core/funcoes.h"
 #include "generation/uDM_GerarArquivos.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/LinhasMostradas.h"
 #include "platform/db/Leitura.h"
 #include "platform/text/Cp1252.h"
 #include "platform/text/MotivoDoSistema.h"
 
 using vorda::data::ClientDataSet;
+using vorda::data::TextoNaLinha;
+using vorda::data::ValorNaLinha;
 
 namespace {
 // Repaints and queued events during a run are coalesced to this period.
@@ -102,15 +105,33 @@ bool TDM_GerarArquivos::PodeGerar(const ArquivoTCE &arquivo) {
   return marcado;
 }
 
+void TDM_GerarArquivos::retiraDaLista(const std::function<bool(int linha)> &sai) {
+  // The rows are read where they are; only those that go are visited.
+  QList<int> saem;
+  for (int linha = 0; linha < CdsLista->rowCount(); ++linha)
+    if (sai(linha)) saem << linha;
+  if (saem.isEmpty()) return;
+  const int atual = CdsLista->currentRow();
+  int antesDaAtual = 0;
+  for (const int linha : saem)
+    if (linha < atual) ++antesDaAtual;
+  for (auto linha = saem.crbegin(); linha != saem.crend(); ++linha) {
+    CdsLista->setRecNo(*linha + 1);
+    CdsLista->Delete();
+  }
+  if (atual >= 0 && CdsLista->RecordCount() > 0) CdsLista->setRecNo(atual - antesDaAtual + 1);
+}
+
 void TDM_GerarArquivos::removeLinhaDaLista(const QString &nome, int statusMantido) {
   // Rows are found by file name within the run.
-  const vorda::data::Field *nomeDaLinha = CdsLista->FieldByName(QStringLiteral("NOME"));
-  const vorda::data::Field *status = CdsLista->FieldByName(QStringLiteral("STATUS"));
-  CdsLista->First();
-  while (!CdsLista->Eof()) {
-    if (nomeDaLinha->AsString() == nome && status->AsInteger() != statusMantido) CdsLista->Delete();
-    else CdsLista->Next();
-  }
+  retiraDaLista([this, &nome, statusMantido](int linha) {
+    return TextoNaLinha(*CdsLista, linha, QStringLiteral("NOME")) == nome &&
+           ValorNaLinha(*CdsLista, linha, QStringLiteral("STATUS")).toInt() != statusMantido;
+  });
+}
+
+void TDM_GerarArquivos::retiraNaoGerados() {
+  retiraDaLista([this](int linha) { return ValorNaLinha(*CdsLista, linha, QStringLiteral("STATUS")).toInt() == 2; });
 }
 
 void TDM_GerarArquivos::acrescentaLinhaNaLista(int status, int linhas, const QString &tamanho) {

@@ -307,10 +307,7 @@ void TDM_GerarArquivos::Gerar() {
   // The progress full; the rows of unticked files dropped from the list.
   comando(QStringLiteral("BARRA"), QStringLiteral("ATRIB_PARCIAL"), Tela.ProgTotal, QtdProc);
   comando(QStringLiteral("LABEL"), QStringLiteral("ATRIBUIR"), Tela.Status, QString());
-  // Rows of files whose box was unticked: registered, never built.
-  for (CdsLista->First(); !CdsLista->Eof();)
-    if (CdsLista->FieldByName(QStringLiteral("STATUS"))->AsInteger() == 2) CdsLista->Delete();
-    else CdsLista->Next();
+  retiraNaoGerados();
   repinta(true);
   descarregaMemo();
   QCoreApplication::processEvents();
@@ -351,9 +348,7 @@ void TDM_GerarArquivos::Finaliza() {
     try {
       GravaOficio();
     } catch (...) {}
-    for (CdsLista->First(); !CdsLista->Eof();)
-      if (CdsLista->FieldByName(QStringLiteral("STATUS"))->AsInteger() == 2) CdsLista->Delete();
-      else CdsLista->Next();
+    retiraNaoGerados();
   }
   emExecucao_ = false;
   // The memo holds every statement of the run, however it ended.

@@ -11,11 +11,17 @@
 #include "generation/relatorios/RelOficio.h"
 #include "generation/uDM_GerarArquivos.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/LinhasMostradas.h"
 
 using vorda::data::ClientDataSet;
 
 namespace {
 QString s(ClientDataSet *c, const char *campo) { return c->FieldByName(QString::fromLatin1(campo))->AsString(); }
+
+// The prints read the module's datasets row by row without moving them.
+QString texto(const ClientDataSet *c, int linha, const char *campo) {
+  return vorda::data::TextoNaLinha(*c, linha, QString::fromLatin1(campo));
+}
 }  // namespace
 
 void TDM_GerarArquivos::RegistraOficio(int ordem, const QString &obs, double valor) {
@@ -103,8 +109,8 @@ void TDM_GerarArquivos::ImprimirOficio() {
   }
   QList<Entidade> entidades;
   if (cdsEnt->Active())
-    for (cdsEnt->First(); !cdsEnt->Eof(); cdsEnt->Next())
-      entidades << Entidade{s(cdsEnt, "CODIGO"), s(cdsEnt, "NOME"), s(cdsEnt, "LOTE")};
+    for (int i = 0; i < cdsEnt->rowCount(); ++i)
+      entidades << Entidade{texto(cdsEnt, i, "CODIGO"), texto(cdsEnt, i, "NOME"), texto(cdsEnt, i, "LOTE")};
   ClientDataSet *cli = dm->CdsCliente;
   cli->Close();
   cli->Open();
@@ -118,9 +124,9 @@ void TDM_GerarArquivos::ImprimirEtiqueta() {
     MostraMensagem(QStringLiteral("Nenhuma Informação encontrada para Impressão da Etiqueta."), mtWarning);
     return;
   }
-  cdsEtiqueta->First();
-  const Etiqueta e{s(cdsEtiqueta, "LISTA"), s(cdsEtiqueta, "MUNICIPIO"), s(cdsEtiqueta, "ENTIDADE"),
-                   s(cdsEtiqueta, "DISCO"), s(cdsEtiqueta, "BACKUP"),    s(cdsEtiqueta, "PREFEITO")};
+  const auto campo = [this](const char *nome) { return texto(cdsEtiqueta, 0, nome); };
+  const Etiqueta e{campo("LISTA"), campo("MUNICIPIO"), campo("ENTIDADE"),
+                   campo("DISCO"), campo("BACKUP"),    campo("PREFEITO")};
   mostraRelatorio(RelEtiqueta(e), PdfDestino);
 }
 
@@ -130,17 +136,20 @@ void TDM_GerarArquivos::ImprimirErros() {
   cli->Open();
   const CabecalhoErros cabecalho{AnoExercicio.toInt(), s(cli, "CLNT1"), s(cli, "ENDERE"), s(cli, "CGC")};
   cli->Close();
-  // The log as it is filtered on screen.
+  // The log as it is filtered and ordered on screen; the grid stays on the
+  // user's row.
   QList<LinhaErro> linhas;
   if (CdsLOG->Active())
-    for (CdsLOG->First(); !CdsLOG->Eof(); CdsLOG->Next())
-      linhas << LinhaErro{CdsLOG->FieldByName(QStringLiteral("SEQ"))->AsInteger(),
-                          s(CdsLOG, "STATUS").trimmed(),
-                          s(CdsLOG, "TIPO").trimmed(),
-                          s(CdsLOG, "ID").trimmed(),
-                          s(CdsLOG, "ERRO").trimmed(),
-                          s(CdsLOG, "SOLUCAO").trimmed(),
-                          s(CdsLOG, "CORRIGIR").trimmed(),
-                          s(CdsLOG, "LINHA")};
+    for (int i = 0; i < CdsLOG->rowCount(); ++i) {
+      const auto campo = [this, i](const char *nome) { return texto(CdsLOG, i, nome).trimmed(); };
+      linhas << LinhaErro{vorda::data::ValorNaLinha(*CdsLOG, i, QStringLiteral("SEQ")).toInt(),
+                          campo("STATUS"),
+                          campo("TIPO"),
+                          campo("ID"),
+                          campo("ERRO"),
+                          campo("SOLUCAO"),
+                          campo("CORRIGIR"),
+                          texto(CdsLOG, i, "LINHA")};
+    }
   mostraRelatorio(RelErros(cabecalho, linhas), PdfDestino);
 }

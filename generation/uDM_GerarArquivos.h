@@ -190,7 +190,14 @@ class TDM_GerarArquivos : public QObject {
   void GravaOficio();
   void Finaliza();
   void LimpaValoresEntreArquivos();
+  // Deletes the rows of the file list for which `sai` holds (given a row
+  // as shown, from 0). The list stays on the row it was on when that row
+  // stays (the user may have picked it during the run), otherwise on the
+  // row that takes its place.
+  void retiraDaLista(const std::function<bool(int linha)> &sai);
   void removeLinhaDaLista(const QString &nome, int statusMantido);
+  // Rows of files whose box was unticked: registered, never built.
+  void retiraNaoGerados();
   void acrescentaLinhaNaLista(int status, int linhas, const QString &tamanho);
   // Starts the current court file; its temporary file is created with the
   // first block of lines.

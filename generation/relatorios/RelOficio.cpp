@@ -189,14 +189,16 @@ void RelOficio::montaFechamento(const QList<Entidade> &entidades) {
              FonteRelatorio(9));
   adiciona(lote);
 
-  // The closing text goes under the last rows whenever it fits there; the
-  // greeting stays with the signatures it introduces.
+  // The closing goes under the last rows whenever it fits there. The
+  // attestation, the greeting and the signatures never part: what is
+  // attested is signed on the same page.
   Banda encerramento;
   encerramento.texto(QRectF(0, 6, largura, kEspacoTexto),
                      QStringLiteral("Finalmente, atesto a legitimidade, veracidade e tempestividade das "
                                     "informações dos arquivos digitais, constantes nos disquetes aqui "
                                     "relacionados."),
                      texto, Qt::AlignJustify | Qt::AlignTop);
+  encerramento.defineMantemComProxima(true);
   adiciona(encerramento);
 
   Banda saudacao;

@@ -16,6 +16,7 @@
 
 #include "core/KorviParam.h"
 #include "platform/data/ClientDataSet.h"
+#include "tests/generation/ConferePaginas.h"
 #include "tests/generation/JanelaGeracaoFixture.h"
 #include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
@@ -328,6 +329,74 @@ TEST_F(Execucao, RodadaRecusadaNaoDeixaNadaDaAnteriorParaImprimir) {
   EXPECT_EQ(modulo().CdsLOG->RecordCount(), 3) << "what \"Imprimir Erros\" prints";
   EXPECT_TRUE(j.btnEtiqueta->isEnabled());
   EXPECT_FALSE(j.btnOficio->isEnabled()) << "no file of this run has a cover-letter row";
+}
+
+// The prints read the error log and the papers without moving a grid: after
+// "Imprimir Erros", the cover letter and the label the error grid is still
+// on the row the user clicked, under the filter the user chose, with that
+// cell's text in the memo, and the file grid on its own row. The error
+// report holds the rows the filter shows.
+TEST_F(Execucao, ImprimirNaoMoveAsGrades) {
+  TfrmGeraArquivoTXT &j = preparaJaneiro();
+  modulo().Construtores[101] = [](TDM_GerarArquivos &m) { gestores(m); };
+  modulo().Construtores[103] = [](TDM_GerarArquivos &m) {
+    if (!m.PodeGerar(103)) return;
+    for (const char *valor : {"X1", "X2", "X3"})
+      m.RegistraErro(4, QStringLiteral("CÓDIGO DO ORGÃO"), QStringLiteral("INFORME NO MENU CADASTROS"),
+                     QString::fromLatin1(valor), QStringLiteral("O CÓDIGO DO ORGÃO PRECISA SER PARAMETRIZADO"));
+    m.STATUS_TXT = QStringLiteral("0");
+    m.FechaArquivo();
+  };
+  modulo().Construtores[104] = comErros(104, 1);
+  QTest::mouseClick(j.btnGeraArq, Qt::LeftButton);
+  ASSERT_EQ(dialogos.textos(),
+            QStringList{QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
+  ASSERT_EQ(j.GridList->model()->rowCount(), 3);
+
+  // The user picks a row of the file list, then the errors of OR 103 and
+  // the value of their first row.
+  j.PgGeral->setCurrentWidget(j.TabPrincipal);
+  vorda::test::clica(j.GridList, 0, 1);
+  j.PgGeral->setCurrentWidget(j.TabErros);
+  escolhe(j.ComboFiltroErro, QStringLiteral("Erros"));
+  escolhe(j.ComboXML, j.ComboXML->itemText(1));
+  ASSERT_TRUE(j.ComboXML->currentText().startsWith(QStringLiteral("103 - ")));
+  ASSERT_EQ(j.DBGrid1->model()->rowCount(), 3);
+  vorda::test::clica(j.DBGrid1, 0, j.DBGrid1->horizontalHeader()->logicalIndex(5));
+  ASSERT_EQ(j.Memo3->toPlainText(), QStringLiteral("X1"));
+  const auto celulaAtual = [](const QTableView *grade) {
+    return std::pair{grade->currentIndex().row(), grade->currentIndex().column()};
+  };
+  const auto naLog = celulaAtual(j.DBGrid1), naLista = celulaAtual(j.GridList);
+  ASSERT_EQ(naLog.first, 0);
+  ASSERT_EQ(naLista.first, 0);
+
+  const std::pair<QWidget *, TRzBitBtn *> impressoes[] = {
+      {j.TabErros, j.btnVisualizar}, {j.TabPrincipal, j.btnOficio}, {j.TabPrincipal, j.btnEtiqueta}};
+  for (const auto &[aba, botao] : impressoes) {
+    SCOPED_TRACE(botao->objectName().toStdString());
+    j.PgGeral->setCurrentWidget(aba);
+    modulo().PdfDestino = saida + botao->objectName() + QStringLiteral(".pdf");
+    QTest::mouseClick(botao, Qt::LeftButton);
+    EXPECT_GT(QFileInfo(modulo().PdfDestino).size(), 0);
+    EXPECT_EQ(celulaAtual(j.DBGrid1), naLog);
+    EXPECT_EQ(modulo().CdsLOG->RecNo(), 1);
+    EXPECT_EQ(j.Memo3->toPlainText(), QStringLiteral("X1"));
+    EXPECT_TRUE(modulo().CdsLOG->Filtered());
+    EXPECT_EQ(j.DBGrid1->model()->rowCount(), 3);
+    EXPECT_EQ(j.ComboFiltroErro->currentText(), QStringLiteral("Erros"));
+    EXPECT_TRUE(j.ComboXML->currentText().startsWith(QStringLiteral("103 - ")));
+    EXPECT_EQ(celulaAtual(j.GridList), naLista);
+    EXPECT_EQ(modulo().CdsLista->RecNo(), 1);
+  }
+  EXPECT_EQ(dialogos.pedidos.size(), 1) << "the prints found their data";
+
+  if (!vorda::test::TemPdftotext()) GTEST_SKIP() << "pdftotext not installed";
+  QStringList palavras;
+  for (const auto &pagina : vorda::test::PalavrasDoPdf(saida + QStringLiteral("btnVisualizar.pdf")))
+    for (const vorda::test::PalavraPdf &p : pagina) palavras << p.texto;
+  for (const char *valor : {"X1", "X2", "X3"}) EXPECT_EQ(palavras.count(QString::fromLatin1(valor)), 1) << valor;
+  EXPECT_FALSE(palavras.contains(QStringLiteral("104"))) << "a row the filter hides";
 }
 
 TEST_F(Execucao, DuranteARodadaSoCancelarAge) {

@@ -5,16 +5,19 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTableView>
 
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
 #include "generation/builders/Construtor.h"
 #include "generation/uDM_GerarArquivos.h"
 #include "platform/data/ClientDataSet.h"
+#include "platform/data/DataSetModel.h"
 #include "platform/ini/IniFile.h"
 #include "tests/generation/TelaTeste.h"
 #include "tests/support/DbFixture.h"
 #include "tests/support/DialogRecorder.h"
+#include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ProgramaFixture.h"
 
@@ -234,6 +237,33 @@ TEST_F(Motor, ArquivosObrigatorioOpcionalComLinhasENaoMarcado) {
   ClientDataSet log;
   log.LoadFromFile(fx.programa() + QStringLiteral("LOG_ERROS.XML"));
   EXPECT_EQ(log.RecordCount(), 1);
+}
+
+// The rows of unticked files leave the list at the end of the run; a grid
+// over the list stays on the row the user picked meanwhile.
+TEST_F(Motor, NaoMarcadosSaemDaListaSemMoverSuaGrade) {
+  QTableView grade;
+  (new vorda::data::DataSetModel(m->CdsLista, &grade))->attach(&grade);
+  grade.resize(800, 300);
+  grade.show();
+  const QString sql = QStringLiteral("SELECT NOME FROM TABEMPRESA WHERE EMPRESA = 1");
+  for (const int codigo : {101, 103, 104}) m->Construtores[codigo] = construtor(codigo, sql);
+  // CB 106, unticked and last of the run, is listed as it passes; the user
+  // then picks the first row.
+  tela.caixas[106] = false;
+  m->Construtores[106] = [&grade](TDM_GerarArquivos &g) {
+    ASSERT_FALSE(g.PodeGerar(106));
+    ASSERT_EQ(grade.model()->rowCount(), 4);
+    vorda::test::clica(&grade, 0, 1);
+  };
+
+  EXPECT_FALSE(gera());
+  ASSERT_EQ(grade.model()->rowCount(), 3);
+  EXPECT_EQ(grade.currentIndex().row(), 0);
+  EXPECT_EQ(m->CdsLista->RecNo(), 1);
+  EXPECT_EQ(lista(),
+            QStringList({QStringLiteral("OR202201.BAS 1 1 0,03 Kb"), QStringLiteral("UO202201.BAS 1 1 0,03 Kb"),
+                         QStringLiteral("GE202201.BAS 1 1 0,03 Kb")}));
 }
 
 TEST_F(Motor, PedidoDeParadaTerminaOArquivoEEncerra) {

@@ -236,7 +236,8 @@ TEST(RelOficio, MuitosArquivosPaginamSemSobreporNada) {
 
 // Whatever the number of files, a page carries the column titles when it
 // holds file rows and only then: the closing alone on a page has none. The
-// closing text goes under the lot's value whenever it fits there.
+// closing text goes under the lot's value whenever it fits there with the
+// greeting and the signatures that stay with it.
 TEST(RelOficio, TitulosDeColunaSoEmPaginasComArquivos) {
   const QString finalmente =
       "Finalmente, atesto a legitimidade, veracidade e tempestividade das informações dos "
@@ -255,7 +256,10 @@ TEST(RelOficio, TitulosDeColunaSoEmPaginasComArquivos) {
     };
     const auto [paginaLote, lote] = pagina("Valor do Lote:");
     const auto [paginaFinal, texto] = pagina(finalmente);
-    if (paginaFinal != paginaLote) EXPECT_GT(lote.bottom() + 6 + texto.height(), 297 - 15) << "it fitted";
+    // The closing as tall as it printed, from its paragraph down to the
+    // signatures' roles (their band runs a little further).
+    const double fechamento = 6 + pagina("Prefeito").second.bottom() - texto.top();
+    if (paginaFinal != paginaLote) EXPECT_GT(lote.bottom() + fechamento, 297 - 15 - 2) << "it fitted";
     for (const Pagina &p : paginas) {
       const QStringList textos = p.textosEmOrdem();
       const bool comArquivos = std::any_of(textos.begin(), textos.end(),
@@ -267,6 +271,41 @@ TEST(RelOficio, TitulosDeColunaSoEmPaginasComArquivos) {
     }
   }
   EXPECT_GT(paginasSoDeFechamento, 0) << "some count leaves the closing alone on its page";
+}
+
+// The attestation is signed where it stands: wherever the page breaks, its
+// paragraph, the greeting and the three signature lines share one page. The
+// letter is laid out for every number of files that moves the closing past
+// the foot of the first page, with an entity whose name takes two lines.
+TEST(RelOficio, AtestadoNaMesmaPaginaDasAssinaturas) {
+  const QString finalmente =
+      "Finalmente, atesto a legitimidade, veracidade e tempestividade das informações dos "
+      "arquivos digitais, constantes nos disquetes aqui relacionados.";
+  const QStringList fechamento = {finalmente, "Cordialmente,", "Prefeito", "Assessoria Contábil",
+                                  "Assessoria de informática"};
+  const QList<Entidade> comNomeLongo = {
+      {"AA", "PREFEITURA MUNICIPAL DE VILA RICA", "7"},
+      {"03",
+       "INSTITUTO DE PREVIDÊNCIA SOCIAL DOS SERVIDORES PÚBLICOS MUNICIPAIS DE SÃO SEBASTIÃO DO PARAÍSO "
+       "DAS ÁGUAS CLARAS DA SERRA DO MAR",
+       "7"}};
+  int comQuebra = 0;
+  for (int quantos = 0; quantos <= 45; ++quantos) {
+    SCOPED_TRACE(quantos);
+    QList<LinhaOficio> linhas;
+    for (int i = 0; i < quantos; ++i)
+      linhas.append({QString::number(100 + i), 1, "BAS", QString("A%1.BAS").arg(i), "ARQUIVO", i, 10.0, ""});
+    const QList<Pagina> paginas = RelOficio("Vila Rica", QDate(2026, 3, 5), linhas, comNomeLongo).paginas();
+    QList<int> onde;
+    for (const QString &texto : fechamento)
+      for (const Pagina &p : paginas)
+        if (acha(p, texto)) onde.append(p.numero);
+    ASSERT_EQ(onde.size(), fechamento.size());
+    for (qsizetype k = 1; k < onde.size(); ++k) EXPECT_EQ(onde[k], onde[0]) << fechamento[k].toStdString();
+    if (paginas.size() > 1) ++comQuebra;
+    for (const Pagina &p : paginas) vorda::test::ConfereLayout(p, 15, 297 - 15);
+  }
+  EXPECT_GT(comQuebra, 0) << "some count breaks the closing onto a page of its own";
 }
 
 // A description the column wraps, or nearly, starts on its row's line, as
