@@ -19,8 +19,9 @@ QWidget *CriaPainelTitulo(const QString &texto, QWidget *parent, QLabel **rotulo
 // pixels wide, with `tag` when not 0; Enter presses it while it has the focus.
 TRzBitBtn *CriaBotaoCadastro(const char *nome, const QString &legenda, int tag, QWidget *pai);
 
-// Enter (either key, held or not: one press) presses `botao` while it has the
-// focus, as Space does. A button that is no default button would ignore it.
+// Enter (Return or the keypad's Enter; a key held down presses once) presses
+// `botao` while it has the focus, as Space does: a button that is never a
+// default button would ignore it.
 void EnterPressiona(QAbstractButton *botao);
 
 // The search bar of a list page: the search edit (named `nomeEdit`, upper
