@@ -1,7 +1,9 @@
 #include "components/TPLUVDBGrid.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QKeyEvent>
+#include <utility>
 
 #include "components/CabeNaLargura.h"
 #include "components/PLUVDBGridDelegate.h"
@@ -58,6 +60,30 @@ TPLUVDBGrid::TPLUVDBGrid(QWidget *parent) : ::TPLUVDBGrid(parent) {
     if (titleClick_ && OnTitleClick) OnTitleClick(coluna);
   });
   connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) { CellClick(i.column()); });
+
+  edicaoAdiada_.setSingleShot(true);
+  connect(&edicaoAdiada_, &QTimer::timeout, this, [this] {
+    if (state() != EditingState && celulaAdiada_.isValid() && celulaAdiada_ == currentIndex())
+      QAbstractItemView::edit(celulaAdiada_);
+  });
+}
+
+bool TPLUVDBGrid::edit(const QModelIndex &indice, EditTrigger gatilho, QEvent *evento) {
+  const EditTrigger anterior = std::exchange(ultimoGatilho_, gatilho);
+  if (gatilho != SelectedClicked) {
+    // A key, a double click, a move to another cell: the click's wait is over.
+    if (gatilho != NoEditTriggers) edicaoAdiada_.stop();
+    return ::TPLUVDBGrid::edit(indice, gatilho, evento);
+  }
+  // The delegate still sees the click; Qt's own wait is never started.
+  if (::TPLUVDBGrid::edit(indice, NoEditTriggers, evento)) return true;
+  // The release that ends a double click is no click of its own.
+  if (anterior == DoubleClicked || !(editTriggers() & SelectedClicked) || state() == EditingState ||
+      !(indice.flags() & Qt::ItemIsEditable))
+    return false;
+  celulaAdiada_ = indice;
+  edicaoAdiada_.start(QApplication::doubleClickInterval());
+  return true;
 }
 
 void TPLUVDBGrid::setCheckBox(bool liga) {

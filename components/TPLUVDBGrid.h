@@ -24,8 +24,15 @@
 // every pending change of the client dataset, so an earlier unsaved mark is
 // undone while a saved one stays, then writes "S". The radio mode needs a
 // client dataset: any other raises DataSetError.
+//
+// Editing, where a window allows it: a click on the cell that is already
+// current (SelectedClicked) opens its editor once the double-click interval
+// has passed without a second click; a key typed before that starts the edit
+// at once and is its first character (Qt's own wait would drop it).
 #include <QColor>
 #include <QFont>
+#include <QPersistentModelIndex>
+#include <QTimer>
 #include <functional>
 
 #include "platform/ui/Widgets.h"
@@ -45,6 +52,7 @@ class TPLUVDBGrid : public ::TPLUVDBGrid {
   };
 
   explicit TPLUVDBGrid(QWidget *parent = nullptr);
+  using ::TPLUVDBGrid::edit;
 
   QColor CorImpar() const { return corImpar_; }
   void setCorImpar(const QColor &c) { corImpar_ = c; }
@@ -119,6 +127,7 @@ class TPLUVDBGrid : public ::TPLUVDBGrid {
   void keyPressEvent(QKeyEvent *e) override;
   // Tab leaves the grid before keyPressEvent would see it.
   bool event(QEvent *e) override;
+  bool edit(const QModelIndex &indice, EditTrigger gatilho, QEvent *evento) override;
 
  private:
   void MarcaPelaTecla(int tecla);
@@ -134,6 +143,10 @@ class TPLUVDBGrid : public ::TPLUVDBGrid {
   Ordem ordem_;
   QString campoCK_;
   bool checkBox_ = false, radioButton_ = false, autoCheck_ = false, editarCK_ = false;
+  // The click on the current cell waiting to open its editor.
+  QTimer edicaoAdiada_;
+  QPersistentModelIndex celulaAdiada_;
+  EditTrigger ultimoGatilho_ = NoEditTriggers;
 };
 
 }  // namespace vorda::comp

@@ -139,6 +139,33 @@ class Fluxo {
   QString cabecalho_;
 };
 
+// Drops the mouse press, double click or wheel turn being delivered. It
+// goes once it has dropped one, or once the event loop is back, whichever
+// comes first; nothing later is touched.
+class DescartaClique : public QObject {
+ public:
+  explicit DescartaClique(QObject *dono) : QObject(dono) {
+    qApp->installEventFilter(this);
+    QTimer::singleShot(0, this, [this] { Encerra(); });
+  }
+
+ protected:
+  bool eventFilter(QObject *, QEvent *evento) override {
+    switch (evento->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::Wheel: Encerra(); return true;
+      default: return false;
+    }
+  }
+
+ private:
+  void Encerra() {
+    qApp->removeEventFilter(this);
+    deleteLater();
+  }
+};
+
 QGridLayout *NovaGrade(QWidget *dono, bool margem) {
   auto *grade = new QGridLayout(dono);
   if (margem) grade->setContentsMargins(espaco::Margem, espaco::Margem / 2, espaco::Margem, espaco::Margem / 2);
@@ -370,6 +397,9 @@ bool TCadastroPainel::eventFilter(QObject *objeto, QEvent *evento) {
         AdiaSaida(nome, botao);
       } else {
         ControleExit(nome, destino);
+        // The check took the focus from where the press (or wheel turn) sent
+        // it: that event, still on its way, must not act there.
+        if (motivo == Qt::MouseFocusReason && destino && window()->focusWidget() != destino) new DescartaClique(this);
         // Its lookup gave the control the focus back: it has not been left.
         if (w->hasFocus()) return true;
       }

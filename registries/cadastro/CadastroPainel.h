@@ -16,7 +16,11 @@
 // press takes the focus before the button acts, and a lookup or message
 // opened then would swallow the release, so the check waits for the button,
 // whose action settles it first (ConcluiSaida), or runs once the button is
-// released without acting. An unknown code opens the lookup its check names.
+// released without acting. A press (or wheel turn) on any other control
+// whose check took the focus back, through its lookup or message, is dropped:
+// the dialog took the user's click, and a drop-down must not open its list
+// or change its choice afterwards. An unknown code opens the lookup its check
+// names.
 // Lookups copy the chosen row into the module's fields. Both work only while
 // the module edits a record, and never re-enter while a lookup or message
 // they opened is up.

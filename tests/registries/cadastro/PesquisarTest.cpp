@@ -92,7 +92,7 @@ TEST_F(Pesquisar, ColunaDeDataSoOrdena) {
   EXPECT_EQ(mostradas().size(), 3);
 }
 
-TEST_F(Pesquisar, EnterEDuploCliqueConfirmamEscCancela) {
+TEST_F(Pesquisar, EnterEDuploCliqueConfirmamEscEEnterNoCancelarCancelam) {
   QuandoModal<TFrmPesquisar>([](TFrmPesquisar *d) {
     EXPECT_EQ(d->LabTitulo->text(), QStringLiteral("Pesquisar Entidades"));
     QTest::keyClicks(d->EdtFiltro, QStringLiteral("112"));
@@ -109,6 +109,16 @@ TEST_F(Pesquisar, EnterEDuploCliqueConfirmamEscCancela) {
   EXPECT_EQ(escolha->value(QStringLiteral("EMPRESA")).toInt(), 12);
 
   QuandoModal<TFrmPesquisar>([](TFrmPesquisar *d) { QTest::keyClick(d, Qt::Key_Escape); });
+  EXPECT_FALSE(TFrmPesquisar::Escolhe(nullptr, {}, kEntidades));
+
+  // "Cancelar" reached by Tab: Enter presses it rather than confirming.
+  QuandoModal<TFrmPesquisar>([](TFrmPesquisar *d) {
+    for (int i = 0; i < 10 && d->focusWidget() != d->RzBitBtn2; ++i) QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(d->focusWidget(), d->RzBitBtn2);
+    QTest::keyClick(d->RzBitBtn2, Qt::Key_Return);
+    EXPECT_FALSE(d->isVisible()) << "Enter left the lookup open";
+    d->reject();
+  });
   EXPECT_FALSE(TFrmPesquisar::Escolhe(nullptr, {}, kEntidades));
 
   // An empty result confirms with empty values.

@@ -4,6 +4,7 @@
 // first (its lookup, its message, its clearing) and the save goes on only
 // once it has passed, so the row in the database stays as it was.
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -306,4 +307,70 @@ TEST_F(SaidaAntesDeGravar, CancelarDescartaSemChecar) {
   EXPECT_TRUE(janela->BtnIncluir->isEnabled()) << "browse mode";
   EXPECT_EQ(janela->CodEnt->text(), u"1"_s);
   EXPECT_EQ(linhas(kComite), QStringList{kComiteGravado});
+}
+
+// A press on a drop-down that leaves a checked edit: the check's lookup or
+// message takes the user's click, so once it is closed (cancelled or picked)
+// the drop-down neither opens its list nor changes its choice, and the
+// focus is where the check put it. A press after a check that passed opens
+// the list as ever.
+TEST_F(SaidaAntesDeGravar, CliqueNumComboQueDeixaUmEditChecadoNaoAbreALista) {
+  struct Caso {
+    const char *nome;
+    std::function<Janela()> janela;
+    QString edit, digitado, combo;
+    bool escolhe;  // the lookup picks its first row; otherwise it is cancelled
+  };
+  const Caso casos[] = {
+      {"investimentos, cancelada", Cadastro<TFrmRPPSInvestimento>(), u"CNPJFundo"_s, u"99.999.999/9999-99"_s,
+       u"ComboAloca"_s, false},
+      {"investimentos, escolhida", Cadastro<TFrmRPPSInvestimento>(), u"CNPJFundo"_s, u"99.999.999/9999-99"_s,
+       u"ComboAloca"_s, true},
+      {"conselho", Cadastro<TFrmRPPSConselho>(), u"CPFGestor"_s, kDesconhecido, u"ComboTipo"_s, false},
+      // The members' CPF (wrong check digits) is checked on leaving the telephone.
+      {"membros do conselho", Cadastro<TFrmRPPSConselhoMembro>(), u"DBEdit3"_s, u"8133334444"_s, u"ComboTipo"_s, false},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    Janela j = c.janela();
+    const DescricaoCadastro &d = j.modulo->Descricao();
+    mostra(j.dialogo.get());
+    j.alterar();
+    ASSERT_TRUE(j.emEdicao());
+    auto *combo = qobject_cast<QComboBox *>(j.controle(c.combo));
+    const QString escolhido = combo->currentText();
+    ASSERT_FALSE(escolhido.isEmpty());
+    dialogos.pedidos.clear();
+    modais.clear();
+    escolhe = nullptr;
+    if (c.escolhe)
+      escolhe = [](TFrmPesquisar *p) {
+        vorda::test::clica(p->DBGrid1, 0, 0);
+        QTest::mouseClick(p->RzBitBtn1, Qt::LeftButton);
+      };
+
+    DigitaPorCima(j.controle(c.edit), c.digitado);
+    const Efeito esperado = EfeitoDaSaida(d, *d.controle(c.edit));
+    QTest::mousePress(combo, Qt::LeftButton);
+    EXPECT_EQ(modais, esperado.modais);
+    EXPECT_EQ(dialogos.textos(), esperado.mensagens);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the list dropped down";
+    EXPECT_EQ(j.dialogo->focusWidget(), j.controle(esperado.foco));
+    QTest::mouseRelease(combo, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the list dropped down";
+    if (QApplication::activePopupWidget()) combo->hidePopup();
+    EXPECT_EQ(combo->currentText(), escolhido);
+    EXPECT_EQ(j.dialogo->focusWidget(), j.controle(esperado.foco));
+
+    // With the fund picked the check passes: the next press on the
+    // drop-down opens its list.
+    if (c.escolhe) {
+      QTest::mouseClick(j.controle(c.edit), Qt::LeftButton);
+      QTest::mousePress(combo, Qt::LeftButton);
+      EXPECT_NE(QApplication::activePopupWidget(), nullptr) << "a press after a passed check opens the list";
+      combo->hidePopup();
+      EXPECT_EQ(modais.size(), 1);
+    }
+  }
 }

@@ -260,3 +260,41 @@ TEST_F(GradeCodigos, F2NasContasPreencheOrgaoEUnidadeDaUnidadeEscolhida) {
   EXPECT_EQ(linhas(QStringLiteral("SELECT ORGAO_TCE, UNIDADE_TCE FROM DESCON ORDER BY CONTA")),
             (QStringList{QStringLiteral("02|01"), QStringLiteral("01|01")}));
 }
+
+// A click on the cell that is already current, then a key at once: the key
+// starts the edit and is the cell's first character, whatever the time
+// between them (a code column of text, and one of numbers).
+TEST_F(GradeCodigos, TeclaLogoAposCliqueNaCelulaAtualComecaAEdicao) {
+  struct CasoClique {
+    const char *nome;
+    std::function<TFrmGradeCodigos *()> cria;
+    QString titulo;
+    QString leitura;
+  };
+  const CasoClique casos[] = {
+      {"unidades", [] { return new TFSIMUnidade; }, QStringLiteral("UG TCM"),
+       QStringLiteral("SELECT CODTCE FROM TABUNIDADE WHERE PODER = '01'")},
+      {"contas", [] { return new TFRMCCorrente; }, QStringLiteral("COD. TCE"),
+       QStringLiteral("SELECT COD_RELACIONAMENTO_TCE FROM DESCON WHERE CONTA = '000101'")},
+  };
+  for (const CasoClique &c : casos) {
+    SCOPED_TRACE(c.nome);
+    dialogos.pedidos.clear();
+    abre(c.cria());
+    auto *g = janela->Grade;
+    const int col = coluna(c.titulo);
+    // The first click makes the cell current; the second clicks the current cell.
+    vorda::test::clica(g, 0, col);
+    ASSERT_EQ(g->currentIndex(), janela->dsGrade->index(0, col));
+    vorda::test::clica(g, 0, col);
+    QTest::keyClick(QApplication::focusWidget(), '7');
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    ASSERT_TRUE(editor) << "the key opened no editor";
+    EXPECT_EQ(editor->text(), QStringLiteral("7"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    janela->BtnOk->click();
+    EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Alteração Salva Com Sucesso!")});
+    EXPECT_EQ(linhas(c.leitura), QStringList{QStringLiteral("7")});
+    janela.reset();
+  }
+}
