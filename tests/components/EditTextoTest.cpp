@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -243,6 +245,25 @@ TEST(EditTexto, GravaOQueMostraEDesfazQualquerMudanca) {
     EXPECT_EQ(f.campo(), c.gravado);
     EXPECT_EQ(mostrado, c.mostrado.isNull() ? c.gravado : c.mostrado);
   }
+}
+
+TEST(EditTexto, TextoSoltadoPerdeAsQuebrasECabeNoLimite) {
+  ComValor f(QStringLiteral("AB"));
+  f.cds->Edit();
+  f.janela.foca(f.edit);
+  QMimeData dados;
+  dados.setText(QStringLiteral("CD\r\nEF\nGHIJKL"));
+  // Dragged in from another program and let go past the end of the text.
+  const QPoint ponto(f.edit->width() - 4, f.edit->height() / 2);
+  QDragEnterEvent entra(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f.edit, &entra);
+  QDropEvent solta(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f.edit, &solta);
+  const QString mostrado = f.edit->displayText();
+  f.janela.sai();
+  f.cds->Post();
+  EXPECT_EQ(f.campo(), QStringLiteral("ABCDEFGHIJ"));
+  EXPECT_EQ(mostrado, QStringLiteral("ABCDEFGHIJ"));
 }
 
 }  // namespace
