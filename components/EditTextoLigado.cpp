@@ -45,7 +45,8 @@ void EditTextoLigado::setTexto(const QString &texto) {
   mostrando_ = true;
   guardado_ = texto;
   abaixo_ = false;
-  // As the line edit would draw them anyway.
+  // A line break shows as the blank the line edit would draw for it; the
+  // text holds that blank, so a changed text saves what it showed.
   mostrado_ = texto;
   mostrado_.replace(u'\r', u' ');
   mostrado_.replace(u'\n', u' ');

@@ -63,7 +63,7 @@ MemoTextoLigado::MemoTextoLigado(int maximo, QWidget *parent) : TDBMemo(parent),
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (mostrando_) return;
     Acompanha();
-    if (Tamanho(pecas_, 0, pecas_.size()) < maximo_) abaixo_ = true;
+    if (maximo_ > 0 && Tamanho(pecas_, 0, pecas_.size()) < maximo_) abaixo_ = true;
     emit textoAlterado();
   });
 }
