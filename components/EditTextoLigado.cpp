@@ -1,51 +1,166 @@
 #include "components/EditTextoLigado.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <algorithm>
+#include <limits>
 
 namespace vorda::comp {
 
 namespace {
 // QLineEdit's own default: no limit.
 constexpr int kSemLimite = 32767;
+
+QString SemQuebras(QString texto) {
+  texto.remove(u'\r');
+  texto.remove(u'\n');
+  return texto;
+}
 }  // namespace
 
 EditTextoLigado::EditTextoLigado(int maximo, QWidget *parent) : TDBEdit(parent), maximo_(maximo) {
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (mostrando_) return;
-    AjustaLimite();
+    if (text().size() < maximo_) abaixo_ = true;
     emit textoAlterado();
   });
-  AjustaLimite();
+  AjustaTeto();
 }
 
 void EditTextoLigado::setMaximo(int maximo) {
   maximo_ = maximo;
-  AjustaLimite();
+  AjustaTeto();
 }
+
+QString EditTextoLigado::Texto() const { return text() == mostrado_ ? guardado_ : text(); }
 
 void EditTextoLigado::setTexto(const QString &texto) {
   mostrando_ = true;
-  // Room first, so the text goes in whole; then the limit it leaves.
-  if (inputMask().isEmpty() && texto.size() > maxLength()) setMaxLength(int(texto.size()));
-  setText(texto);
-  AjustaLimite();
+  guardado_ = texto;
+  abaixo_ = false;
+  // A line break shows as the blank the line edit would draw for it; the
+  // text holds that blank, so a changed text saves what it showed.
+  mostrado_ = texto;
+  mostrado_.replace(u'\r', u' ');
+  mostrado_.replace(u'\n', u' ');
+  // Room first, so the text goes in whole.
+  if (inputMask().isEmpty() && mostrado_.size() > maxLength()) setMaxLength(int(mostrado_.size()));
+  setText(mostrado_);
+  AjustaTeto();
   if (!hasFocus()) setCursorPosition(0);
   mostrando_ = false;
 }
 
-void EditTextoLigado::AjustaLimite() {
+void EditTextoLigado::AjustaTeto() {
   // An input mask sets its own length.
   if (!inputMask().isEmpty()) return;
-  const int limite = maximo_ > 0 ? std::max(maximo_, int(text().size())) : kSemLimite;
-  if (limite == maxLength()) return;
+  const int teto = maximo_ > 0 ? std::max({maximo_, int(mostrado_.size()), int(text().size())}) : kSemLimite;
+  if (teto == maxLength()) return;
   // setMaxLength sets the text again, which moves the caret to the end.
   const int cursor = cursorPosition();
   const int inicio = selectionStart();
   const int tamanho = int(selectedText().size());
-  setMaxLength(limite);
+  setMaxLength(teto);
   if (inicio < 0) setCursorPosition(cursor);
   else if (cursor == inicio) setSelection(inicio + tamanho, -tamanho);
   else setSelection(inicio, tamanho);
+}
+
+qsizetype EditTextoLigado::Espaco() const {
+  if (maximo_ <= 0 || !inputMask().isEmpty()) return std::numeric_limits<int>::max();
+  const qsizetype tamanho = text().size();
+  const qsizetype limite = std::max({qsizetype(maximo_), abaixo_ ? 0 : mostrado_.size(), tamanho});
+  return std::max<qsizetype>(0, limite - (tamanho - selectedText().size()));
+}
+
+void EditTextoLigado::Cola(QClipboard::Mode modo) {
+  if (isReadOnly()) return;
+  const QString texto = SemQuebras(QGuiApplication::clipboard()->text(modo));
+  if (texto.isEmpty() && !hasSelectedText()) return;
+  insert(texto.left(Espaco()));
+}
+
+void EditTextoLigado::keyPressEvent(QKeyEvent *e) {
+  if (!isReadOnly() && e->matches(QKeySequence::Paste)) {
+    e->accept();
+    Cola();
+    return;
+  }
+  const QString texto = e->text();
+  const bool digita = !texto.isEmpty() && texto.at(0).isPrint() &&
+                      !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  if (!isReadOnly() && digita && texto.size() > Espaco()) {
+    // As a full line edit does: the key types what fits, or nothing.
+    e->accept();
+    if (Espaco() > 0) insert(texto.left(Espaco()));
+    return;
+  }
+  TDBEdit::keyPressEvent(e);
+}
+
+void EditTextoLigado::inputMethodEvent(QInputMethodEvent *e) {
+  const QString recebido = e->commitString();
+  const qsizetype espaco = Espaco() + e->replacementLength();
+  const QString texto = SemQuebras(recebido).left(std::max<qsizetype>(0, espaco));
+  if (texto == recebido) {
+    TDBEdit::inputMethodEvent(e);
+    return;
+  }
+  QInputMethodEvent cabe(e->preeditString(), e->attributes());
+  cabe.setCommitString(texto, e->replacementStart(), e->replacementLength());
+  TDBEdit::inputMethodEvent(&cabe);
+  e->setAccepted(cabe.isAccepted());
+}
+
+void EditTextoLigado::contextMenuEvent(QContextMenuEvent *e) {
+  QMenu *menu = createStandardContextMenu();
+  if (QAction *colar = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
+    disconnect(colar, &QAction::triggered, nullptr, nullptr);
+    connect(colar, &QAction::triggered, this, [this] { Cola(); });
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(e->globalPos());
+}
+
+void EditTextoLigado::mouseReleaseEvent(QMouseEvent *e) {
+  // Where the system has a selection to paste, the middle button pastes it.
+  if (e->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
+    deselect();
+    Cola(QClipboard::Selection);
+    e->accept();
+    return;
+  }
+  TDBEdit::mouseReleaseEvent(e);
+}
+
+void EditTextoLigado::dropEvent(QDropEvent *e) {
+  const QMimeData *dados = e->mimeData();
+  if (isReadOnly() || !dados || !dados->hasText()) {
+    TDBEdit::dropEvent(e);
+    return;
+  }
+  // A text moved inside the edit leaves its place as it arrives.
+  const bool move = e->source() == this && e->dropAction() == Qt::MoveAction;
+  const qsizetype espaco = Espaco() + (move ? 0 : -selectedText().size());
+  const QString texto = SemQuebras(dados->text()).left(std::max<qsizetype>(0, espaco));
+  if (texto == dados->text()) {
+    TDBEdit::dropEvent(e);
+    return;
+  }
+  QMimeData cabe;
+  cabe.setText(texto);
+  QDropEvent outro(e->position(), e->possibleActions(), &cabe, e->buttons(), e->modifiers(), e->type());
+  outro.setDropAction(e->dropAction());
+  TDBEdit::dropEvent(&outro);
+  e->setDropAction(outro.dropAction());
+  e->setAccepted(outro.isAccepted());
 }
 
 }  // namespace vorda::comp

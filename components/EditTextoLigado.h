@@ -3,13 +3,20 @@
 // what is shown: a value set through Texto (as the data link shows the
 // field) appears whole even when longer, and goes back unchanged unless the
 // user changes it. While the text is over the limit it may be shortened, or
-// a selection replaced by as many characters, but not lengthened; once
-// within the limit, the limit holds again. A value shown while the edit has
-// no focus (as when browsing) shows from its start.
+// a selection replaced by as many characters; until it goes below the limit
+// it may also grow back to the length of the value shown, never beyond, so a
+// deleted character can be typed back. Once below, the limit holds again.
+// Ctrl+Z undoes any change, whatever the length. A value shown while the
+// edit has no focus (as when browsing) shows from its start.
+//
+// A single line: a pasted text loses its line breaks, and a line break of a
+// stored value shows as a blank, which is what goes back once the user
+// changes the text; what is saved is what is shown.
 //
 // Bound on its user property "Texto". Hazard: QLineEdit::setText cuts a
 // text longer than the limit, as in any limited line edit; stored values are
 // shown through setTexto.
+#include <QClipboard>
 #include <QString>
 
 #include "platform/ui/Widgets.h"
@@ -18,13 +25,16 @@ namespace vorda::comp {
 
 class EditTextoLigado : public TDBEdit {
   Q_OBJECT
-  Q_PROPERTY(QString Texto READ text WRITE setTexto NOTIFY textoAlterado USER true)
+  Q_PROPERTY(QString Texto READ Texto WRITE setTexto NOTIFY textoAlterado USER true)
  public:
   // `maximo` 0: no typing limit.
   explicit EditTextoLigado(int maximo = 0, QWidget *parent = nullptr);
 
   int Maximo() const { return maximo_; }
   void setMaximo(int maximo);
+  // The value to write: the one last shown while the text is still what it
+  // showed, else the text.
+  QString Texto() const;
   // Shows `texto` whole; not a change of the user's.
   void setTexto(const QString &texto);
 
@@ -33,13 +43,31 @@ class EditTextoLigado : public TDBEdit {
   // by the program.
   void textoAlterado();
 
+ protected:
+  void keyPressEvent(QKeyEvent *e) override;
+  void inputMethodEvent(QInputMethodEvent *e) override;
+  void contextMenuEvent(QContextMenuEvent *e) override;
+  void dropEvent(QDropEvent *e) override;
+  void mouseReleaseEvent(QMouseEvent *e) override;
+
  private:
-  // Brings the line edit's own limit to the typing limit, or to the length
-  // of a longer text, keeping the caret and the selection where they are.
-  void AjustaLimite();
+  // Inserts the clipboard's text, without its line breaks, as far as it
+  // fits, in place of the selection.
+  void Cola(QClipboard::Mode modo = QClipboard::Clipboard);
+  // How many characters the user may insert in place of the selection.
+  qsizetype Espaco() const;
+  // The line edit's own limit, a backstop for what Espaco() does not see:
+  // the typing limit, or the length of a longer value shown. Set only when
+  // a value is shown, since QLineEdit::setMaxLength drops the undo history.
+  void AjustaTeto();
 
   int maximo_;
   bool mostrando_ = false;
+  // The value last shown, and the text it showed as.
+  QString guardado_;
+  QString mostrado_;
+  // The text has gone below the limit since the value was shown.
+  bool abaixo_ = false;
 };
 
 }  // namespace vorda::comp

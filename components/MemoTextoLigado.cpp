@@ -1,51 +1,175 @@
 #include "components/MemoTextoLigado.h"
 
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <limits>
 
 namespace vorda::comp {
+
+namespace {
+
+const QString kQuebra = QStringLiteral("\r\n");
+
+bool EhQuebra(QChar c) {
+  return c == u'\r' || c == u'\n' || c == QChar::ParagraphSeparator || c == QChar::LineSeparator;
+}
+
+// What the field keeps for each character the document holds for `texto`:
+// a line break (CR LF, CR or LF) as it is, any other character as itself.
+QStringList PecasDe(const QString &texto) {
+  QStringList pecas;
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    if (texto.at(i) == u'\r' && i + 1 < texto.size() && texto.at(i + 1) == u'\n') {
+      pecas << kQuebra;
+      ++i;
+    } else {
+      pecas << QString(texto.at(i));
+    }
+  }
+  return pecas;
+}
+
+// The field's characters a typed or pasted text takes: a line break, written
+// as CR LF, two.
+qsizetype Custo(QChar c) { return EhQuebra(c) ? 2 : 1; }
+
+// The start of `texto` that takes at most `espaco` of the field's
+// characters; a CR LF pair stays whole.
+QString Cabe(const QString &texto, qsizetype espaco) {
+  qsizetype usado = 0;
+  qsizetype i = 0;
+  while (i < texto.size()) {
+    const qsizetype passo = texto.at(i) == u'\r' && i + 1 < texto.size() && texto.at(i + 1) == u'\n' ? 2 : 1;
+    if (usado + Custo(texto.at(i)) > espaco) break;
+    usado += Custo(texto.at(i));
+    i += passo;
+  }
+  return texto.left(i);
+}
+
+qsizetype Tamanho(const QStringList &pecas, qsizetype de, qsizetype ate) {
+  qsizetype total = 0;
+  for (qsizetype i = std::max<qsizetype>(0, de); i < std::min(ate, pecas.size()); ++i) total += pecas.at(i).size();
+  return total;
+}
+
+}  // namespace
 
 MemoTextoLigado::MemoTextoLigado(int maximo, QWidget *parent) : TDBMemo(parent), maximo_(maximo) {
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (mostrando_) return;
-    AplicaLimite();
-    anterior_ = toPlainText();
+    Acompanha();
+    if (maximo_ > 0 && Tamanho(pecas_, 0, pecas_.size()) < maximo_) abaixo_ = true;
     emit textoAlterado();
   });
 }
 
 void MemoTextoLigado::setTexto(const QString &texto) {
-  if (texto == toPlainText()) return;
+  guardado_ = texto.size();
+  abaixo_ = false;
+  if (texto == Texto()) return;
   mostrando_ = true;
   setPlainText(texto);
-  anterior_ = texto;
+  documento_ = document()->toRawText();
+  pecas_ = PecasDe(texto);
+  // The document splits a value as PecasDe does; should it ever not, each
+  // of its characters stands for itself.
+  if (pecas_.size() != documento_.size()) {
+    pecas_.clear();
+    for (QChar c : documento_) pecas_ << (EhQuebra(c) ? kQuebra : QString(c));
+  }
   moveCursor(QTextCursor::Start);
   mostrando_ = false;
 }
 
-void MemoTextoLigado::AplicaLimite() {
-  if (maximo_ <= 0) return;
-  const QString texto = toPlainText();
-  const qsizetype excesso = texto.size() - std::max<qsizetype>(maximo_, anterior_.size());
-  if (excesso <= 0) return;
-  // What this change inserted lies between what it left of the text before,
-  // at its start and at its end: only the end of the insertion goes.
+void MemoTextoLigado::Acompanha() {
+  const QString atual = document()->toRawText();
+  if (atual == documento_) return;
+  // The change lies between what it left of the text before, at its start
+  // and at its end; only the characters in between are new.
+  const qsizetype menor = std::min(atual.size(), documento_.size());
   qsizetype inicio = 0;
-  while (inicio < anterior_.size() && texto.at(inicio) == anterior_.at(inicio)) ++inicio;
+  while (inicio < menor && atual.at(inicio) == documento_.at(inicio)) ++inicio;
   qsizetype fim = 0;
-  while (fim < anterior_.size() - inicio &&
-         texto.at(texto.size() - 1 - fim) == anterior_.at(anterior_.size() - 1 - fim))
-    ++fim;
-  const qsizetype depois = texto.size() - fim;
-  const qsizetype corta = std::min(excesso, depois - inicio);
-  QTextCursor cursor(document());
-  cursor.setPosition(static_cast<int>(depois - corta));
-  cursor.setPosition(static_cast<int>(depois), QTextCursor::KeepAnchor);
-  mostrando_ = true;
-  cursor.removeSelectedText();
-  mostrando_ = false;
-  setTextCursor(cursor);
+  while (fim < menor - inicio && atual.at(atual.size() - 1 - fim) == documento_.at(documento_.size() - 1 - fim)) ++fim;
+  QStringList pecas = pecas_.mid(0, inicio);
+  for (qsizetype i = inicio; i < atual.size() - fim; ++i)
+    pecas << (EhQuebra(atual.at(i)) ? kQuebra : QString(atual.at(i)));
+  pecas += pecas_.mid(documento_.size() - fim);
+  pecas_ = pecas;
+  documento_ = atual;
+}
+
+qsizetype MemoTextoLigado::Espaco() const {
+  if (maximo_ <= 0) return std::numeric_limits<int>::max();
+  const qsizetype total = Tamanho(pecas_, 0, pecas_.size());
+  const qsizetype limite = std::max({qsizetype(maximo_), abaixo_ ? 0 : guardado_, total});
+  const QTextCursor cursor = textCursor();
+  const qsizetype selecionado = Tamanho(pecas_, cursor.selectionStart(), cursor.selectionEnd());
+  return std::max<qsizetype>(0, limite - (total - selecionado));
+}
+
+void MemoTextoLigado::keyPressEvent(QKeyEvent *e) {
+  if (!isReadOnly() && maximo_ > 0) {
+    Acompanha();
+    const QString texto = e->text();
+    const bool quebra =
+        e->matches(QKeySequence::InsertParagraphSeparator) || e->matches(QKeySequence::InsertLineSeparator);
+    const bool digita = !texto.isEmpty() && (texto.at(0).isPrint() || (texto.at(0) == u'\t' && !tabChangesFocus())) &&
+                        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const qsizetype espaco = Espaco();
+    if (quebra && espaco < 2) {
+      e->accept();
+      return;
+    }
+    if (!quebra && digita && Cabe(texto, espaco) != texto) {
+      // The key types what fits, or nothing.
+      e->accept();
+      const QString cabe = Cabe(texto, espaco);
+      if (!cabe.isEmpty()) insertPlainText(cabe);
+      return;
+    }
+  }
+  TDBMemo::keyPressEvent(e);
+}
+
+void MemoTextoLigado::inputMethodEvent(QInputMethodEvent *e) {
+  if (maximo_ <= 0 || e->commitString().isEmpty()) {
+    TDBMemo::inputMethodEvent(e);
+    return;
+  }
+  Acompanha();
+  const QString cabe = Cabe(e->commitString(), Espaco() + e->replacementLength());
+  if (cabe == e->commitString()) {
+    TDBMemo::inputMethodEvent(e);
+    return;
+  }
+  QInputMethodEvent parte(e->preeditString(), e->attributes());
+  parte.setCommitString(cabe, e->replacementStart(), e->replacementLength());
+  TDBMemo::inputMethodEvent(&parte);
+  e->setAccepted(parte.isAccepted());
+}
+
+void MemoTextoLigado::insertFromMimeData(const QMimeData *source) {
+  if (maximo_ <= 0 || !source || !source->hasText()) {
+    TDBMemo::insertFromMimeData(source);
+    return;
+  }
+  // A drop inside the memo has taken the moved text away already.
+  Acompanha();
+  const QString texto = source->text();
+  const QString cabe = Cabe(texto, Espaco());
+  if (cabe == texto) {
+    TDBMemo::insertFromMimeData(source);
+    return;
+  }
+  QMimeData parte;
+  parte.setText(cabe);
+  TDBMemo::insertFromMimeData(&parte);
 }
 
 }  // namespace vorda::comp

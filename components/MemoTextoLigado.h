@@ -3,12 +3,22 @@
 // typed or pasted, never what is shown. A value set through Texto (as the
 // data link shows the field) appears whole even when longer, and goes back
 // unchanged unless the user changes it. While the text is over the limit it
-// may be shortened, or a selection replaced by as many characters, but not
-// lengthened; a paste that would pass the limit keeps only its first
-// characters that fit.
+// may be shortened, or a selection replaced by as many characters; until it
+// goes below the limit it may also grow back to the length of the value
+// shown, never beyond, so a deleted character can be typed back. Once below,
+// the limit holds again. A typed or pasted text that would pass the
+// limit keeps only its first characters that fit; a change never takes away
+// a character that was there before it, and Ctrl+Z undoes any change.
+//
+// The value keeps the field's characters, not the widget's: a line break of
+// the value shown goes back as it came (the suite's other programs write CR
+// LF), one the user adds goes as CR LF, and a no-break space stays one. The
+// limit counts characters as the field keeps them, so a new line break takes
+// two.
 //
 // Bound on its user property "Texto".
 #include <QString>
+#include <QStringList>
 
 #include "platform/ui/Widgets.h"
 
@@ -16,12 +26,14 @@ namespace vorda::comp {
 
 class MemoTextoLigado : public TDBMemo {
   Q_OBJECT
-  Q_PROPERTY(QString Texto READ toPlainText WRITE setTexto NOTIFY textoAlterado USER true)
+  Q_PROPERTY(QString Texto READ Texto WRITE setTexto NOTIFY textoAlterado USER true)
  public:
   // `maximo` 0: no typing limit.
   explicit MemoTextoLigado(int maximo = 0, QWidget *parent = nullptr);
 
   int Maximo() const { return maximo_; }
+  // The text as the field keeps it (see above).
+  QString Texto() const { return pecas_.join(QString()); }
   // Shows `texto` whole, the start of it in view; not a change of the user's.
   void setTexto(const QString &texto);
 
@@ -29,15 +41,29 @@ class MemoTextoLigado : public TDBMemo {
   // The text changed otherwise than through setTexto.
   void textoAlterado();
 
+ protected:
+  void keyPressEvent(QKeyEvent *e) override;
+  void inputMethodEvent(QInputMethodEvent *e) override;
+  // Paste and drop.
+  void insertFromMimeData(const QMimeData *source) override;
+
  private:
-  // After a change of the user's: the characters just inserted that pass
-  // the limit go again.
-  void AplicaLimite();
+  // Brings pecas_ in step with the document after a change.
+  void Acompanha();
+  // How many of the field's characters the user may insert in place of the
+  // selection.
+  qsizetype Espaco() const;
 
   int maximo_;
   bool mostrando_ = false;
-  // The text before the user's last change.
-  QString anterior_;
+  // The field's characters in the value last shown.
+  qsizetype guardado_ = 0;
+  // The text has gone below the limit since the value was shown.
+  bool abaixo_ = false;
+  // The document's characters as of the last change (a line break as one
+  // separator character), and for each of them what the field keeps.
+  QString documento_;
+  QStringList pecas_;
 };
 
 }  // namespace vorda::comp

@@ -1,6 +1,10 @@
 // The bound text edit: its limit holds what is typed, never what is stored.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -77,13 +81,13 @@ TEST(EditTexto, DigitarNoValorLongoSoEncurtaOuTroca) {
          QTest::keyClicks(e, QStringLiteral("7"));
        },
        QStringLiteral("33.444.555/0001-67"), 18},
-      {"over the limit, a deleted digit is not typed back",
+      {"over the limit, a deleted digit may be typed back, no further",
        [](QWidget *e) {
          Tecla(e, Qt::Key_End);
          Tecla(e, Qt::Key_Backspace);
-         QTest::keyClicks(e, QStringLiteral("7"));
+         QTest::keyClicks(e, QStringLiteral("78"));
        },
-       QStringLiteral("33.444.555/0001-6"), 17},
+       QStringLiteral("33.444.555/0001-67"), 18},
       {"deleting in the middle keeps the caret there",
        [](QWidget *e) {
          Tecla(e, Qt::Key_Home);
@@ -117,6 +121,149 @@ TEST(EditTexto, DigitarNoValorLongoSoEncurtaOuTroca) {
     f.cds->Post();
     EXPECT_EQ(f.campo(), c.texto);
   }
+}
+
+// One stored value in a column of 40, typed with at most 10 characters.
+struct ComValor {
+  explicit ComValor(const QString &guardado) {
+    cds->FieldDefs().Add(QStringLiteral("NOME"), FieldType::String, 40);
+    cds->CreateDataSet();
+    cds->AppendRecord({guardado});
+    cds->MergeChangeLog();
+    edit = janela.adiciona(new EditTextoLigado(10));
+    new DataLink(edit, *cds, QStringLiteral("NOME"));
+    janela.mostra();
+  }
+  QString campo() const { return cds->FieldByName(QStringLiteral("NOME"))->AsString(); }
+
+  std::unique_ptr<ClientDataSet> cds = std::make_unique<ClientDataSet>();
+  JanelaTeste janela;
+  EditTextoLigado *edit = nullptr;
+};
+
+void Cola(QWidget *w, const QString &texto) {
+  QApplication::clipboard()->setText(texto);
+  QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+}
+
+void Desfaz(QWidget *w) { QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier); }
+
+// Values as the suite's other programs may leave them: over the limit, with
+// a line break, with a no-break space.
+const QString kQuinze = QStringLiteral("ABCDEFGHIJKLMNO");
+const QString kComQuebra = QStringLiteral("ABCD\r\nEFGHIJ");
+const QString kComEspaco = QStringLiteral("AB\u00A0CD");
+
+TEST(EditTexto, GravaOQueMostraEDesfazQualquerMudanca) {
+  struct Caso {
+    const char *nome;
+    QString guardado;
+    std::function<void(QWidget *)> teclas;
+    QString gravado;
+    // What the edit shows, where not `gravado`: a stored line break shows
+    // as a blank.
+    QString mostrado = {};
+  };
+  const Caso casos[] = {
+      {"over the limit, a deletion undone", kQuinze,
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_End);
+         Tecla(e, Qt::Key_Backspace);
+         Desfaz(e);
+       },
+       kQuinze},
+      {"over the limit, a deleted letter typed back", kQuinze,
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_End);
+         Tecla(e, Qt::Key_Backspace);
+         QTest::keyClicks(e, QStringLiteral("Z"));
+       },
+       QStringLiteral("ABCDEFGHIJKLMNZ")},
+      {"one over the limit, a deleted letter typed back", QStringLiteral("ABCDEFGHIJK"),
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_End);
+         Tecla(e, Qt::Key_Backspace);
+         QTest::keyClicks(e, QStringLiteral("ZW"));
+       },
+       QStringLiteral("ABCDEFGHIJZ")},
+      {"over the limit, typing back stops at the length shown", kQuinze,
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_End);
+         Tecla(e, Qt::Key_Backspace, 2);
+         QTest::keyClicks(e, QStringLiteral("XYZ"));
+       },
+       QStringLiteral("ABCDEFGHIJKLMXY")},
+      {"brought within the limit, the deletion undone", kQuinze,
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_Home);
+         Tecla(e, Qt::Key_Delete, 6);
+         Desfaz(e);
+       },
+       kQuinze},
+      {"a pasted line break is dropped", QStringLiteral("AB"),
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_End);
+         Cola(e, QStringLiteral("CD\nEF"));
+       },
+       QStringLiteral("ABCDEF")},
+      {"a pasted CR LF is dropped, the rest kept up to the limit", kComEspaco,
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_End);
+         Cola(e, QStringLiteral("12\r\n3456789"));
+       },
+       QStringLiteral("AB\u00A0CD12345")},
+      {"a selection replaced by a paste of two lines", kComEspaco,
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_A, 1, Qt::ControlModifier);
+         Cola(e, QStringLiteral("X\r\nY"));
+       },
+       QStringLiteral("XY")},
+      {"a changed text saves its stored line break as the blank it shows", kComQuebra,
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_End);
+         Tecla(e, Qt::Key_Left, 1, Qt::ShiftModifier);
+         QTest::keyClicks(e, QStringLiteral("X"));
+       },
+       QStringLiteral("ABCD  EFGHIX")},
+      {"a change undone saves the stored line break unchanged", kComQuebra,
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_End);
+         Tecla(e, Qt::Key_Backspace);
+         Desfaz(e);
+       },
+       kComQuebra, QStringLiteral("ABCD  EFGHIJ")},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    ComValor f(c.guardado);
+    f.cds->Edit();
+    f.janela.foca(f.edit);
+    c.teclas(f.edit);
+    const QString mostrado = f.edit->displayText();
+    f.janela.sai();
+    f.cds->Post();
+    EXPECT_EQ(f.campo(), c.gravado);
+    EXPECT_EQ(mostrado, c.mostrado.isNull() ? c.gravado : c.mostrado);
+  }
+}
+
+TEST(EditTexto, TextoSoltadoPerdeAsQuebrasECabeNoLimite) {
+  ComValor f(QStringLiteral("AB"));
+  f.cds->Edit();
+  f.janela.foca(f.edit);
+  QMimeData dados;
+  dados.setText(QStringLiteral("CD\r\nEF\nGHIJKL"));
+  // Dragged in from another program and let go past the end of the text.
+  const QPoint ponto(f.edit->width() - 4, f.edit->height() / 2);
+  QDragEnterEvent entra(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f.edit, &entra);
+  QDropEvent solta(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f.edit, &solta);
+  const QString mostrado = f.edit->displayText();
+  f.janela.sai();
+  f.cds->Post();
+  EXPECT_EQ(f.campo(), QStringLiteral("ABCDEFGHIJ"));
+  EXPECT_EQ(mostrado, QStringLiteral("ABCDEFGHIJ"));
 }
 
 }  // namespace

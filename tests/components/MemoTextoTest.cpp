@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <functional>
 #include <memory>
 
@@ -74,13 +75,13 @@ TEST(MemoTexto, DigitarOuColarSoAteOLimite) {
          QTest::keyClicks(e, QStringLiteral("X"));
        },
        QStringLiteral("REFORMA DA PRAÇA DA MATRIX")},
-      {"over the limit, a deleted letter is not typed back", true,
+      {"over the limit, a deleted letter may be typed back, no further", true,
        [](QWidget *e) {
          Tecla(e, Qt::Key_End);
          Tecla(e, Qt::Key_Backspace);
-         QTest::keyClicks(e, QStringLiteral("Z"));
+         QTest::keyClicks(e, QStringLiteral("ZW"));
        },
-       kLonga.chopped(1)},
+       kLonga},
       {"typing stops at the limit", false,
        [](QWidget *e) {
          Tecla(e, Qt::Key_End);
@@ -106,6 +107,123 @@ TEST(MemoTexto, DigitarOuColarSoAteOLimite) {
     f.janela.sai();
     f.cds->Post();
     EXPECT_EQ(f.campo(), c.texto);
+  }
+}
+
+// One stored value, typed with at most 10 characters.
+struct ComValor {
+  explicit ComValor(const QString &guardado) {
+    cds->FieldDefs().Add(QStringLiteral("DESCRICAO"), FieldType::Memo, 0);
+    cds->CreateDataSet();
+    cds->AppendRecord({guardado});
+    cds->MergeChangeLog();
+    memo = janela.adiciona(new MemoTextoLigado(10));
+    new DataLink(memo, *cds, QStringLiteral("DESCRICAO"));
+    janela.mostra();
+  }
+  QString campo() const { return cds->FieldByName(QStringLiteral("DESCRICAO"))->AsString(); }
+  // The characters the memo shows, a line break as LF.
+  QString mostrado() const {
+    QString texto = memo->document()->toRawText();
+    texto.replace(QChar::ParagraphSeparator, u'\n');
+    texto.replace(QChar::LineSeparator, u'\n');
+    return texto;
+  }
+
+  std::unique_ptr<ClientDataSet> cds = std::make_unique<ClientDataSet>();
+  JanelaTeste janela;
+  MemoTextoLigado *memo = nullptr;
+};
+
+void Cola(QWidget *w, const QString &texto) {
+  QApplication::clipboard()->setText(texto);
+  QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+}
+
+void Desfaz(QWidget *w) { QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier); }
+
+// Descriptions as the suite's other programs leave them: over the limit with
+// a CR LF line break or a no-break space, and one within it holding both.
+const QString kComQuebra = QStringLiteral("AAAA\r\nBBBBB");
+const QString kComEspaco = QStringLiteral("AAAA\u00A0BBBBBB");
+const QString kDentro = QStringLiteral("AB\r\nC\u00A0D");
+
+TEST(MemoTexto, GuardaQuebrasEEspacosEDesfazQualquerMudanca) {
+  struct Caso {
+    const char *nome;
+    QString guardado;
+    std::function<void(QWidget *)> teclas;
+    QString gravado;
+  };
+  const Caso casos[] = {
+      {"over the limit, a paste after a line break takes no stored character", kComQuebra,
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_Right, 2);
+         Cola(e, QStringLiteral("XY"));
+       },
+       kComQuebra},
+      {"over the limit, a paste before a no-break space takes no stored character", kComEspaco,
+       [](QWidget *e) { Cola(e, QStringLiteral("XY")); }, kComEspaco},
+      {"a letter replaced keeps the CR LF", kComQuebra,
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_End, 1, Qt::ControlModifier);
+         Tecla(e, Qt::Key_Left, 1, Qt::ShiftModifier);
+         QTest::keyClicks(e, QStringLiteral("X"));
+       },
+       QStringLiteral("AAAA\r\nBBBBX")},
+      {"a letter replaced keeps the no-break space", kComEspaco,
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_End, 1, Qt::ControlModifier);
+         Tecla(e, Qt::Key_Left, 1, Qt::ShiftModifier);
+         QTest::keyClicks(e, QStringLiteral("Z"));
+       },
+       QStringLiteral("AAAA\u00A0BBBBBZ")},
+      {"over the limit, a deletion undone", kComQuebra,
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_End, 1, Qt::ControlModifier);
+         Tecla(e, Qt::Key_Backspace);
+         Desfaz(e);
+       },
+       kComQuebra},
+      {"over the limit, a deleted letter typed back", kComEspaco,
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_End, 1, Qt::ControlModifier);
+         Tecla(e, Qt::Key_Backspace);
+         QTest::keyClicks(e, QStringLiteral("ZW"));
+       },
+       QStringLiteral("AAAA\u00A0BBBBBZ")},
+      {"a new line is written CR LF and takes two characters", kDentro,
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_End, 1, Qt::ControlModifier);
+         Tecla(e, Qt::Key_Return);
+         QTest::keyClicks(e, QStringLiteral("XYZ"));
+       },
+       QStringLiteral("AB\r\nC\u00A0D\r\nX")},
+      {"a paste cut at the limit, undone", kDentro,
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_End, 1, Qt::ControlModifier);
+         Cola(e, QStringLiteral("12345"));
+         Desfaz(e);
+       },
+       kDentro},
+      {"a selection replaced by a pasted text of three lines", kDentro,
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_A, 1, Qt::ControlModifier);
+         Cola(e, QStringLiteral("UM\nDOIS\nTRES"));
+       },
+       QStringLiteral("UM\r\nDOIS\r\n")},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    ComValor f(c.guardado);
+    f.cds->Edit();
+    f.janela.foca(f.memo);
+    c.teclas(f.memo);
+    const QString mostrado = f.mostrado();
+    f.janela.sai();
+    f.cds->Post();
+    EXPECT_EQ(f.campo(), c.gravado);
+    EXPECT_EQ(mostrado, QString(c.gravado).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   }
 }
 
