@@ -5,12 +5,12 @@
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "components/Colagem.h"
 #include "components/Glifos.h"
 #include "components/Sinal.h"
 #include "components/TEvEditBtnBtn.h"
@@ -138,13 +138,7 @@ void EditComBotao::mousePressEvent(QMouseEvent *e) {
 }
 
 void EditComBotao::contextMenuEvent(QContextMenuEvent *e) {
-  QMenu *menu = createStandardContextMenu();
-  if (QAction *colar = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-    disconnect(colar, &QAction::triggered, nullptr, nullptr);
-    connect(colar, &QAction::triggered, this, [this] { Cola(); });
-  }
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(e->globalPos());
+  MenuComColagem(this, e, [this] { Cola(); });
 }
 
 }  // namespace vorda::comp

@@ -1,28 +1,22 @@
 #include "components/EditTextoLigado.h"
 
-#include <QAction>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <algorithm>
 #include <limits>
+
+#include "components/Colagem.h"
 
 namespace vorda::comp {
 
 namespace {
 // QLineEdit's own default: no limit.
 constexpr int kSemLimite = 32767;
-
-QString SemQuebras(QString texto) {
-  texto.remove(u'\r');
-  texto.remove(u'\n');
-  return texto;
-}
 }  // namespace
 
 EditTextoLigado::EditTextoLigado(int maximo, QWidget *parent) : TDBEdit(parent), maximo_(maximo) {
@@ -120,13 +114,7 @@ void EditTextoLigado::inputMethodEvent(QInputMethodEvent *e) {
 }
 
 void EditTextoLigado::contextMenuEvent(QContextMenuEvent *e) {
-  QMenu *menu = createStandardContextMenu();
-  if (QAction *colar = menu->findChild<QAction *>(QStringLiteral("edit-paste"))) {
-    disconnect(colar, &QAction::triggered, nullptr, nullptr);
-    connect(colar, &QAction::triggered, this, [this] { Cola(); });
-  }
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(e->globalPos());
+  MenuComColagem(this, e, [this] { Cola(); });
 }
 
 void EditTextoLigado::mouseReleaseEvent(QMouseEvent *e) {

@@ -5,6 +5,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "components/Colagem.h"
+
 TEvEditBtn::TEvEditBtn(QWidget *parent) : EditComBotao(QStringLiteral("DOTS"), parent) {
   pintaDesfocado_ = false;
   selecionaNoClique_ = false;
@@ -13,10 +15,8 @@ TEvEditBtn::TEvEditBtn(QWidget *parent) : EditComBotao(QStringLiteral("DOTS"), p
 
 void TEvEditBtn::ColaSemQuebras() {
   if (isReadOnly()) return;
-  QString texto = QApplication::clipboard()->text();
+  const QString texto = vorda::comp::SemQuebras(QApplication::clipboard()->text());
   if (texto.isEmpty()) return;
-  texto.remove(u'\n');
-  texto.remove(u'\r');
   insert(texto);
 }
 

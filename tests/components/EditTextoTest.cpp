@@ -18,7 +18,10 @@
 
 using namespace vorda::data;
 using vorda::comp::EditTextoLigado;
+using vorda::test::Cola;
+using vorda::test::Desfaz;
 using vorda::test::JanelaTeste;
+using vorda::test::Tecla;
 
 namespace {
 
@@ -47,10 +50,6 @@ struct ComEdit {
   JanelaTeste janela;
   EditTextoLigado *edit = nullptr;
 };
-
-void Tecla(QWidget *w, Qt::Key tecla, int vezes = 1, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-  for (int i = 0; i < vezes; ++i) QTest::keyClick(w, tecla, mod);
-}
 
 TEST(EditTexto, ValorGuardadoMaisLongoApareceInteiroPeloComeco) {
   ComEdit f;
@@ -140,13 +139,6 @@ struct ComValor {
   JanelaTeste janela;
   EditTextoLigado *edit = nullptr;
 };
-
-void Cola(QWidget *w, const QString &texto) {
-  QApplication::clipboard()->setText(texto);
-  QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
-}
-
-void Desfaz(QWidget *w) { QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier); }
 
 // Values as the suite's other programs may leave them: over the limit, with
 // a line break, with a no-break space.

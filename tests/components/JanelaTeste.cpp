@@ -1,6 +1,8 @@
 #include "tests/components/JanelaTeste.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QTest>
 
 #include "tests/support/Interacao.h"
 
@@ -25,5 +27,16 @@ void JanelaTeste::sai() {
   proximo->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
 }
+
+void Tecla(QWidget *w, Qt::Key tecla, int vezes, Qt::KeyboardModifiers mod) {
+  for (int i = 0; i < vezes; ++i) QTest::keyClick(w, tecla, mod);
+}
+
+void Cola(QWidget *w, const QString &texto) {
+  QApplication::clipboard()->setText(texto);
+  QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+}
+
+void Desfaz(QWidget *w) { QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier); }
 
 }  // namespace vorda::test

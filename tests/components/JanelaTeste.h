@@ -44,4 +44,10 @@ class JanelaTeste : public QWidget {
   QVBoxLayout *layout_ = nullptr;
 };
 
+// Keys as a user presses them on the focused `w`: `tecla` `vezes` times;
+// Ctrl+V of `texto` put on the clipboard; Ctrl+Z.
+void Tecla(QWidget *w, Qt::Key tecla, int vezes = 1, Qt::KeyboardModifiers mod = Qt::NoModifier);
+void Cola(QWidget *w, const QString &texto);
+void Desfaz(QWidget *w);
+
 }  // namespace vorda::test

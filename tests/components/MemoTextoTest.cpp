@@ -19,7 +19,10 @@
 
 using namespace vorda::data;
 using vorda::comp::MemoTextoLigado;
+using vorda::test::Cola;
+using vorda::test::Desfaz;
 using vorda::test::JanelaTeste;
+using vorda::test::Tecla;
 
 namespace {
 
@@ -44,10 +47,6 @@ struct ComMemo {
   JanelaTeste janela;
   MemoTextoLigado *memo = nullptr;
 };
-
-void Tecla(QWidget *w, Qt::Key tecla, int vezes = 1, Qt::KeyboardModifiers mod = Qt::NoModifier) {
-  for (int i = 0; i < vezes; ++i) QTest::keyClick(w, tecla, mod);
-}
 
 TEST(MemoTexto, ValorGuardadoMaisLongoApareceInteiro) {
   ComMemo f;
@@ -134,13 +133,6 @@ struct ComValor {
   JanelaTeste janela;
   MemoTextoLigado *memo = nullptr;
 };
-
-void Cola(QWidget *w, const QString &texto) {
-  QApplication::clipboard()->setText(texto);
-  QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
-}
-
-void Desfaz(QWidget *w) { QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier); }
 
 // Descriptions as the suite's other programs leave them: over the limit with
 // a CR LF line break or a no-break space, and one within it holding both.
