@@ -19,17 +19,17 @@ namespace {
 constexpr int kSemLimite = 32767;
 }  // namespace
 
-EditTextoLigado::EditTextoLigado(int maximo, QWidget *parent) : TDBEdit(parent), maximo_(maximo) {
+EditTextoLigado::EditTextoLigado(int maximo, QWidget *parent) : TDBEdit(parent), limite_(maximo) {
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (mostrando_) return;
-    if (text().size() < maximo_) abaixo_ = true;
+    limite_.Mudou(text().size());
     emit textoAlterado();
   });
   AjustaTeto();
 }
 
 void EditTextoLigado::setMaximo(int maximo) {
-  maximo_ = maximo;
+  limite_.setMaximo(maximo);
   AjustaTeto();
 }
 
@@ -38,7 +38,7 @@ QString EditTextoLigado::Texto() const { return text() == mostrado_ ? guardado_ 
 void EditTextoLigado::setTexto(const QString &texto) {
   mostrando_ = true;
   guardado_ = texto;
-  abaixo_ = false;
+  limite_.Mostrou(texto.size());
   // A line break shows as the blank the line edit would draw for it; the
   // text holds that blank, so a changed text saves what it showed.
   mostrado_ = texto;
@@ -55,7 +55,8 @@ void EditTextoLigado::setTexto(const QString &texto) {
 void EditTextoLigado::AjustaTeto() {
   // An input mask sets its own length.
   if (!inputMask().isEmpty()) return;
-  const int teto = maximo_ > 0 ? std::max({maximo_, int(mostrado_.size()), int(text().size())}) : kSemLimite;
+  const int teto =
+      limite_.Limita() ? std::max({limite_.Maximo(), int(mostrado_.size()), int(text().size())}) : kSemLimite;
   if (teto == maxLength()) return;
   // setMaxLength sets the text again, which moves the caret to the end.
   const int cursor = cursorPosition();
@@ -68,10 +69,9 @@ void EditTextoLigado::AjustaTeto() {
 }
 
 qsizetype EditTextoLigado::Espaco() const {
-  if (maximo_ <= 0 || !inputMask().isEmpty()) return std::numeric_limits<int>::max();
-  const qsizetype tamanho = text().size();
-  const qsizetype limite = std::max({qsizetype(maximo_), abaixo_ ? 0 : mostrado_.size(), tamanho});
-  return std::max<qsizetype>(0, limite - (tamanho - selectedText().size()));
+  // An input mask sets its own length.
+  if (!inputMask().isEmpty()) return std::numeric_limits<int>::max();
+  return limite_.Espaco(text().size(), selectedText().size());
 }
 
 void EditTextoLigado::Cola(QClipboard::Mode modo) {

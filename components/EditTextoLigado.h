@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QString>
 
+#include "components/LimiteDigitacao.h"
 #include "platform/ui/Widgets.h"
 
 namespace vorda::comp {
@@ -30,7 +31,7 @@ class EditTextoLigado : public TDBEdit {
   // `maximo` 0: no typing limit.
   explicit EditTextoLigado(int maximo = 0, QWidget *parent = nullptr);
 
-  int Maximo() const { return maximo_; }
+  int Maximo() const { return limite_.Maximo(); }
   void setMaximo(int maximo);
   // The value to write: the one last shown while the text is still what it
   // showed, else the text.
@@ -61,13 +62,11 @@ class EditTextoLigado : public TDBEdit {
   // a value is shown, since QLineEdit::setMaxLength drops the undo history.
   void AjustaTeto();
 
-  int maximo_;
+  LimiteDigitacao limite_;
   bool mostrando_ = false;
   // The value last shown, and the text it showed as.
   QString guardado_;
   QString mostrado_;
-  // The text has gone below the limit since the value was shown.
-  bool abaixo_ = false;
 };
 
 }  // namespace vorda::comp

@@ -6,7 +6,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
-#include <limits>
 
 namespace vorda::comp {
 
@@ -59,18 +58,17 @@ qsizetype Tamanho(const QStringList &pecas, qsizetype de, qsizetype ate) {
 
 }  // namespace
 
-MemoTextoLigado::MemoTextoLigado(int maximo, QWidget *parent) : TDBMemo(parent), maximo_(maximo) {
+MemoTextoLigado::MemoTextoLigado(int maximo, QWidget *parent) : TDBMemo(parent), limite_(maximo) {
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (mostrando_) return;
     Acompanha();
-    if (maximo_ > 0 && Tamanho(pecas_, 0, pecas_.size()) < maximo_) abaixo_ = true;
+    limite_.Mudou(Tamanho(pecas_, 0, pecas_.size()));
     emit textoAlterado();
   });
 }
 
 void MemoTextoLigado::setTexto(const QString &texto) {
-  guardado_ = texto.size();
-  abaixo_ = false;
+  limite_.Mostrou(texto.size());
   if (texto == Texto()) return;
   mostrando_ = true;
   setPlainText(texto);
@@ -105,16 +103,13 @@ void MemoTextoLigado::Acompanha() {
 }
 
 qsizetype MemoTextoLigado::Espaco() const {
-  if (maximo_ <= 0) return std::numeric_limits<int>::max();
-  const qsizetype total = Tamanho(pecas_, 0, pecas_.size());
-  const qsizetype limite = std::max({qsizetype(maximo_), abaixo_ ? 0 : guardado_, total});
   const QTextCursor cursor = textCursor();
-  const qsizetype selecionado = Tamanho(pecas_, cursor.selectionStart(), cursor.selectionEnd());
-  return std::max<qsizetype>(0, limite - (total - selecionado));
+  return limite_.Espaco(Tamanho(pecas_, 0, pecas_.size()),
+                        Tamanho(pecas_, cursor.selectionStart(), cursor.selectionEnd()));
 }
 
 void MemoTextoLigado::keyPressEvent(QKeyEvent *e) {
-  if (!isReadOnly() && maximo_ > 0) {
+  if (!isReadOnly() && limite_.Limita()) {
     Acompanha();
     const QString texto = e->text();
     const bool quebra =
@@ -138,7 +133,7 @@ void MemoTextoLigado::keyPressEvent(QKeyEvent *e) {
 }
 
 void MemoTextoLigado::inputMethodEvent(QInputMethodEvent *e) {
-  if (maximo_ <= 0 || e->commitString().isEmpty()) {
+  if (!limite_.Limita() || e->commitString().isEmpty()) {
     TDBMemo::inputMethodEvent(e);
     return;
   }
@@ -155,7 +150,7 @@ void MemoTextoLigado::inputMethodEvent(QInputMethodEvent *e) {
 }
 
 void MemoTextoLigado::insertFromMimeData(const QMimeData *source) {
-  if (maximo_ <= 0 || !source || !source->hasText()) {
+  if (!limite_.Limita() || !source || !source->hasText()) {
     TDBMemo::insertFromMimeData(source);
     return;
   }

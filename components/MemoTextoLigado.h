@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "components/LimiteDigitacao.h"
 #include "platform/ui/Widgets.h"
 
 namespace vorda::comp {
@@ -31,7 +32,7 @@ class MemoTextoLigado : public TDBMemo {
   // `maximo` 0: no typing limit.
   explicit MemoTextoLigado(int maximo = 0, QWidget *parent = nullptr);
 
-  int Maximo() const { return maximo_; }
+  int Maximo() const { return limite_.Maximo(); }
   // The text as the field keeps it (see above).
   QString Texto() const { return pecas_.join(QString()); }
   // Shows `texto` whole, the start of it in view; not a change of the user's.
@@ -54,12 +55,8 @@ class MemoTextoLigado : public TDBMemo {
   // selection.
   qsizetype Espaco() const;
 
-  int maximo_;
+  LimiteDigitacao limite_;
   bool mostrando_ = false;
-  // The field's characters in the value last shown.
-  qsizetype guardado_ = 0;
-  // The text has gone below the limit since the value was shown.
-  bool abaixo_ = false;
   // The document's characters as of the last change (a line break as one
   // separator character), and for each of them what the field keeps.
   QString documento_;
