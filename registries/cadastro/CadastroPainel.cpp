@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTimer>
@@ -23,6 +24,7 @@
 #include "platform/data/DataLink.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Dialogos.h"
 #include "platform/ui/Widgets.h"
 #include "registries/cadastro/CadastroCombo.h"
 #include "registries/cadastro/CadastroDM.h"
@@ -164,6 +166,43 @@ class DescartaClique : public QObject {
     qApp->removeEventFilter(this);
     deleteLater();
   }
+};
+
+// Tells whether a dialog came up while it lives: a message box, through the
+// program's one way of showing them (whoever answers it), or any modal
+// window, such as a lookup.
+class VigiaDialogos : public QObject, public vorda::ui::Dialogos {
+ public:
+  VigiaDialogos() : anterior_(vorda::ui::Dialogos::instala(this)) { qApp->installEventFilter(this); }
+  ~VigiaDialogos() override {
+    qApp->removeEventFilter(this);
+    vorda::ui::Dialogos::instala(anterior_);
+  }
+  VigiaDialogos(const VigiaDialogos &) = delete;
+  VigiaDialogos &operator=(const VigiaDialogos &) = delete;
+
+  bool Mostrou() const { return mostrou_; }
+
+  int mostra(const vorda::ui::PedidoDialogo &pedido) override {
+    mostrou_ = true;
+    // The box is shown by the one this watch stands in front of.
+    vorda::ui::Dialogos::instala(anterior_);
+    const auto volta = qScopeGuard([this] { vorda::ui::Dialogos::instala(this); });
+    return vorda::ui::Dialogos::atual().mostra(pedido);
+  }
+
+ protected:
+  bool eventFilter(QObject *objeto, QEvent *evento) override {
+    if (evento->type() == QEvent::Show && objeto->isWidgetType()) {
+      const auto *w = static_cast<QWidget *>(objeto);
+      if (w->isWindow() && w->isModal()) mostrou_ = true;
+    }
+    return false;
+  }
+
+ private:
+  vorda::ui::Dialogos *anterior_;
+  bool mostrou_ = false;
 };
 
 QGridLayout *NovaGrade(QWidget *dono, bool margem) {
@@ -370,6 +409,9 @@ void TCadastroPainel::MoveFoco(QWidget *de, bool avanca) {
     w = avanca ? w->nextInFocusChain() : w->previousInFocusChain();
     if (!w || w == de) return;
     if (w->window() == janela && TomaTab(w)) {
+      // Shown as a Tab shows it (Qt puts the window in keyboard mode only for
+      // Tab and the arrow keys), so the user sees what the next Enter presses.
+      janela->setAttribute(Qt::WA_KeyboardFocusChange);
       w->setFocus(avanca ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       return;
     }
@@ -396,10 +438,13 @@ bool TCadastroPainel::eventFilter(QObject *objeto, QEvent *evento) {
       if (botao && (motivo == Qt::MouseFocusReason || motivo == Qt::ShortcutFocusReason)) {
         AdiaSaida(nome, botao);
       } else {
+        const VigiaDialogos vigia;
         ControleExit(nome, destino);
-        // The check took the focus from where the press (or wheel turn) sent
-        // it: that event, still on its way, must not act there.
-        if (motivo == Qt::MouseFocusReason && destino && window()->focusWidget() != destino) new DescartaClique(this);
+        // The press (or wheel turn) that left the control is still on its way.
+        // It must not act once the check has shown a lookup or a message the
+        // user never saw when pressing, nor where the check took the focus from.
+        if (motivo == Qt::MouseFocusReason && (vigia.Mostrou() || (destino && window()->focusWidget() != destino)))
+          new DescartaClique(this);
         // Its lookup gave the control the focus back: it has not been left.
         if (w->hasFocus()) return true;
       }

@@ -1,8 +1,13 @@
 #pragma once
-// Acting as a user on widgets: showing a window and clicking cells of a grid.
+// Acting as a user on widgets: showing a window, clicking cells of a grid,
+// turning the mouse wheel.
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 namespace vorda::test {
 
@@ -31,6 +36,19 @@ inline void duploClique(QAbstractItemView *grade, int linha, int coluna = 0) {
 
 inline void clica(QAbstractItemView *grade, int linha, int coluna) {
   QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, centro(grade, linha, coluna));
+}
+
+// Turns the mouse wheel over the middle of `w` by `passos` notches (up when
+// positive), as the window system delivers it: to the window, which hands it
+// to the widget under the pointer and gives the focus to one that takes it
+// by the wheel.
+inline void rodaRoda(QWidget *w, int passos) {
+  QWidget *janela = w->window();
+  const QPoint ponto = w->mapTo(janela, w->rect().center());
+  QWheelEvent roda(ponto, janela->mapToGlobal(ponto), QPoint(), QPoint(0, 120 * passos), Qt::NoButton, Qt::NoModifier,
+                   Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&roda);
+  qApp->notify(janela->windowHandle(), &roda);
 }
 
 }  // namespace vorda::test

@@ -3,6 +3,7 @@
 // of the panel it still only moves the focus to the next control.
 #include <QApplication>
 #include <QLineEdit>
+#include <QStyleOption>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -128,6 +129,46 @@ TEST_F(EnterNosBotoes, EnterNoBotaoComFocoOPressiona) {
     EXPECT_EQ(dialogos.textos(), c.mensagens);
     EXPECT_FALSE(j.emEdicao()) << "the button acted";
     EXPECT_EQ(linhas(c.leitura), c.gravado.isEmpty() ? antes : QStringList{c.gravado});
+  }
+}
+
+// Enter after the panel's last control reaches the save button with the
+// focus frame a Tab gives it (the style draws it only for a focus the
+// keyboard moved), though a mouse click came before; so the user sees what
+// the next Enter presses.
+TEST_F(EnterNosBotoes, EnterAteOBotaoMostraOFocoComoOTab) {
+  struct Caso {
+    const char *nome;
+    std::function<Janela()> janela;
+    const char *botao;
+  };
+  const Caso casos[] = {{"investimentos", Investimentos, "BtnConfirma"}, {"gestores", Gestores, "BitOk"}};
+  const QStyle::State foco = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+  // What the style is told of the button's focus.
+  const auto focoPintado = [&foco](const QWidget *botao) {
+    QStyleOptionButton opcao;
+    opcao.initFrom(botao);
+    return opcao.state & foco;
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    Janela j = c.janela();
+    mostra(j.dialogo.get());
+    j.edita();
+    ASSERT_TRUE(j.emEdicao());
+    QWidget *editado = QApplication::focusWidget();
+    dialogos.pedidos.clear();
+    auto *botao = j.dialogo->findChild<QAbstractButton *>(QString::fromLatin1(c.botao));
+    for (int i = 0; i < 40 && !qobject_cast<QAbstractButton *>(QApplication::focusWidget()); ++i)
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), botao) << "Enter moves on to the save button";
+    EXPECT_EQ(focoPintado(botao), foco);
+    EXPECT_EQ(dialogos.textos(), QStringList());
+    EXPECT_TRUE(j.emEdicao()) << "nothing pressed yet";
+
+    QTest::mouseClick(editado, Qt::LeftButton);
+    ASSERT_TRUE(TabAte(botao));
+    EXPECT_EQ(focoPintado(botao), foco) << "as by Tab";
   }
 }
 

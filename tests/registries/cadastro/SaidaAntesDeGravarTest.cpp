@@ -11,6 +11,9 @@
 #include <functional>
 #include <memory>
 
+#include "components/TEvDBDateEdit.h"
+#include "components/TEvEditBtnBtn.h"
+#include "components/TFrmDateEdCal.h"
 #include "components/TPLUVDBGrid.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/Field.h"
@@ -67,7 +70,7 @@ const QStringList kLinhas{
     u"INSERT INTO TABUNIDADE (PODER, ORGAO, UNIDADE, NOME, CODLO, CODTCE) "
     "VALUES ('01', '02', '01', 'GABINETE DO PREFEITO', '0102001', '12')"_s,
     u"INSERT INTO DESDIS (FICHA, EMPRESA, PODER, ORGAO, UNIDADE, EXTRA) VALUES (1, 1, '01', '02', '01', 'N')"_s,
-    u"INSERT INTO KORVI_GEST (CODIGO, CODLO, NOME, TIPO) VALUES (1, '0102001', 'ANA', '1')"_s,
+    u"INSERT INTO KORVI_GEST (CODIGO, CODLO, NOME, TIPO, CARGO) VALUES (1, '0102001', 'ANA', '1', '00')"_s,
     u"INSERT INTO DESPES (PKEMP, CODIF, NEMPG, VADEM, ELEMENTO) VALUES (10, 1, 100, 300, '14')"_s,
     u"INSERT INTO VIEWLIQ (PKEMP, NUMSUB, DATAE, VADEM) VALUES (10, 1, '2022-03-10', 200)"_s,
     u"INSERT INTO KORVI_DIARIA (PKEMP, NUMSUB, PORTARIA, NOME) VALUES (10, 1, '001/2022', 'JOAO')"_s,
@@ -121,6 +124,9 @@ std::function<Janela()> Lista() {
     return r;
   };
 }
+
+const std::function<Janela()> kGestores = Lista<TfrmGestores>();
+const std::function<Janela()> kDiarias = Lista<TFrmCadDiarias>();
 
 struct Registro {
   const char *nome;
@@ -207,11 +213,13 @@ std::unique_ptr<TFrmRPPSComite> ComiteEmEdicao() {
   return janela;
 }
 
-// Gives `edit` the focus with the mouse and types `texto` over what it shows.
+// Gives `edit` the focus with the mouse and types `texto` over what it shows
+// (an empty text deletes it).
 void DigitaPorCima(QWidget *edit, const QString &texto) {
   QTest::mouseClick(edit, Qt::LeftButton);
   QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(edit, texto);
+  if (texto.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+  else QTest::keyClicks(edit, texto);
 }
 
 const QString kComite = u"SELECT * FROM RPPS_COMITE"_s;
@@ -372,5 +380,77 @@ TEST_F(SaidaAntesDeGravar, CliqueNumComboQueDeixaUmEditChecadoNaoAbreALista) {
       combo->hidePopup();
       EXPECT_EQ(modais.size(), 1);
     }
+  }
+}
+
+// A press or a wheel turn that leaves a checked edit whose check refuses with
+// a message alone, the focus left where the press sent it: the message comes
+// between, so once it is answered that press or turn does nothing. A
+// drop-down neither opens its list nor changes its choice, a date edit's
+// button opens no calendar. After a check that passes they act at once.
+TEST_F(SaidaAntesDeGravar, MensagemDaSaidaTomaOCliqueOuARodaQueDeixaOEdit) {
+  enum class Gesto { Clique, Roda };
+  struct Caso {
+    const char *nome;
+    std::function<Janela()> janela;
+    QString edit, digitado, alvo;
+    Gesto gesto;
+    QStringList mensagens;  // none: the check passes
+  };
+  const QStringList naoLocalizado{u"Código Não Localizado..."_s};
+  const Caso casos[] = {
+      {"gestores, clique", kGestores, u"EdUnidGestora"_s, u"9999"_s, u"CbCargo"_s, Gesto::Clique, naoLocalizado},
+      {"gestores, roda", kGestores, u"EdUnidGestora"_s, u"9999"_s, u"CbCargo"_s, Gesto::Roda, naoLocalizado},
+      {"diárias, botão da data",
+       kDiarias,
+       u"DBEdit2"_s,
+       QString(),
+       u"EdDtPortaria"_s,
+       Gesto::Clique,
+       {u"Obrigatório informar os dados da liquidação!"_s}},
+      {"gestores, unidade achada, clique",
+       kGestores,
+       u"EdUnidGestora"_s,
+       u"0102001"_s,
+       u"CbCargo"_s,
+       Gesto::Clique,
+       {}},
+      {"gestores, unidade achada, roda", kGestores, u"EdUnidGestora"_s, u"0102001"_s, u"CbCargo"_s, Gesto::Roda, {}},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    Janela j = c.janela();
+    mostra(j.dialogo.get());
+    j.alterar();
+    ASSERT_TRUE(j.emEdicao());
+    dialogos.pedidos.clear();
+    QWidget *alvo = j.controle(c.alvo);
+    auto *combo = qobject_cast<QComboBox *>(alvo);
+    auto *data = qobject_cast<TEvDBDateEdit *>(alvo);
+    ASSERT_TRUE(combo || data);
+    const QString escolhido = combo ? combo->currentText() : QString();
+    if (combo) ASSERT_EQ(escolhido, u"00 - Prefeito"_s);
+
+    DigitaPorCima(j.controle(c.edit), c.digitado);
+    bool agiu = false;
+    if (c.gesto == Gesto::Roda) {
+      vorda::test::rodaRoda(alvo, -1);
+      agiu = combo->currentText() != escolhido;
+    } else if (combo) {
+      QTest::mousePress(combo, Qt::LeftButton);
+      agiu = QApplication::activePopupWidget() != nullptr;
+      if (agiu) combo->hidePopup();
+      QTest::mouseRelease(combo, Qt::LeftButton);
+      EXPECT_EQ(combo->currentText(), escolhido);
+    } else {
+      QTest::mouseClick(data->Botao(), Qt::LeftButton);
+      TFrmDateEdCal *calendario = data->CalendarioAberto();
+      agiu = calendario && calendario->isVisible();
+      if (calendario) calendario->close();
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(dialogos.textos(), c.mensagens);
+    EXPECT_EQ(agiu, c.mensagens.isEmpty()) << "the press or turn acted";
+    EXPECT_EQ(j.dialogo->focusWidget(), alvo);
   }
 }
