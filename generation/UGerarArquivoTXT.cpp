@@ -26,6 +26,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Field.h"
+#include "platform/data/FieldDefs.h"
 #include "platform/processo/ProgramaSeparado.h"
 #include "platform/ui/Dialogos.h"
 
@@ -214,8 +215,12 @@ void TfrmGeraArquivoTXT::ligaEventos() {
 
   // The error grid: a cell's text goes to the memo under it (click or keys),
   // a double click on the line opens it whole, a title click sorts.
-  connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-          [this](const QModelIndex &atual) { Memo3->setPlainText(atual.data().toString()); });
+  // The memo follows the current cell wherever it goes: a filter, an order
+  // or a new run's log moves it too, and leaves the memo empty when no row
+  // is shown.
+  const auto celulaNoMemo = [this] { Memo3->setPlainText(DBGrid1->currentIndex().data().toString()); };
+  connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this, celulaNoMemo);
+  connect(DBGrid1->model(), &QAbstractItemModel::modelReset, this, celulaNoMemo);
   connect(DBGrid1, &QAbstractItemView::doubleClicked, this,
           [this](const QModelIndex &i) { DBGrid1DblClick(i.column()); });
   connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmGeraArquivoTXT::DBGrid1TitleClick);
@@ -259,25 +264,31 @@ void TfrmGeraArquivoTXT::FormShow() {
 }
 
 void TfrmGeraArquivoTXT::preparaLargurasDaLista() {
-  // The list's columns take the widths of the rows a run will add, before
-  // it adds them: they stay as they are while the rows arrive. The texts
-  // are the names and descriptions of the ticked files and where such a
-  // file is saved; as many rows as these files (the run lists no other)
-  // leave room for the scroll bar they will bring.
+  // The list's columns are laid out once for every run, before its rows
+  // come: they stay where they are while the rows arrive and from one run
+  // to the next. So they are measured for the names and descriptions of
+  // every file a run can list, whatever boxes are ticked now or were in the
+  // run before (as the list keeps them, cut to its fields), and where such
+  // a file is saved; as many rows as these files leave room for the
+  // vertical scroll bar from the start, whether a run brings it or not.
   const QString mes = cboMesSIM->currentIndex() >= 0 ? cboMesSIM->currentText().left(2) : QStringLiteral("00");
   const QString pasta = TDM_GerarArquivos::PastaDoEnvio(edCaminho->text());
+  const auto comoNaLista = [this](const char *campo, const QString &texto) {
+    const vorda::data::FieldDef *f = dm_->CdsLista->FieldDefs().Find(QString::fromLatin1(campo));
+    return f && f->size > 0 ? texto.left(f->size) : texto;
+  };
   QStringList nomes, descricoes, caminhos;
   for (const ArquivoTCE &a : ArquivosTCE()) {
-    if (!a.geraSemCaixa && !ArquivoMarcado(a.layout(), a.codigo())) continue;
-    nomes << a.nomeArquivo(AnoExercicio + mes);
-    descricoes << a.codigo() + QLatin1Char('-') + a.descricao;
-    caminhos << pasta + nomes.last();
+    const QString nome = a.nomeArquivo(AnoExercicio + mes);
+    nomes << comoNaLista("NOME", nome);
+    descricoes << comoNaLista("DESCRICAO", a.codigo() + QLatin1Char('-') + a.descricao);
+    caminhos << comoNaLista("SALVOEM", pasta + nome);
   }
   vorda::comp::TextosTipicos(GridList, {{QStringLiteral("Nome"), nomes},
                                         {QStringLiteral("Descricao"), descricoes},
                                         {QStringLiteral("Data Geração"), {QStringLiteral("00/00/0000")}},
                                         {QStringLiteral("Salvo Em:"), caminhos}});
-  vorda::comp::LinhasPrevistas(GridList, int(nomes.size()));
+  vorda::comp::LinhasPrevistas(GridList, int(ArquivosTCE().size()));
 }
 
 void TfrmGeraArquivoTXT::FormClose() { dm_->GravaINI(); }

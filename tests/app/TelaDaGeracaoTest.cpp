@@ -4,6 +4,7 @@
 // error log look like while a run fills them and after it.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
@@ -21,6 +22,8 @@
 #include "generation/ArquivosTCE.h"
 #include "generation/UGerarArquivoTXT.h"
 #include "generation/uDM_GerarArquivos.h"
+#include "platform/data/DataSet.h"
+#include "platform/data/DataSetModel.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
@@ -114,7 +117,10 @@ class TelaDaGeracao : public ::testing::Test {
 
   // The town hall in January, every group of a month, into a folder of the
   // program's; every file the run lists is closed empty, then `aoFechar` runs.
-  void preparaPrefeitura(const std::function<void(TDM_GerarArquivos &)> &aoFechar) {
+  // `aoPassar` runs once the gate has seen each file (and listed it when it
+  // lets it through).
+  void preparaPrefeitura(const std::function<void(TDM_GerarArquivos &)> &aoFechar,
+                         const std::function<void(TDM_GerarArquivos &)> &aoPassar = {}) {
     const QString saida = fx.programa() + QStringLiteral("saida/");
     QDir().mkpath(saida);
     digita(j->edMunicipio, QStringLiteral("123"));
@@ -126,8 +132,10 @@ class TelaDaGeracao : public ::testing::Test {
     m->Construtores.clear();
     for (const ArquivoTCE &a : ArquivosTCE()) {
       const int numero = a.numero;
-      m->Construtores[numero] = [numero, aoFechar](TDM_GerarArquivos &dm) {
-        if (!dm.PodeGerar(numero)) return;
+      m->Construtores[numero] = [numero, aoFechar, aoPassar](TDM_GerarArquivos &dm) {
+        const bool gera = dm.PodeGerar(numero);
+        if (aoPassar) aoPassar(dm);
+        if (!gera) return;
         dm.STATUS_TXT = QStringLiteral("3");
         dm.FechaArquivo();
         if (aoFechar) aoFechar(dm);
@@ -135,6 +143,21 @@ class TelaDaGeracao : public ::testing::Test {
     }
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+  }
+
+  // Ticks or unticks a box as a user does, on its indicator.
+  static void clicaNaCaixa(QCheckBox *caixa) {
+    QTest::mouseClick(caixa, Qt::LeftButton, {}, QPoint(4, caixa->height() / 2));
+  }
+
+  // Picks an item of a closed combo with the arrow keys, as a user does.
+  static void escolhePeloTeclado(QComboBox *combo, const QString &texto) {
+    const int i = combo->findText(texto);
+    ASSERT_GE(i, 0) << texto.toStdString();
+    combo->setFocus();
+    for (int n = 0; n < combo->count() && combo->currentIndex() != i; ++n)
+      QTest::keyClick(combo, combo->currentIndex() < i ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(combo->currentText(), texto);
   }
 
   void gera() {
@@ -173,6 +196,111 @@ TEST_F(TelaDaGeracao, ColunasDaListaNaoSeMovemDuranteARodada) {
   gera();
   EXPECT_EQ(passos.value(0), antes);
   EXPECT_EQ(colunas(j->GridList, principal.get()), antes);
+}
+
+// A run of one file leaves no room for the rows of the next: the columns are
+// laid out before the first run for any run, and sit where they were after
+// every row either run adds, at its end and between the runs.
+TEST_F(TelaDaGeracao, ColunasDaListaNaoSeMovemEntreRodadas) {
+  SCOPED_TRACE(QGuiApplication::primaryScreen()->geometry().width());
+  ASSERT_NE(j, nullptr);
+  QStringList passos;
+  const auto le = [&](TDM_GerarArquivos &) {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    passos << colunas(j->GridList, principal.get());
+  };
+  preparaPrefeitura(le, le);
+  const QString antes = colunas(j->GridList, principal.get());
+
+  // Only "Controle (.CTR)".
+  j->PgGeral->setCurrentWidget(j->TabEscolha);
+  QCoreApplication::processEvents();
+  clicaNaCaixa(j->CheckTOD);
+  clicaNaCaixa(j->CheckCTR);
+  ASSERT_FALSE(j->CheckTOD->isChecked());
+  ASSERT_TRUE(j->CheckCTR->isChecked());
+  ASSERT_FALSE(j->CheckBAS->isChecked());
+  j->PgGeral->setCurrentWidget(j->TabPrincipal);
+  QCoreApplication::processEvents();
+  gera();
+  ASSERT_EQ(j->GridList->model()->rowCount(), 1) << "one file listed";
+  ASSERT_FALSE(passos.isEmpty());
+  for (int i = 0; i < passos.size(); ++i) EXPECT_EQ(passos[i], antes) << "one-file run, step " << i + 1;
+  EXPECT_EQ(colunas(j->GridList, principal.get()), antes) << "after the one-file run";
+
+  // Then every group of the month.
+  passos.clear();
+  j->PgGeral->setCurrentWidget(j->TabEscolha);
+  QCoreApplication::processEvents();
+  clicaNaCaixa(j->CheckTOD);
+  ASSERT_TRUE(j->CheckBAS->isChecked());
+  j->PgGeral->setCurrentWidget(j->TabPrincipal);
+  QCoreApplication::processEvents();
+  gera();
+  ASSERT_TRUE(j->GridList->verticalScrollBar()->isVisible()) << "the rows outgrew the list";
+  ASSERT_FALSE(passos.isEmpty());
+  for (int i = 0; i < passos.size(); ++i) EXPECT_EQ(passos[i], antes) << "full run, step " << i + 1;
+  EXPECT_EQ(colunas(j->GridList, principal.get()), antes) << "after the full run";
+}
+
+// The memo under the error log shows the text of the current cell; a filter
+// that moves the current row moves the memo with it, and one that leaves no
+// row empties it.
+TEST_F(TelaDaGeracao, MemoDoLogSegueOFiltro) {
+  ASSERT_NE(j, nullptr);
+  QStringList arquivos;
+  preparaPrefeitura([&arquivos](TDM_GerarArquivos &dm) {
+    if (arquivos.size() == 2) return;
+    arquivos << dm.CodARQ + QStringLiteral(" - ") + dm.DescrARQ;
+    dm.RegistraErro(4, QStringLiteral("CÓDIGO DO ORGÃO"), QStringLiteral("INFORME NO MENU CADASTROS"),
+                    QStringLiteral("0"),
+                    arquivos.size() == 1 ? QStringLiteral("CAMPO OBRIGATÓRIO") : QStringLiteral("VALOR INVÁLIDO"));
+  });
+  gera();
+  ASSERT_EQ(arquivos.size(), 2);
+  ASSERT_EQ(j->PgGeral->currentWidget(), j->TabErros);
+  QCoreApplication::processEvents();
+  const auto *log = qobject_cast<const vorda::data::DataSetModel *>(j->DBGrid1->model());
+  ASSERT_NE(log, nullptr);
+  const int erro = log->columnOf(QStringLiteral("ERRO"));
+  ASSERT_EQ(log->rowCount(), 2);
+  const int linha = log->index(0, erro).data().toString().trimmed() == QLatin1String("VALOR INVÁLIDO") ? 0 : 1;
+  j->DBGrid1->scrollTo(log->index(linha, erro));
+  vorda::test::clica(j->DBGrid1, linha, erro);
+  ASSERT_EQ(j->Memo3->toPlainText().trimmed(), QStringLiteral("VALOR INVÁLIDO"));
+
+  struct Caso {
+    const char *severidade;
+    QString arquivo;
+    int linhas;
+    QString erro;  // the message of the one row left (null when more are)
+  };
+  const Caso casos[] = {
+      {"Advertências", QStringLiteral("TODOS"), 0, QString()},
+      {"Erros e Advertências", QStringLiteral("TODOS"), 2, QString()},
+      {"Erros e Advertências", arquivos[0], 1, QStringLiteral("CAMPO OBRIGATÓRIO")},
+      {"Advertências", arquivos[0], 0, QString()},
+      {"Erros", arquivos[0], 1, QStringLiteral("CAMPO OBRIGATÓRIO")},
+      {"Erros", arquivos[1], 1, QStringLiteral("VALOR INVÁLIDO")},
+  };
+  for (const Caso &c : casos) {
+    const QString severidade = QString::fromUtf8(c.severidade);
+    SCOPED_TRACE((severidade + QStringLiteral(" / ") + c.arquivo).toStdString());
+    escolhePeloTeclado(j->ComboFiltroErro, severidade);
+    escolhePeloTeclado(j->ComboXML, c.arquivo);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(log->rowCount(), c.linhas);
+    const QModelIndex atual = j->DBGrid1->currentIndex();
+    if (c.linhas == 0) {
+      EXPECT_FALSE(atual.isValid());
+      EXPECT_EQ(j->Memo3->toPlainText(), QString()) << "no row shown";
+      continue;
+    }
+    ASSERT_TRUE(atual.isValid());
+    EXPECT_EQ(j->Memo3->toPlainText(), atual.data().toString()) << "the current cell's text";
+    if (!c.erro.isNull()) EXPECT_EQ(log->index(atual.row(), erro).data().toString().trimmed(), c.erro);
+  }
 }
 
 // The titles as the header paints them, up to `largura` pixels (the header
