@@ -212,6 +212,10 @@ void TfrmGeraArquivoTXT::ligaEventos() {
   connect(btnOficio, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnOficioClick);
   connect(btnVisualizar, &QPushButton::clicked, this, &TfrmGeraArquivoTXT::btnVisualizar1Click);
   connect(GridList, &QAbstractItemView::doubleClicked, this, &TfrmGeraArquivoTXT::GridListDblClick);
+  // The list's texts name the month and the output folder: measured again
+  // when the user changes them, so a run itself never moves the columns.
+  connect(edCaminho, &QLineEdit::textChanged, this, &TfrmGeraArquivoTXT::preparaLargurasDaLista);
+  connect(cboMesSIM, &QComboBox::currentIndexChanged, this, &TfrmGeraArquivoTXT::preparaLargurasDaLista);
 
   // The error grid: a cell's text goes to the memo under it (click or keys),
   // a double click on the line opens it whole, a title click sorts.

@@ -244,6 +244,35 @@ TEST_F(TelaDaGeracao, ColunasDaListaNaoSeMovemEntreRodadas) {
   EXPECT_EQ(colunas(j->GridList, principal.get()), antes) << "after the full run";
 }
 
+// A folder typed for the next run changes where its files are saved: the
+// columns take the new paths as it is typed, not once the run has begun.
+TEST_F(TelaDaGeracao, ColunasDaListaNaoSeMovemComOutraPasta) {
+  SCOPED_TRACE(QGuiApplication::primaryScreen()->geometry().width());
+  ASSERT_NE(j, nullptr);
+  // Wide enough for the paths to have their whole width.
+  principal->showNormal();
+  principal->resize(2400, principal->height());
+  QCoreApplication::processEvents();
+  QStringList passos;
+  preparaPrefeitura([&](TDM_GerarArquivos &) {
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    passos << colunas(j->GridList, principal.get());
+  });
+  const QString longa = fx.programa() + QStringLiteral("saida/uma pasta de nome bem mais comprido que a primeira/");
+  ASSERT_TRUE(QDir().mkpath(longa));
+  const QString antes = colunas(j->GridList, principal.get());
+  digita(j->edCaminho, longa);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  const QString comAPasta = colunas(j->GridList, principal.get());
+  EXPECT_NE(comAPasta, antes) << "the longer paths widen their column";
+  gera();
+  ASSERT_FALSE(passos.isEmpty());
+  for (int i = 0; i < passos.size(); ++i) EXPECT_EQ(passos[i], comAPasta) << "after file " << i + 1;
+  EXPECT_EQ(colunas(j->GridList, principal.get()), comAPasta) << "after the run";
+}
+
 // The memo under the error log shows the text of the current cell; a filter
 // that moves the current row moves the memo with it, and one that leaves no
 // row empties it.
