@@ -33,7 +33,19 @@ void EditTextoLigado::setMaximo(int maximo) {
   AjustaTeto();
 }
 
-QString EditTextoLigado::Texto() const { return text() == mostrado_ ? guardado_ : text(); }
+QString EditTextoLigado::Texto() const {
+  if (text() == mostrado_) return guardado_;
+  // The line edit's redo can leave a NUL in the text, which it shows as a
+  // blank: no field receives a NUL, and what is saved is what is shown.
+  QString texto = text();
+  texto.replace(QChar(u'\0'), u' ');
+  return texto;
+}
+
+QString EditTextoLigado::Ajustado(QString texto) const {
+  if (const QValidator *v = validator()) v->fixup(texto);
+  return texto;
+}
 
 void EditTextoLigado::setTexto(const QString &texto) {
   mostrando_ = true;
@@ -76,7 +88,7 @@ qsizetype EditTextoLigado::Espaco() const {
 
 void EditTextoLigado::Cola(QClipboard::Mode modo) {
   if (isReadOnly()) return;
-  const QString texto = SemQuebras(QGuiApplication::clipboard()->text(modo));
+  const QString texto = Ajustado(SemQuebras(QGuiApplication::clipboard()->text(modo)));
   if (texto.isEmpty() && !hasSelectedText()) return;
   insert(texto.left(Espaco()));
 }
@@ -87,13 +99,22 @@ void EditTextoLigado::keyPressEvent(QKeyEvent *e) {
     Cola();
     return;
   }
-  const QString texto = e->text();
-  const bool digita = !texto.isEmpty() && texto.at(0).isPrint() &&
+  const bool digita = !e->text().isEmpty() && e->text().at(0).isPrint() &&
                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+  const QString texto = digita ? Ajustado(e->text()) : e->text();
   if (!isReadOnly() && digita && texto.size() > Espaco()) {
     // As a full line edit does: the key types what fits, or nothing.
     e->accept();
     if (Espaco() > 0) insert(texto.left(Espaco()));
+    return;
+  }
+  if (!isReadOnly() && texto != e->text()) {
+    // The key types its text as the validator would leave it, so that the
+    // line edit keeps it as typed, with its undo history.
+    QKeyEvent ajustada(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
+                       e->nativeModifiers(), texto, e->isAutoRepeat(), e->count(), e->device());
+    TDBEdit::keyPressEvent(&ajustada);
+    e->setAccepted(ajustada.isAccepted());
     return;
   }
   TDBEdit::keyPressEvent(e);
@@ -102,7 +123,7 @@ void EditTextoLigado::keyPressEvent(QKeyEvent *e) {
 void EditTextoLigado::inputMethodEvent(QInputMethodEvent *e) {
   const QString recebido = e->commitString();
   const qsizetype espaco = Espaco() + e->replacementLength();
-  const QString texto = SemQuebras(recebido).left(std::max<qsizetype>(0, espaco));
+  const QString texto = Ajustado(SemQuebras(recebido)).left(std::max<qsizetype>(0, espaco));
   if (texto == recebido) {
     TDBEdit::inputMethodEvent(e);
     return;
@@ -135,11 +156,19 @@ void EditTextoLigado::dropEvent(QDropEvent *e) {
     return;
   }
   // A text moved inside the edit leaves its place as it arrives.
-  const bool move = e->source() == this && e->dropAction() == Qt::MoveAction;
-  const qsizetype espaco = Espaco() + (move ? 0 : -selectedText().size());
-  const QString texto = SemQuebras(dados->text()).left(std::max<qsizetype>(0, espaco));
+  const bool dentro = e->source() == this && e->dropAction() == Qt::MoveAction;
+  const qsizetype espaco = Espaco() + (dentro ? 0 : -selectedText().size());
+  const QString inteiro = Ajustado(SemQuebras(dados->text()));
+  const QString texto = inteiro.left(std::max<qsizetype>(0, espaco));
   if (texto == dados->text()) {
     TDBEdit::dropEvent(e);
+    return;
+  }
+  // A text that does not go in whole stays whole where it came from: the
+  // drop is a copy, or, where the drag allows none or nothing fits, refused.
+  const bool copia = texto.size() < inteiro.size() && !dentro && e->dropAction() == Qt::MoveAction;
+  if ((copia && !(e->possibleActions() & Qt::CopyAction)) || (texto.isEmpty() && !inteiro.isEmpty())) {
+    e->ignore();
     return;
   }
   QMimeData cabe;
@@ -147,7 +176,7 @@ void EditTextoLigado::dropEvent(QDropEvent *e) {
   QDropEvent outro(e->position(), e->possibleActions(), &cabe, e->buttons(), e->modifiers(), e->type());
   outro.setDropAction(e->dropAction());
   TDBEdit::dropEvent(&outro);
-  e->setDropAction(outro.dropAction());
+  e->setDropAction(copia ? Qt::CopyAction : outro.dropAction());
   e->setAccepted(outro.isAccepted());
 }
 

@@ -55,6 +55,11 @@ class EditTextoLigado : public TDBEdit {
   // Inserts the clipboard's text, without its line breaks, as far as it
   // fits, in place of the selection.
   void Cola(QClipboard::Mode modo = QClipboard::Clipboard);
+  // `texto` as the validator's fixup leaves it (an upper-case edit's
+  // validator upper-cases there): what the user types, pastes or drops goes
+  // in so, since a validator that changed the text as it validates would
+  // have the line edit set it again and drop its undo history.
+  QString Ajustado(QString texto) const;
   // How many characters the user may insert in place of the selection.
   qsizetype Espaco() const;
   // The line edit's own limit, a backstop for what Espaco() does not see:

@@ -1,5 +1,6 @@
 #include "components/MemoTextoLigado.h"
 
+#include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -80,6 +81,9 @@ void MemoTextoLigado::setTexto(const QString &texto) {
     pecas_.clear();
     for (QChar c : documento_) pecas_ << (EhQuebra(c) ? kQuebra : QString(c));
   }
+  // Setting the text cleared the undo history: the value shown is where
+  // undoing stops.
+  estados_.assign(1, {documento_, pecas_});
   moveCursor(QTextCursor::Start);
   mostrando_ = false;
 }
@@ -94,12 +98,27 @@ void MemoTextoLigado::Acompanha() {
   while (inicio < menor && atual.at(inicio) == documento_.at(inicio)) ++inicio;
   qsizetype fim = 0;
   while (fim < menor - inicio && atual.at(atual.size() - 1 - fim) == documento_.at(documento_.size() - 1 - fim)) ++fim;
+  documento_ = atual;
+  const qsizetype passo = document()->availableUndoSteps();
+  if (passo < qsizetype(estados_.size()) && estados_[passo].documento == atual) {
+    // An undo or a redo gives back a text as it was, with the characters
+    // it had.
+    pecas_ = estados_[passo].pecas;
+    return;
+  }
   QStringList pecas = pecas_.mid(0, inicio);
   for (qsizetype i = inicio; i < atual.size() - fim; ++i)
     pecas << (EhQuebra(atual.at(i)) ? kQuebra : QString(atual.at(i)));
-  pecas += pecas_.mid(documento_.size() - fim);
+  pecas += pecas_.mid(pecas_.size() - fim);
+  // A lone CR brought next to a lone LF would read as one line break where
+  // the memo shows two: the CR goes as CR LF.
+  for (qsizetype i = std::max<qsizetype>(0, inicio - 1); i + 1 < pecas.size() && i < atual.size() - fim; ++i)
+    if (pecas.at(i) == QStringLiteral("\r") && pecas.at(i + 1).startsWith(u'\n')) pecas[i] = kQuebra;
   pecas_ = pecas;
-  documento_ = atual;
+  // A new change leaves nothing to redo: the states after it are gone.
+  if (!document()->isRedoAvailable()) estados_.resize(passo);
+  if (passo >= qsizetype(estados_.size())) estados_.resize(passo + 1);
+  estados_[passo] = {atual, pecas_};
 }
 
 qsizetype MemoTextoLigado::Espaco() const {
@@ -150,7 +169,10 @@ void MemoTextoLigado::inputMethodEvent(QInputMethodEvent *e) {
 }
 
 void MemoTextoLigado::insertFromMimeData(const QMimeData *source) {
-  if (!limite_.Limita() || !source || !source->hasText()) {
+  // An empty clipboard or selection offers no format at all, and the text
+  // edit does not survive being handed one: such a paste does nothing.
+  if (!source || source->formats().isEmpty()) return;
+  if (!limite_.Limita() || !source->hasText()) {
     TDBMemo::insertFromMimeData(source);
     return;
   }
@@ -162,9 +184,30 @@ void MemoTextoLigado::insertFromMimeData(const QMimeData *source) {
     TDBMemo::insertFromMimeData(source);
     return;
   }
+  cortado_ = true;
   QMimeData parte;
   parte.setText(cabe);
   TDBMemo::insertFromMimeData(&parte);
+}
+
+void MemoTextoLigado::dropEvent(QDropEvent *e) {
+  // A text dragged in from elsewhere and cut to the limit is a copy: the
+  // place it came from keeps it whole. Where the drag allows no copy, a text
+  // that does not fit is refused.
+  const bool move = e->source() != this && e->dropAction() == Qt::MoveAction;
+  const QMimeData *dados = e->mimeData();
+  if (move && limite_.Limita() && !isReadOnly() && !(e->possibleActions() & Qt::CopyAction) && dados &&
+      dados->hasText()) {
+    Acompanha();
+    if (Cabe(dados->text(), limite_.Espaco(Tamanho(pecas_, 0, pecas_.size()), 0)) != dados->text()) {
+      e->ignore();
+      return;
+    }
+  }
+  cortado_ = false;
+  TDBMemo::dropEvent(e);
+  if (move && cortado_ && e->isAccepted()) e->setDropAction(Qt::CopyAction);
+  cortado_ = false;
 }
 
 }  // namespace vorda::comp

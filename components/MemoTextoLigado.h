@@ -19,6 +19,7 @@
 // Bound on its user property "Texto".
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "components/LimiteDigitacao.h"
 #include "platform/ui/Widgets.h"
@@ -47,6 +48,7 @@ class MemoTextoLigado : public TDBMemo {
   void inputMethodEvent(QInputMethodEvent *e) override;
   // Paste and drop.
   void insertFromMimeData(const QMimeData *source) override;
+  void dropEvent(QDropEvent *e) override;
 
  private:
   // Brings pecas_ in step with the document after a change.
@@ -61,6 +63,16 @@ class MemoTextoLigado : public TDBMemo {
   // separator character), and for each of them what the field keeps.
   QString documento_;
   QStringList pecas_;
+  // For each step of the document's undo history, its characters and
+  // pieces then, so that an undo or a redo gives the stored line breaks
+  // back as they were.
+  struct Estado {
+    QString documento;
+    QStringList pecas;
+  };
+  std::vector<Estado> estados_{Estado{}};
+  // The last paste or drop went in cut to the limit.
+  bool cortado_ = false;
 };
 
 }  // namespace vorda::comp

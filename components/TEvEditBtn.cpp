@@ -35,6 +35,7 @@ void TEvEditBtn::keyPressEvent(QKeyEvent *e) {
 
 void TEvEditBtn::focusInEvent(QFocusEvent *e) {
   EditComBotao::focusInEvent(e);
-  // A click places the caret; any other way in selects all.
-  if (e->reason() != Qt::MouseFocusReason) selectAll();
+  // A click places the caret; any other way in selects all. Closing the
+  // context menu is no way in: its Paste goes where the caret was.
+  if (e->reason() != Qt::MouseFocusReason && e->reason() != Qt::PopupFocusReason) selectAll();
 }

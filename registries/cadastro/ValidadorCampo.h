@@ -3,6 +3,8 @@
 // Windows-1252, upper-cases what is typed and lets through, by the field it
 // edits, only an optional sign and digits (an integer), a number with a
 // decimal comma and thousands points (a number), or only the digits 0 to 9.
+// The bound edit passes what the user puts in through fixup, which
+// upper-cases it beforehand; validate still upper-cases any other text.
 #include <QRegularExpression>
 #include <QApplication>
 #include <QValidator>
@@ -35,6 +37,13 @@ class ValidadorCampo : public QValidator {
       case Tipo::Texto: break;
     }
     return Acceptable;
+  }
+
+  // What the bound edit types, pastes or drops goes through here first, so
+  // that it arrives upper-cased: upper-casing it in validate makes the line
+  // edit set the text again, which drops its undo history.
+  void fixup(QString &texto) const override {
+    if (maiusculas_) texto = texto.toUpper();
   }
 
  private:

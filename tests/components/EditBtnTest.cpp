@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 #include "components/TEvEditBtn.h"
 #include "components/TEvEditBtnBtn.h"
@@ -17,13 +19,26 @@ using vorda::test::ContaBipes;
 namespace {
 
 TEST(EditBtn, PastedLinesAreJoinedAtTheCaret) {
-  TEvEditBtn edit;
-  edit.setText(QStringLiteral("[]"));
-  edit.setCursorPosition(1);
-  QApplication::clipboard()->setText(QStringLiteral("/dados\r\n/folha.txt"));
-  QTest::keySequence(&edit, QKeySequence::Paste);
-  EXPECT_EQ(edit.text(), QStringLiteral("[/dados/folha.txt]"));
-  EXPECT_EQ(edit.cursorPosition(), 17);
+  const std::pair<const char *, std::function<void(QLineEdit *, const QString &)>> colas[] = {
+      {"Ctrl+V",
+       [](QLineEdit *e, const QString &texto) {
+         QApplication::clipboard()->setText(texto);
+         QTest::keySequence(e, QKeySequence::Paste);
+       }},
+      {"the context menu's Paste", &vorda::test::ColaPeloMenu},
+  };
+  for (const auto &[nome, cola] : colas) {
+    SCOPED_TRACE(nome);
+    vorda::test::JanelaTeste janela;
+    auto *edit = janela.adiciona(new TEvEditBtn);
+    janela.mostra();
+    janela.foca(edit);
+    edit->setText(QStringLiteral("[]"));
+    edit->setCursorPosition(1);
+    cola(edit, QStringLiteral("/dados\r\n/folha.txt"));
+    EXPECT_EQ(edit->text(), QStringLiteral("[/dados/folha.txt]"));
+    EXPECT_EQ(edit->cursorPosition(), 17);
+  }
 }
 
 TEST(EditBtn, EnterReachesTheDefaultButtonWithoutBeeping) {

@@ -13,12 +13,14 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataLink.h"
 #include "platform/data/Field.h"
+#include "registries/cadastro/ValidadorCampo.h"
 #include "tests/components/JanelaTeste.h"
 #include "tests/support/Printers.h"
 
 using namespace vorda::data;
 using vorda::comp::EditTextoLigado;
 using vorda::test::Cola;
+using vorda::test::ColaPeloMenu;
 using vorda::test::Desfaz;
 using vorda::test::JanelaTeste;
 using vorda::test::Tecla;
@@ -123,13 +125,15 @@ TEST(EditTexto, DigitarNoValorLongoSoEncurtaOuTroca) {
 }
 
 // One stored value in a column of 40, typed with at most 10 characters.
+// With `maiusculas`, the registries' upper-case validator.
 struct ComValor {
-  explicit ComValor(const QString &guardado) {
+  explicit ComValor(const QString &guardado, bool maiusculas = false) {
     cds->FieldDefs().Add(QStringLiteral("NOME"), FieldType::String, 40);
     cds->CreateDataSet();
     cds->AppendRecord({guardado});
     cds->MergeChangeLog();
     edit = janela.adiciona(new EditTextoLigado(10));
+    if (maiusculas) edit->setValidator(new ValidadorCampo(true, ValidadorCampo::Tipo::Texto, edit));
     new DataLink(edit, *cds, QStringLiteral("NOME"));
     janela.mostra();
   }
@@ -155,6 +159,7 @@ TEST(EditTexto, GravaOQueMostraEDesfazQualquerMudanca) {
     // What the edit shows, where not `gravado`: a stored line break shows
     // as a blank.
     QString mostrado = {};
+    bool maiusculas = false;
   };
   const Caso casos[] = {
       {"over the limit, a deletion undone", kQuinze,
@@ -224,10 +229,47 @@ TEST(EditTexto, GravaOQueMostraEDesfazQualquerMudanca) {
          Desfaz(e);
        },
        kComQuebra, QStringLiteral("ABCD  EFGHIJ")},
+      {"the context menu's paste drops the line breaks", QStringLiteral("AB"),
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_End);
+         ColaPeloMenu(static_cast<QLineEdit *>(e), QStringLiteral("CD\r\nEF"));
+       },
+       QStringLiteral("ABCDEF")},
+      {"an upper-case edit: typing undone",
+       QStringLiteral("AB"),
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_End);
+         QTest::keyClicks(e, QStringLiteral("xyz"));
+         Desfaz(e);
+       },
+       QStringLiteral("AB"),
+       {},
+       true},
+      {"an upper-case edit: a paste undone",
+       QStringLiteral("AB"),
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_End);
+         Cola(e, QStringLiteral("yz"));
+         Desfaz(e);
+       },
+       QStringLiteral("AB"),
+       {},
+       true},
+      {"the line edit's redo leaves a NUL: the blank it shows is saved", QString(),
+       [](QWidget *e) {
+         QTest::keyClicks(e, QStringLiteral("fb"));
+         Tecla(e, Qt::Key_Left, 1, Qt::ShiftModifier);
+         Cola(e, QStringLiteral(" "));
+         Desfaz(e);
+         Tecla(e, Qt::Key_Z, 1, Qt::ControlModifier | Qt::ShiftModifier);
+         Tecla(e, Qt::Key_Delete);
+         Desfaz(e);
+       },
+       QStringLiteral("f f")},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.nome);
-    ComValor f(c.guardado);
+    ComValor f(c.guardado, c.maiusculas);
     f.cds->Edit();
     f.janela.foca(f.edit);
     c.teclas(f.edit);
@@ -256,6 +298,44 @@ TEST(EditTexto, TextoSoltadoPerdeAsQuebrasECabeNoLimite) {
   f.cds->Post();
   EXPECT_EQ(f.campo(), QStringLiteral("ABCDEFGHIJ"));
   EXPECT_EQ(mostrado, QStringLiteral("ABCDEFGHIJ"));
+}
+
+// Dragged from elsewhere as a move, the source deletes what it sent once the
+// drop answers "moved": a text that does not go in whole must not be.
+TEST(EditTexto, SoltarQueNaoCabeInteiroNaoTiraDaOrigem) {
+  struct Caso {
+    const char *nome;
+    QString arrastado;
+    Qt::DropActions acoes;
+    QString texto;
+    bool aceito;
+    Qt::DropAction acao;
+  };
+  const Qt::DropActions ambas = Qt::CopyAction | Qt::MoveAction;
+  const Caso casos[] = {
+      {"whole: moved", QStringLiteral("CDEF"), ambas, QStringLiteral("ABCDEF"), true, Qt::MoveAction},
+      {"cut to the limit: copied", QStringLiteral("CDEFGHIJKLMN"), ambas, QStringLiteral("ABCDEFGHIJ"), true,
+       Qt::CopyAction},
+      {"cut to the limit, no copy allowed: refused", QStringLiteral("CDEFGHIJKLMN"), Qt::MoveAction,
+       QStringLiteral("AB"), false, Qt::MoveAction},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    ComValor f(QStringLiteral("AB"));
+    f.cds->Edit();
+    QMimeData dados;
+    dados.setText(c.arrastado);
+    const QPoint ponto(f.edit->width() - 4, f.edit->height() / 2);
+    // Shift proposes the move a drag of a selection proposes.
+    QDragEnterEvent entra(ponto, c.acoes, &dados, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(f.edit, &entra);
+    QDropEvent solta(ponto, c.acoes, &dados, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(solta.dropAction(), Qt::MoveAction);
+    QApplication::sendEvent(f.edit, &solta);
+    EXPECT_EQ(f.edit->text(), c.texto);
+    EXPECT_EQ(solta.isAccepted(), c.aceito);
+    if (c.aceito) EXPECT_EQ(solta.dropAction(), c.acao);
+  }
 }
 
 }  // namespace

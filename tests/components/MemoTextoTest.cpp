@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -139,6 +141,8 @@ struct ComValor {
 const QString kComQuebra = QStringLiteral("AAAA\r\nBBBBB");
 const QString kComEspaco = QStringLiteral("AAAA\u00A0BBBBBB");
 const QString kDentro = QStringLiteral("AB\r\nC\u00A0D");
+// A lone CR and a lone LF, as another program may write them.
+const QString kSoltas = QStringLiteral("A\rB\nC");
 
 TEST(MemoTexto, GuardaQuebrasEEspacosEDesfazQualquerMudanca) {
   struct Caso {
@@ -204,6 +208,31 @@ TEST(MemoTexto, GuardaQuebrasEEspacosEDesfazQualquerMudanca) {
          Cola(e, QStringLiteral("UM\nDOIS\nTRES"));
        },
        QStringLiteral("UM\r\nDOIS\r\n")},
+      {"a letter deleted between a lone CR and a lone LF leaves two line breaks", kSoltas,
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_Right, 2);
+         Tecla(e, Qt::Key_Delete);
+       },
+       QStringLiteral("A\r\n\nC")},
+      {"all deleted and undone gives the lone CR and LF back", kSoltas,
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_A, 1, Qt::ControlModifier);
+         Tecla(e, Qt::Key_Delete);
+         Desfaz(e);
+       },
+       kSoltas},
+      {"a line break deleted, undone, redone and undone again", kSoltas,
+       [](QWidget *e) {
+         Tecla(e, Qt::Key_End, 1, Qt::ControlModifier);
+         Tecla(e, Qt::Key_Left);
+         Tecla(e, Qt::Key_Backspace);
+         Desfaz(e);
+         Tecla(e, Qt::Key_Z, 1, Qt::ControlModifier | Qt::ShiftModifier);
+         QTest::keyClicks(e, QStringLiteral("X"));
+         Desfaz(e);
+         Desfaz(e);
+       },
+       kSoltas},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.nome);
@@ -215,7 +244,73 @@ TEST(MemoTexto, GuardaQuebrasEEspacosEDesfazQualquerMudanca) {
     f.janela.sai();
     f.cds->Post();
     EXPECT_EQ(f.campo(), c.gravado);
-    EXPECT_EQ(mostrado, QString(c.gravado).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    // Every line break as a reader splits the saved text: CR LF, CR or LF.
+    const QString linhas =
+        QString(c.gravado).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    EXPECT_EQ(mostrado, linhas);
+    EXPECT_EQ(f.mostrado(), linhas) << "after the save";
+  }
+}
+
+// An empty clipboard (whoever copied has closed) offers no format at all.
+TEST(MemoTexto, ColarOuSoltarSemNadaNaoFazNada) {
+  for (int maximo : {0, 20}) {
+    SCOPED_TRACE(maximo);
+    JanelaTeste janela;
+    auto *memo = janela.adiciona(new MemoTextoLigado(maximo));
+    janela.mostra();
+    janela.foca(memo);
+    QTest::keyClicks(memo, QStringLiteral("OBRA"));
+    QApplication::clipboard()->setMimeData(new QMimeData);
+    QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Insert, Qt::ShiftModifier);
+    QMimeData vazio;
+    const QPoint ponto(4, 4);
+    QDragEnterEvent entra(ponto, Qt::CopyAction, &vazio, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo->viewport(), &entra);
+    QDropEvent solta(ponto, Qt::CopyAction, &vazio, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(memo->viewport(), &solta);
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("OBRA"));
+  }
+}
+
+// Dragged from elsewhere as a move, the source deletes what it sent once the
+// drop answers "moved": a text that does not go in whole must not be.
+TEST(MemoTexto, SoltarQueNaoCabeInteiroNaoTiraDaOrigem) {
+  struct Caso {
+    const char *nome;
+    QString arrastado;
+    Qt::DropActions acoes;
+    QString texto;
+    bool aceito;
+    Qt::DropAction acao;
+  };
+  const Qt::DropActions ambas = Qt::CopyAction | Qt::MoveAction;
+  const Caso casos[] = {
+      {"whole: moved", QStringLiteral(" NOVA"), ambas, QStringLiteral("PONTE NOVA"), true, Qt::MoveAction},
+      {"cut to the limit: copied", QStringLiteral(" SOBRE O RIO AZUL"), ambas, QStringLiteral("PONTE SOBRE O RIO AZ"),
+       true, Qt::CopyAction},
+      {"cut to the limit, no copy allowed: refused", QStringLiteral(" SOBRE O RIO AZUL"), Qt::MoveAction,
+       QStringLiteral("PONTE"), false, Qt::MoveAction},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    ComMemo f;
+    f.cds->Next();
+    f.cds->Edit();
+    QMimeData dados;
+    dados.setText(c.arrastado);
+    // Let go past the end of the text.
+    const QPoint ponto(f.memo->viewport()->width() - 4, 4);
+    // Shift proposes the move a drag of a selection proposes.
+    QDragEnterEvent entra(ponto, c.acoes, &dados, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(f.memo->viewport(), &entra);
+    QDropEvent solta(ponto, c.acoes, &dados, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(solta.dropAction(), Qt::MoveAction);
+    QApplication::sendEvent(f.memo->viewport(), &solta);
+    EXPECT_EQ(f.memo->toPlainText(), c.texto);
+    EXPECT_EQ(solta.isAccepted(), c.aceito);
+    if (c.aceito) EXPECT_EQ(solta.dropAction(), c.acao);
   }
 }
 
