@@ -169,10 +169,8 @@ void MemoTextoLigado::inputMethodEvent(QInputMethodEvent *e) {
 }
 
 void MemoTextoLigado::insertFromMimeData(const QMimeData *source) {
-  // An empty clipboard or selection offers no format at all, and the text
-  // edit does not survive being handed one: such a paste does nothing.
-  if (!source || source->formats().isEmpty()) return;
-  if (!limite_.Limita() || !source->hasText()) {
+  // What is not text (an empty clipboard among it) the plain memo handles.
+  if (!source || !limite_.Limita() || !source->hasText()) {
     TDBMemo::insertFromMimeData(source);
     return;
   }

@@ -79,6 +79,9 @@ bool MemoCp1252::canInsertFromMimeData(const QMimeData *source) const {
 }
 
 void MemoCp1252::insertFromMimeData(const QMimeData *source) {
+  // An empty clipboard or selection offers no format at all, and the text
+  // edit does not survive being handed one: such a paste does nothing.
+  if (!source || source->formats().isEmpty()) return;
   if (source->hasText() && !cabeNoCp1252(source->text())) {
     QApplication::beep();
     return;
