@@ -372,7 +372,10 @@ void TFrmCadObras::keyPressEvent(QKeyEvent *e) {
   const int k = e->key();
   if (k == Qt::Key_Return || k == Qt::Key_Enter) {
     if (edPesquisa->hasFocus()) BtnPesquisar->click();
-    else focusNextChild();
+    else {
+      ModoTeclado(this);
+      focusNextChild();
+    }
     return;
   }
   if (k == Qt::Key_Escape) return;

@@ -201,6 +201,7 @@ void TfrmOrgaoSIM::closeEvent(QCloseEvent *e) {
 
 void TfrmOrgaoSIM::keyPressEvent(QKeyEvent *e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    ModoTeclado(this);
     focusNextChild();
     return;
   }

@@ -22,6 +22,8 @@ void DefineImeName(QObject *objeto, const QString &nome) {
   if (objeto) objeto->setProperty("ImeName", nome);
 }
 
+void ModoTeclado(QWidget *w) { w->window()->setAttribute(Qt::WA_KeyboardFocusChange); }
+
 QColor CorBGR(int cor) {
   const auto v = static_cast<unsigned>(cor);
   return QColor(int(v & 0xFFu), int((v >> 8) & 0xFFu), int((v >> 16) & 0xFFu));

@@ -33,6 +33,11 @@ void DefineTag(QObject *objeto, int tag);
 QString ImeName(const QObject *objeto);
 void DefineImeName(QObject *objeto, const QString &nome);
 
+// Puts the widget's window in keyboard mode, as Qt does only while it
+// handles a real Tab: a focus that Enter or an arrow key then moves on shows
+// its frame exactly as after Tab, so the user sees what the next Enter presses.
+void ModoTeclado(QWidget *w);
+
 // A colour given as a 32-bit 0x00BBGGRR number (14215660 is red 236, green 233,
 // blue 216). Only the low 24 bits are read.
 QColor CorBGR(int cor);

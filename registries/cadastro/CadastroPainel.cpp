@@ -409,9 +409,7 @@ void TCadastroPainel::MoveFoco(QWidget *de, bool avanca) {
     w = avanca ? w->nextInFocusChain() : w->previousInFocusChain();
     if (!w || w == de) return;
     if (w->window() == janela && TomaTab(w)) {
-      // Shown as a Tab shows it (Qt puts the window in keyboard mode only for
-      // Tab and the arrow keys), so the user sees what the next Enter presses.
-      janela->setAttribute(Qt::WA_KeyboardFocusChange);
+      ModoTeclado(janela);
       w->setFocus(avanca ? Qt::TabFocusReason : Qt::BacktabFocusReason);
       return;
     }

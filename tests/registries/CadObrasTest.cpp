@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QTest>
 
@@ -260,4 +261,21 @@ TEST_F(CadObras, NomeDoOrgaoEODaObraMostradaAoCancelarExcluirEGravar) {
   EXPECT_EQ(mostrado(), QStringLiteral("0102|") + gabinete) << "work 2 saved";
   EXPECT_EQ(obras(), QStringList{QStringLiteral("2|PAVIMENTAÇÃO 100% ASFÁLTICA|NULL|0102")});
   EXPECT_TRUE(dialogos.pedidos.isEmpty());
+}
+
+// Enter moves from field to field as Tab does, and shows the focus as Tab
+// shows it, though a click came first: the button it reaches has its frame
+// before the next Enter presses it.
+TEST_F(CadObras, EnterAteOBotaoMostraOFocoComoOTab) {
+  QTest::mouseClick(janela->BtnAlterar, Qt::LeftButton);
+  QTest::mouseClick(janela->edNomeEngenheiro, Qt::LeftButton);
+  for (int i = 0; i < 40 && !qobject_cast<QAbstractButton *>(QApplication::focusWidget()); ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  auto *botao = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+  ASSERT_NE(botao, nullptr) << "Enter reaches a button";
+  QStyleOptionButton opcao;
+  opcao.initFrom(botao);
+  EXPECT_TRUE(opcao.state.testFlags(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange))
+      << botao->text().toStdString();
+  EXPECT_TRUE(janela->BtnOk->isEnabled()) << "still editing";
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -177,4 +178,21 @@ TEST_F(OrgaoSIM, AbreTaoLargaQuantoSuaListaPedeAteOLimiteDaTela) {
   EXPECT_EQ(janela->GridLista->horizontalScrollBar()->maximum(), 0);
   for (int c = 0; c < janela->GridLista->model()->columnCount(); ++c)
     EXPECT_GE(janela->GridLista->columnWidth(c), janela->GridLista->horizontalHeader()->sectionSizeHint(c)) << c;
+}
+
+// Enter moves from field to field as Tab does, and shows the focus as Tab
+// shows it, though a click came first: the button it reaches has its frame
+// before the next Enter presses it.
+TEST_F(OrgaoSIM, EnterAteOBotaoMostraOFocoComoOTab) {
+  altera(0);
+  QTest::mouseClick(janela->edBairro, Qt::LeftButton);
+  for (int i = 0; i < 40 && !qobject_cast<QAbstractButton *>(QApplication::focusWidget()); ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  auto *botao = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+  ASSERT_NE(botao, nullptr) << "Enter reaches a button";
+  QStyleOptionButton opcao;
+  opcao.initFrom(botao);
+  EXPECT_TRUE(opcao.state.testFlags(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange))
+      << botao->text().toStdString();
+  EXPECT_TRUE(janela->BtnOk->isEnabled()) << "still editing";
 }
