@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "platform/text/FormatoBrasil.h"
+#include "platform/ui/TeclasPresas.h"
 
 namespace vorda::ui {
 
@@ -35,6 +36,7 @@ Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv) {
 
 bool Aplicacao::notify(QObject *receiver, QEvent *event) {
   try {
+    if (TeclasPresas::instancia().descarta(receiver, event)) return true;
     return QApplication::notify(receiver, event);
   } catch (...) {
     trata(std::current_exception());

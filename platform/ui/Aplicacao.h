@@ -7,7 +7,9 @@ namespace vorda::ui {
 
 // The application object. Every event goes through notify(), so an exception
 // that escapes an event handler (also inside a modal loop) ends here and is
-// handed to the installed handler; the program then goes on.
+// handed to the installed handler; the program then goes on. There, too, the
+// repeats of a held Enter or Space are kept from buttons and from boxes that
+// opened since the key went down (TeclasPresas).
 class Aplicacao : public QApplication {
  public:
   Aplicacao(int &argc, char **argv);

@@ -10,6 +10,7 @@
 
 #include "components/TEvGradient.h"
 #include "core/Espacos.h"
+#include "platform/ui/TeclasPresas.h"
 #include "platform/ui/Widgets.h"
 
 namespace espaco = vorda::espaco;
@@ -26,7 +27,8 @@ class EnterNoBotao : public QObject {
     const auto *tecla = static_cast<QKeyEvent *>(evento);
     if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) return false;
     if (tecla->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) return false;
-    if (!tecla->isAutoRepeat()) static_cast<QAbstractButton *>(objeto)->click();
+    // A held key presses once, whatever its repeat flag says.
+    if (!vorda::ui::TeclasPresas::instancia().repeticao(*tecla)) static_cast<QAbstractButton *>(objeto)->click();
     return true;
   }
 };

@@ -19,7 +19,8 @@ QWidget *CriaPainelTitulo(const QString &texto, QWidget *parent, QLabel **rotulo
 // pixels wide, with `tag` when not 0; Enter presses it while it has the focus.
 TRzBitBtn *CriaBotaoCadastro(const char *nome, const QString &legenda, int tag, QWidget *pai);
 
-// Enter (Return or the keypad's Enter; a key held down presses once) presses
+// Enter (Return or the keypad's Enter; a key held down presses once, see
+// TeclasPresas) presses
 // `botao` while it has the focus, as Space does: a button that is never a
 // default button would ignore it.
 void EnterPressiona(QAbstractButton *botao);

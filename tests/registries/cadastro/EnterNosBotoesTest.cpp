@@ -1,8 +1,10 @@
 // The keyboard user's Enter: on a registry window's button reached by Tab it
 // presses that button (save, cancel, the link grid's OK), while in an edit
-// of the panel it still only moves the focus to the next control.
+// of the panel it still only moves the focus to the next control. A key held
+// down presses once and answers no box that opened while it was down.
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QStyleOption>
 #include <QTest>
 #include <functional>
@@ -12,14 +14,21 @@
 #include "platform/ui/Widgets.h"
 #include "registries/UGestores.h"
 #include "registries/relacionamentos/SIMRelacionamentos.h"
+#include "registries/rpps/URPPSComite.h"
+#include "registries/rpps/URPPSConselho.h"
 #include "registries/rpps/URPPSInvestimento.h"
+#include "registries/rpps/URPPSLegislacao.h"
 #include "tests/registries/BaseRegistro.h"
 #include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
+#include "tests/support/QuandoModal.h"
+#include "tests/support/TeclaSegura.h"
 
 using namespace Qt::StringLiterals;
 using vorda::test::BaseRegistro;
 using vorda::test::mostra;
+using vorda::test::Repeticao;
+using vorda::test::SeguraTecla;
 
 namespace {
 
@@ -83,10 +92,57 @@ Janela Gestores() {
           [j] { return j->BitOk->isEnabled(); }, u"EdCPF"_s};
 }
 
+Janela Legislacao() {
+  auto *j = new TFrmRPPSLegislacao;
+  return {std::unique_ptr<QDialog>(j),
+          [j] {
+            QTest::mouseClick(j->BtnAlterar, Qt::LeftButton);
+            QTest::mouseClick(j->Ementa, Qt::LeftButton);
+            QTest::keyClick(j->Ementa, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(j->Ementa, u"Reestrutura o RPPS"_s);
+          },
+          [j] { return !j->BtnIncluir->isEnabled(); },
+          {}};
+}
+
 class EnterNosBotoes : public BaseRegistro {
  protected:
   EnterNosBotoes() : BaseRegistro(kLinhas) {}
 };
+
+// Two rows in each table a repeated "Sim" would empty.
+class TeclaSegurada : public BaseRegistro {
+ protected:
+  TeclaSegurada()
+      : BaseRegistro(kLinhas + QStringList{
+                                   u"INSERT INTO RPPS_COMITE (COD_COMITE, ENTIDADE) VALUES (5, 1)"_s,
+                                   u"INSERT INTO RPPS_COMITE (COD_COMITE, ENTIDADE) VALUES (7, 1)"_s,
+                                   u"INSERT INTO RPPS_CONSELHO (COD_CONSELHO, ENTIDADE) VALUES (6, 1)"_s,
+                                   u"INSERT INTO RPPS_CONSELHO (COD_CONSELHO, ENTIDADE) VALUES (8, 1)"_s,
+                                   u"INSERT INTO RPPS_LEGISLACAO (NUM_INSTR_LEGAL, DATA_PUBL, FUNCAO, EMENTA, TIPO) "
+                                   "VALUES (10, '2020-01-02', '2', 'Cria', 'D')"_s,
+                                   u"INSERT INTO RPPS_LEGISLACAO (NUM_INSTR_LEGAL, DATA_PUBL, FUNCAO, EMENTA, TIPO) "
+                                   "VALUES (11, '2021-01-02', '2', 'Extingue', 'D')"_s,
+                                   u"INSERT INTO RPPS_INVESTIMENTO (COD_INVEST, ENTIDADE, COD_CONTA, CNPJ_FUNDO, "
+                                   "DATA_REF, DESCR_INVEST, ALOCACAO, VALOR_APLIC) VALUES (2, 1, '000101', "
+                                   "'11.222.333/0001-81', '2022-03-31', 'IRF-M', '101', 20)"_s,
+                               }) {}
+};
+
+// The program's own message boxes instead of the recorder: the keys must
+// reach their buttons.
+struct CaixasDeVerdade {
+  CaixasDeVerdade() : antes(vorda::ui::Dialogos::instala(nullptr)) {}
+  ~CaixasDeVerdade() { vorda::ui::Dialogos::instala(antes); }
+  vorda::ui::Dialogos *antes;
+};
+
+const QString kPergunta = u"Deseja realmente Excluir o Registro?"_s;
+
+template <class T>
+std::unique_ptr<QDialog> Abre() {
+  return std::make_unique<T>();
+}
 
 }  // namespace
 
@@ -184,4 +240,111 @@ TEST_F(EnterNosBotoes, EnterNoOkDaGradeGravaOCodigo) {
   QTest::keyClick(janela.BtnOk, Qt::Key_Enter, Qt::KeypadModifier);
   EXPECT_EQ(dialogos.textos(), QStringList{u"Alteração Salva Com Sucesso!"_s});
   EXPECT_EQ(linhas(u"SELECT CODTCE FROM TABUNIDADE"_s), QStringList{u"77"_s});
+}
+
+TEST_F(TeclaSegurada, TeclaSeguradaNoExcluirNaoRespondeAPergunta) {
+  struct Caso {
+    const char *nome;
+    std::function<std::unique_ptr<QDialog>()> janela;
+    QString contagem;
+  };
+  const Caso casos[] = {
+      {"comitê", Abre<TFrmRPPSComite>, u"SELECT COUNT(*) FROM RPPS_COMITE"_s},
+      {"legislação", Abre<TFrmRPPSLegislacao>, u"SELECT COUNT(*) FROM RPPS_LEGISLACAO"_s},
+      {"conselho", Abre<TFrmRPPSConselho>, u"SELECT COUNT(*) FROM RPPS_CONSELHO"_s},
+      {"investimentos", Abre<TFrmRPPSInvestimento>, u"SELECT COUNT(*) FROM RPPS_INVESTIMENTO"_s},
+  };
+  CaixasDeVerdade caixas;
+  for (const Caso &c : casos)
+    for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Space})
+      for (const Repeticao modo : {Repeticao::SoPressoes, Repeticao::SolturaEPressao}) {
+        SCOPED_TRACE(testing::Message() << c.nome << ", " << (tecla == Qt::Key_Space ? "espaço" : "Enter")
+                                        << (modo == Repeticao::SoPressoes ? ", só pressões" : ", com solturas"));
+        auto janela = c.janela();
+        mostra(janela.get());
+        ASSERT_TRUE(TabAte(janela->findChild<QWidget *>(u"BtnExcluir"_s)));
+        // The question comes once and waits for a key pressed after it.
+        EXPECT_EQ(SeguraTecla(tecla, modo), QStringList{kPergunta});
+        EXPECT_EQ(linhas(c.contagem), QStringList{u"2"_s});
+        EXPECT_TRUE(janela->isVisible());
+      }
+}
+
+TEST_F(TeclaSegurada, TeclaSeguradaNoOkOuConfirmarGravaUmaVez) {
+  struct Caso {
+    const char *nome;
+    std::function<Janela()> janela;
+    const char *botao;
+    QStringList abertas;  // the boxes still open when the key comes up
+    QString leitura;
+    QStringList gravado;
+  };
+  const Caso casos[] = {
+      {"gestores, Ok", Gestores, "BitOk", {}, kGestor, {u"ANA MARIA"_s}},
+      {"legislação, Confirmar",
+       Legislacao,
+       "BtnConfirma",
+       {u"Registro Gravado com Sucesso!"_s},
+       u"SELECT NUM_INSTR_LEGAL, EMENTA FROM RPPS_LEGISLACAO ORDER BY 1"_s,
+       {u"10|Reestrutura o RPPS"_s, u"11|Extingue"_s}},
+      {"investimentos, Confirmar",
+       Investimentos,
+       "BtnConfirma",
+       {u"Registro Gravado com Sucesso!"_s},
+       u"SELECT DESCR_INVEST FROM RPPS_INVESTIMENTO ORDER BY COD_INVEST"_s,
+       {u"IMA-B 5"_s, u"IRF-M"_s}},
+  };
+  CaixasDeVerdade caixas;
+  for (const Caso &c : casos)
+    for (const Repeticao modo : {Repeticao::SoPressoes, Repeticao::SolturaEPressao}) {
+      SCOPED_TRACE(testing::Message() << c.nome
+                                      << (modo == Repeticao::SoPressoes ? ", só pressões" : ", com solturas"));
+      Janela j = c.janela();
+      mostra(j.dialogo.get());
+      j.edita();
+      ASSERT_TRUE(j.emEdicao());
+      ASSERT_TRUE(TabAte(j.dialogo->findChild<QWidget *>(QString::fromLatin1(c.botao))));
+      EXPECT_EQ(SeguraTecla(Qt::Key_Return, modo), c.abertas);
+      EXPECT_EQ(linhas(c.leitura), c.gravado);
+      EXPECT_FALSE(j.emEdicao());
+      EXPECT_TRUE(j.dialogo->isVisible());
+    }
+}
+
+// A key struck once on "Excluir" asks once, and the question takes the next
+// stroke of that key: its "Sim" deletes one row.
+TEST_F(TeclaSegurada, TeclaBatidaNoExcluirPerguntaEANovaBatidaExclui) {
+  CaixasDeVerdade caixas;
+  TFrmRPPSComite janela;
+  const QStringList restantes[] = {{u"1"_s}, {u"0"_s}};
+  int i = 0;
+  for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Space}) {
+    SCOPED_TRACE(tecla == Qt::Key_Space ? "espaço" : "Enter");
+    // The window has the focus again once the question closed.
+    mostra(&janela);
+    ASSERT_TRUE(TabAte(janela.BtnExcluir));
+    QStringList perguntas;
+    vorda::test::QuandoModal<QMessageBox>([&perguntas, tecla](QMessageBox *box) {
+      perguntas << box->text();
+      if (!QTest::qWaitFor([box] { return box->isActiveWindow(); }) ||
+          !box->isAncestorOf(QApplication::focusWidget())) {
+        ADD_FAILURE() << "the question never took the focus";
+        box->reject();
+        return;
+      }
+      // Enter asks on the way down: it comes up in the question.
+      if (tecla == Qt::Key_Return) QTest::keyRelease(QApplication::focusWidget(), tecla);
+      QTest::keyClick(QApplication::focusWidget(), tecla);
+      // A box the key left open would wait for ever.
+      if (box->isVisible()) {
+        ADD_FAILURE() << "the new stroke left the question open";
+        box->reject();
+      }
+    });
+    // Space asks on the way up.
+    QTest::keyPress(janela.BtnExcluir, tecla);
+    if (tecla == Qt::Key_Space) QTest::keyRelease(janela.BtnExcluir, tecla);
+    EXPECT_EQ(perguntas, QStringList{kPergunta});
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM RPPS_COMITE"_s), restantes[i++]);
+  }
 }

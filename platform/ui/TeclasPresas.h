@@ -1,0 +1,53 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+
+class QEvent;
+class QKeyEvent;
+class QObject;
+
+namespace vorda::ui {
+
+// Enter (also the keypad's) and Space while the user holds them down.
+//
+// The window system repeats a held key either as presses with no release
+// between them or as release-and-press pairs stamped with the same time, and
+// the repeat flag cannot be trusted: on X11 it often reads false, always once
+// a modal box has taken the focus. A button, a box's button, a question's
+// default "Sim" or a lookup's OK must act only on a key pressed down after
+// they had the focus; so a repeat is dropped when it would reach a button, or
+// a window other than the one where the key went down (a box or dialog that
+// opened since). In that window's other controls it goes on: a held Enter
+// still moves from field to field. Releases always pass, so a button that
+// Space pushed down clicks when that key comes up, once.
+class TeclasPresas {
+ public:
+  // The program's one record of these keys, kept by Aplicacao::notify.
+  static TeclasPresas &instancia();
+
+  // Looks at every event before its delivery; true when it is a repeat to
+  // drop. Only the window system's key events count (and the tests' that
+  // stand in for them): a key event the code sends on is never judged again.
+  bool descarta(QObject *receptor, QEvent *evento);
+
+  // Whether `tecla`, a press being delivered, repeats a key held down: its
+  // repeat flag, or how descarta judged the last press of that key.
+  bool repeticao(const QKeyEvent &tecla) const;
+
+  // Forgets every key: after the program lost the activation, their
+  // releases may never come, and a key still taken for held would block a
+  // fresh press.
+  void esquece();
+
+ private:
+  struct Tecla {
+    bool baixa = false;        // pressed, no release since
+    ulong pressionadaEm = 0;   // time of the last press
+    ulong soltaEm = 0;         // time of the last release
+    bool repete = false;       // the last press repeated a held key
+    QPointer<QWidget> janela;  // window where the key went down
+  };
+  Tecla teclas_[3];  // Return, keypad Enter, Space
+};
+
+}  // namespace vorda::ui
