@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QStyleOption>
 #include <QTabWidget>
 #include <QTest>
 
@@ -269,13 +268,8 @@ TEST_F(CadObras, NomeDoOrgaoEODaObraMostradaAoCancelarExcluirEGravar) {
 TEST_F(CadObras, EnterAteOBotaoMostraOFocoComoOTab) {
   QTest::mouseClick(janela->BtnAlterar, Qt::LeftButton);
   QTest::mouseClick(janela->edNomeEngenheiro, Qt::LeftButton);
-  for (int i = 0; i < 40 && !qobject_cast<QAbstractButton *>(QApplication::focusWidget()); ++i)
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  auto *botao = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+  QAbstractButton *botao = vorda::test::enterAteUmBotao();
   ASSERT_NE(botao, nullptr) << "Enter reaches a button";
-  QStyleOptionButton opcao;
-  opcao.initFrom(botao);
-  EXPECT_TRUE(opcao.state.testFlags(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange))
-      << botao->text().toStdString();
+  EXPECT_TRUE(vorda::test::focoDeTeclado(botao)) << botao->text().toStdString();
   EXPECT_TRUE(janela->BtnOk->isEnabled()) << "still editing";
 }

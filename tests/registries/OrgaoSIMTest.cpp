@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QStyleOption>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -186,13 +185,8 @@ TEST_F(OrgaoSIM, AbreTaoLargaQuantoSuaListaPedeAteOLimiteDaTela) {
 TEST_F(OrgaoSIM, EnterAteOBotaoMostraOFocoComoOTab) {
   altera(0);
   QTest::mouseClick(janela->edBairro, Qt::LeftButton);
-  for (int i = 0; i < 40 && !qobject_cast<QAbstractButton *>(QApplication::focusWidget()); ++i)
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  auto *botao = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+  QAbstractButton *botao = vorda::test::enterAteUmBotao();
   ASSERT_NE(botao, nullptr) << "Enter reaches a button";
-  QStyleOptionButton opcao;
-  opcao.initFrom(botao);
-  EXPECT_TRUE(opcao.state.testFlags(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange))
-      << botao->text().toStdString();
+  EXPECT_TRUE(vorda::test::focoDeTeclado(botao)) << botao->text().toStdString();
   EXPECT_TRUE(janela->BtnOk->isEnabled()) << "still editing";
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Acting as a user on widgets: showing a window, clicking cells of a grid,
-// turning the mouse wheel.
+// turning the mouse wheel, pressing Enter from field to field.
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QStyleOption>
 #include <QTest>
 #include <QWheelEvent>
 #include <QWidget>
@@ -49,6 +51,22 @@ inline void rodaRoda(QWidget *w, int passos) {
                    Qt::NoScrollPhase, false);
   QSpontaneKeyEvent::setSpontaneous(&roda);
   qApp->notify(janela->windowHandle(), &roda);
+}
+
+// Presses Enter where the focus is until a button has it (40 presses at the
+// most); that button, or null.
+inline QAbstractButton *enterAteUmBotao() {
+  for (int i = 0; i < 40 && !qobject_cast<QAbstractButton *>(QApplication::focusWidget()); ++i)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  return qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+}
+
+// Whether the style is told that `w` has the keyboard's focus, as after a
+// Tab: its focus frame shows.
+inline bool focoDeTeclado(const QWidget *w) {
+  QStyleOption opcao;
+  opcao.initFrom(w);
+  return opcao.state.testFlags(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
 }
 
 }  // namespace vorda::test

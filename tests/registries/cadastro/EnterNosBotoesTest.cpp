@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QStyleOption>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -199,13 +198,6 @@ TEST_F(EnterNosBotoes, EnterAteOBotaoMostraOFocoComoOTab) {
     const char *botao;
   };
   const Caso casos[] = {{"investimentos", Investimentos, "BtnConfirma"}, {"gestores", Gestores, "BitOk"}};
-  const QStyle::State foco = QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
-  // What the style is told of the button's focus.
-  const auto focoPintado = [&foco](const QWidget *botao) {
-    QStyleOptionButton opcao;
-    opcao.initFrom(botao);
-    return opcao.state & foco;
-  };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.nome);
     Janela j = c.janela();
@@ -215,16 +207,14 @@ TEST_F(EnterNosBotoes, EnterAteOBotaoMostraOFocoComoOTab) {
     QWidget *editado = QApplication::focusWidget();
     dialogos.pedidos.clear();
     auto *botao = j.dialogo->findChild<QAbstractButton *>(QString::fromLatin1(c.botao));
-    for (int i = 0; i < 40 && !qobject_cast<QAbstractButton *>(QApplication::focusWidget()); ++i)
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), botao) << "Enter moves on to the save button";
-    EXPECT_EQ(focoPintado(botao), foco);
+    ASSERT_EQ(vorda::test::enterAteUmBotao(), botao) << "Enter moves on to the save button";
+    EXPECT_TRUE(vorda::test::focoDeTeclado(botao));
     EXPECT_EQ(dialogos.textos(), QStringList());
     EXPECT_TRUE(j.emEdicao()) << "nothing pressed yet";
 
     QTest::mouseClick(editado, Qt::LeftButton);
     ASSERT_TRUE(TabAte(botao));
-    EXPECT_EQ(focoPintado(botao), foco) << "as by Tab";
+    EXPECT_TRUE(vorda::test::focoDeTeclado(botao)) << "as by Tab";
   }
 }
 
