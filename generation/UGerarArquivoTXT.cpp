@@ -373,7 +373,6 @@ void TfrmGeraArquivoTXT::MontaListaEtiquetas() {
 void TfrmGeraArquivoTXT::btnGeraArq1Click() {
   if (Ocupada()) return;
   MontaListaEtiquetas();
-  preparaLargurasDaLista();
   dm_->CopiaEscolhas();
   try {
     dm_->Gerar();
