@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QProcess>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
@@ -15,6 +14,7 @@
 #include "components/MemoTextoLigado.h"
 #include "tests/components/JanelaTeste.h"
 #include "tests/support/Printers.h"
+#include "tests/support/SobX.h"
 
 using vorda::comp::EditTextoLigado;
 using vorda::comp::MemoTextoLigado;
@@ -37,40 +37,11 @@ void Arrasta(QWidget *origem, QPoint de, QWidget *destino, QPoint para) {
   QTest::mouseMove(origem, de + QPoint(QApplication::startDragDistance() + 20, 0));
 }
 
-// Runs this suite's tests again in a process of its own on the X platform of
-// a virtual display, and fails with its output when they fail.
-void SobX() {
-  // The server takes a free display and writes its number once it is ready.
-  QProcess tela;
-  tela.start(QStringLiteral("Xvfb"),
-             {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-              QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-  ASSERT_TRUE(tela.waitForStarted(-1)) << tela.errorString().toStdString();
-  QByteArray numero;
-  while (!numero.contains('\n') && tela.waitForReadyRead(-1)) numero += tela.readAllStandardOutput();
-  ASSERT_TRUE(numero.contains('\n')) << "the virtual display did not start";
-  QProcess sob;
-  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-  ambiente.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(numero.trimmed()));
-  ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  // The virtual display has no session bus.
-  ambiente.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
-  sob.setProcessEnvironment(ambiente);
-  sob.setProcessChannelMode(QProcess::MergedChannels);
-  sob.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Arrasto.*")});
-  const bool terminou = sob.waitForFinished(-1);
-  tela.terminate();
-  tela.waitForFinished(-1);
-  ASSERT_TRUE(terminou) << sob.errorString().toStdString();
-  EXPECT_EQ(sob.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(sob.exitCode(), 0) << sob.readAll().toStdString();
-}
-
 // A word dragged off a description onto a field with room for less of it:
 // what fits arrives, and the description keeps the whole word.
 TEST(Arrasto, SoltarQueNaoCabeInteiroDeixaAOrigemInteira) {
-  if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
-    SobX();
+  if (!vorda::test::NoX()) {
+    vorda::test::SobX(QStringLiteral("Arrasto.*"));
     return;
   }
   {
