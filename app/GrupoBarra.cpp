@@ -23,6 +23,7 @@ TGrupo::TGrupo(const QString &legenda, QWidget *parent) : QWidget(parent) {
   v->setSpacing(0);
   cabecalho_ = new QToolButton(this);
   cabecalho_->setText(legenda);
+  cabecalho_->setFocusPolicy(Qt::NoFocus);
   cabecalho_->setCheckable(true);
   cabecalho_->setChecked(true);
   cabecalho_->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -44,6 +45,8 @@ TGrupo::TGrupo(const QString &legenda, QWidget *parent) : QWidget(parent) {
 
 QToolButton *TGrupo::adicionaAcao(QAction *acao) {
   auto *b = new QToolButton(corpo_);
+  // The side bar is the mouse's, as its speed buttons are.
+  b->setFocusPolicy(Qt::NoFocus);
   b->setDefaultAction(acao);
   b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
   b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -109,6 +109,8 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   SpeedButton1 = new QToolButton(painel2);
   SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
   SpeedButton1->setText(QStringLiteral("Sair"));
+  // A speed button: the mouse's only, never the keyboard's focus.
+  SpeedButton1->setFocusPolicy(Qt::NoFocus);
   SpeedButton1->setStyleSheet(
       QStringLiteral("QToolButton { color: white; font: bold 10pt 'Tahoma'; padding: 6px 16px;"
                      " border: 1px solid #33cccc; } QToolButton:hover { background: #004d4d; }"));
@@ -127,6 +129,9 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   BitHelp = new QPushButton(QStringLiteral("Arquivo de Help"), central);
   BitHelp->setObjectName(QStringLiteral("BitHelp"));
   BitHelp->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
+  // With no child window the main window holds no keyboard focus: a key
+  // typed as a window closes presses nothing here.
+  BitHelp->setFocusPolicy(Qt::NoFocus);
   connect(BitHelp, &QPushButton::clicked, this, &TFrmPrincipalVORDA::BitHelpClick);
   lado->addWidget(BitHelp);
   meio->addLayout(lado);

@@ -7,6 +7,7 @@
 #include <atomic>
 
 #include "platform/text/FormatoBrasil.h"
+#include "platform/ui/EnterNoBotao.h"
 #include "platform/ui/TeclasPresas.h"
 
 namespace vorda::ui {
@@ -32,11 +33,13 @@ Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv) {
   // Qt's own widgets and dialogs (the file dialog's dates and sizes, the
   // print preview's zoom) speak Brazilian Portuguese like the rest.
   QLocale::setDefault(vorda::text::FormatoBrasil::Locale());
+  TeclasPresas::observaSistema(*this);
 }
 
 bool Aplicacao::notify(QObject *receiver, QEvent *event) {
   try {
     if (TeclasPresas::instancia().descarta(receiver, event)) return true;
+    if (EnterNoBotao(receiver, event)) return true;
     return QApplication::notify(receiver, event);
   } catch (...) {
     trata(std::current_exception());

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <utility>
@@ -242,6 +243,8 @@ TCadastroPainel::TCadastroPainel(TDM_Cadastro &modulo, QWidget *parent) : QWidge
           if (!abas) {
             abas = new QTabWidget(this);
             abas->setObjectName(vorda::cad::kPaginasDoPainel);
+            // Enter moves on from its tabs too.
+            abas->tabBar()->installEventFilter(this);
             porNome_.insert(abas->objectName(), abas);
             principal.AdicionaLinhaInteira(abas);
           }

@@ -1,41 +1,16 @@
 #include "registries/cadastro/CadastroTitulo.h"
 
-#include <QAbstractButton>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "components/TEvGradient.h"
 #include "core/Espacos.h"
-#include "platform/ui/TeclasPresas.h"
 #include "platform/ui/Widgets.h"
 
 namespace espaco = vorda::espaco;
-
-namespace {
-
-class EnterNoBotao : public QObject {
- public:
-  using QObject::QObject;
-
- protected:
-  bool eventFilter(QObject *objeto, QEvent *evento) override {
-    if (evento->type() != QEvent::KeyPress) return false;
-    const auto *tecla = static_cast<QKeyEvent *>(evento);
-    if (tecla->key() != Qt::Key_Return && tecla->key() != Qt::Key_Enter) return false;
-    if (tecla->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) return false;
-    // A held key presses once, whatever its repeat flag says.
-    if (!vorda::ui::TeclasPresas::instancia().repeticao(*tecla)) static_cast<QAbstractButton *>(objeto)->click();
-    return true;
-  }
-};
-
-}  // namespace
-
-void EnterPressiona(QAbstractButton *botao) { botao->installEventFilter(new EnterNoBotao(botao)); }
 
 QWidget *CriaPainelTitulo(const QString &texto, QWidget *parent, QLabel **rotulo) {
   auto *painel = new TEvGradient(parent);
@@ -59,7 +34,6 @@ TRzBitBtn *CriaBotaoCadastro(const char *nome, const QString &legenda, int tag, 
   b->setAutoDefault(false);
   b->setMinimumWidth(espaco::LarguraBotao);
   if (tag) DefineTag(b, tag);
-  EnterPressiona(b);
   return b;
 }
 

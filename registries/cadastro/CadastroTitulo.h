@@ -2,7 +2,6 @@
 // Widgets shared by the registry windows and dialogs.
 #include <QString>
 
-class QAbstractButton;
 class QHBoxLayout;
 class QLabel;
 class QRadioButton;
@@ -16,14 +15,9 @@ class TRzBitBtn;
 QWidget *CriaPainelTitulo(const QString &texto, QWidget *parent, QLabel **rotulo = nullptr);
 
 // A button of a registry window: named, never a default button, at least 90
-// pixels wide, with `tag` when not 0; Enter presses it while it has the focus.
+// pixels wide, with `tag` when not 0. Enter presses it while it has the
+// focus, as it does every button (the application's EnterNoBotao).
 TRzBitBtn *CriaBotaoCadastro(const char *nome, const QString &legenda, int tag, QWidget *pai);
-
-// Enter (Return or the keypad's Enter; a key held down presses once, see
-// TeclasPresas) presses
-// `botao` while it has the focus, as Space does: a button that is never a
-// default button would ignore it.
-void EnterPressiona(QAbstractButton *botao);
 
 // The search bar of a list page: the search edit (named `nomeEdit`, upper
 // case), the "Código"/"Descrição" choice (description ticked) and the

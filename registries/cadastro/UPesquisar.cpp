@@ -70,7 +70,6 @@ TFrmPesquisar::TFrmPesquisar(QWidget *dono) : QDialog(dono) {
   RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
   for (TRzBitBtn *b : {RzBitBtn1, RzBitBtn2}) {
     b->setAutoDefault(false);
-    EnterPressiona(b);
     base->addWidget(b);
   }
   v->addLayout(base);

@@ -1,8 +1,11 @@
 // The keyboard user's Enter: on a registry window's button reached by Tab it
 // presses that button (save, cancel, the link grid's OK), while in an edit
 // of the panel it still only moves the focus to the next control. A key held
-// down presses once and answers no box that opened while it was down.
+// down presses once and answers no box that opened while it was down; a key
+// struck again answers it, wherever the release of the stroke before went.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
@@ -11,7 +14,9 @@
 
 #include "components/TPLUVDBGrid.h"
 #include "platform/ui/Widgets.h"
+#include "registries/LocalizaUnidade.h"
 #include "registries/UGestores.h"
+#include "registries/cadastro/UPesquisar.h"
 #include "registries/relacionamentos/SIMRelacionamentos.h"
 #include "registries/rpps/URPPSComite.h"
 #include "registries/rpps/URPPSConselho.h"
@@ -21,13 +26,16 @@
 #include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
 #include "tests/support/QuandoModal.h"
+#include "tests/support/SobX.h"
 #include "tests/support/TeclaSegura.h"
+#include "tests/support/TecladoX.h"
 
 using namespace Qt::StringLiterals;
 using vorda::test::BaseRegistro;
 using vorda::test::mostra;
 using vorda::test::Repeticao;
 using vorda::test::SeguraTecla;
+using vorda::test::TecladoX;
 
 namespace {
 
@@ -137,6 +145,64 @@ struct CaixasDeVerdade {
 };
 
 const QString kPergunta = u"Deseja realmente Excluir o Registro?"_s;
+
+// The same rows, on X: the keys come from the server, as a keyboard's.
+class TeclaNoX : public TeclaSegurada {};
+
+// A modal window as the test names it: a box by its text, a dialog by its
+// class.
+QString Descricao(QWidget *modal) {
+  if (auto *caixa = qobject_cast<QMessageBox *>(modal)) return caixa->text();
+  return QString::fromLatin1(modal->metaObject()->className());
+}
+
+// Closes what a key left open, as Escape would.
+void Fecha(QWidget *modal) {
+  if (auto *dialogo = qobject_cast<QDialog *>(modal)) dialogo->reject();
+  else modal->close();
+}
+
+// What a tap of Enter opened, and whether a tap `intervaloMs` after it
+// answered that.
+struct Resposta {
+  QString aberta;  // empty: nothing modal opened
+  bool respondida = false;
+};
+
+// Taps Enter where the X focus is, and taps it again `intervaloMs` after
+// the first tap once that opened a modal window: a quick tap, whose release
+// reaches the server before the new window has the focus, and a user who
+// then reads and answers. Whatever the second tap leaves open is closed.
+Resposta BateEResponde(TecladoX &teclado, int intervaloMs = 800) {
+  auto r = std::make_shared<Resposta>();
+  auto fim = std::make_shared<bool>(false);
+  QTimer vigia;
+  QElapsedTimer relogio;
+  relogio.start();
+  QObject::connect(&vigia, &QTimer::timeout, [r, fim, &vigia, relogio, intervaloMs, &teclado] {
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isActiveWindow()) {
+      if (relogio.elapsed() > 5000) {
+        vigia.stop();
+        *fim = true;
+      }
+      return;
+    }
+    // From the modal window's own loop.
+    vigia.stop();
+    r->aberta = Descricao(modal);
+    const QPointer<QWidget> janela = modal;
+    QTest::qWait(int(std::max<qint64>(0, intervaloMs - relogio.elapsed())));
+    teclado.bate(Qt::Key_Return);
+    r->respondida = QTest::qWaitFor([janela] { return !janela || !janela->isVisible(); }, 2000);
+    if (janela && janela->isVisible()) Fecha(janela);
+    *fim = true;
+  });
+  vigia.start(5);
+  teclado.bate(Qt::Key_Return);
+  if (!QTest::qWaitFor([fim] { return *fim; }, 15000)) ADD_FAILURE() << "the taps never ended";
+  return *r;
+}
 
 template <class T>
 std::unique_ptr<QDialog> Abre() {
@@ -336,5 +402,124 @@ TEST_F(TeclaSegurada, TeclaBatidaNoExcluirPerguntaEANovaBatidaExclui) {
     if (tecla == Qt::Key_Space) QTest::keyRelease(janela.BtnExcluir, tecla);
     EXPECT_EQ(perguntas, QStringList{kPergunta});
     EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM RPPS_COMITE"_s), restantes[i++]);
+  }
+}
+
+// A tap opens a box, a lookup or a window, and a tap 0.8 s later answers it:
+// the first tap's release went to the window the new one blocks, which never
+// sees it, and the second is a fresh key all the same.
+TEST_F(TeclaNoX, NovaBatidaRespondeOQueABatidaAnteriorAbriu) {
+  if (!vorda::test::NoX()) {
+    vorda::test::SobX(u"TeclaNoX.NovaBatidaRespondeOQueABatidaAnteriorAbriu"_s);
+    return;
+  }
+  struct Caso {
+    const char *nome;
+    // Shows the window with the focus where the first tap goes.
+    std::function<std::unique_ptr<QDialog>()> prepara;
+    QString aberta;
+  };
+  const QString salva = u"Alteração Salva Com Sucesso!"_s;
+  const Caso casos[] = {
+      {"códigos para órgãos, OK",
+       [] {
+         auto j = std::make_unique<TFSIMPoder>();
+         mostra(j.get());
+         j->BtnOk->setFocus(Qt::TabFocusReason);
+         return std::unique_ptr<QDialog>(std::move(j));
+       },
+       salva},
+      {"contas bancárias, OK",
+       [] {
+         auto j = std::make_unique<TFRMCCorrente>();
+         mostra(j.get());
+         j->BtnOk->setFocus(Qt::TabFocusReason);
+         return std::unique_ptr<QDialog>(std::move(j));
+       },
+       salva},
+      {"gestores, unidade que não há",
+       [] {
+         auto j = std::make_unique<TfrmGestores>();
+         mostra(j.get());
+         QTest::mouseClick(j->BitInserir, Qt::LeftButton);
+         BaseRegistro::digita(j->EdUnidGestora, u"9999"_s);
+         return std::unique_ptr<QDialog>(std::move(j));
+       },
+       u"Código Não Localizado..."_s},
+      {"gestores, pesquisa de unidades",
+       [] {
+         auto j = std::make_unique<TfrmGestores>();
+         mostra(j.get());
+         QTest::mouseClick(j->BitInserir, Qt::LeftButton);
+         j->BtnOK->setFocus(Qt::TabFocusReason);
+         return std::unique_ptr<QDialog>(std::move(j));
+       },
+       u"TFrmPesquisaUnidade"_s},
+      {"legislação, Confirmar",
+       [] {
+         Janela j = Legislacao();
+         mostra(j.dialogo.get());
+         j.edita();
+         j.dialogo->findChild<QWidget *>(u"BtnConfirma"_s)->setFocus(Qt::TabFocusReason);
+         return std::move(j.dialogo);
+       },
+       u"Registro Gravado com Sucesso!"_s},
+      {"comitê, entidade que não há",
+       [] {
+         auto j = std::make_unique<TFrmRPPSComite>();
+         mostra(j.get());
+         QTest::mouseClick(j->BtnIncluir, Qt::LeftButton);
+         BaseRegistro::digita(j->CodEnt, u"99"_s);
+         return std::unique_ptr<QDialog>(std::move(j));
+       },
+       u"TFrmPesquisar"_s},
+  };
+  CaixasDeVerdade caixas;
+  TecladoX teclado;
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto janela = c.prepara();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    const Resposta r = BateEResponde(teclado);
+    EXPECT_EQ(r.aberta, c.aberta);
+    EXPECT_TRUE(r.respondida) << "the fresh tap was taken for a repeat";
+    EXPECT_TRUE(janela->isVisible());
+  }
+}
+
+// Held down for 2 s with the server repeating it, Enter or Space on
+// "Excluir" asks once and leaves the question for a key pressed after it.
+TEST_F(TeclaNoX, TeclaSeguradaNoExcluirNaoRespondeAPergunta) {
+  if (!vorda::test::NoX()) {
+    vorda::test::SobX(u"TeclaNoX.TeclaSeguradaNoExcluirNaoRespondeAPergunta"_s);
+    return;
+  }
+  CaixasDeVerdade caixas;
+  TecladoX teclado;
+  for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Space}) {
+    SCOPED_TRACE(tecla == Qt::Key_Space ? "espaço" : "Enter");
+    TFrmRPPSComite janela;
+    mostra(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    janela.BtnExcluir->setFocus(Qt::TabFocusReason);
+    QStringList abertas;
+    bool fim = false;
+    teclado.desce(tecla);
+    QTimer::singleShot(2000, [&] {
+      teclado.sobe(tecla);
+      // What is open once the key is up, seen from inside it.
+      QTimer::singleShot(300, [&] {
+        while (QWidget *modal = QApplication::activeModalWidget()) {
+          abertas << Descricao(modal);
+          Fecha(modal);
+          QTest::qWait(50);
+          if (abertas.size() > 5) break;
+        }
+        fim = true;
+      });
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&fim] { return fim; }, 10000));
+    EXPECT_EQ(abertas, QStringList{kPergunta});
+    EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM RPPS_COMITE"_s), QStringList{u"2"_s});
   }
 }
