@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QToolButton>
 
 #include "app/GrupoBarra.h"
@@ -23,6 +24,11 @@
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ProgramaFixture.h"
+#include "tests/support/QuandoModal.h"
+#include "tests/support/SobX.h"
+#include "tests/support/TecladoX.h"
+#include "platform/ui/Widgets.h"
+#include "registries/relacionamentos/SIMRelacionamentos.h"
 
 using vorda::test::DialogRecorder;
 using vorda::test::ProgramaFixture;
@@ -143,6 +149,46 @@ TEST_F(Principal, SairFechaAFilhaAntesDeEncerrar) {
   EXPECT_TRUE(primeira.isNull());
   janela->SpeedButton1->click();
   EXPECT_FALSE(janela->isVisible()) << "with no child the program ends";
+}
+
+// With no child window open, the main window's speed, help and side-bar
+// buttons take no key: a registry window closed with Enter on "Voltar"
+// leaves no focus on "Sair", and the Space or Enter typed next presses
+// nothing; the program goes on.
+TEST_F(Principal, TeclaSemJanelaFilhaNaoPressionaBotaoDaJanelaPrincipal) {
+  if (!vorda::test::NoX()) {
+    vorda::test::SobX(QStringLiteral("Principal.TeclaSemJanelaFilhaNaoPressionaBotaoDaJanelaPrincipal"));
+    return;
+  }
+  auto janela = inicia({});
+  ASSERT_TRUE(janela);
+  janela->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+  vorda::test::TecladoX teclado;
+  QTest::mouseClick(janela->RzGroup2->cabecalho(), Qt::LeftButton);
+  QToolButton *orgaos = nullptr;
+  for (QToolButton *b : janela->RzGroup2->findChildren<QToolButton *>())
+    if (b->defaultAction() == janela->AcRelOrgaos) orgaos = b;
+  ASSERT_TRUE(orgaos);
+  bool fechou = false;
+  vorda::test::QuandoModal<TFSIMPoder>([&](TFSIMPoder *registro) {
+    if (QTest::qWaitForWindowActive(registro)) {
+      registro->BtnVoltar->setFocus(Qt::TabFocusReason);
+      teclado.bate(Qt::Key_Return);
+      fechou = QTest::qWaitFor([registro] { return !registro->isVisible(); }, 3000);
+    }
+    if (!fechou) registro->reject();
+  });
+  QTest::mouseClick(orgaos, Qt::LeftButton);
+  EXPECT_TRUE(fechou) << "Enter on Voltar closes the window";
+  // The user types on as the window closes.
+  for (const Qt::Key tecla : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Space}) {
+    teclado.bate(tecla);
+    QTest::qWait(300);
+  }
+  EXPECT_TRUE(janela->isVisible()) << "nothing ended the program";
+  EXPECT_TRUE(dialogos.pedidos.isEmpty()) << "nor showed the help's box";
+  EXPECT_FALSE(qobject_cast<QAbstractButton *>(QApplication::focusWidget()));
 }
 
 TEST_F(Principal, FerramentaDeLimpezaAusente) {

@@ -20,6 +20,7 @@
 #include "tests/generation/JanelaGeracaoFixture.h"
 #include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
+#include "tests/support/TeclaSegura.h"
 
 using vorda::test::duploClique;
 using vorda::test::JanelaFixture;
@@ -149,6 +150,28 @@ TEST_F(Execucao, RodadaDeUmGrupoPequenoPreencheAListaDeArquivos) {
     EXPECT_GT(QFileInfo(modulo().PdfDestino).size(), 0) << b->objectName().toStdString();
   }
   EXPECT_EQ(dialogos.pedidos.size(), 1) << "the prints found their data";
+}
+
+// Enter on the focused "Gerar Arquivos" runs, as a click or Space does;
+// held down, it runs once.
+TEST_F(Execucao, EnterNoGerarArquivosGeraUmaVez) {
+  TfrmGeraArquivoTXT &j = preparaJaneiro();
+  vorda::test::mostra(&j);
+  int rodadas = 0;
+  modulo().Construtores[101] = [&rodadas](TDM_GerarArquivos &m) {
+    ++rodadas;
+    gestores(m);
+  };
+  j.btnGeraArq->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(j.btnGeraArq, Qt::Key_Return);
+  EXPECT_EQ(rodadas, 1);
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
+
+  dialogos.pedidos.clear();
+  j.btnGeraArq->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(vorda::test::SeguraTecla(Qt::Key_Enter, vorda::test::Repeticao::SoPressoes), QStringList());
+  EXPECT_EQ(rodadas, 2);
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Arquivos Gerados Com Sucesso!")});
 }
 
 TEST_F(Execucao, DuploCliqueAbreOArquivoNoEditorConfigurado) {

@@ -1,6 +1,7 @@
 // The per-diem payments driven as a user would on a real database: the
 // liquidation lookup, the reason cut to its column, and the saves the
 // database or the registry refuse.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +131,22 @@ TEST_F(Diarias, AlterarNaListaEditaALinhaAtual) {
   janela->BitAlterar->click();
   ASSERT_TRUE(emEdicao());
   EXPECT_EQ(janela->DbEdit1->text(), u"003/2022"_s);
+}
+
+// Enter walks on from "CPF do Agente" over the tabs of the detail, as from
+// any control, up to the save button.
+TEST_F(Diarias, EnterDoCPFPassaPelasAbasAteOOk) {
+  QTest::mouseClick(janela->BitAlterar, Qt::LeftButton);
+  ASSERT_TRUE(emEdicao());
+  QTest::mouseClick(janela->EdCPF, Qt::LeftButton);
+  QStringList passos;
+  for (int i = 0; i < 40 && !qobject_cast<QAbstractButton *>(QApplication::focusWidget()); ++i) {
+    passos << QApplication::focusWidget()->metaObject()->className();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  }
+  EXPECT_EQ(QApplication::focusWidget(), janela->BitOk) << passos.join(u", "_s).toStdString();
+  EXPECT_TRUE(passos.contains(u"QTabBar"_s)) << "the walk goes over the tabs";
+  EXPECT_EQ(dialogos.textos(), QStringList());
 }
 
 TEST_F(Diarias, SegundaDiariaDaMesmaLiquidacaoRecusada) {
