@@ -12,6 +12,9 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
@@ -28,6 +31,7 @@
 #include "tests/support/SobX.h"
 #include "tests/support/TecladoX.h"
 #include "platform/ui/Widgets.h"
+#include "registries/UCadObras.h"
 #include "registries/relacionamentos/SIMRelacionamentos.h"
 
 using vorda::test::DialogRecorder;
@@ -189,6 +193,46 @@ TEST_F(Principal, TeclaSemJanelaFilhaNaoPressionaBotaoDaJanelaPrincipal) {
   EXPECT_TRUE(janela->isVisible()) << "nothing ended the program";
   EXPECT_TRUE(dialogos.pedidos.isEmpty()) << "nor showed the help's box";
   EXPECT_FALSE(qobject_cast<QAbstractButton *>(QApplication::focusWidget()));
+}
+
+// A window opened from the menu with a tap of Enter takes the next tap: its
+// "Inserir" inserts, though the first tap's release went to the main
+// window, which the new one blocks.
+TEST_F(Principal, EnterNoMenuAbreAJanelaEANovaBatidaAgeNela) {
+  if (!vorda::test::NoX()) {
+    vorda::test::SobX(QStringLiteral("Principal.EnterNoMenuAbreAJanelaEANovaBatidaAgeNela"));
+    return;
+  }
+  auto janela = inicia({});
+  ASSERT_TRUE(janela);
+  janela->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+  vorda::test::TecladoX teclado;
+  QElapsedTimer relogio;
+  QString foco;
+  bool inseriu = false;
+  vorda::test::QuandoModal<TFrmCadObras>([&](TFrmCadObras *obras) {
+    if (QTest::qWaitForWindowActive(obras)) {
+      foco = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+      QTest::qWait(int(std::max<qint64>(0, 800 - relogio.elapsed())));
+      teclado.bate(Qt::Key_Return);
+      inseriu = QTest::qWaitFor([obras] { return obras->BtnOk->isEnabled(); }, 2000);
+    }
+    obras->BtnCancelar->click();
+    obras->reject();
+  });
+  auto *cadastros = qobject_cast<QMenu *>(janela->MnuObras->parent());
+  ASSERT_TRUE(cadastros);
+  QTest::mouseClick(janela->menuBar(), Qt::LeftButton, {},
+                    janela->menuBar()->actionGeometry(cadastros->menuAction()).center());
+  ASSERT_TRUE(QTest::qWaitFor([cadastros] { return cadastros->isVisible(); }));
+  teclado.bate(Qt::Key_Up);  // the last item: the works
+  ASSERT_TRUE(QTest::qWaitFor([&] { return cadastros->activeAction() == janela->MnuObras; }));
+  relogio.start();
+  teclado.bate(Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return relogio.elapsed() > 800 && !QApplication::activeModalWidget(); }, 8000));
+  EXPECT_EQ(foco, QStringLiteral("BtnInserir"));
+  EXPECT_TRUE(inseriu) << "the fresh tap was taken for a repeat";
 }
 
 TEST_F(Principal, FerramentaDeLimpezaAusente) {

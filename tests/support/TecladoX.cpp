@@ -19,6 +19,8 @@ KeySym simbolo(Qt::Key tecla) {
     case Qt::Key_Space: return XK_space;
     case Qt::Key_Escape: return XK_Escape;
     case Qt::Key_Tab: return XK_Tab;
+    case Qt::Key_Up: return XK_Up;
+    case Qt::Key_Down: return XK_Down;
     default:
       if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9) return XK_0 + (tecla - Qt::Key_0);
       if (tecla >= Qt::Key_A && tecla <= Qt::Key_Z) return XK_a + (tecla - Qt::Key_A);
