@@ -61,6 +61,15 @@ class Principal : public ::testing::Test {
     return janela;
   }
 
+  // Started and active, as on a desktop: the window system's keys reach it.
+  std::unique_ptr<TFrmPrincipalVORDA> iniciaAtiva() {
+    auto janela = inicia({});
+    if (!janela) return janela;
+    janela->activateWindow();
+    if (!QTest::qWaitForWindowActive(janela.get())) ADD_FAILURE() << "the main window never became active";
+    return janela;
+  }
+
   ProgramaFixture fx;
   DialogRecorder dialogos;
 };
@@ -160,14 +169,9 @@ TEST_F(Principal, SairFechaAFilhaAntesDeEncerrar) {
 // leaves no focus on "Sair", and the Space or Enter typed next presses
 // nothing; the program goes on.
 TEST_F(Principal, TeclaSemJanelaFilhaNaoPressionaBotaoDaJanelaPrincipal) {
-  if (!vorda::test::NoX()) {
-    vorda::test::SobX(QStringLiteral("Principal.TeclaSemJanelaFilhaNaoPressionaBotaoDaJanelaPrincipal"));
-    return;
-  }
-  auto janela = inicia({});
+  if (!vorda::test::SoNoX()) return;
+  auto janela = iniciaAtiva();
   ASSERT_TRUE(janela);
-  janela->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
   vorda::test::TecladoX teclado;
   QTest::mouseClick(janela->RzGroup2->cabecalho(), Qt::LeftButton);
   QToolButton *orgaos = nullptr;
@@ -199,14 +203,9 @@ TEST_F(Principal, TeclaSemJanelaFilhaNaoPressionaBotaoDaJanelaPrincipal) {
 // "Inserir" inserts, though the first tap's release went to the main
 // window, which the new one blocks.
 TEST_F(Principal, EnterNoMenuAbreAJanelaEANovaBatidaAgeNela) {
-  if (!vorda::test::NoX()) {
-    vorda::test::SobX(QStringLiteral("Principal.EnterNoMenuAbreAJanelaEANovaBatidaAgeNela"));
-    return;
-  }
-  auto janela = inicia({});
+  if (!vorda::test::SoNoX()) return;
+  auto janela = iniciaAtiva();
   ASSERT_TRUE(janela);
-  janela->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
   vorda::test::TecladoX teclado;
   QElapsedTimer relogio;
   QString foco;

@@ -40,10 +40,7 @@ void Arrasta(QWidget *origem, QPoint de, QWidget *destino, QPoint para) {
 // A word dragged off a description onto a field with room for less of it:
 // what fits arrives, and the description keeps the whole word.
 TEST(Arrasto, SoltarQueNaoCabeInteiroDeixaAOrigemInteira) {
-  if (!vorda::test::NoX()) {
-    vorda::test::SobX(QStringLiteral("Arrasto.*"));
-    return;
-  }
+  if (!vorda::test::SoNoX()) return;
   {
     SCOPED_TRACE("from the memo onto the edit");
     JanelaTeste janela;

@@ -38,4 +38,11 @@ void SobX(const QString &filtro, int largura, int altura) {
   EXPECT_EQ(sob.exitCode(), 0) << sob.readAll().toStdString();
 }
 
+bool SoNoX() {
+  if (NoX()) return true;
+  const ::testing::TestInfo *teste = ::testing::UnitTest::GetInstance()->current_test_info();
+  SobX(QString::fromUtf8(teste->test_suite_name()) + QLatin1Char('.') + QString::fromUtf8(teste->name()));
+  return false;
+}
+
 }  // namespace vorda::test

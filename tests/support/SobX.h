@@ -16,4 +16,9 @@ bool NoX();
 // (NoX() false), and return.
 void SobX(const QString &filtro, int largura = 1280, int altura = 800);
 
+// For a test that needs X: true on X, where it goes on; elsewhere it runs
+// the test that calls it again on X (SobX) and is false, and the test
+// returns:  if (!vorda::test::SoNoX()) return;
+bool SoNoX();
+
 }  // namespace vorda::test

@@ -209,6 +209,17 @@ std::unique_ptr<QDialog> Abre() {
   return std::make_unique<T>();
 }
 
+// A window of type T shown, then readied by `prepara`.
+template <class T, class Prepara>
+std::function<std::unique_ptr<QDialog>()> Mostrada(Prepara prepara) {
+  return [prepara] {
+    auto j = std::make_unique<T>();
+    mostra(j.get());
+    prepara(j.get());
+    return std::unique_ptr<QDialog>(std::move(j));
+  };
+}
+
 }  // namespace
 
 TEST_F(EnterNosBotoes, EnterNoBotaoComFocoOPressiona) {
@@ -409,10 +420,7 @@ TEST_F(TeclaSegurada, TeclaBatidaNoExcluirPerguntaEANovaBatidaExclui) {
 // the first tap's release went to the window the new one blocks, which never
 // sees it, and the second is a fresh key all the same.
 TEST_F(TeclaNoX, NovaBatidaRespondeOQueABatidaAnteriorAbriu) {
-  if (!vorda::test::NoX()) {
-    vorda::test::SobX(u"TeclaNoX.NovaBatidaRespondeOQueABatidaAnteriorAbriu"_s);
-    return;
-  }
+  if (!vorda::test::SoNoX()) return;
   struct Caso {
     const char *nome;
     // Shows the window with the focus where the first tap goes.
@@ -420,40 +428,19 @@ TEST_F(TeclaNoX, NovaBatidaRespondeOQueABatidaAnteriorAbriu) {
     QString aberta;
   };
   const QString salva = u"Alteração Salva Com Sucesso!"_s;
+  const auto focoNoOk = [](auto *j) { j->BtnOk->setFocus(Qt::TabFocusReason); };
   const Caso casos[] = {
-      {"códigos para órgãos, OK",
-       [] {
-         auto j = std::make_unique<TFSIMPoder>();
-         mostra(j.get());
-         j->BtnOk->setFocus(Qt::TabFocusReason);
-         return std::unique_ptr<QDialog>(std::move(j));
-       },
-       salva},
-      {"contas bancárias, OK",
-       [] {
-         auto j = std::make_unique<TFRMCCorrente>();
-         mostra(j.get());
-         j->BtnOk->setFocus(Qt::TabFocusReason);
-         return std::unique_ptr<QDialog>(std::move(j));
-       },
-       salva},
-      {"gestores, unidade que não há",
-       [] {
-         auto j = std::make_unique<TfrmGestores>();
-         mostra(j.get());
+      {"códigos para órgãos, OK", Mostrada<TFSIMPoder>(focoNoOk), salva},
+      {"contas bancárias, OK", Mostrada<TFRMCCorrente>(focoNoOk), salva},
+      {"gestores, unidade que não há", Mostrada<TfrmGestores>([](TfrmGestores *j) {
          QTest::mouseClick(j->BitInserir, Qt::LeftButton);
          BaseRegistro::digita(j->EdUnidGestora, u"9999"_s);
-         return std::unique_ptr<QDialog>(std::move(j));
-       },
+       }),
        u"Código Não Localizado..."_s},
-      {"gestores, pesquisa de unidades",
-       [] {
-         auto j = std::make_unique<TfrmGestores>();
-         mostra(j.get());
+      {"gestores, pesquisa de unidades", Mostrada<TfrmGestores>([](TfrmGestores *j) {
          QTest::mouseClick(j->BitInserir, Qt::LeftButton);
          j->BtnOK->setFocus(Qt::TabFocusReason);
-         return std::unique_ptr<QDialog>(std::move(j));
-       },
+       }),
        u"TFrmPesquisaUnidade"_s},
       {"legislação, Confirmar",
        [] {
@@ -464,14 +451,10 @@ TEST_F(TeclaNoX, NovaBatidaRespondeOQueABatidaAnteriorAbriu) {
          return std::move(j.dialogo);
        },
        u"Registro Gravado com Sucesso!"_s},
-      {"comitê, entidade que não há",
-       [] {
-         auto j = std::make_unique<TFrmRPPSComite>();
-         mostra(j.get());
+      {"comitê, entidade que não há", Mostrada<TFrmRPPSComite>([](TFrmRPPSComite *j) {
          QTest::mouseClick(j->BtnIncluir, Qt::LeftButton);
          BaseRegistro::digita(j->CodEnt, u"99"_s);
-         return std::unique_ptr<QDialog>(std::move(j));
-       },
+       }),
        u"TFrmPesquisar"_s},
   };
   CaixasDeVerdade caixas;
@@ -490,10 +473,7 @@ TEST_F(TeclaNoX, NovaBatidaRespondeOQueABatidaAnteriorAbriu) {
 // Held down for 2 s with the server repeating it, Enter or Space on
 // "Excluir" asks once and leaves the question for a key pressed after it.
 TEST_F(TeclaNoX, TeclaSeguradaNoExcluirNaoRespondeAPergunta) {
-  if (!vorda::test::NoX()) {
-    vorda::test::SobX(u"TeclaNoX.TeclaSeguradaNoExcluirNaoRespondeAPergunta"_s);
-    return;
-  }
+  if (!vorda::test::SoNoX()) return;
   CaixasDeVerdade caixas;
   TecladoX teclado;
   for (const Qt::Key tecla : {Qt::Key_Return, Qt::Key_Space}) {
