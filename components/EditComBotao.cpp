@@ -1,8 +1,5 @@
 #include "components/EditComBotao.h"
 
-#include "platform/ui/Widgets.h"
-
-#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,7 +7,6 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "components/Colagem.h"
 #include "components/Glifos.h"
 #include "components/Sinal.h"
 #include "components/TEvEditBtnBtn.h"
@@ -18,8 +14,7 @@
 namespace vorda::comp {
 
 EditComBotao::EditComBotao(const QString &recursoGlifo, QWidget *parent)
-    : QLineEdit(parent), recursoGlifo_(recursoGlifo) {
-  AceitaSoCp1252(this);
+    : EditLinha(parent), recursoGlifo_(recursoGlifo) {
   FWinBack = new QWidget(this);
   FButton = new TEvEditBtnBtn(FWinBack);
   connect(FButton, &QToolButton::clicked, this, [this] { ClicaBotao(); });
@@ -135,10 +130,6 @@ void EditComBotao::mousePressEvent(QMouseEvent *e) {
   QLineEdit::mousePressEvent(e);
   if (selecionaNoClique_ && selecionaAposClique_ && e->button() == Qt::LeftButton) selectAll();
   selecionaAposClique_ = false;
-}
-
-void EditComBotao::contextMenuEvent(QContextMenuEvent *e) {
-  MenuComColagem(this, e, [this] { Cola(); });
 }
 
 }  // namespace vorda::comp

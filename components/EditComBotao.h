@@ -4,9 +4,10 @@
 // different text unfocused (blank for an empty date, thousands separators)
 // without touching the edit's text. Base of the date, number and time edits
 // and of TEvEditBtn.
-#include <QLineEdit>
 #include <QPixmap>
 #include <functional>
+
+#include "platform/ui/EditLinha.h"
 
 class TEvEditBtnBtn;
 class QFocusEvent;
@@ -14,7 +15,7 @@ class QKeyEvent;
 
 namespace vorda::comp {
 
-class EditComBotao : public QLineEdit {
+class EditComBotao : public EditLinha {
   Q_OBJECT
  public:
   using Evento = std::function<void(QObject *sender)>;
@@ -49,9 +50,6 @@ class EditComBotao : public QLineEdit {
   // AbrePopup().
   void ClicaBotao();
   virtual void AbrePopup() {}
-  // The paste of the context menu; an edit that filters what is pasted
-  // routes it through its own paste.
-  virtual void Cola() { paste(); }
   // Whether the button (and the "C" key) acts now.
   virtual bool BotaoAtivo() const { return enabledBtn_; }
   // A refused value: `evento` when assigned, else the default beep; then all
@@ -77,8 +75,6 @@ class EditComBotao : public QLineEdit {
   void paintEvent(QPaintEvent *e) override;
   void focusInEvent(QFocusEvent *e) override;
   void mousePressEvent(QMouseEvent *e) override;
-  // The standard menu, its paste going to Cola().
-  void contextMenuEvent(QContextMenuEvent *e) override;
 
   // See EmFoco(); each subclass sets it on entry and clears it on exit.
   bool focado_ = false;

@@ -105,6 +105,9 @@ class EditLigado : public Base {
     MostraCampo();
     return true;
   }
+  // A key, a paste or a drop that changes the text first puts the record
+  // into edit.
+  bool PodeModificar() override { return ligacao_.campo()->Edita(); }
   // Esc: drops the typed text, showing the stored value all selected.
   void Restaura() {
     ligacao_.campo()->Reinicia();

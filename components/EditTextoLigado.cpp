@@ -1,16 +1,11 @@
 #include "components/EditTextoLigado.h"
 
-#include <QContextMenuEvent>
-#include <QDropEvent>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <algorithm>
 #include <limits>
 
-#include "components/Colagem.h"
+#include "platform/ui/Colagem.h"
 
 namespace vorda::comp {
 
@@ -39,11 +34,6 @@ QString EditTextoLigado::Texto() const {
   // blank: no field receives a NUL, and what is saved is what is shown.
   QString texto = text();
   texto.replace(QChar(u'\0'), u' ');
-  return texto;
-}
-
-QString EditTextoLigado::Ajustado(QString texto) const {
-  if (const QValidator *v = validator()) v->fixup(texto);
   return texto;
 }
 
@@ -86,19 +76,9 @@ qsizetype EditTextoLigado::Espaco() const {
   return limite_.Espaco(text().size(), selectedText().size());
 }
 
-void EditTextoLigado::Cola(QClipboard::Mode modo) {
-  if (isReadOnly()) return;
-  const QString texto = Ajustado(SemQuebras(QGuiApplication::clipboard()->text(modo)));
-  if (texto.isEmpty() && !hasSelectedText()) return;
-  insert(texto.left(Espaco()));
-}
+void EditTextoLigado::Insere(const QString &texto) { insert(Ajustado(texto).left(Espaco())); }
 
 void EditTextoLigado::keyPressEvent(QKeyEvent *e) {
-  if (!isReadOnly() && e->matches(QKeySequence::Paste)) {
-    e->accept();
-    Cola();
-    return;
-  }
   const bool digita = !e->text().isEmpty() && e->text().at(0).isPrint() &&
                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
   const QString texto = digita ? Ajustado(e->text()) : e->text();
@@ -123,7 +103,7 @@ void EditTextoLigado::keyPressEvent(QKeyEvent *e) {
 void EditTextoLigado::inputMethodEvent(QInputMethodEvent *e) {
   const QString recebido = e->commitString();
   const qsizetype espaco = Espaco() + e->replacementLength();
-  const QString texto = Ajustado(SemQuebras(recebido)).left(std::max<qsizetype>(0, espaco));
+  const QString texto = Ajustado(vorda::ui::SemQuebras(recebido)).left(std::max<qsizetype>(0, espaco));
   if (texto == recebido) {
     TDBEdit::inputMethodEvent(e);
     return;
@@ -132,52 +112,6 @@ void EditTextoLigado::inputMethodEvent(QInputMethodEvent *e) {
   cabe.setCommitString(texto, e->replacementStart(), e->replacementLength());
   TDBEdit::inputMethodEvent(&cabe);
   e->setAccepted(cabe.isAccepted());
-}
-
-void EditTextoLigado::contextMenuEvent(QContextMenuEvent *e) {
-  MenuComColagem(this, e, [this] { Cola(); });
-}
-
-void EditTextoLigado::mouseReleaseEvent(QMouseEvent *e) {
-  // Where the system has a selection to paste, the middle button pastes it.
-  if (e->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection()) {
-    deselect();
-    Cola(QClipboard::Selection);
-    e->accept();
-    return;
-  }
-  TDBEdit::mouseReleaseEvent(e);
-}
-
-void EditTextoLigado::dropEvent(QDropEvent *e) {
-  const QMimeData *dados = e->mimeData();
-  if (isReadOnly() || !dados || !dados->hasText()) {
-    TDBEdit::dropEvent(e);
-    return;
-  }
-  // A text moved inside the edit leaves its place as it arrives.
-  const bool dentro = e->source() == this && e->dropAction() == Qt::MoveAction;
-  const qsizetype espaco = Espaco() + (dentro ? 0 : -selectedText().size());
-  const QString inteiro = Ajustado(SemQuebras(dados->text()));
-  const QString texto = inteiro.left(std::max<qsizetype>(0, espaco));
-  if (texto == dados->text()) {
-    TDBEdit::dropEvent(e);
-    return;
-  }
-  // A text that does not go in whole stays whole where it came from: the
-  // drop is a copy, or, where the drag allows none or nothing fits, refused.
-  const bool copia = texto.size() < inteiro.size() && !dentro && e->dropAction() == Qt::MoveAction;
-  if ((copia && !(e->possibleActions() & Qt::CopyAction)) || (texto.isEmpty() && !inteiro.isEmpty())) {
-    e->ignore();
-    return;
-  }
-  QMimeData cabe;
-  cabe.setText(texto);
-  QDropEvent outro(e->position(), e->possibleActions(), &cabe, e->buttons(), e->modifiers(), e->type());
-  outro.setDropAction(e->dropAction());
-  TDBEdit::dropEvent(&outro);
-  e->setDropAction(copia ? Qt::CopyAction : outro.dropAction());
-  e->setAccepted(outro.isAccepted());
 }
 
 }  // namespace vorda::comp

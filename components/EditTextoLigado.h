@@ -9,14 +9,14 @@
 // Ctrl+Z undoes any change, whatever the length. A value shown while the
 // edit has no focus (as when browsing) shows from its start.
 //
-// A single line: a pasted text loses its line breaks, and a line break of a
-// stored value shows as a blank, which is what goes back once the user
-// changes the text; what is saved is what is shown.
+// A single line: a pasted or dropped text loses its line breaks (see
+// EditLinha), and a line break of a stored value shows as a blank, which is
+// what goes back once the user changes the text; what is saved is what is
+// shown.
 //
 // Bound on its user property "Texto". Hazard: QLineEdit::setText cuts a
 // text longer than the limit, as in any limited line edit; stored values are
 // shown through setTexto.
-#include <QClipboard>
 #include <QString>
 
 #include "components/LimiteDigitacao.h"
@@ -47,19 +47,10 @@ class EditTextoLigado : public TDBEdit {
  protected:
   void keyPressEvent(QKeyEvent *e) override;
   void inputMethodEvent(QInputMethodEvent *e) override;
-  void contextMenuEvent(QContextMenuEvent *e) override;
-  void dropEvent(QDropEvent *e) override;
-  void mouseReleaseEvent(QMouseEvent *e) override;
+  // A pasted or dropped text goes in as far as it fits.
+  void Insere(const QString &texto) override;
 
  private:
-  // Inserts the clipboard's text, without its line breaks, as far as it
-  // fits, in place of the selection.
-  void Cola(QClipboard::Mode modo = QClipboard::Clipboard);
-  // `texto` as the validator's fixup leaves it (an upper-case edit's
-  // validator upper-cases there): what the user types, pastes or drops goes
-  // in so, since a validator that changed the text as it validates would
-  // have the line edit set it again and drop its undo history.
-  QString Ajustado(QString texto) const;
   // How many characters the user may insert in place of the selection.
   qsizetype Espaco() const;
   // The line edit's own limit, a backstop for what Espaco() does not see:

@@ -1,10 +1,12 @@
 #include "components/PLUVDBGridDelegate.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <cmath>
 
 #include "components/TPLUVDBGrid.h"
 #include "components/TdmBPL.h"
+#include "platform/ui/EditLinha.h"
 
 namespace vorda::comp {
 
@@ -43,6 +45,17 @@ void PLUVDBGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
   painter->drawLine(r.right(), r.top(), r.right(), r.bottom() - 1);
   painter->drawLine(r.left(), r.bottom() - 1, r.right(), r.bottom() - 1);
   painter->restore();
+}
+
+QWidget *PLUVDBGridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                          const QModelIndex &index) const {
+  QWidget *padrao = QStyledItemDelegate::createEditor(parent, option, index);
+  // The toolkit's editor of a text (a line edit) gives way to the program's.
+  if (!qobject_cast<QLineEdit *>(padrao)) return padrao;
+  delete padrao;
+  auto *edit = new EditLinha(parent);
+  edit->setFrame(false);
+  return edit;
 }
 
 }  // namespace vorda::comp

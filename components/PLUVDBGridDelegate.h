@@ -2,6 +2,8 @@
 // Paints the data cells of the striped grid: the current row, odd and even
 // records and the focused cell in the grid's colours, the text, the grid's
 // OnDrawColumnCell hook, then a raised edge on the right and bottom sides.
+// A cell the grid edits as text is edited in a single-line edit of the
+// program's (see EditLinha).
 #include <QStyledItemDelegate>
 
 namespace vorda::comp {
@@ -14,6 +16,7 @@ class PLUVDBGridDelegate : public QStyledItemDelegate {
   explicit PLUVDBGridDelegate(TPLUVDBGrid *grade);
 
   void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+  QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
  private:
   TPLUVDBGrid *grade_;

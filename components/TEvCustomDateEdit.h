@@ -73,8 +73,6 @@ class TEvCustomDateEdit : public vorda::comp::EditComBotao {
   virtual void AplicaMascara() = 0;
   // Esc: the data-aware edit brings the stored value back.
   virtual void TeclaEsc() {}
-  // A key that changes the text is about to be handled; false drops it.
-  virtual bool PodeModificar() { return true; }
 
   // The text with mask blanks as spaces, so day, month and year keep their
   // positions.

@@ -44,8 +44,6 @@ double TEvDBDateEdit::DateValue() const {
 
 QString TEvDBDateEdit::TextoPintado() const { return DateEmpty() ? QString() : text(); }
 
-bool TEvDBDateEdit::PodeModificar() { return ligacao_.campo()->Edita(); }
-
 bool TEvDBDateEdit::ValorParaGravar(QVariant &valor) {
   const RegrasData regras = Regras();
   const QString normal = regras.Normaliza(TextoPosicional());

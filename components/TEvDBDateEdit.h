@@ -37,7 +37,6 @@ class TEvDBDateEdit : public vorda::comp::EditLigado<TEvCustomDateEdit> {
   bool ConcluiSaida() override;
   void AplicaMascara() override { MostraCampo(); }
   void TeclaEsc() override { Restaura(); }
-  bool PodeModificar() override;
   // The field's date (empty for a null field).
   void MostraTexto() override;
   // Null when empty, else the completed date.

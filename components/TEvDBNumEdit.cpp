@@ -116,11 +116,6 @@ void TEvDBNumEdit::keyPressEvent(QKeyEvent *e) {
     EditComBotao::keyPressEvent(e);
     return;
   }
-  if (e->matches(QKeySequence::Paste)) {
-    e->accept();
-    ColaFiltrado();
-    return;
-  }
   if (e->matches(QKeySequence::Cut) || e->key() == Qt::Key_Delete) {
     if (ligacao_.campo()->Edita()) EditComBotao::keyPressEvent(e);
     else e->accept();
@@ -133,11 +128,7 @@ void TEvDBNumEdit::keyPressEvent(QKeyEvent *e) {
     EditComBotao::keyPressEvent(e);  // navigation and other shortcuts
     return;
   }
-  vorda::comp::EstadoEdit estado;
-  estado.texto = text();
-  estado.cursor = cursorPosition();
-  estado.selInicio = hasSelectedText() ? selectionStart() : cursorPosition();
-  estado.selTamanho = hasSelectedText() ? int(selectedText().size()) : 0;
+  const vorda::comp::EstadoEdit estado = Estado();
   const auto r = FiltroNumero::Filtra(estado, tecla, decimals_, TemEspaco(estado.texto, tecla), BotaoAtivo());
   e->accept();
   switch (r.efeito) {
@@ -149,16 +140,37 @@ void TEvDBNumEdit::keyPressEvent(QKeyEvent *e) {
       if (ligacao_.campo()->Edita()) EditComBotao::keyPressEvent(e);
       break;
     case FiltroNumero::Efeito::Aplica:
-      if (!ligacao_.campo()->Edita()) break;
-      setText(r.estado.texto);
-      if (r.estado.selTamanho > 0) setSelection(r.estado.selInicio, r.estado.selTamanho);
-      else setCursorPosition(r.estado.cursor);
+      if (ligacao_.campo()->Edita()) Aplica(r.estado);
       break;
   }
 }
 
-void TEvDBNumEdit::ColaFiltrado() {
-  const QString area = QGuiApplication::clipboard()->text();
+vorda::comp::EstadoEdit TEvDBNumEdit::Estado() const {
+  vorda::comp::EstadoEdit estado;
+  estado.texto = text();
+  estado.cursor = cursorPosition();
+  estado.selInicio = hasSelectedText() ? selectionStart() : cursorPosition();
+  estado.selTamanho = hasSelectedText() ? int(selectedText().size()) : 0;
+  return estado;
+}
+
+void TEvDBNumEdit::Aplica(const vorda::comp::EstadoEdit &estado) {
+  setText(estado.texto);
+  if (estado.selTamanho > 0) setSelection(estado.selInicio, estado.selTamanho);
+  else setCursorPosition(estado.cursor);
+}
+
+void TEvDBNumEdit::Insere(const QString &texto) {
+  vorda::comp::EstadoEdit estado = Estado();
+  for (QChar c : texto) {
+    const auto r = FiltroNumero::Filtra(estado, c, decimals_, TemEspaco(estado.texto, c), false);
+    if (r.efeito == FiltroNumero::Efeito::Aplica) estado = r.estado;
+  }
+  if (estado.texto != text()) Aplica(estado);
+}
+
+void TEvDBNumEdit::Cola(QClipboard::Mode modo) {
+  const QString area = QGuiApplication::clipboard()->text(modo);
   if (area.isEmpty() || !ligacao_.campo()->Edita()) return;
   // The number is rounded to the edit's places first, so that it comes out
   // whole through the filter (which refuses extra places).

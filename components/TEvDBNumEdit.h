@@ -8,6 +8,7 @@
 
 #include "components/EditComBotao.h"
 #include "components/EditLigado.h"
+#include "components/FiltroNumero.h"
 
 class TFrmDBNumEdCalc;
 
@@ -66,8 +67,12 @@ class TEvDBNumEdit : public vorda::comp::EditLigado<vorda::comp::EditComBotao> {
   void AbrePopup() override { ShowCalculator(); }
   void keyPressEvent(QKeyEvent *e) override;
   void focusOutEvent(QFocusEvent *e) override;
-  // The menu's paste goes through the key filter as well.
-  void Cola() override { ColaFiltrado(); }
+  // Every paste takes the number of the pasted text through the key filter,
+  // in place of the whole text.
+  void Cola(QClipboard::Mode modo) override;
+  // A dropped text is typed at the caret through the key filter: what the
+  // filter refuses stays out.
+  void Insere(const QString &texto) override;
   void MostraTexto() override;
   bool ValorParaGravar(QVariant &valor) override;
 
@@ -75,8 +80,10 @@ class TEvDBNumEdit : public vorda::comp::EditLigado<vorda::comp::EditComBotao> {
   bool DentroDaFaixa() const;
   bool VerificaFaixa();
   bool TemEspaco(const QString &texto, QChar c) const;
-  // Pastes the clipboard's number through the key filter.
-  void ColaFiltrado();
+  // The text, caret and selection the key filter reads, and the edit taking
+  // those the filter gave.
+  vorda::comp::EstadoEdit Estado() const;
+  void Aplica(const vorda::comp::EstadoEdit &estado);
 
   int decimals_ = 2;
   bool showSeparator_ = true;

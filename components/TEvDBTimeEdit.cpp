@@ -56,7 +56,7 @@ void TEvDBTimeEdit::keyPressEvent(QKeyEvent *e) {
     return;
   }
   const QString t = TextoDaTecla(e);
-  if (TeclaModifica(e, t) && !isReadOnly() && !ligacao_.campo()->Edita()) {
+  if (TeclaModifica(e, t) && !isReadOnly() && !PodeModificar()) {
     e->accept();
     return;
   }

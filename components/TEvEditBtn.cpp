@@ -1,11 +1,7 @@
 #include "components/TEvEditBtn.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
-
-#include "components/Colagem.h"
 
 TEvEditBtn::TEvEditBtn(QWidget *parent) : EditComBotao(QStringLiteral("DOTS"), parent) {
   pintaDesfocado_ = false;
@@ -13,21 +9,9 @@ TEvEditBtn::TEvEditBtn(QWidget *parent) : EditComBotao(QStringLiteral("DOTS"), p
   setShowButton(true);
 }
 
-void TEvEditBtn::ColaSemQuebras() {
-  if (isReadOnly()) return;
-  const QString texto = vorda::comp::SemQuebras(QApplication::clipboard()->text());
-  if (texto.isEmpty()) return;
-  insert(texto);
-}
-
 void TEvEditBtn::keyPressEvent(QKeyEvent *e) {
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) {
     e->ignore();  // the window's own keyboard handling receives them
-    return;
-  }
-  if (e->matches(QKeySequence::Paste)) {
-    e->accept();
-    ColaSemQuebras();
     return;
   }
   EditComBotao::keyPressEvent(e);

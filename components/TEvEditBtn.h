@@ -1,7 +1,8 @@
 #pragma once
 // A plain text edit with a button always shown inside its right edge (an
 // ellipsis by default). The button fires OnBtnClick; Enter and Esc reach the
-// window (default and cancel buttons); a pasted text loses its line breaks.
+// window (default and cancel buttons); a pasted text loses its line breaks,
+// as in every single-line edit.
 #include "components/EditComBotao.h"
 
 class TEvEditBtn : public vorda::comp::EditComBotao {
@@ -9,12 +10,7 @@ class TEvEditBtn : public vorda::comp::EditComBotao {
  public:
   explicit TEvEditBtn(QWidget *parent = nullptr);
 
-  // Inserts the clipboard's text without its line feeds and carriage
-  // returns in place of the selection.
-  void ColaSemQuebras();
-
  protected:
   void keyPressEvent(QKeyEvent *e) override;
   void focusInEvent(QFocusEvent *e) override;
-  void Cola() override { ColaSemQuebras(); }
 };

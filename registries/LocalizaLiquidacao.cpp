@@ -45,10 +45,10 @@ TFrmPesquisaLiquidacao::TFrmPesquisaLiquidacao(QWidget *parent)
   auto *g = new QGridLayout(filtros);
   g->setContentsMargins(0, 0, 0, 0);
   g->setHorizontalSpacing(vorda::espaco::EntreColunas);
-  edEmpenho = new QLineEdit(filtros);
+  edEmpenho = new EditLinha(filtros);
   edEmpenho->setObjectName(u"edEmpenho"_s);
   edEmpenho->setFixedWidth(vorda::espaco::LarguraEdit);
-  edNome = new QLineEdit(filtros);
+  edNome = new EditLinha(filtros);
   edNome->setObjectName(u"edNome"_s);
   evDTINI = new TEvDateEdit(filtros);
   evDTINI->setObjectName(u"evDTINI"_s);

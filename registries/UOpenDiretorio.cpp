@@ -1,11 +1,11 @@
 #include "registries/UOpenDiretorio.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -15,6 +15,7 @@
 #include "core/Espacos.h"
 #include "core/UFundo.h"
 #include "core/funcoes.h"
+#include "platform/ui/EditLinha.h"
 
 namespace espaco = vorda::espaco;
 
@@ -28,10 +29,20 @@ TfrmOpenDiretorio::TfrmOpenDiretorio(QWidget *parent) : QDialog(parent) {
   resize(460, 480);
   PerguntaTexto = [this](const QString &titulo, const QString &prompt,
                          const QString &padrao) -> std::optional<QString> {
-    bool ok = false;
-    const QString texto = QInputDialog::getText(this, titulo, prompt, QLineEdit::Normal, padrao, &ok);
-    if (!ok) return std::nullopt;
-    return texto;
+    // An input box whose edit is the program's, so the name holds no line break.
+    QDialog caixa(this);
+    caixa.setWindowTitle(titulo);
+    auto *texto = new EditLinha(padrao, &caixa);
+    texto->selectAll();
+    auto *botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &caixa);
+    connect(botoes, &QDialogButtonBox::accepted, &caixa, &QDialog::accept);
+    connect(botoes, &QDialogButtonBox::rejected, &caixa, &QDialog::reject);
+    auto *v = new QVBoxLayout(&caixa);
+    v->addWidget(new QLabel(prompt, &caixa));
+    v->addWidget(texto);
+    v->addWidget(botoes);
+    if (caixa.exec() != QDialog::Accepted) return std::nullopt;
+    return texto->text();
   };
 
   Pastas = new QFileSystemModel(this);

@@ -3,7 +3,9 @@
 // from. Each is a thin Qt subclass that only carries its class name, so the
 // edit-mode walkers can tell them apart with QObject::inherits(). The class
 // tree is flat on purpose: a data-aware edit is not a plain edit, a data-aware
-// combo box is not a plain combo box.
+// combo box is not a plain combo box. Beneath the names, every single-line
+// edit is an EditLinha and every memo a MemoCp1252, which the walkers do not
+// look for.
 //
 // The classes live in the global namespace so that their meta-object class
 // name is exactly the name the walkers look for.
@@ -18,6 +20,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QValidator>
+
+#include "platform/ui/EditLinha.h"
 
 class QObject;
 class QKeyEvent;
@@ -72,27 +76,22 @@ class MemoCp1252 : public QPlainTextEdit {
   void insertFromMimeData(const QMimeData *source) override;
 };
 
-class TEdit : public QLineEdit {
+class TEdit : public EditLinha {
   Q_OBJECT
  public:
-  explicit TEdit(QWidget *parent = nullptr) : QLineEdit(parent) { AceitaSoCp1252(this); }
-  explicit TEdit(const QString &texto, QWidget *parent = nullptr) : QLineEdit(texto, parent) { AceitaSoCp1252(this); }
+  using EditLinha::EditLinha;
 };
 
-class TMaskEdit : public QLineEdit {
+class TMaskEdit : public EditLinha {
   Q_OBJECT
  public:
-  explicit TMaskEdit(QWidget *parent = nullptr) : QLineEdit(parent) { AceitaSoCp1252(this); }
-  explicit TMaskEdit(const QString &texto, QWidget *parent = nullptr) : QLineEdit(texto, parent) {
-    AceitaSoCp1252(this);
-  }
+  using EditLinha::EditLinha;
 };
 
-class TDBEdit : public QLineEdit {
+class TDBEdit : public EditLinha {
   Q_OBJECT
  public:
-  explicit TDBEdit(QWidget *parent = nullptr) : QLineEdit(parent) { AceitaSoCp1252(this); }
-  explicit TDBEdit(const QString &texto, QWidget *parent = nullptr) : QLineEdit(texto, parent) { AceitaSoCp1252(this); }
+  using EditLinha::EditLinha;
 };
 
 class TMemo : public MemoCp1252 {

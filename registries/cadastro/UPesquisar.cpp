@@ -41,7 +41,7 @@ TFrmPesquisar::TFrmPesquisar(QWidget *dono) : QDialog(dono) {
   filtro->addWidget(new QLabel(QStringLiteral("Digite abaixo para Filtrar... (Para pesquisar outras colunas basta "
                                               "clicar na coluna desejada e digitar)"),
                                this));
-  EdtFiltro = new QLineEdit(this);
+  EdtFiltro = new EditLinha(this);
   EdtFiltro->setObjectName(QStringLiteral("EdtFiltro"));
   EdtFiltro->setValidator(new ValidadorCampo(true, ValidadorCampo::Tipo::Texto, EdtFiltro));
   filtro->addWidget(EdtFiltro);

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/Espacos.h"
+#include "components/TEvEditBtn.h"
 #include "components/TPLUVDBGrid.h"
 #include "core/BaseDados.h"
 #include "core/Configuracao.h"
@@ -27,6 +28,7 @@
 #include "platform/text/Cp1252.h"
 #include "platform/text/LayoutFolha.h"
 #include "platform/ui/Dialogos.h"
+#include "platform/ui/EditLinha.h"
 #include "registries/cadastro/CadastroGrade.h"
 #include "registries/cadastro/CadastroTitulo.h"
 
@@ -91,7 +93,7 @@ TfrmComparaFolha::TfrmComparaFolha(QWidget *parent) : QDialog(parent) {
 
   cboMesSIM = new QComboBox(this);
   cboMesSIM->setObjectName(QStringLiteral("cboMesSIM"));
-  cboMesSIM->setEditable(true);
+  cboMesSIM->setLineEdit(new EditLinha(cboMesSIM));
   cboMesSIM->addItems({QStringLiteral("01 - Janeiro"), QStringLiteral("02 - Fevereiro"), QStringLiteral("03 - Março"),
                        QStringLiteral("04 - Abril"), QStringLiteral("05 - Maio"), QStringLiteral("06 - Junho"),
                        QStringLiteral("07 - Julho"), QStringLiteral("08 - Agosto"), QStringLiteral("09 - Setembro"),
@@ -104,10 +106,9 @@ TfrmComparaFolha::TfrmComparaFolha(QWidget *parent) : QDialog(parent) {
   BitHelp = new QPushButton(QStringLiteral("Ajuda"), this);
   BitLimpar = new QPushButton(QStringLiteral("Limpar"), this);
   BitFechar = new QPushButton(QStringLiteral("Fechar"), this);
-  EditArq = new QLineEdit(this);
+  EditArq = new TEvEditBtn(this);
   EditArq->setObjectName(QStringLiteral("EditArq"));
-  EditArqBtn = new QPushButton(QStringLiteral("..."), this);
-  EditArqBtn->setFixedWidth(32);
+  EditArq->OnBtnClick = [this](QObject *) { EditArqBtnClick(); };
   BitProcesso = new QPushButton(QStringLiteral("Processar"), this);
   BitCopia = new QPushButton(QStringLiteral("Copiar Arquivo"), this);
   BitPesquisar->setObjectName(QStringLiteral("BitPesquisar"));
@@ -178,7 +179,6 @@ TfrmComparaFolha::TfrmComparaFolha(QWidget *parent) : QDialog(parent) {
   auto *linha2 = new QHBoxLayout;
   linha2->setSpacing(espaco::Junto);
   linha2->addWidget(EditArq, 1);
-  linha2->addWidget(EditArqBtn);
   linha2->addSpacing(espaco::EntrePartes);
   linha2->addWidget(BitProcesso);
   linha2->addWidget(BitCopia);
@@ -196,8 +196,7 @@ TfrmComparaFolha::TfrmComparaFolha(QWidget *parent) : QDialog(parent) {
   botoes->addWidget(BitFechar);
   corpo->addLayout(botoes);
   v->addLayout(corpo, 1);
-  for (QPushButton *b : {BitPesquisar, BitHelp, BitLimpar, BitFechar, BitProcesso, BitCopia, EditArqBtn})
-    b->setAutoDefault(false);
+  for (QPushButton *b : {BitPesquisar, BitHelp, BitLimpar, BitFechar, BitProcesso, BitCopia}) b->setAutoDefault(false);
 
   EscolheArquivo = [this](const QString &atual) {
     return QFileDialog::getOpenFileName(this, QStringLiteral("Salvar em ...."), atual,
@@ -215,7 +214,6 @@ TfrmComparaFolha::TfrmComparaFolha(QWidget *parent) : QDialog(parent) {
   connect(BitLimpar, &QPushButton::clicked, this, &TfrmComparaFolha::BitLimparClick);
   connect(BitHelp, &QPushButton::clicked, this, &TfrmComparaFolha::BitHelpClick);
   connect(BitFechar, &QPushButton::clicked, this, &QDialog::reject);
-  connect(EditArqBtn, &QPushButton::clicked, this, &TfrmComparaFolha::EditArqBtnClick);
   BitLimparClick();
 }
 
@@ -393,9 +391,9 @@ TfrmCopiaArquivo::TfrmCopiaArquivo(QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmCopiaArquivo"));
   setWindowTitle(QStringLiteral("Copiar Arquivo para Diretório de Exportação"));
   resize(560, 170);
-  edOrigem = new QLineEdit(this);
+  edOrigem = new EditLinha(this);
   edOrigem->setObjectName(QStringLiteral("edOrigem"));
-  edDestino = new QLineEdit(this);
+  edDestino = new EditLinha(this);
   edDestino->setObjectName(QStringLiteral("edDestino"));
   BitCopiar = new QPushButton(QStringLiteral("Copiar Arquivo"), this);
   BitCopiar->setObjectName(QStringLiteral("BitCopiar"));

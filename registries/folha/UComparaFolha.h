@@ -9,6 +9,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TEvEditBtn;
 namespace vorda::comp {
 class TPLUVDBGrid;
 }
@@ -36,8 +37,9 @@ class TfrmComparaFolha : public QDialog {
   explicit TfrmComparaFolha(QWidget *parent = nullptr);
 
   QComboBox *cboMesSIM;
-  QPushButton *BitPesquisar, *BitHelp, *BitLimpar, *BitFechar, *BitProcesso, *BitCopia, *EditArqBtn;
-  QLineEdit *EditArq;
+  QPushButton *BitPesquisar, *BitHelp, *BitLimpar, *BitFechar, *BitProcesso, *BitCopia;
+  // The payroll file's path; its button picks the file.
+  TEvEditBtn *EditArq;
   QLabel *pnlResultado, *LabTotalLiq, *LabTotalArq;
   vorda::comp::TPLUVDBGrid *GridLiq, *GridArq;
   vorda::data::ClientDataSet *cdsLIQ, *cdsDados;

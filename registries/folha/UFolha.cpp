@@ -17,6 +17,7 @@
 #include "core/UFundo.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
+#include "platform/ui/EditLinha.h"
 #include "registries/cadastro/CadastroGrade.h"
 #include "registries/cadastro/CadastroTitulo.h"
 #include "registries/folha/uDM_Folha.h"
@@ -86,7 +87,7 @@ TFrmFolha::TFrmFolha(QWidget *parent) : QDialog(parent) {
 
   auto *grupo = new QGroupBox(QStringLiteral(" Relacione os Campos e Clique em \"Adicionar Item\": "), this);
   auto *g = new QGridLayout(grupo);
-  edCATEC = new QLineEdit(grupo);
+  edCATEC = new EditLinha(grupo);
   edCATEC->setObjectName(QStringLiteral("edCATEC"));
   PreparaMascaraCategoria(edCATEC);
   edCATEC->setMinimumWidth(130);
@@ -186,10 +187,10 @@ TFrmPesCATEC::TFrmPesCATEC(QWidget *parent) : QDialog(parent) {
   v->addWidget(CriaPainelTitulo(QStringLiteral("Pesquisa Categoria Econômica"), this));
   auto *filtro = new QHBoxLayout;
   filtro->setContentsMargins(espaco::Margem, 0, espaco::Margem, 0);
-  mskCATEC = new QLineEdit(this);
+  mskCATEC = new EditLinha(this);
   mskCATEC->setObjectName(QStringLiteral("mskCATEC"));
   PreparaMascaraCategoria(mskCATEC);
-  edNome = new QLineEdit(this);
+  edNome = new EditLinha(this);
   edNome->setObjectName(QStringLiteral("edNome"));
   BitPesquisar = new QPushButton(QStringLiteral("Pesquisar"), this);
   BitPesquisar->setObjectName(QStringLiteral("BitPesquisar"));

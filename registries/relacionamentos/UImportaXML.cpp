@@ -19,6 +19,7 @@
 #include "platform/data/DataSetError.h"
 #include "platform/data/Field.h"
 #include "platform/text/MotivoDoSistema.h"
+#include "platform/ui/EditLinha.h"
 #include "registries/cadastro/CadastroTitulo.h"
 #include "registries/relacionamentos/ListaCodigos.h"
 
@@ -33,7 +34,7 @@ TFrmImportaXML::TFrmImportaXML(QWidget *parent) : QDialog(parent) {
   v->addWidget(CriaPainelTitulo(QStringLiteral("   Importar Dados para o XML"), this));
   v->addWidget(new QLabel(QStringLiteral("Caminho do Arquivo TXT que contem os dados a Importar"), this));
   auto *linha = new QHBoxLayout;
-  CaminhoTXT = new QLineEdit(this);
+  CaminhoTXT = new EditLinha(this);
   CaminhoTXT->setObjectName(QStringLiteral("CaminhoTXT"));
   BtnProcurar = new QPushButton(QStringLiteral("..."), this);
   BtnProcurar->setAutoDefault(false);

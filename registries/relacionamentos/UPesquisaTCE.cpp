@@ -54,7 +54,7 @@ TFrmPesquisaTCE::TFrmPesquisaTCE(QWidget *parent) : QDialog(parent), CdsDados(ne
 
   auto *busca = new QHBoxLayout;
   busca->addWidget(new QLabel(QStringLiteral("Descrição:"), this));
-  edDescricao = new QLineEdit(this);
+  edDescricao = new EditLinha(this);
   edDescricao->setObjectName(QStringLiteral("edDescricao"));
   edDescricao->setToolTip(QStringLiteral("Digite para fazer a pesquisa por descrição"));
   edDescricao->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QPainter>
@@ -324,6 +325,23 @@ TEST(Grade, TitlesAreMeasuredInTheSizeTheyArePaintedIn) {
   QFont propria(QStringLiteral("Verdana"), 20);
   f.grade->setTitleFont(propria);
   EXPECT_EQ(f.grade->TitleFont().pointSize(), 20);
+}
+
+// A text cell is edited in the program's single-line edit: a name pasted
+// with the line break it was copied with goes in as one line.
+TEST(Grade, CelulaDeTextoTomaOColadoNumaLinha) {
+  ComGrade f;
+  f.grade->setEditTriggers(QAbstractItemView::EditKeyPressed);
+  f.grade->setFocus();
+  f.grade->setCurrentIndex(f.modelo.index(1, 0));
+  QTest::keyClick(f.grade, Qt::Key_F2);
+  QWidget *editor = QApplication::focusWidget();
+  ASSERT_NE(editor, f.grade) << "no editor opened";
+  QTest::keyClick(editor, Qt::Key_End);
+  vorda::test::Cola(editor, QStringLiteral(" da Conceição\r\n"));
+  QTest::keyClick(editor, Qt::Key_Return);
+  QApplication::processEvents();  // the delegate commits from the event loop
+  EXPECT_EQ(f.modelo.item(1, 0)->text(), QStringLiteral("Ana da Conceição"));
 }
 
 TEST(Grade, StartsReadOnlyWithTag99) {

@@ -2,12 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
 #include <QTest>
-#include <QWindow>
 
 #include "tests/support/Interacao.h"
 
@@ -43,26 +40,5 @@ void Cola(QWidget *w, const QString &texto) {
 }
 
 void Desfaz(QWidget *w) { QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier); }
-
-void ColaPeloMenu(QLineEdit *w, const QString &texto) {
-  QApplication::clipboard()->setText(texto);
-  // Through the window, as the system delivers a click: the press pops the
-  // menu up.
-  QWindow *janela = w->window()->windowHandle();
-  const QPoint ponto = w->mapTo(w->window(), QPoint(w->width() / 2, w->height() / 2));
-  QTest::mousePress(janela, Qt::RightButton, {}, ponto);
-  QTest::mouseRelease(janela, Qt::RightButton, {}, ponto);
-  auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-  ASSERT_NE(menu, nullptr) << "no context menu popped up";
-  // The toolkit's own translation of its menu's "Paste".
-  const QString colar = QCoreApplication::translate("QLineEdit", "&Paste");
-  for (QAction *acao : menu->actions()) {
-    if (acao->text().section(u'\t', 0, 0) != colar) continue;
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(acao).center());
-    return;
-  }
-  ADD_FAILURE() << "the context menu has no " << colar.toStdString();
-  menu->close();
-}
 
 }  // namespace vorda::test

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "components/Sinal.h"
+#include "tests/support/Interacao.h"
 
 namespace vorda::test {
 
@@ -49,8 +50,5 @@ class JanelaTeste : public QWidget {
 void Tecla(QWidget *w, Qt::Key tecla, int vezes = 1, Qt::KeyboardModifiers mod = Qt::NoModifier);
 void Cola(QWidget *w, const QString &texto);
 void Desfaz(QWidget *w);
-// `texto` put on the clipboard, then a right click on the edit and a click
-// on "Paste" of the context menu that pops up.
-void ColaPeloMenu(QLineEdit *w, const QString &texto);
 
 }  // namespace vorda::test

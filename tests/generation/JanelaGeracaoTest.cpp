@@ -21,6 +21,7 @@
 #include "generation/ArquivosTCE.h"
 #include "platform/ini/IniFile.h"
 #include "tests/generation/JanelaGeracaoFixture.h"
+#include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
 
 using vorda::test::JanelaFixture;
@@ -337,6 +338,21 @@ TEST_F(JanelaGeracao, PastaEscolhidaSoQuandoExiste) {
     EXPECT_EQ(j.edCaminho->text(), c.esperado) << c.resposta.toStdString();
   }
   EXPECT_EQ(atual, saida) << "the picker starts at the folder in use";
+}
+
+// A folder copied from a terminal comes with a line break: pasted, it is one
+// line, which closing the window saves.
+TEST_F(JanelaGeracao, PastaColadaEmDuasLinhasFicaNumaLinhaESeSalva) {
+  const QString pasta = programa.programa() + QStringLiteral("Entrega de março/");
+  ASSERT_TRUE(QDir().mkpath(pasta));
+  TfrmGeraArquivoTXT &j = abre();
+  j.edCaminho->clear();
+  vorda::test::ColaPeloMenu(j.edCaminho, programa.programa() + QStringLiteral("Entrega\r\n de março/\n"));
+  EXPECT_EQ(j.edCaminho->text(), pasta);
+  j.close();
+  EXPECT_EQ(dialogos.textos(), QStringList());
+  const vorda::ini::IniFile ini(programa.programa() + QStringLiteral("VORDAPARAM.ini"));
+  EXPECT_EQ(ini.readString(QStringLiteral("VORDA"), QStringLiteral("CAMINHO")), pasta);
 }
 
 TEST_F(JanelaGeracao, FecharSoSalvaAsEscolhasEMinimiza) {

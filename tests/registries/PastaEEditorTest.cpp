@@ -1,11 +1,15 @@
 // The folder picker and the editor path window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeView>
 
 #include "core/KorviParam.h"
@@ -115,6 +119,28 @@ TEST_F(Pasta, DeletarSoPastaVazia) {
   dialogos.pedidos.clear();
   janela.btnDeletar->click();
   EXPECT_EQ(dialogos.textos(), QStringList{kInvalido});
+}
+
+// The name a new folder is asked for is one line: pasted over two, it is
+// joined.
+TEST(PastaNova, NomeColadoEmDuasLinhasFicaNumaLinha) {
+  auto dir = vorda::test::novaPastaTemporaria();
+  DialogRecorder dialogos;
+  TfrmOpenDiretorio janela;
+  janela.show();
+  janela.SelecionaPasta(dir->path());
+  QuandoModal<QDialog>([](QDialog *caixa) {
+    auto *nome = caixa->findChild<QLineEdit *>();
+    ASSERT_NE(nome, nullptr);
+    QTest::keyClick(nome, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QStringLiteral("Entrega de \r\nmarço\r\n"));
+    QTest::keySequence(nome, QKeySequence::Paste);
+    QTest::mouseClick(caixa->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+  });
+  janela.btnNovaPasta->click();
+  EXPECT_EQ(QDir(dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("Entrega de março")});
+  EXPECT_EQ(dialogos.textos(), QStringList());
 }
 
 TEST(PastaSobreFundo, EscolheComecaNaPastaDadaEDevolveAEscolha) {

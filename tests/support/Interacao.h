@@ -1,9 +1,16 @@
 #pragma once
 // Acting as a user on widgets: showing a window, clicking cells of a grid,
-// turning the mouse wheel, pressing Enter from field to field.
+// turning the mouse wheel, pressing Enter from field to field, pasting
+// through an edit's context menu.
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
 #include <QStyleOption>
 #include <QTest>
 #include <QWheelEvent>
@@ -67,6 +74,29 @@ inline bool focoDeTeclado(const QWidget *w) {
   QStyleOption opcao;
   opcao.initFrom(w);
   return opcao.state.testFlags(QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange);
+}
+
+// `texto` put on the clipboard, then a right click on the edit and a click
+// on "Paste" of the context menu that pops up.
+inline void ColaPeloMenu(QLineEdit *w, const QString &texto) {
+  QApplication::clipboard()->setText(texto);
+  // Through the window, as the system delivers a click: the press pops the
+  // menu up.
+  QWindow *janela = w->window()->windowHandle();
+  const QPoint ponto = w->mapTo(w->window(), QPoint(w->width() / 2, w->height() / 2));
+  QTest::mousePress(janela, Qt::RightButton, {}, ponto);
+  QTest::mouseRelease(janela, Qt::RightButton, {}, ponto);
+  auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr) << "no context menu popped up";
+  // The toolkit's own translation of its menu's "Paste".
+  const QString colar = QCoreApplication::translate("QLineEdit", "&Paste");
+  for (QAction *acao : menu->actions()) {
+    if (acao->text().section(u'\t', 0, 0) != colar) continue;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(acao).center());
+    return;
+  }
+  ADD_FAILURE() << "the context menu has no " << colar.toStdString();
+  menu->close();
 }
 
 }  // namespace vorda::test

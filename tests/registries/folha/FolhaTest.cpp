@@ -18,6 +18,8 @@
 #include "platform/text/Cp1252.h"
 #include "platform/text/LayoutFolha.h"
 #include "platform/ui/Widgets.h"
+#include "components/TEvEditBtn.h"
+#include "components/TEvEditBtnBtn.h"
 #include "components/TPLUVDBGrid.h"
 #include "registries/folha/UComparaFolha.h"
 #include "registries/folha/UFolha.h"
@@ -25,6 +27,7 @@
 #include "registries/folha/uDM_Folha.h"
 #include "tests/registries/BaseRegistro.h"
 #include "tests/support/DbFixture.h"
+#include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
 
 using namespace vorda::test;
@@ -328,6 +331,35 @@ TEST_F(Comparacao, CopiarSemMesERecusado) {
   janela.cboMesSIM->setCurrentIndex(2);
   janela.BitCopiaClick();
   EXPECT_EQ(copias, QStringList{janela.EditArq->text() + QStringLiteral(" > 03/FP202201.CPF")});
+}
+
+// The file edit is the edit with button: its button picks the file, and a
+// path pasted over two lines is one line, which "Processar" reads.
+TEST_F(Comparacao, ArquivoColadoEmDuasLinhasEhProcessado) {
+  const QString folha = QDir(pasta->path()).filePath(QStringLiteral("Folha de março"));
+  ASSERT_TRUE(QDir().mkpath(folha));
+  const QString nome = folha + QStringLiteral("/FP202201.CPF");
+  QFile f(nome);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(fp("0.30"));
+  f.close();
+  mostra(&janela);
+  ColaPeloMenu(janela.EditArq, folha + QStringLiteral("/\r\nFP202201.CPF"));
+  EXPECT_EQ(janela.EditArq->text(), nome);
+  QTest::mouseClick(janela.BitProcesso, Qt::LeftButton);
+  EXPECT_EQ(dialogos.textos(), QStringList{QStringLiteral("Arquivo Processado Com Sucesso!")});
+  EXPECT_EQ(janela.cdsDados->RecordCount(), 1);
+
+  auto *edit = qobject_cast<TEvEditBtn *>(janela.EditArq);
+  ASSERT_NE(edit, nullptr) << "the file edit is the edit with button";
+  QString inicial;
+  janela.EscolheArquivo = [&](const QString &atual) {
+    inicial = atual;
+    return folha + QStringLiteral("/FP202202.CPF");
+  };
+  QTest::mouseClick(edit->Botao(), Qt::LeftButton);
+  EXPECT_EQ(inicial, nome);
+  EXPECT_EQ(janela.EditArq->text(), folha + QStringLiteral("/FP202202.CPF"));
 }
 
 // --- payroll types -----------------------------------------------------------

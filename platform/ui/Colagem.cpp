@@ -1,11 +1,11 @@
-#include "components/Colagem.h"
+#include "platform/ui/Colagem.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 
-namespace vorda::comp {
+namespace vorda::ui {
 
 QString SemQuebras(QString texto) {
   texto.remove(u'\r');
@@ -29,4 +29,4 @@ void MenuComColagem(QLineEdit *edit, const QContextMenuEvent *e, std::function<v
   menu->popup(e->globalPos());
 }
 
-}  // namespace vorda::comp
+}  // namespace vorda::ui

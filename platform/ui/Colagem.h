@@ -8,7 +8,7 @@
 class QContextMenuEvent;
 class QLineEdit;
 
-namespace vorda::comp {
+namespace vorda::ui {
 
 // The text without its carriage returns and line feeds: its lines joined.
 QString SemQuebras(QString texto);
@@ -16,4 +16,4 @@ QString SemQuebras(QString texto);
 // Pops up the edit's standard context menu, whose "Paste" runs `cola`.
 void MenuComColagem(QLineEdit *edit, const QContextMenuEvent *e, std::function<void()> cola);
 
-}  // namespace vorda::comp
+}  // namespace vorda::ui

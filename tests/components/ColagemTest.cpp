@@ -1,0 +1,111 @@
+// A single line holds no line break: every kind of single-line edit takes a
+// pasted text of several lines joined at the caret, whichever way it is
+// pasted. A middle click pastes the system's selection, which only X has, so
+// the test runs itself again under X on a virtual display.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <functional>
+
+#include "components/CampoLocal.h"
+#include "components/EditTextoLigado.h"
+#include "components/TEvDBDateEdit.h"
+#include "components/TEvDBNumEdit.h"
+#include "components/TEvDBTimeEdit.h"
+#include "components/TEvEditBtn.h"
+#include "platform/ui/Widgets.h"
+#include "registries/cadastro/ValidadorCampo.h"
+#include "tests/components/JanelaTeste.h"
+#include "tests/support/Printers.h"
+#include "tests/support/SobX.h"
+
+using vorda::comp::EditTextoLigado;
+using vorda::test::JanelaTeste;
+using vorda::test::Tecla;
+
+namespace {
+
+TEST(Colagem, LinhasColadasSeJuntamNoCursor) {
+  if (!vorda::test::SoNoX()) return;
+  struct Jeito {
+    const char *nome;
+    std::function<void(QLineEdit *, const QString &)> cola;
+  };
+  const Jeito jeitos[] = {
+      {"Ctrl+V", &vorda::test::Cola},
+      {"Shift+Insert",
+       [](QLineEdit *e, const QString &texto) {
+         QApplication::clipboard()->setText(texto);
+         Tecla(e, Qt::Key_Insert, 1, Qt::ShiftModifier);
+       }},
+      {"the context menu's Paste", &vorda::test::ColaPeloMenu},
+      {"a middle click at the caret",
+       [](QLineEdit *e, const QString &texto) {
+         QApplication::clipboard()->setText(texto, QClipboard::Selection);
+         QTest::mouseClick(e, Qt::MiddleButton, {}, e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+       }},
+  };
+  struct Tipo {
+    const char *nome;
+    std::function<QLineEdit *()> cria;
+    int cursor;
+    QString colado, texto;
+  };
+  const Tipo tipos[] = {
+      {"date",
+       [] {
+         auto *e = new TEvDBDateEdit;
+         e->CampoProprio()->Carrega(QVariant());
+         return static_cast<QLineEdit *>(e);
+       },
+       0, QStringLiteral("12\r\n/05/2023"), QStringLiteral("12/05/2023")},
+      {"number",
+       [] {
+         auto *e = new TEvDBNumEdit;
+         e->CampoProprio()->Carrega(0.0);
+         return static_cast<QLineEdit *>(e);
+       },
+       0, QStringLiteral("1.234\r\n,56"), QStringLiteral("1234,56")},
+      {"time",
+       [] {
+         auto *e = new TEvDBTimeEdit;
+         e->CampoProprio()->Carrega(QTime(0, 0));
+         return static_cast<QLineEdit *>(e);
+       },
+       0, QStringLiteral("08\r\n:30:15"), QStringLiteral("08:30:15")},
+      {"integer",
+       [] {
+         auto *e = new EditTextoLigado(11);
+         e->setValidator(new ValidadorCampo(false, ValidadorCampo::Tipo::Inteiro, e));
+         e->setTexto(QStringLiteral("90"));
+         return static_cast<QLineEdit *>(e);
+       },
+       1, QStringLiteral("12\r\n345"), QStringLiteral("9123450")},
+      {"plain", [] { return static_cast<QLineEdit *>(new TEdit(QStringLiteral("[]"))); }, 1,
+       QStringLiteral("Praça\r\nCentral"), QStringLiteral("[PraçaCentral]")},
+      {"path",
+       [] {
+         auto *e = new TEvEditBtn;
+         e->setText(QStringLiteral("[]"));
+         return static_cast<QLineEdit *>(e);
+       },
+       1, QStringLiteral("/dados/março\r\n/FP202203.CPF"), QStringLiteral("[/dados/março/FP202203.CPF]")},
+  };
+  for (const Tipo &t : tipos) {
+    for (const Jeito &j : jeitos) {
+      SCOPED_TRACE(std::string(t.nome) + ", " + j.nome);
+      JanelaTeste janela;
+      QLineEdit *edit = janela.adiciona(t.cria());
+      janela.mostra();
+      janela.foca(edit);
+      Tecla(edit, Qt::Key_Home);
+      Tecla(edit, Qt::Key_Right, t.cursor);
+      j.cola(edit, t.colado);
+      EXPECT_EQ(edit->text(), t.texto);
+    }
+  }
+}
+
+}  // namespace
