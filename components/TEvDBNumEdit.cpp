@@ -160,29 +160,29 @@ void TEvDBNumEdit::Aplica(const vorda::comp::EstadoEdit &estado) {
   else setCursorPosition(estado.cursor);
 }
 
-void TEvDBNumEdit::Insere(const QString &texto) {
-  vorda::comp::EstadoEdit estado = Estado();
+vorda::comp::EstadoEdit TEvDBNumEdit::Digitado(vorda::comp::EstadoEdit estado, const QString &texto) const {
   for (QChar c : texto) {
     const auto r = FiltroNumero::Filtra(estado, c, decimals_, TemEspaco(estado.texto, c), false);
     if (r.efeito == FiltroNumero::Efeito::Aplica) estado = r.estado;
   }
+  return estado;
+}
+
+void TEvDBNumEdit::Insere(const QString &texto) {
+  const vorda::comp::EstadoEdit estado = Digitado(Estado(), texto);
   if (estado.texto != text()) Aplica(estado);
 }
 
 void TEvDBNumEdit::Cola(QClipboard::Mode modo) {
   const QString area = QGuiApplication::clipboard()->text(modo);
-  if (area.isEmpty() || !ligacao_.campo()->Edita()) return;
+  if (area.isEmpty() || !PodeModificar()) return;
   // The number is rounded to the edit's places first, so that it comes out
   // whole through the filter (which refuses extra places).
   const double fator = std::pow(10.0, decimals_);
   const double numero = std::round(FiltroNumero::Valor(area) * fator) / fator;
   const QString geral = Formato::Geral(numero);
-  QString texto;
-  for (QChar c : geral) {
-    vorda::comp::EstadoEdit estado{texto, int(texto.size()), int(texto.size()), 0};
-    const auto r = FiltroNumero::Filtra(estado, c, decimals_, TemEspaco(texto, c), false);
-    if (r.efeito == FiltroNumero::Efeito::Aplica) texto = r.estado.texto;
-  }
+  // Typed into an empty edit, key by key, the caret at its end.
+  const QString texto = Digitado({}, geral).texto;
   setText(texto);
   setCursorPosition(int(texto.size()));
 }

@@ -84,6 +84,9 @@ class TEvDBNumEdit : public vorda::comp::EditLigado<vorda::comp::EditComBotao> {
   // those the filter gave.
   vorda::comp::EstadoEdit Estado() const;
   void Aplica(const vorda::comp::EstadoEdit &estado);
+  // `estado` after `texto` is typed into it through the key filter, key by
+  // key; what the filter refuses stays out.
+  vorda::comp::EstadoEdit Digitado(vorda::comp::EstadoEdit estado, const QString &texto) const;
 
   int decimals_ = 2;
   bool showSeparator_ = true;

@@ -50,47 +50,6 @@ void Arrasta(QWidget *origem, QPoint de, QWidget *destino, QPoint para) {
   QTest::mouseMove(origem, de + QPoint(QApplication::startDragDistance() + 20, 0));
 }
 
-// A word dragged off a description onto a field with room for less of it:
-// what fits arrives, and the description keeps the whole word.
-TEST(Arrasto, SoltarQueNaoCabeInteiroDeixaAOrigemInteira) {
-  if (!vorda::test::SoNoX()) return;
-  {
-    SCOPED_TRACE("from the memo onto the edit");
-    JanelaTeste janela;
-    auto *memo = janela.adiciona(new MemoTextoLigado);
-    auto *edit = janela.adiciona(new EditTextoLigado(10));
-    memo->setTexto(QStringLiteral("APLICAÇÃO FINANCEIRA"));
-    edit->setTexto(QStringLiteral("CONTA"));
-    janela.mostra();
-    QTextCursor palavra(memo->document());
-    palavra.setPosition(9, QTextCursor::KeepAnchor);
-    memo->setTextCursor(palavra);
-    QTextCursor meio(memo->document());
-    meio.setPosition(4);
-    Arrasta(memo->viewport(), memo->cursorRect(meio).center(), edit, QPoint(edit->width() - 4, edit->height() / 2));
-    EXPECT_EQ(edit->text(), QStringLiteral("CONTAAPLIC"));
-    EXPECT_EQ(memo->toPlainText(), QStringLiteral("APLICAÇÃO FINANCEIRA"));
-  }
-  {
-    SCOPED_TRACE("from a memo onto a memo");
-    JanelaTeste janela;
-    auto *origem = janela.adiciona(new MemoTextoLigado);
-    auto *memo = janela.adiciona(new MemoTextoLigado(10));
-    origem->setTexto(QStringLiteral("REFORMA DA PRAÇA"));
-    memo->setTexto(QStringLiteral("OBRA"));
-    janela.mostra();
-    QTextCursor palavra(origem->document());
-    palavra.setPosition(7, QTextCursor::KeepAnchor);
-    origem->setTextCursor(palavra);
-    QTextCursor meio(origem->document());
-    meio.setPosition(3);
-    Arrasta(origem->viewport(), origem->cursorRect(meio).center(), memo->viewport(),
-            QPoint(memo->viewport()->width() - 4, memo->cursorRect().center().y()));
-    EXPECT_EQ(memo->toPlainText(), QStringLiteral("OBRAREFORM"));
-    EXPECT_EQ(origem->toPlainText(), QStringLiteral("REFORMA DA PRAÇA"));
-  }
-}
-
 // Selects `palavra` of the memo's text and drags it from its middle onto
 // `ponto` of `destino`.
 void ArrastaPalavra(MemoTextoLigado *memo, const QString &palavra, QWidget *destino, QPoint ponto) {
@@ -103,6 +62,37 @@ void ArrastaPalavra(MemoTextoLigado *memo, const QString &palavra, QWidget *dest
   QTextCursor meio(memo->document());
   meio.setPosition(inicio + int(palavra.size()) / 2);
   Arrasta(memo->viewport(), memo->cursorRect(meio).center(), destino, ponto);
+}
+
+// A word dragged off a description onto a field with room for less of it:
+// what fits arrives, and the description keeps the whole word.
+TEST(Arrasto, SoltarQueNaoCabeInteiroDeixaAOrigemInteira) {
+  if (!vorda::test::SoNoX()) return;
+  {
+    SCOPED_TRACE("from the memo onto the edit");
+    JanelaTeste janela;
+    auto *memo = janela.adiciona(new MemoTextoLigado);
+    auto *edit = janela.adiciona(new EditTextoLigado(10));
+    memo->setTexto(QStringLiteral("APLICAÇÃO FINANCEIRA"));
+    edit->setTexto(QStringLiteral("CONTA"));
+    janela.mostra();
+    ArrastaPalavra(memo, QStringLiteral("APLICAÇÃO"), edit, QPoint(edit->width() - 4, edit->height() / 2));
+    EXPECT_EQ(edit->text(), QStringLiteral("CONTAAPLIC"));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("APLICAÇÃO FINANCEIRA"));
+  }
+  {
+    SCOPED_TRACE("from a memo onto a memo");
+    JanelaTeste janela;
+    auto *origem = janela.adiciona(new MemoTextoLigado);
+    auto *memo = janela.adiciona(new MemoTextoLigado(10));
+    origem->setTexto(QStringLiteral("REFORMA DA PRAÇA"));
+    memo->setTexto(QStringLiteral("OBRA"));
+    janela.mostra();
+    ArrastaPalavra(origem, QStringLiteral("REFORMA"), memo->viewport(),
+                   QPoint(memo->viewport()->width() - 4, memo->cursorRect().center().y()));
+    EXPECT_EQ(memo->toPlainText(), QStringLiteral("OBRAREFORM"));
+    EXPECT_EQ(origem->toPlainText(), QStringLiteral("REFORMA DA PRAÇA"));
+  }
 }
 
 // Every kind of single-line edit: a dragged text that arrives whole leaves

@@ -73,14 +73,19 @@ struct Janela {
   QString proximo;
 };
 
+// Clicks into `campo`, selects all of it and types `texto` over it.
+void Reescreve(QWidget *campo, const QString &texto) {
+  QTest::mouseClick(campo, Qt::LeftButton);
+  QTest::keyClick(campo, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(campo, texto);
+}
+
 Janela Investimentos() {
   auto *j = new TFrmRPPSInvestimento;
   return {std::unique_ptr<QDialog>(j),
           [j] {
             QTest::mouseClick(j->BtnAlterar, Qt::LeftButton);
-            QTest::mouseClick(j->Descricao, Qt::LeftButton);
-            QTest::keyClick(j->Descricao, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(j->Descricao, u"IMA-B 5"_s);
+            Reescreve(j->Descricao, u"IMA-B 5"_s);
           },
           [j] { return !j->BtnIncluir->isEnabled(); }, u"ComboAloca"_s};
 }
@@ -91,10 +96,7 @@ Janela Gestores() {
           [j] {
             vorda::test::duploClique(j->GridLista, 0);
             QTest::mouseClick(j->BitAlterar, Qt::LeftButton);
-            auto *nome = j->ControleNomeado(u"EdNome"_s);
-            QTest::mouseClick(nome, Qt::LeftButton);
-            QTest::keyClick(nome, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(nome, u"ANA MARIA"_s);
+            Reescreve(j->ControleNomeado(u"EdNome"_s), u"ANA MARIA"_s);
           },
           [j] { return j->BitOk->isEnabled(); }, u"EdCPF"_s};
 }
@@ -104,9 +106,7 @@ Janela Legislacao() {
   return {std::unique_ptr<QDialog>(j),
           [j] {
             QTest::mouseClick(j->BtnAlterar, Qt::LeftButton);
-            QTest::mouseClick(j->Ementa, Qt::LeftButton);
-            QTest::keyClick(j->Ementa, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(j->Ementa, u"Reestrutura o RPPS"_s);
+            Reescreve(j->Ementa, u"Reestrutura o RPPS"_s);
           },
           [j] { return !j->BtnIncluir->isEnabled(); },
           {}};
