@@ -1,6 +1,7 @@
 #include "platform/ui/Aplicacao.h"
 
 #include <QHash>
+#include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -38,7 +39,13 @@ Aplicacao::Aplicacao(int &argc, char **argv) : QApplication(argc, argv) {
 
 bool Aplicacao::notify(QObject *receiver, QEvent *event) {
   try {
-    if (TeclasPresas::instancia().descarta(receiver, event)) return true;
+    TeclasPresas &teclas = TeclasPresas::instancia();
+    if (teclas.descarta(receiver, event)) return true;
+    if (const auto nova = teclas.semRepeticaoFalsa(receiver, event)) {
+      const bool tratada = EnterNoBotao(receiver, nova.get()) || QApplication::notify(receiver, nova.get());
+      event->setAccepted(nova->isAccepted());
+      return tratada;
+    }
     if (EnterNoBotao(receiver, event)) return true;
     return QApplication::notify(receiver, event);
   } catch (...) {

@@ -136,8 +136,11 @@ bool TeclasPresas::descarta(QObject *receptor, QEvent *evento) {
   // The window system saw the key come up after its last press, though the
   // release never reached a window of ours.
   const bool soltaNoSistema = quando != 0 && codigo == t.codigo && soltaEntre(codigo, t.pressionadaEm, quando);
-  const bool aindaBaixa = t.baixa && !soltaNoSistema && (quando == 0 || quando - t.pressionadaEm < kRepeticaoMs);
-  t.repete = tecla->isAutoRepeat() || mesmoInstanteDaSoltura || aindaBaixa;
+  const bool aindaBaixa = t.baixa && (quando == 0 || quando - t.pressionadaEm < kRepeticaoMs);
+  // The window system's release outweighs the toolkit's flag, which stays
+  // set from the last repeat when the final release went to another
+  // program.
+  t.repete = mesmoInstanteDaSoltura || (!soltaNoSistema && (tecla->isAutoRepeat() || aindaBaixa));
   t.baixa = true;
   t.pressionadaEm = quando;
   t.codigo = codigo;
@@ -149,6 +152,19 @@ bool TeclasPresas::descarta(QObject *receptor, QEvent *evento) {
   return qobject_cast<QAbstractButton *>(widget) || widget->window() != t.janela;
 }
 
+std::unique_ptr<QKeyEvent> TeclasPresas::semRepeticaoFalsa(const QObject *receptor, const QEvent *evento) const {
+  if (evento->type() != QEvent::KeyPress || !evento->spontaneous() || !receptor->isWidgetType()) return nullptr;
+  const auto *tecla = static_cast<const QKeyEvent *>(evento);
+  const int slot = slotDe(tecla->key());
+  if (slot < 0 || !tecla->isAutoRepeat() || teclas_[slot].repete) return nullptr;
+  // The copy keeps everything else of the event: its time, its device, and
+  // that it came from the window system.
+  struct SemRepeticao : QKeyEvent {
+    explicit SemRepeticao(const QKeyEvent &e) : QKeyEvent(e) { m_autoRepeat = false; }
+  };
+  return std::make_unique<SemRepeticao>(*tecla);
+}
+
 bool TeclasPresas::repeticao(const QKeyEvent &tecla) const {
   if (tecla.isAutoRepeat()) return true;
   const int slot = slotDe(tecla.key());
@@ -156,8 +172,13 @@ bool TeclasPresas::repeticao(const QKeyEvent &tecla) const {
 }
 
 void TeclasPresas::esquece() {
-  for (Tecla &t : teclas_) t = Tecla{};
-  solturas_ = {};
+  // The last press of each key and the releases the window system sent are
+  // kept: a release that reaches it after this, while another program has
+  // the focus, still tells the next press from a repeat.
+  for (Tecla &t : teclas_) {
+    t.baixa = false;
+    t.repete = false;
+  }
 }
 
 }  // namespace vorda::ui

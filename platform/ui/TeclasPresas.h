@@ -2,6 +2,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QCoreApplication;
 class QEvent;
@@ -15,7 +16,8 @@ namespace vorda::ui {
 // The window system repeats a held key either as presses with no release
 // between them or as release-and-press pairs stamped with the same time, and
 // the repeat flag cannot be trusted: on X11 it often reads false, always once
-// a modal box has taken the focus. A button, a box's button, a question's
+// a modal box has taken the focus, and it reads true on the next fresh press
+// when the held key came up in another program's window. A button, a box's button, a question's
 // default "Sim" or a lookup's OK must act only on a key pressed down after
 // they had the focus; so a repeat is dropped when it would reach a button, or
 // a window other than the one where the key went down (a box or dialog that
@@ -42,6 +44,12 @@ class TeclasPresas {
   // stand in for them): a key event the code sends on is never judged again.
   bool descarta(QObject *receptor, QEvent *evento);
 
+  // A press of a key followed here that the toolkit flags as a repeat though
+  // descarta judged it fresh (the window system released the key since): a
+  // copy of the event without the flag, to deliver in its place, so that a
+  // button also takes Space. Null for any other event.
+  std::unique_ptr<QKeyEvent> semRepeticaoFalsa(const QObject *receptor, const QEvent *evento) const;
+
   // Whether `tecla`, a press being delivered, repeats a key held down: its
   // repeat flag, or how descarta judged the last press of that key.
   bool repeticao(const QKeyEvent &tecla) const;
@@ -50,9 +58,9 @@ class TeclasPresas {
   // scan code) at `quando` (their timestamp), as the window system sent it.
   void notaSoltura(quint32 codigo, ulong quando);
 
-  // Forgets every key: after the program lost the activation, their
-  // releases may never come, and a key still taken for held would block a
-  // fresh press.
+  // Takes every key for up: after the program lost the activation, their
+  // releases may never reach it, and a key still taken for held would block
+  // a fresh press.
   void esquece();
 
  private:

@@ -68,4 +68,37 @@ void TecladoX::bate(Qt::Key tecla, int soltaMs) {
 void TecladoX::desce(Qt::Key tecla) { envia(tecla, true, 0); }
 void TecladoX::sobe(Qt::Key tecla) { envia(tecla, false, 0); }
 
+OutroProgramaX::OutroProgramaX() {
+  Display *d = XOpenDisplay(nullptr);
+  if (!d) {
+    ADD_FAILURE() << "no X display";
+    return;
+  }
+  display_ = d;
+  const int tela = DefaultScreen(d);
+  janela_ = XCreateSimpleWindow(d, RootWindow(d, tela), 0, 0, 200, 100, 0, BlackPixel(d, tela), WhitePixel(d, tela));
+  XSelectInput(d, janela_, StructureNotifyMask | KeyPressMask | KeyReleaseMask);
+  XMapRaised(d, janela_);
+  XEvent evento;
+  do XWindowEvent(d, janela_, StructureNotifyMask, &evento);
+  while (evento.type != MapNotify);
+  XSetInputFocus(d, janela_, RevertToPointerRoot, CurrentTime);
+  XSync(d, False);
+}
+
+OutroProgramaX::~OutroProgramaX() {
+  auto *d = static_cast<Display *>(display_);
+  if (!d) return;
+  XDestroyWindow(d, janela_);
+  XCloseDisplay(d);
+}
+
+void OutroProgramaX::devolveFoco(WId janela) {
+  auto *d = static_cast<Display *>(display_);
+  if (!d) return;
+  XRaiseWindow(d, static_cast<Window>(janela));
+  XSetInputFocus(d, static_cast<Window>(janela), RevertToPointerRoot, CurrentTime);
+  XSync(d, False);
+}
+
 }  // namespace vorda::test

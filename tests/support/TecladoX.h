@@ -5,6 +5,7 @@
 // server holds back a few milliseconds reaches whichever window has the
 // focus by then, as a quick tap's does when it opens a box; a key held down
 // repeats as the server repeats it.
+#include <QtGui/qwindowdefs.h>
 #include <Qt>
 
 namespace vorda::test {
@@ -26,6 +27,26 @@ class TecladoX {
  private:
   void envia(Qt::Key tecla, bool desce, int atrasoMs);
   void *display_ = nullptr;
+};
+
+// A window of another program: a second X client, on a connection of its
+// own, mapped and given the server's input focus. While it has the focus the
+// server sends it the keys, which the program never sees but through the
+// server's input extension. Destroyed with the object.
+class OutroProgramaX {
+ public:
+  OutroProgramaX();
+  ~OutroProgramaX();
+  OutroProgramaX(const OutroProgramaX &) = delete;
+  OutroProgramaX &operator=(const OutroProgramaX &) = delete;
+
+  // The focus back to `janela`, a window of the program, as a window
+  // manager gives it when the user clicks there.
+  void devolveFoco(WId janela);
+
+ private:
+  void *display_ = nullptr;
+  unsigned long janela_ = 0;
 };
 
 }  // namespace vorda::test

@@ -220,6 +220,29 @@ std::function<std::unique_ptr<QDialog>()> Mostrada(Prepara prepara) {
   };
 }
 
+// The modal window that opens within 2 s, noted and closed from its own
+// loop; empty when none opened.
+QString FechaAQueAbrir() {
+  QString aberta;
+  bool fim = false;
+  QTimer vigia;
+  QElapsedTimer relogio;
+  relogio.start();
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+      aberta = Descricao(modal);
+      Fecha(modal);
+    } else if (relogio.elapsed() < 2000) {
+      return;
+    }
+    vigia.stop();
+    fim = true;
+  });
+  vigia.start(20);
+  if (!QTest::qWaitFor([&fim] { return fim; }, 5000)) ADD_FAILURE() << "what opened never closed";
+  return aberta;
+}
+
 }  // namespace
 
 TEST_F(EnterNosBotoes, EnterNoBotaoComFocoOPressiona) {
@@ -466,6 +489,99 @@ TEST_F(TeclaNoX, NovaBatidaRespondeOQueABatidaAnteriorAbriu) {
     const Resposta r = BateEResponde(teclado);
     EXPECT_EQ(r.aberta, c.aberta);
     EXPECT_TRUE(r.respondida) << "the fresh tap was taken for a repeat";
+    EXPECT_TRUE(janela->isVisible());
+  }
+}
+
+// A key held down until another program took the focus, and let go there,
+// is up: back in the program, the next tap of it is a fresh key. It answers
+// the box the hold opened, or presses the button it was held on.
+TEST_F(TeclaNoX, BatidaDepoisDeSoltarNoutroProgramaEhNova) {
+  if (!vorda::test::SoNoX()) return;
+  struct Caso {
+    const char *nome;
+    Qt::Key tecla;
+    // Shows the window with the focus where the key goes down.
+    std::function<std::unique_ptr<QDialog>()> prepara;
+    // Opens, from the event loop, the box the key goes down in; or nothing.
+    std::function<void(QDialog *)> abre;
+    QStringList vistas;  // the boxes the hold and the tap opened
+    QString leitura;
+    QStringList lido;  // what the database holds at the end
+  };
+  const QString salva = u"Alteração Salva Com Sucesso!"_s;
+  const QString codigo = u"SELECT CODTCE FROM TABPODER"_s;
+  const QString leis = u"SELECT COUNT(*) FROM RPPS_LEGISLACAO"_s;
+  const auto focoNoOk = [](auto *j) { j->BtnOk->setFocus(Qt::TabFocusReason); };
+  const auto focoNoExcluir = [](auto *j) { j->BtnExcluir->setFocus(Qt::TabFocusReason); };
+  const Caso casos[] = {
+      // The press saves and opens the box; the tap closes it.
+      {"órgãos, OK, Enter", Qt::Key_Return, Mostrada<TFSIMPoder>(focoNoOk), {}, {salva}, codigo, {u"01"_s}},
+      // The button that Space held down lost it with the focus; the tap
+      // presses it.
+      {"órgãos, OK, espaço", Qt::Key_Space, Mostrada<TFSIMPoder>(focoNoOk), {}, {salva}, codigo, {u"01"_s}},
+      // The press asks; the tap's "Sim" deletes one row.
+      {"legislação, Excluir, Enter",
+       Qt::Key_Return,
+       Mostrada<TFrmRPPSLegislacao>(focoNoExcluir),
+       {},
+       {kPergunta},
+       leis,
+       {u"1"_s}},
+      // Space held on the question's "Sim", then a tap of it: the row the
+      // case before left goes.
+      {"legislação, pergunta, espaço",
+       Qt::Key_Space,
+       Mostrada<TFrmRPPSLegislacao>([](auto *) {}),
+       [](QDialog *j) { QTest::mouseClick(j->findChild<QWidget *>(u"BtnExcluir"_s), Qt::LeftButton); },
+       {kPergunta},
+       leis,
+       {u"0"_s}},
+  };
+  CaixasDeVerdade caixas;
+  TecladoX teclado;
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.nome);
+    auto janela = c.prepara();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    QStringList vistas;
+    bool fim = false;
+    if (c.abre) QTimer::singleShot(0, [&] { c.abre(janela.get()); });
+    QTimer::singleShot(300, [&] { teclado.desce(c.tecla); });
+    // From whichever loop runs then: a box's own, once one opened.
+    QTimer::singleShot(1300, [&] {
+      const QPointer<QWidget> ativa = QApplication::activeWindow();
+      if (!ativa) {
+        ADD_FAILURE() << "no window of the program had the focus";
+        fim = true;
+        return;
+      }
+      if (auto *modal = QApplication::activeModalWidget()) vistas << Descricao(modal);
+      {
+        vorda::test::OutroProgramaX outro;
+        EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeWindow(); }, 3000));
+        teclado.sobe(c.tecla);
+        QTest::qWait(300);
+        outro.devolveFoco(ativa->winId());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(ativa));
+      }
+      QTest::qWait(300);
+      const QPointer<QWidget> modal = QApplication::activeModalWidget();
+      teclado.bate(c.tecla);
+      if (modal) {
+        EXPECT_TRUE(QTest::qWaitFor([modal] { return !modal || !modal->isVisible(); }, 2000))
+            << "the tap was taken for a repeat";
+        if (modal && modal->isVisible()) Fecha(modal);
+      } else {
+        const QString aberta = FechaAQueAbrir();
+        EXPECT_FALSE(aberta.isEmpty()) << "the tap was taken for a repeat";
+        if (!aberta.isEmpty()) vistas << aberta;
+      }
+      fim = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&fim] { return fim; }, 15000));
+    EXPECT_EQ(vistas, c.vistas);
+    EXPECT_EQ(linhas(c.leitura), c.lido);
     EXPECT_TRUE(janela->isVisible());
   }
 }
