@@ -193,22 +193,22 @@ TEST(Colagem, ColadoEhUmPassoDoDesfazer) {
          e->CampoProprio()->Carrega(QVariant());
          return static_cast<QLineEdit *>(e);
        },
-       {Qt::Key_Home, Qt::Key_1, Qt::Key_5},
-       QStringLiteral("12"),
+       {Qt::Key_Home, Qt::Key_1},
+       QStringLiteral("5/12"),
        QStringLiteral("//"),
-       QStringLiteral("15//"),
+       QStringLiteral("1//"),
        QStringLiteral("15/12/")},
       {"time",
        [] {
          auto *e = new TEvDBTimeEdit;
-         e->CampoProprio()->Carrega(QVariant());
+         e->CampoProprio()->Carrega(QTime(0, 0));
          return static_cast<QLineEdit *>(e);
        },
-       {Qt::Key_Home, Qt::Key_0, Qt::Key_8},
-       QStringLiteral("30"),
+       {Qt::Key_Home, Qt::Key_1},
+       QStringLiteral("2:30"),
        QStringLiteral("00:00:00"),
-       QStringLiteral("08:00:00"),
-       QStringLiteral("08:30:00")},
+       QStringLiteral("10:00:00"),
+       QStringLiteral("12:30:00")},
       {"path",
        [] {
          auto *e = new TEvEditBtn;
