@@ -28,6 +28,8 @@
 
 using vorda::comp::EditTextoLigado;
 using vorda::comp::MemoTextoLigado;
+using vorda::test::ConfereTexto;
+using vorda::test::DesfazDuasRefazDuas;
 using vorda::test::JanelaTeste;
 using vorda::test::MouseX;
 using vorda::test::TecladoX;
@@ -260,33 +262,16 @@ TEST(Arrasto, SoltadoEhUmPassoDoDesfazer) {
     memo->setTexto(c.descricao);
     janela.mostra();
     janela.foca(edit);
-    const auto confere = [&](const QString &texto) {
-      (void)QTest::qWaitFor([&] { return edit->text() == texto; }, 2000);
-      QTest::qWait(50);  // and nothing more comes
-      EXPECT_EQ(edit->text(), texto);
-    };
-    const auto comCtrl = [&](Qt::Key tecla, bool shift = false) {
-      if (shift) teclado.desce(Qt::Key_Shift);
-      teclado.comModificador(Qt::Key_Control, tecla);
-      if (shift) teclado.sobe(Qt::Key_Shift);
-    };
     for (Qt::Key tecla : c.teclas) teclado.bate(tecla);
-    confere(c.digitado);
+    ConfereTexto(edit, c.digitado);
     ArrastaPalavra(memo, c.palavra, edit, Ponto(edit, kCursor));
-    confere(c.depois);
+    ConfereTexto(edit, c.depois);
     const bool entrou = c.depois != c.digitado;
     QString descricao = c.descricao;
     if (entrou) descricao.remove(c.palavra);
     EXPECT_EQ(memo->toPlainText(), descricao);
     janela.foca(edit);
-    comCtrl(Qt::Key_Z);
-    confere(entrou ? c.digitado : c.antes);
-    comCtrl(Qt::Key_Z);
-    confere(c.antes);
-    comCtrl(Qt::Key_Z, true);
-    confere(c.digitado);
-    comCtrl(Qt::Key_Z, true);
-    confere(c.depois);
+    DesfazDuasRefazDuas(teclado, edit, {entrou ? c.digitado : c.antes, c.antes, c.digitado, c.depois});
   }
 }
 

@@ -25,6 +25,8 @@
 #include "tests/support/TecladoX.h"
 
 using vorda::comp::EditTextoLigado;
+using vorda::test::ConfereTexto;
+using vorda::test::DesfazDuasRefazDuas;
 using vorda::test::JanelaTeste;
 using vorda::test::MouseX;
 using vorda::test::Tecla;
@@ -128,12 +130,12 @@ TEST(Colagem, ColadoEhUmPassoDoDesfazer) {
       {"Ctrl+V",
        [&](QLineEdit *, const QString &texto) {
          QApplication::clipboard()->setText(texto);
-         teclado.comModificador(Qt::Key_Control, Qt::Key_V);
+         teclado.atalho(Qt::ControlModifier, Qt::Key_V);
        }},
       {"Shift+Insert",
        [&](QLineEdit *, const QString &texto) {
          QApplication::clipboard()->setText(texto);
-         teclado.comModificador(Qt::Key_Shift, Qt::Key_Insert);
+         teclado.atalho(Qt::ShiftModifier, Qt::Key_Insert);
        }},
       {"a middle click at the caret",
        [&](QLineEdit *e, const QString &texto) {
@@ -228,31 +230,11 @@ TEST(Colagem, ColadoEhUmPassoDoDesfazer) {
       QLineEdit *edit = janela.adiciona(t.cria());
       janela.mostra();
       janela.foca(edit);
-      auto *ligadoAo = qobject_cast<EditTextoLigado *>(edit);
-      // Shows `texto`, and a bound edit would save it.
-      const auto confere = [&](const QString &texto) {
-        (void)QTest::qWaitFor([&] { return edit->text() == texto; }, 2000);
-        QTest::qWait(50);  // and nothing more comes
-        EXPECT_EQ(edit->text(), texto);
-        if (ligadoAo) EXPECT_EQ(ligadoAo->Texto(), texto);
-      };
-      const auto comCtrl = [&](Qt::Key tecla, bool shift = false) {
-        if (shift) teclado.desce(Qt::Key_Shift);
-        teclado.comModificador(Qt::Key_Control, tecla);
-        if (shift) teclado.sobe(Qt::Key_Shift);
-      };
       for (Qt::Key tecla : t.teclas) teclado.bate(tecla);
-      confere(t.digitado);
+      ConfereTexto(edit, t.digitado);
       j.cola(edit, t.colado);
-      confere(t.depois);
-      comCtrl(Qt::Key_Z);
-      confere(t.digitado);
-      comCtrl(Qt::Key_Z);
-      confere(t.antes);
-      comCtrl(Qt::Key_Z, true);
-      confere(t.digitado);
-      comCtrl(Qt::Key_Z, true);
-      confere(t.depois);
+      ConfereTexto(edit, t.depois);
+      DesfazDuasRefazDuas(teclado, edit, {t.digitado, t.antes, t.digitado, t.depois});
     }
   }
 }

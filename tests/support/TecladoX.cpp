@@ -74,10 +74,12 @@ void TecladoX::bate(Qt::Key tecla, int soltaMs) {
   envia(tecla, false, soltaMs);
 }
 
-void TecladoX::comModificador(Qt::Key modificador, Qt::Key tecla) {
-  envia(modificador, true, 0);
+void TecladoX::atalho(Qt::KeyboardModifiers mod, Qt::Key tecla) {
+  if (mod & Qt::ShiftModifier) envia(Qt::Key_Shift, true, 0);
+  if (mod & Qt::ControlModifier) envia(Qt::Key_Control, true, 0);
   bate(tecla);
-  envia(modificador, false, 10);
+  if (mod & Qt::ControlModifier) envia(Qt::Key_Control, false, 10);
+  if (mod & Qt::ShiftModifier) envia(Qt::Key_Shift, false, 10);
 }
 
 void TecladoX::desce(Qt::Key tecla) { envia(tecla, true, 0); }

@@ -20,8 +20,8 @@ class TecladoX {
 
   // `tecla` goes down now and comes up `soltaMs` later.
   void bate(Qt::Key tecla, int soltaMs = 10);
-  // `tecla` tapped while `modificador` (Control, Shift) is held.
-  void comModificador(Qt::Key modificador, Qt::Key tecla);
+  // `tecla` tapped while the modifiers `mod` (Control, Shift) are held.
+  void atalho(Qt::KeyboardModifiers mod, Qt::Key tecla);
   void desce(Qt::Key tecla);
   void sobe(Qt::Key tecla);
 
