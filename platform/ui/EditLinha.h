@@ -11,8 +11,8 @@
 // A text dragged in from elsewhere goes in whole, as dropped, or not at all:
 // when the edit's mask, filter, validator or length would take only part of
 // it, the drop is refused before anything changes, so the edit keeps its
-// text, its caret and its undo history, and the source keeps the text. A
-// text moved within the edit is the toolkit's.
+// text and its undo history, and the source keeps the text. A text moved
+// within the edit is the toolkit's.
 //
 // A paste and a drop are each one undo step of their own, apart from the
 // typing before and after them, as the toolkit's own paste is.

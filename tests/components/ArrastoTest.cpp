@@ -205,7 +205,7 @@ TEST(Arrasto, SoltadoEhUmPassoDoDesfazer) {
   struct Caso {
     const char *nome;
     std::function<QLineEdit *()> cria;
-    // Typed through its keys after the first, End or Home.
+    // The keys pressed first: End or Home, then what is typed.
     std::vector<Qt::Key> teclas;
     QString descricao, palavra;
     // Shown at first, after the typing, after the drop (the typing's when

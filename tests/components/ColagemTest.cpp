@@ -154,7 +154,7 @@ TEST(Colagem, ColadoEhUmPassoDoDesfazer) {
   struct Tipo {
     const char *nome;
     std::function<QLineEdit *()> cria;
-    // Typed through its keys after the first, End or Home.
+    // The keys pressed first: End or Home, then what is typed.
     std::vector<Qt::Key> teclas;
     QString colado;
     // Shown at first, after the typing, after the paste.

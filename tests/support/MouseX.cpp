@@ -1,5 +1,7 @@
 #include "tests/support/MouseX.h"
 
+#include "tests/support/TecladoX.h"
+
 #include <gtest/gtest.h>
 
 // The X headers define macros (None, Bool) that clash with Qt's names: they
@@ -22,20 +24,7 @@ unsigned int numero(Qt::MouseButton botao) {
 
 }  // namespace
 
-MouseX::MouseX() {
-  Display *d = XOpenDisplay(nullptr);
-  if (!d) {
-    ADD_FAILURE() << "no X display";
-    return;
-  }
-  int evento = 0, erro = 0, maior = 0, menor = 0;
-  if (!XTestQueryExtension(d, &evento, &erro, &maior, &menor)) {
-    ADD_FAILURE() << "the X server has no XTest";
-    XCloseDisplay(d);
-    return;
-  }
-  display_ = d;
-}
+MouseX::MouseX() : display_(AbreComXTest()) {}
 
 MouseX::~MouseX() {
   if (display_) XCloseDisplay(static_cast<Display *>(display_));

@@ -40,21 +40,26 @@ KeySym simbolo(Qt::Key tecla) {
 
 }  // namespace
 
-TecladoX::TecladoX() {
+void *AbreComXTest() {
   Display *d = XOpenDisplay(nullptr);
   if (!d) {
     ADD_FAILURE() << "no X display";
-    return;
+    return nullptr;
   }
   int evento = 0, erro = 0, maior = 0, menor = 0;
   if (!XTestQueryExtension(d, &evento, &erro, &maior, &menor)) {
     ADD_FAILURE() << "the X server has no XTest";
     XCloseDisplay(d);
-    return;
+    return nullptr;
   }
+  return d;
+}
+
+TecladoX::TecladoX() : display_(AbreComXTest()) {
+  auto *d = static_cast<Display *>(display_);
+  if (!d) return;
   XAutoRepeatOn(d);
   XSync(d, False);
-  display_ = d;
 }
 
 TecladoX::~TecladoX() {

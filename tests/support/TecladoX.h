@@ -9,6 +9,10 @@
 
 namespace vorda::test {
 
+// A connection of its own to the display, whose server has XTest (a
+// Display *); null, with the test failed, when there is none.
+void *AbreComXTest();
+
 class TecladoX {
  public:
   // Opens a connection of its own to the display and turns the server's
