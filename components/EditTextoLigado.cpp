@@ -70,13 +70,18 @@ void EditTextoLigado::AjustaTeto() {
   else setSelection(inicio, tamanho);
 }
 
-qsizetype EditTextoLigado::Espaco() const {
+qsizetype EditTextoLigado::Espaco(qsizetype selecionados) const {
   // An input mask sets its own length.
   if (!inputMask().isEmpty()) return std::numeric_limits<int>::max();
-  return limite_.Espaco(text().size(), selectedText().size());
+  return limite_.Espaco(text().size(), selecionados);
 }
 
 void EditTextoLigado::Insere(const QString &texto) { insert(Ajustado(texto).left(Espaco())); }
+
+bool EditTextoLigado::EntraInteiro(const QString &texto, int posicao) const {
+  // The caret put at `posicao` leaves nothing selected.
+  return Ajustado(texto).size() <= Espaco(0) && TDBEdit::EntraInteiro(texto, posicao);
+}
 
 void EditTextoLigado::keyPressEvent(QKeyEvent *e) {
   const bool digita = !e->text().isEmpty() && e->text().at(0).isPrint() &&

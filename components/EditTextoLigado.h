@@ -49,10 +49,13 @@ class EditTextoLigado : public TDBEdit {
   void inputMethodEvent(QInputMethodEvent *e) override;
   // A pasted or dropped text goes in as far as it fits.
   void Insere(const QString &texto) override;
+  bool EntraInteiro(const QString &texto, int posicao) const override;
 
  private:
-  // How many characters the user may insert in place of the selection.
-  qsizetype Espaco() const;
+  // How many characters the user may insert in place of the selection, or
+  // in place of `selecionados` characters.
+  qsizetype Espaco() const { return Espaco(selectedText().size()); }
+  qsizetype Espaco(qsizetype selecionados) const;
   // The line edit's own limit, a backstop for what Espaco() does not see:
   // the typing limit, or the length of a longer value shown. Set only when
   // a value is shown, since QLineEdit::setMaxLength drops the undo history.

@@ -173,6 +173,13 @@ void TEvDBNumEdit::Insere(const QString &texto) {
   if (estado.texto != text()) Aplica(estado);
 }
 
+bool TEvDBNumEdit::EntraInteiro(const QString &texto, int posicao) const {
+  vorda::comp::EstadoEdit estado;
+  estado.texto = text();
+  estado.cursor = estado.selInicio = posicao;
+  return Digitado(estado, texto).texto == estado.texto.left(posicao) + texto + estado.texto.mid(posicao);
+}
+
 void TEvDBNumEdit::Cola(QClipboard::Mode modo) {
   const QString area = QGuiApplication::clipboard()->text(modo);
   if (area.isEmpty() || !PodeModificar()) return;

@@ -73,6 +73,7 @@ class TEvDBNumEdit : public vorda::comp::EditLigado<vorda::comp::EditComBotao> {
   // A dropped text is typed at the caret through the key filter: what the
   // filter refuses stays out.
   void Insere(const QString &texto) override;
+  bool EntraInteiro(const QString &texto, int posicao) const override;
   void MostraTexto() override;
   bool ValorParaGravar(QVariant &valor) override;
 

@@ -286,7 +286,8 @@ TEST(EditTexto, TextoSoltadoPerdeAsQuebrasECabeNoLimite) {
   f.cds->Edit();
   f.janela.foca(f.edit);
   QMimeData dados;
-  dados.setText(QStringLiteral("CD\r\nEF\nGHIJKL"));
+  // Twelve characters with its breaks, eight joined: room enough.
+  dados.setText(QStringLiteral("CD\r\nEF\nGHIJ"));
   // Dragged in from another program and let go past the end of the text.
   const QPoint ponto(f.edit->width() - 4, f.edit->height() / 2);
   QDragEnterEvent entra(ponto, Qt::CopyAction, &dados, Qt::LeftButton, Qt::NoModifier);
@@ -301,7 +302,8 @@ TEST(EditTexto, TextoSoltadoPerdeAsQuebrasECabeNoLimite) {
 }
 
 // Dragged from elsewhere as a move, the source deletes what it sent once the
-// drop answers "moved": a text that does not go in whole must not be.
+// drop answers "moved": a text that would not go in whole is refused, and
+// the edit keeps its text.
 TEST(EditTexto, SoltarQueNaoCabeInteiroNaoTiraDaOrigem) {
   struct Caso {
     const char *nome;
@@ -314,10 +316,9 @@ TEST(EditTexto, SoltarQueNaoCabeInteiroNaoTiraDaOrigem) {
   const Qt::DropActions ambas = Qt::CopyAction | Qt::MoveAction;
   const Caso casos[] = {
       {"whole: moved", QStringLiteral("CDEF"), ambas, QStringLiteral("ABCDEF"), true, Qt::MoveAction},
-      {"cut to the limit: copied", QStringLiteral("CDEFGHIJKLMN"), ambas, QStringLiteral("ABCDEFGHIJ"), true,
-       Qt::CopyAction},
-      {"cut to the limit, no copy allowed: refused", QStringLiteral("CDEFGHIJKLMN"), Qt::MoveAction,
-       QStringLiteral("AB"), false, Qt::MoveAction},
+      {"past the limit: refused", QStringLiteral("CDEFGHIJKLMN"), ambas, QStringLiteral("AB"), false, Qt::MoveAction},
+      {"past the limit, no copy allowed: refused", QStringLiteral("CDEFGHIJKLMN"), Qt::MoveAction, QStringLiteral("AB"),
+       false, Qt::MoveAction},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(c.nome);

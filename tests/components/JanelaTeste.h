@@ -5,9 +5,11 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <array>
 
 #include "components/Sinal.h"
 #include "tests/support/Interacao.h"
+#include "tests/support/TecladoX.h"
 
 namespace vorda::test {
 
@@ -50,5 +52,13 @@ class JanelaTeste : public QWidget {
 void Tecla(QWidget *w, Qt::Key tecla, int vezes = 1, Qt::KeyboardModifiers mod = Qt::NoModifier);
 void Cola(QWidget *w, const QString &texto);
 void Desfaz(QWidget *w);
+
+// Waits until `edit` shows `texto` (2 s at the most) and a moment more for
+// anything else to come, then checks what it shows and, for a bound text
+// edit, that it would save what it shows.
+void ConfereTexto(const QLineEdit *edit, const QString &texto);
+// With the server's own keys: Ctrl+Z, Ctrl+Z, Ctrl+Shift+Z, Ctrl+Shift+Z,
+// `edit` showing `mostrados` in turn (see ConfereTexto).
+void DesfazDuasRefazDuas(TecladoX &teclado, const QLineEdit *edit, const std::array<QString, 4> &mostrados);
 
 }  // namespace vorda::test

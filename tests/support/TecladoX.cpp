@@ -21,6 +21,15 @@ KeySym simbolo(Qt::Key tecla) {
     case Qt::Key_Tab: return XK_Tab;
     case Qt::Key_Up: return XK_Up;
     case Qt::Key_Down: return XK_Down;
+    case Qt::Key_Left: return XK_Left;
+    case Qt::Key_Right: return XK_Right;
+    case Qt::Key_Home: return XK_Home;
+    case Qt::Key_End: return XK_End;
+    case Qt::Key_Insert: return XK_Insert;
+    case Qt::Key_Backspace: return XK_BackSpace;
+    case Qt::Key_Slash: return XK_slash;
+    case Qt::Key_Control: return XK_Control_L;
+    case Qt::Key_Shift: return XK_Shift_L;
     default:
       if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9) return XK_0 + (tecla - Qt::Key_0);
       if (tecla >= Qt::Key_A && tecla <= Qt::Key_Z) return XK_a + (tecla - Qt::Key_A);
@@ -31,21 +40,26 @@ KeySym simbolo(Qt::Key tecla) {
 
 }  // namespace
 
-TecladoX::TecladoX() {
+void *AbreComXTest() {
   Display *d = XOpenDisplay(nullptr);
   if (!d) {
     ADD_FAILURE() << "no X display";
-    return;
+    return nullptr;
   }
   int evento = 0, erro = 0, maior = 0, menor = 0;
   if (!XTestQueryExtension(d, &evento, &erro, &maior, &menor)) {
     ADD_FAILURE() << "the X server has no XTest";
     XCloseDisplay(d);
-    return;
+    return nullptr;
   }
+  return d;
+}
+
+TecladoX::TecladoX() : display_(AbreComXTest()) {
+  auto *d = static_cast<Display *>(display_);
+  if (!d) return;
   XAutoRepeatOn(d);
   XSync(d, False);
-  display_ = d;
 }
 
 TecladoX::~TecladoX() {
@@ -63,6 +77,14 @@ void TecladoX::envia(Qt::Key tecla, bool desce, int atrasoMs) {
 void TecladoX::bate(Qt::Key tecla, int soltaMs) {
   envia(tecla, true, 0);
   envia(tecla, false, soltaMs);
+}
+
+void TecladoX::atalho(Qt::KeyboardModifiers mod, Qt::Key tecla) {
+  if (mod & Qt::ShiftModifier) envia(Qt::Key_Shift, true, 0);
+  if (mod & Qt::ControlModifier) envia(Qt::Key_Control, true, 0);
+  bate(tecla);
+  if (mod & Qt::ControlModifier) envia(Qt::Key_Control, false, 10);
+  if (mod & Qt::ShiftModifier) envia(Qt::Key_Shift, false, 10);
 }
 
 void TecladoX::desce(Qt::Key tecla) { envia(tecla, true, 0); }

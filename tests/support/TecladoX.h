@@ -10,6 +10,10 @@
 
 namespace vorda::test {
 
+// A connection of its own to the display, whose server has XTest (a
+// Display *); null, with the test failed, when there is none.
+void *AbreComXTest();
+
 class TecladoX {
  public:
   // Opens a connection of its own to the display and turns the server's
@@ -21,6 +25,8 @@ class TecladoX {
 
   // `tecla` goes down now and comes up `soltaMs` later.
   void bate(Qt::Key tecla, int soltaMs = 10);
+  // `tecla` tapped while the modifiers `mod` (Control, Shift) are held.
+  void atalho(Qt::KeyboardModifiers mod, Qt::Key tecla);
   void desce(Qt::Key tecla);
   void sobe(Qt::Key tecla);
 
