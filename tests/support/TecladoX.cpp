@@ -21,6 +21,9 @@ KeySym simbolo(Qt::Key tecla) {
     case Qt::Key_Tab: return XK_Tab;
     case Qt::Key_Up: return XK_Up;
     case Qt::Key_Down: return XK_Down;
+    case Qt::Key_Left: return XK_Left;
+    case Qt::Key_Right: return XK_Right;
+    case Qt::Key_Shift: return XK_Shift_L;
     default:
       if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9) return XK_0 + (tecla - Qt::Key_0);
       if (tecla >= Qt::Key_A && tecla <= Qt::Key_Z) return XK_a + (tecla - Qt::Key_A);
@@ -61,6 +64,12 @@ void TecladoX::envia(Qt::Key tecla, bool desce, int atrasoMs) {
 }
 
 void TecladoX::bate(Qt::Key tecla, int soltaMs) {
+  if (tecla == Qt::Key_Backtab) {
+    envia(Qt::Key_Shift, true, 0);
+    bate(Qt::Key_Tab, soltaMs);
+    envia(Qt::Key_Shift, false, 0);
+    return;
+  }
   envia(tecla, true, 0);
   envia(tecla, false, soltaMs);
 }

@@ -18,7 +18,8 @@ class TecladoX {
   TecladoX(const TecladoX &) = delete;
   TecladoX &operator=(const TecladoX &) = delete;
 
-  // `tecla` goes down now and comes up `soltaMs` later.
+  // `tecla` goes down now and comes up `soltaMs` later (Qt::Key_Backtab is
+  // Tab with Shift held).
   void bate(Qt::Key tecla, int soltaMs = 10);
   void desce(Qt::Key tecla);
   void sobe(Qt::Key tecla);
