@@ -98,6 +98,16 @@ class Principal : public ::testing::Test {
   DialogRecorder dialogos;
 };
 
+// Closes every modal window that opens and notes its class: a key that went
+// astray fails the test instead of holding it.
+struct RecusaModais {
+  QStringList abertos;
+  vorda::test::AtendeModais atende{[this](QWidget *modal) {
+    abertos << QString::fromLatin1(modal->metaObject()->className());
+    if (auto *d = qobject_cast<QDialog *>(modal)) d->reject();
+  }};
+};
+
 // The class of the window a key opened: the modal one, or the active child.
 QString janelaAberta(TFrmPrincipalVORDA *principal) {
   if (QWidget *modal = QApplication::activeModalWidget()) return QString::fromLatin1(modal->metaObject()->className());
@@ -313,6 +323,7 @@ TEST_F(Principal, TabDaJanelaFilhaPassaABarraLateral) {
   if (!vorda::test::SoNoX()) return;
   auto janela = iniciaAtiva();
   ASSERT_TRUE(janela);
+  RecusaModais modais;
   vorda::test::TecladoX teclado;
   using K = Qt::Key;
   digita(teclado, {K::Key_Tab, K::Key_Down, K::Key_Space, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down,
@@ -326,6 +337,7 @@ TEST_F(Principal, TabDaJanelaFilhaPassaABarraLateral) {
   ASSERT_TRUE(atual);
   EXPECT_TRUE(qobject_cast<TfrmGeraArquivoTXT *>(atual->widget()));
   EXPECT_EQ(janela->mdi()->subWindowList().size(), 2);
+  EXPECT_EQ(modais.abertos, QStringList());
 }
 
 // A window opened from a side-bar button the user went to gives the focus
@@ -375,6 +387,7 @@ TEST_F(Principal, SairComOFocoNaFilhaNaoPassaOFocoAUmBotao) {
   if (!vorda::test::SoNoX()) return;
   auto janela = iniciaAtiva();
   ASSERT_TRUE(janela);
+  RecusaModais modais;
   EXPECT_FALSE(qobject_cast<QAbstractButton *>(QApplication::focusWidget()));
   vorda::test::TecladoX teclado;
   using K = Qt::Key;
@@ -391,7 +404,8 @@ TEST_F(Principal, SairComOFocoNaFilhaNaoPassaOFocoAUmBotao) {
   EXPECT_TRUE(janela->RzGroup4->aberto()) << "a Space pressed the group's caption";
   EXPECT_TRUE(janela->mdi()->subWindowList().isEmpty()) << "a key pressed Gerar Arquivos";
   EXPECT_TRUE(janela->isVisible());
-  EXPECT_TRUE(dialogos.pedidos.isEmpty());
+  EXPECT_EQ(modais.abertos, QStringList());
+  EXPECT_EQ(dialogos.textos(), QStringList());
 }
 
 TEST_F(Principal, FerramentaDeLimpezaAusente) {
