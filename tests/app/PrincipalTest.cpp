@@ -317,6 +317,25 @@ TEST_F(Principal, SoOTecladoAbreAsJanelasDaBarraLateral) {
   }
 }
 
+// Enter held down on a side-bar button opens its window once: the key's
+// repeats press neither the button again nor the new window's own button
+// that has the focus.
+TEST_F(Principal, EnterSeguradoNaBarraLateralAbreUmaJanela) {
+  if (!vorda::test::SoNoX()) return;
+  auto janela = iniciaAtiva();
+  ASSERT_TRUE(janela);
+  RecusaModais modais;
+  vorda::test::TecladoX teclado;
+  digita(teclado, {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Down});
+  teclado.desce(Qt::Key_Return);
+  QTest::qWait(1500);
+  teclado.sobe(Qt::Key_Return);
+  QTest::qWait(300);
+  EXPECT_EQ(janela->mdi()->subWindowList().size(), 1);
+  EXPECT_EQ(modais.abertos, QStringList());
+  EXPECT_EQ(dialogos.textos(), QStringList()) << "the generation ran";
+}
+
 // A child window does not keep the keyboard in: Tab after its last control
 // goes on to the side bar, where the generation window opens.
 TEST_F(Principal, TabDaJanelaFilhaPassaABarraLateral) {
