@@ -391,9 +391,11 @@ bool TFrmPrincipalVORDA::eventFilter(QObject *objeto, QEvent *evento) {
     auto *controle = static_cast<QWidget *>(objeto);
     const Qt::FocusReason razao = static_cast<QFocusEvent *>(evento)->reason();
     // A Tab from a control that is still shown (or from none) is the user's;
-    // the toolkit's Tab on from a control being hidden is not.
-    const bool navegou = (razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason) &&
-                         (!focoAnterior_ || focoAnterior_->isVisible());
+    // the toolkit's Tab on from a control being hidden is not. The menu bar
+    // gives the focus back to the control it took it from.
+    const bool navegou = ((razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason) &&
+                          (!focoAnterior_ || focoAnterior_->isVisible())) ||
+                         razao == Qt::MenuBarFocusReason;
     if (!navegou && controle != focoDaJanela_) {
       controle->clearFocus();
       return true;
