@@ -398,6 +398,19 @@ TEST_F(Principal, JanelaQueFechaDevolveOFocoAoBotaoQueATinha) {
   EXPECT_TRUE(dialogos.pedidos.isEmpty());
 }
 
+// Alt takes the keyboard to the menu bar and Esc brings it back to the
+// side-bar control it came from.
+TEST_F(Principal, MenuDevolveOFocoAoControleDaBarraLateral) {
+  if (!vorda::test::SoNoX()) return;
+  auto janela = iniciaAtiva();
+  ASSERT_TRUE(janela);
+  vorda::test::TecladoX teclado;
+  digita(teclado, {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Alt});
+  EXPECT_EQ(QApplication::focusWidget(), janela->menuBar());
+  digita(teclado, {Qt::Key_Escape});
+  EXPECT_EQ(QApplication::focusWidget(), janela->RzGroup1->cabecalho());
+}
+
 // "Sair" clicked with the keyboard's focus in a child window frees the
 // child; the focus the toolkit then hands on by itself goes to no button of
 // the main window, so the keys typed next press nothing. Nor does the

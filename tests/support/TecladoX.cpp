@@ -24,6 +24,7 @@ KeySym simbolo(Qt::Key tecla) {
     case Qt::Key_Left: return XK_Left;
     case Qt::Key_Right: return XK_Right;
     case Qt::Key_Shift: return XK_Shift_L;
+    case Qt::Key_Alt: return XK_Alt_L;
     default:
       if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9) return XK_0 + (tecla - Qt::Key_0);
       if (tecla >= Qt::Key_A && tecla <= Qt::Key_Z) return XK_a + (tecla - Qt::Key_A);
