@@ -60,6 +60,39 @@ QAction *espelho(QMenu *menu, const QString &legenda, QAction *alvo) {
   return item;
 }
 
+// A child window whose Tab goes on to the main window's controls after its
+// last control (and Shift+Tab before its first), where the toolkit would
+// keep it going round inside: the keyboard reaches the side bar with a
+// child window open.
+class SubJanela : public QMdiSubWindow {
+ protected:
+  bool focusNextPrevChild(bool next) override {
+    QWidget *atual = QApplication::focusWidget();
+    if (!atual || !isAncestorOf(atual)) return QMdiSubWindow::focusNextPrevChild(next);
+    bool voltou = false;  // went past the window's start: round inside
+    for (QWidget *w = next ? atual->nextInFocusChain() : atual->previousInFocusChain(); w && w != atual;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+      if (w->isWindow()) voltou = true;
+      if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisible() || !w->isEnabled()) continue;
+      if (isAncestorOf(w)) {
+        if (!voltou) break;
+        continue;
+      }
+      if (dentroDeFilha(w)) continue;
+      w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+    return QMdiSubWindow::focusNextPrevChild(next);
+  }
+
+ private:
+  static bool dentroDeFilha(const QWidget *w) {
+    for (; w && !w->isWindow(); w = w->parentWidget())
+      if (qobject_cast<const QMdiSubWindow *>(w)) return true;
+    return false;
+  }
+};
+
 // The program file, as the suite names it or as it is named here.
 QString arquivoDoPrograma(const QString &nomeWindows) {
   QString caminho = ArquivoNoPrograma(nomeWindows);
@@ -109,7 +142,8 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   SpeedButton1 = new QToolButton(painel2);
   SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
   SpeedButton1->setText(QStringLiteral("Sair"));
-  // A speed button: the mouse's only, never the keyboard's focus.
+  // A speed button: the mouse's only. It ends the program, so no key is
+  // ever let near it; the keyboard closes the window instead.
   SpeedButton1->setFocusPolicy(Qt::NoFocus);
   SpeedButton1->setStyleSheet(
       QStringLiteral("QToolButton { color: white; font: bold 10pt 'Tahoma'; padding: 6px 16px;"
@@ -126,14 +160,6 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   RzGroupBar1->setObjectName(QStringLiteral("RzGroupBar1"));
   RzGroupBar1->setFixedWidth(190);
   lado->addWidget(RzGroupBar1, 1);
-  BitHelp = new QPushButton(QStringLiteral("Arquivo de Help"), central);
-  BitHelp->setObjectName(QStringLiteral("BitHelp"));
-  BitHelp->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
-  // With no child window the main window holds no keyboard focus: a key
-  // typed as a window closes presses nothing here.
-  BitHelp->setFocusPolicy(Qt::NoFocus);
-  connect(BitHelp, &QPushButton::clicked, this, &TFrmPrincipalVORDA::BitHelpClick);
-  lado->addWidget(BitHelp);
   meio->addLayout(lado);
   mdi_ = new QMdiArea(central);
   mdi_->setObjectName(QStringLiteral("MdiArea"));
@@ -177,6 +203,14 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   RzGroup3 = RzGroupBar1->adicionaGrupo(QStringLiteral("RzGroup3"), QStringLiteral("Utilitários"));
   RzGroup3->adicionaAcao(AcUtilEditor);
   RzGroup3->defineAberto(false);
+  // Made after the side bar's buttons, it follows them in the Tab order, as
+  // it shows.
+  BitHelp = new QPushButton(QStringLiteral("Arquivo de Help"), central);
+  BitHelp->setObjectName(QStringLiteral("BitHelp"));
+  BitHelp->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
+  BitHelp->setFocusPolicy(Qt::TabFocus);
+  connect(BitHelp, &QPushButton::clicked, this, &TFrmPrincipalVORDA::BitHelpClick);
+  lado->addWidget(BitHelp);
 
   AcGerar->setEnabled(true);
   connect(AcGerar, &QAction::triggered, this, &TFrmPrincipalVORDA::AcGerarExecute);
@@ -209,6 +243,13 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   EvFocusColor1->setColor(QColor(192, 220, 192));
   EvFocusColor1->setChangeFont(false);
   EvFocusColor1->setSkipTag(99);
+
+  for (QWidget *w : RzGroupBar1->findChildren<QToolButton *>()) w->installEventFilter(this);
+  BitHelp->installEventFilter(this);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *novo) {
+    focoAnterior_ = novo;
+    focoDaJanela_ = focusWidget();
+  });
   // The size it takes when the user restores it; it opens maximised, its
   // design state.
   resize(1024, 700);
@@ -345,6 +386,24 @@ bool TFrmPrincipalVORDA::FilhaOcupada() const {
   return false;
 }
 
+bool TFrmPrincipalVORDA::eventFilter(QObject *objeto, QEvent *evento) {
+  if (evento->type() == QEvent::FocusIn) {
+    auto *controle = static_cast<QWidget *>(objeto);
+    const Qt::FocusReason razao = static_cast<QFocusEvent *>(evento)->reason();
+    // A Tab from a control that is still shown (or from none) is the user's;
+    // the toolkit's Tab on from a control being hidden is not. The menu bar
+    // gives the focus back to the control it took it from.
+    const bool navegou = ((razao == Qt::TabFocusReason || razao == Qt::BacktabFocusReason) &&
+                          (!focoAnterior_ || focoAnterior_->isVisible())) ||
+                         razao == Qt::MenuBarFocusReason;
+    if (!navegou && controle != focoDaJanela_) {
+      controle->clearFocus();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(objeto, evento);
+}
+
 void TFrmPrincipalVORDA::closeEvent(QCloseEvent *event) {
   if (FilhaOcupada()) {
     event->ignore();
@@ -360,7 +419,9 @@ QMdiSubWindow *TFrmPrincipalVORDA::AbreJanelaFilha(QWidget *janela) {
   }
   if (QMdiSubWindow *atual = FilhaAtiva(); atual && atual->isVisible()) atual->close();
   setUpdatesEnabled(false);
-  QMdiSubWindow *sub = mdi_->addSubWindow(janela);
+  auto *sub = new SubJanela;
+  sub->setWidget(janela);
+  mdi_->addSubWindow(sub);
   sub->setAttribute(Qt::WA_DeleteOnClose, false);
   sub->showMaximized();
   mdi_->setActiveSubWindow(sub);

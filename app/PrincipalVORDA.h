@@ -1,6 +1,7 @@
 #pragma once
 #include <QAction>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,15 @@ class TEvFocusColor;
 // The main window: a multiple-document frame with the year band on top, the
 // side bar of actions, the main menu and the status bar. Every other window
 // of the program is opened from here.
+//
+// The keyboard reaches the side bar and the help button by Tab (Shift+Tab
+// and Tab past a child window's last control included), never by a click.
+// No key typed as a window or box closes may press one of them: the focus
+// that the toolkit hands on by itself (to the window's first control when a
+// window is activated with none focused, to the next one when the focused
+// control is hidden) is taken back, so the side bar and the help button
+// hold the focus only where the user put it, or again after a box or window
+// that opened over them closes. "Sair" never takes the focus.
 class TFrmPrincipalVORDA : public QMainWindow {
   Q_OBJECT
  public:
@@ -77,6 +87,7 @@ class TFrmPrincipalVORDA : public QMainWindow {
  protected:
   void showEvent(QShowEvent *event) override;
   void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *objeto, QEvent *evento) override;
 
  private:
   void FormShow();
@@ -95,6 +106,10 @@ class TFrmPrincipalVORDA : public QMainWindow {
 
   Tdm *dm_;
   QMdiArea *mdi_;
+  // The program's focused widget and this window's before the latest change
+  // of focus: what the focus comes from, and what it may go back to.
+  QPointer<QWidget> focoAnterior_;
+  QPointer<QWidget> focoDaJanela_;
   QList<QLabel *> paineis_;
   bool mostrado_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStyle>
@@ -10,6 +11,7 @@
 
 #include "components/CabeNaTela.h"
 #include "platform/ui/Dialogos.h"
+#include "platform/ui/TeclasPresas.h"
 #include "registries/cadastro/CadastroTitulo.h"
 #include "registries/rpps/URPPSAlocacaoRecursos.h"
 #include "registries/rpps/URPPSComite.h"
@@ -73,6 +75,7 @@ TFrmListaManual::TFrmListaManual(QWidget *parent) : QWidget(parent) {
     item->setIcon(0, icone);
   }
   ListaManual->viewport()->installEventFilter(this);
+  ListaManual->installEventFilter(this);
   v->addWidget(ListaManual, 1);
 
   auto *rodape = new QLabel(QStringLiteral("Clique duplo para abrir os itens com uma \">\" seta. Os Itens com 2 "
@@ -95,8 +98,23 @@ bool TFrmListaManual::eventFilter(QObject *objeto, QEvent *evento) {
     ListaManual->viewport()->removeEventFilter(this);
     QCoreApplication::sendEvent(objeto, evento);
     ListaManual->viewport()->installEventFilter(this);
+    ListaManual->installEventFilter(this);
     ListaManualDblClick();
     return true;
+  }
+  if (objeto == ListaManual && evento->type() == QEvent::KeyPress) {
+    const auto *tecla = static_cast<QKeyEvent *>(evento);
+    if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) &&
+        !(tecla->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier))) {
+      // The item the keyboard is on opens, selected or not; a key held
+      // since a registry closed opens nothing again.
+      if (QTreeWidgetItem *item = ListaManual->currentItem();
+          item && !vorda::ui::TeclasPresas::instancia().repeticao(*tecla)) {
+        ListaManual->setCurrentItem(item);
+        ListaManualDblClick();
+      }
+      return true;
+    }
   }
   return QWidget::eventFilter(objeto, evento);
 }

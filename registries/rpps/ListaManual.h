@@ -1,8 +1,9 @@
 #pragma once
 // The pension-regime records window: a child window of the main window with
-// one item per court file of the pension-regime group. A double click opens
-// the item's registry modally; an item whose registry is not part of the
-// program yet says so. Closing it minimises it; the main window frees it.
+// one item per court file of the pension-regime group. A double click, or
+// Enter on the current item, opens the item's registry modally; an item
+// whose registry is not part of the program yet says so. Closing it
+// minimises it; the main window frees it.
 #include <QPointer>
 #include <QWidget>
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
 
@@ -18,12 +19,19 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <vector>
 
 #include "app/GrupoBarra.h"
 #include "app/Inicio.h"
 #include "app/PrincipalVORDA.h"
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
+#include "core/UFundo.h"
+#include "generation/UGerarArquivoTXT.h"
+#include "registries/UCaminhoNotas.h"
+#include "registries/rpps/ListaManual.h"
+#include "tests/support/CliqueX.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ProgramaFixture.h"
@@ -70,9 +78,42 @@ class Principal : public ::testing::Test {
     return janela;
   }
 
+  // The side-bar button of `acao`.
+  static QToolButton *botaoDe(TFrmPrincipalVORDA *janela, QAction *acao) {
+    for (QToolButton *b : janela->RzGroupBar1->findChildren<QToolButton *>())
+      if (b->defaultAction() == acao) return b;
+    ADD_FAILURE() << "no side-bar button for " << acao->text().toStdString();
+    return nullptr;
+  }
+
+  // Types `teclas` one by one, as a person does.
+  static void digita(vorda::test::TecladoX &teclado, const std::vector<Qt::Key> &teclas) {
+    for (const Qt::Key tecla : teclas) {
+      teclado.bate(tecla);
+      QTest::qWait(120);
+    }
+  }
+
   ProgramaFixture fx;
   DialogRecorder dialogos;
 };
+
+// Closes every modal window that opens and notes its class: a key that went
+// astray fails the test instead of holding it.
+struct RecusaModais {
+  QStringList abertos;
+  vorda::test::AtendeModais atende{[this](QWidget *modal) {
+    abertos << QString::fromLatin1(modal->metaObject()->className());
+    if (auto *d = qobject_cast<QDialog *>(modal)) d->reject();
+  }};
+};
+
+// The class of the window a key opened: the modal one, or the active child.
+QString janelaAberta(TFrmPrincipalVORDA *principal) {
+  if (QWidget *modal = QApplication::activeModalWidget()) return QString::fromLatin1(modal->metaObject()->className());
+  QMdiSubWindow *sub = principal->mdi()->currentSubWindow();
+  return sub && sub->widget() ? QString::fromLatin1(sub->widget()->metaObject()->className()) : QString();
+}
 
 TEST_F(Principal, MostraAnoEntidadeVersaoEUsuario) {
   auto janela = inicia({QStringLiteral("VORDA2022"), QStringLiteral("PLUV"), QStringLiteral("MARIA")});
@@ -196,7 +237,10 @@ TEST_F(Principal, TeclaSemJanelaFilhaNaoPressionaBotaoDaJanelaPrincipal) {
   }
   EXPECT_TRUE(janela->isVisible()) << "nothing ended the program";
   EXPECT_TRUE(dialogos.pedidos.isEmpty()) << "nor showed the help's box";
-  EXPECT_FALSE(qobject_cast<QAbstractButton *>(QApplication::focusWidget()));
+  // The Tab may reach the side bar (with a window manager, which activates
+  // the main window again); the Space then opens a group, never a window.
+  EXPECT_TRUE(janela->mdi()->subWindowList().isEmpty());
+  EXPECT_NE(QApplication::focusWidget(), janela->SpeedButton1);
 }
 
 // A window opened from the menu with a tap of Enter takes the next tap: its
@@ -232,6 +276,171 @@ TEST_F(Principal, EnterNoMenuAbreAJanelaEANovaBatidaAgeNela) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return relogio.elapsed() > 800 && !QApplication::activeModalWidget(); }, 8000));
   EXPECT_EQ(foco, QStringLiteral("BtnInserir"));
   EXPECT_TRUE(inseriu) << "the fresh tap was taken for a repeat";
+}
+
+// With the keyboard only, from a program just started: Tab (or Shift+Tab)
+// enters the side bar, the arrows walk it, Enter or Space on a group's
+// caption opens the group and on a button opens its window.
+TEST_F(Principal, SoOTecladoAbreAsJanelasDaBarraLateral) {
+  if (!vorda::test::SoNoX()) return;
+  using K = Qt::Key;
+  struct Caso {
+    std::vector<Qt::Key> teclas;
+    const char *janela;
+  };
+  const Caso casos[] = {
+      {{K::Key_Tab, K::Key_Space, K::Key_Down, K::Key_Return}, "TfrmGeraArquivoTXT"},
+      {{K::Key_Tab, K::Key_Down, K::Key_Return, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down,
+        K::Key_Down, K::Key_Space},
+       "TFrmListaManual"},
+      // "Fonte de Recurso", disabled, is passed over.
+      {{K::Key_Tab, K::Key_Right, K::Key_Down, K::Key_Space, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down,
+        K::Key_Down, K::Key_Return},
+       "TFSIMPoder"},
+      // Shift+Tab: the help button, then the last group's caption.
+      {{K::Key_Backtab, K::Key_Backtab, K::Key_Return, K::Key_Down, K::Key_Space}, "TfrmCaminhoNotas"},
+  };
+  for (const Caso &caso : casos) {
+    SCOPED_TRACE(caso.janela);
+    auto janela = iniciaAtiva();
+    ASSERT_TRUE(janela);
+    vorda::test::TecladoX teclado;
+    QString aberta;
+    vorda::test::AtendeModais fecha([&](QWidget *modal) {
+      if (qobject_cast<TFundoBase *>(modal)) return;  // the backdrop under the window
+      aberta = janelaAberta(janela.get());
+      if (auto *d = qobject_cast<QDialog *>(modal)) d->reject();
+    });
+    digita(teclado, caso.teclas);
+    QTest::qWaitFor([&] { return !aberta.isEmpty() || janela->mdi()->currentSubWindow(); }, 3000);
+    if (aberta.isEmpty()) aberta = janelaAberta(janela.get());
+    EXPECT_EQ(aberta, QString::fromLatin1(caso.janela));
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(dialogos.textos(), QStringList());
+  }
+}
+
+// Enter held down on a side-bar button opens its window once: the key's
+// repeats press neither the button again nor the new window's own button
+// that has the focus.
+TEST_F(Principal, EnterSeguradoNaBarraLateralAbreUmaJanela) {
+  if (!vorda::test::SoNoX()) return;
+  auto janela = iniciaAtiva();
+  ASSERT_TRUE(janela);
+  RecusaModais modais;
+  vorda::test::TecladoX teclado;
+  digita(teclado, {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Down});
+  teclado.desce(Qt::Key_Return);
+  QTest::qWait(1500);
+  teclado.sobe(Qt::Key_Return);
+  QTest::qWait(300);
+  EXPECT_EQ(janela->mdi()->subWindowList().size(), 1);
+  EXPECT_EQ(modais.abertos, QStringList());
+  EXPECT_EQ(dialogos.textos(), QStringList()) << "the generation ran";
+}
+
+// A child window does not keep the keyboard in: Tab after its last control
+// goes on to the side bar, where the generation window opens.
+TEST_F(Principal, TabDaJanelaFilhaPassaABarraLateral) {
+  if (!vorda::test::SoNoX()) return;
+  auto janela = iniciaAtiva();
+  ASSERT_TRUE(janela);
+  RecusaModais modais;
+  vorda::test::TecladoX teclado;
+  using K = Qt::Key;
+  digita(teclado, {K::Key_Tab, K::Key_Down, K::Key_Space, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down,
+                   K::Key_Down, K::Key_Down, K::Key_Return});
+  ASSERT_TRUE(QTest::qWaitFor([] { return FrmListaManual && FrmListaManual->ListaManual->hasFocus(); }, 3000))
+      << "the tree window opened with the focus in its tree";
+  digita(teclado, {K::Key_Tab});
+  EXPECT_EQ(QApplication::focusWidget(), janela->RzGroup4->cabecalho());
+  digita(teclado, {K::Key_Return, K::Key_Down, K::Key_Return});
+  QMdiSubWindow *atual = janela->mdi()->currentSubWindow();
+  ASSERT_TRUE(atual);
+  EXPECT_TRUE(qobject_cast<TfrmGeraArquivoTXT *>(atual->widget()));
+  EXPECT_EQ(janela->mdi()->subWindowList().size(), 2);
+  EXPECT_EQ(modais.abertos, QStringList());
+}
+
+// A window opened from a side-bar button the user went to gives the focus
+// back to that button as it closes, to no other: the next Space presses it
+// again, and nothing ends.
+TEST_F(Principal, JanelaQueFechaDevolveOFocoAoBotaoQueATinha) {
+  if (!vorda::test::SoNoX()) return;
+  auto janela = iniciaAtiva();
+  ASSERT_TRUE(janela);
+  QToolButton *orgaos = botaoDe(janela.get(), janela->AcRelOrgaos);
+  ASSERT_TRUE(orgaos);
+  vorda::test::TecladoX teclado;
+  using K = Qt::Key;
+  digita(teclado, {K::Key_Tab, K::Key_Down, K::Key_Down, K::Key_Space, K::Key_Down, K::Key_Down, K::Key_Down,
+                   K::Key_Down, K::Key_Down});
+  ASSERT_EQ(QApplication::focusWidget(), orgaos);
+  int aberturas = 0;
+  bool fechou = false;
+  vorda::test::AtendeModais voltar([&](QWidget *modal) {
+    if (qobject_cast<TFundoBase *>(modal)) return;
+    auto *registro = qobject_cast<TFSIMPoder *>(modal);
+    ++aberturas;
+    if (registro && QTest::qWaitForWindowActive(registro)) {
+      registro->BtnVoltar->setFocus(Qt::TabFocusReason);
+      teclado.bate(Qt::Key_Return);
+      fechou = QTest::qWaitFor([registro] { return !registro->isVisible(); }, 3000);
+    }
+    if (auto *d = qobject_cast<QDialog *>(modal); d && d->isVisible()) d->reject();
+  });
+  digita(teclado, {K::Key_Return});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return aberturas == 1 && !QApplication::activeModalWidget(); }, 5000));
+  EXPECT_TRUE(fechou) << "Enter on Voltar closes the window";
+  QTest::qWait(200);
+  EXPECT_EQ(janela->focusWidget(), orgaos);
+  digita(teclado, {K::Key_Space});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return aberturas == 2 && !QApplication::activeModalWidget(); }, 5000))
+      << "the Space presses the button the focus went back to";
+  EXPECT_TRUE(janela->isVisible());
+  EXPECT_TRUE(dialogos.pedidos.isEmpty());
+}
+
+// Alt takes the keyboard to the menu bar and Esc brings it back to the
+// side-bar control it came from.
+TEST_F(Principal, MenuDevolveOFocoAoControleDaBarraLateral) {
+  if (!vorda::test::SoNoX()) return;
+  auto janela = iniciaAtiva();
+  ASSERT_TRUE(janela);
+  vorda::test::TecladoX teclado;
+  digita(teclado, {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Alt});
+  EXPECT_EQ(QApplication::focusWidget(), janela->menuBar());
+  digita(teclado, {Qt::Key_Escape});
+  EXPECT_EQ(QApplication::focusWidget(), janela->RzGroup1->cabecalho());
+}
+
+// "Sair" clicked with the keyboard's focus in a child window frees the
+// child; the focus the toolkit then hands on by itself goes to no button of
+// the main window, so the keys typed next press nothing. Nor does the
+// program's start give a button the focus.
+TEST_F(Principal, SairComOFocoNaFilhaNaoPassaOFocoAUmBotao) {
+  if (!vorda::test::SoNoX()) return;
+  auto janela = iniciaAtiva();
+  ASSERT_TRUE(janela);
+  RecusaModais modais;
+  EXPECT_FALSE(qobject_cast<QAbstractButton *>(QApplication::focusWidget()));
+  vorda::test::TecladoX teclado;
+  using K = Qt::Key;
+  digita(teclado, {K::Key_Space, K::Key_Return});
+  EXPECT_FALSE(janela->RzGroup4->aberto()) << "the keys typed at the start pressed a caption";
+  digita(teclado, {K::Key_Tab, K::Key_Space, K::Key_Down, K::Key_Return});
+  QMdiSubWindow *geracao = janela->mdi()->currentSubWindow();
+  ASSERT_TRUE(geracao);
+  ASSERT_TRUE(geracao->isAncestorOf(QApplication::focusWidget())) << "the focus is in the generation window";
+  vorda::test::cliqueX(janela->SpeedButton1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return janela->mdi()->subWindowList().isEmpty(); }, 3000));
+  digita(teclado, {K::Key_Space, K::Key_Return, K::Key_Space});
+  EXPECT_FALSE(qobject_cast<QAbstractButton *>(QApplication::focusWidget()));
+  EXPECT_TRUE(janela->RzGroup4->aberto()) << "a Space pressed the group's caption";
+  EXPECT_TRUE(janela->mdi()->subWindowList().isEmpty()) << "a key pressed Gerar Arquivos";
+  EXPECT_TRUE(janela->isVisible());
+  EXPECT_EQ(modais.abertos, QStringList());
+  EXPECT_EQ(dialogos.textos(), QStringList());
 }
 
 TEST_F(Principal, FerramentaDeLimpezaAusente) {

@@ -30,6 +30,7 @@ KeySym simbolo(Qt::Key tecla) {
     case Qt::Key_Slash: return XK_slash;
     case Qt::Key_Control: return XK_Control_L;
     case Qt::Key_Shift: return XK_Shift_L;
+    case Qt::Key_Alt: return XK_Alt_L;
     default:
       if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9) return XK_0 + (tecla - Qt::Key_0);
       if (tecla >= Qt::Key_A && tecla <= Qt::Key_Z) return XK_a + (tecla - Qt::Key_A);
@@ -75,6 +76,10 @@ void TecladoX::envia(Qt::Key tecla, bool desce, int atrasoMs) {
 }
 
 void TecladoX::bate(Qt::Key tecla, int soltaMs) {
+  if (tecla == Qt::Key_Backtab) {
+    atalho(Qt::ShiftModifier, Qt::Key_Tab);
+    return;
+  }
   envia(tecla, true, 0);
   envia(tecla, false, soltaMs);
 }

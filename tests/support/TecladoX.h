@@ -23,7 +23,8 @@ class TecladoX {
   TecladoX(const TecladoX &) = delete;
   TecladoX &operator=(const TecladoX &) = delete;
 
-  // `tecla` goes down now and comes up `soltaMs` later.
+  // `tecla` goes down now and comes up `soltaMs` later (Qt::Key_Backtab is
+  // Tab with Shift held).
   void bate(Qt::Key tecla, int soltaMs = 10);
   // `tecla` tapped while the modifiers `mod` (Control, Shift) are held.
   void atalho(Qt::KeyboardModifiers mod, Qt::Key tecla);

@@ -1,6 +1,8 @@
 // The pension-regime records window: its items and what a double click on
 // each does.
 #include <QApplication>
+#include <QDialog>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "platform/data/DataSet.h"
@@ -12,6 +14,8 @@
 #include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
 #include "tests/support/QuandoModal.h"
+#include "tests/support/SobX.h"
+#include "tests/support/TecladoX.h"
 
 using vorda::test::BaseRegistro;
 using vorda::test::duploClique;
@@ -99,4 +103,42 @@ TEST_F(ListaManual, CadaItemAbreSeuCadastroModalComATabelaESeLibertaAoFechar) {
   }
   EXPECT_TRUE(FrmRPPSLegislacao.isNull()) << "freed when it returns";
   EXPECT_TRUE(dialogos.pedidos.isEmpty());
+}
+
+// Enter on the tree's current item opens what a double click on it opens.
+// When the tree takes the focus its first item is current, not yet
+// selected; the arrows move on from there.
+TEST_F(ListaManual, EnterNoItemAbreOQueODuploCliqueAbre) {
+  if (!vorda::test::SoNoX()) return;
+  ASSERT_TRUE(QTest::qWaitFor([this] { return janela.ListaManual->hasFocus(); }));
+  vorda::test::TecladoX teclado;
+  struct Caso {
+    int descidas;  // Down keys from the item of the case before
+    const char *janela;
+    QString mensagem;
+  };
+  const Caso casos[] = {
+      {0, "FrmRPPSComite", QString()},
+      {5, "FrmRPPSLegislacao", QString()},
+      {3, "", QStringLiteral("Em Desenvolvimento. Aguarde nova versão!")},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.janela);
+    dialogos.pedidos.clear();
+    QString aberta;
+    vorda::test::AtendeModais fecha([&](QWidget *modal) {
+      aberta = modal->objectName();
+      if (auto *d = qobject_cast<QDialog *>(modal)) d->reject();
+    });
+    for (int i = 0; i < c.descidas; ++i) {
+      teclado.bate(Qt::Key_Down);
+      QTest::qWait(80);
+    }
+    teclado.bate(Qt::Key_Return);
+    QTest::qWaitFor([&] { return !aberta.isEmpty() || !dialogos.pedidos.isEmpty(); }, 3000);
+    QTest::qWait(100);
+    EXPECT_EQ(aberta, QString::fromLatin1(c.janela));
+    EXPECT_EQ(dialogos.textos(), c.mensagem.isEmpty() ? QStringList() : QStringList{c.mensagem});
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
 }
