@@ -547,9 +547,22 @@ TEST_F(TeclaNoX, BatidaDepoisDeSoltarNoutroProgramaEhNova) {
     QStringList vistas;
     bool fim = false;
     if (c.abre) QTimer::singleShot(0, [&] { c.abre(janela.get()); });
-    QTimer::singleShot(300, [&] { teclado.desce(c.tecla); });
-    // From whichever loop runs then: a box's own, once one opened.
-    QTimer::singleShot(1300, [&] {
+    // The key goes down once the window or the box opened first has the
+    // focus, and is held 1 s; what follows runs from whichever loop runs
+    // then: a box's own, once the press opened one.
+    const auto temFoco = [] {
+      QWidget *ativa = QApplication::activeWindow();
+      QWidget *modal = QApplication::activeModalWidget();
+      return ativa && (!modal || modal == ativa);
+    };
+    std::function<void()> segurada;
+    QTimer::singleShot(300, [&] {
+      if (!QTest::qWaitFor(temFoco, 5000)) ADD_FAILURE() << "the window never took the focus";
+      teclado.desce(c.tecla);
+      QTimer::singleShot(1000, segurada);
+    });
+    segurada = [&] {
+      QTest::qWaitFor(temFoco, 3000);
       const QPointer<QWidget> ativa = QApplication::activeWindow();
       if (!ativa) {
         ADD_FAILURE() << "no window of the program had the focus";
@@ -578,8 +591,8 @@ TEST_F(TeclaNoX, BatidaDepoisDeSoltarNoutroProgramaEhNova) {
         if (!aberta.isEmpty()) vistas << aberta;
       }
       fim = true;
-    });
-    ASSERT_TRUE(QTest::qWaitFor([&fim] { return fim; }, 15000));
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&fim] { return fim; }, 20000));
     EXPECT_EQ(vistas, c.vistas);
     EXPECT_EQ(linhas(c.leitura), c.lido);
     EXPECT_TRUE(janela->isVisible());
