@@ -41,13 +41,11 @@ bool Aplicacao::notify(QObject *receiver, QEvent *event) {
   try {
     TeclasPresas &teclas = TeclasPresas::instancia();
     if (teclas.descarta(receiver, event)) return true;
-    if (const auto nova = teclas.semRepeticaoFalsa(receiver, event)) {
-      const bool tratada = EnterNoBotao(receiver, nova.get()) || QApplication::notify(receiver, nova.get());
-      event->setAccepted(nova->isAccepted());
-      return tratada;
-    }
-    if (EnterNoBotao(receiver, event)) return true;
-    return QApplication::notify(receiver, event);
+    const auto nova = teclas.semRepeticaoFalsa(receiver, event);
+    QEvent *entregue = nova ? nova.get() : event;
+    const bool tratada = EnterNoBotao(receiver, entregue) || QApplication::notify(receiver, entregue);
+    if (nova) event->setAccepted(nova->isAccepted());
+    return tratada;
   } catch (...) {
     trata(std::current_exception());
     return false;

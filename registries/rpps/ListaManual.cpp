@@ -98,7 +98,6 @@ bool TFrmListaManual::eventFilter(QObject *objeto, QEvent *evento) {
     ListaManual->viewport()->removeEventFilter(this);
     QCoreApplication::sendEvent(objeto, evento);
     ListaManual->viewport()->installEventFilter(this);
-    ListaManual->installEventFilter(this);
     ListaManualDblClick();
     return true;
   }
