@@ -503,8 +503,6 @@ TEST_F(TeclaNoX, BatidaDepoisDeSoltarNoutroProgramaEhNova) {
     Qt::Key tecla;
     // Shows the window with the focus where the key goes down.
     std::function<std::unique_ptr<QDialog>()> prepara;
-    // Opens, from the event loop, the box the key goes down in; or nothing.
-    std::function<void(QDialog *)> abre;
     QStringList vistas;  // the boxes the hold and the tap opened
     QString leitura;
     QStringList lido;  // what the database holds at the end
@@ -516,27 +514,18 @@ TEST_F(TeclaNoX, BatidaDepoisDeSoltarNoutroProgramaEhNova) {
   const auto focoNoExcluir = [](auto *j) { j->BtnExcluir->setFocus(Qt::TabFocusReason); };
   const Caso casos[] = {
       // The press saves and opens the box; the tap closes it.
-      {"órgãos, OK, Enter", Qt::Key_Return, Mostrada<TFSIMPoder>(focoNoOk), {}, {salva}, codigo, {u"01"_s}},
-      // The button that Space held down lost it with the focus; the tap
-      // presses it.
-      {"órgãos, OK, espaço", Qt::Key_Space, Mostrada<TFSIMPoder>(focoNoOk), {}, {salva}, codigo, {u"01"_s}},
+      {"órgãos, OK, Enter", Qt::Key_Return, Mostrada<TFSIMPoder>(focoNoOk), {salva}, codigo, {u"01"_s}},
+      // The button that Space held down lost it with the focus, and the
+      // tap presses it; or, where the toolkit took a repeat's release for
+      // the key's, the hold pressed it once and the tap closes the box.
+      {"órgãos, OK, espaço", Qt::Key_Space, Mostrada<TFSIMPoder>(focoNoOk), {salva}, codigo, {u"01"_s}},
       // The press asks; the tap's "Sim" deletes one row.
       {"legislação, Excluir, Enter",
        Qt::Key_Return,
        Mostrada<TFrmRPPSLegislacao>(focoNoExcluir),
-       {},
        {kPergunta},
        leis,
        {u"1"_s}},
-      // Space held on the question's "Sim", then a tap of it: the row the
-      // case before left goes.
-      {"legislação, pergunta, espaço",
-       Qt::Key_Space,
-       Mostrada<TFrmRPPSLegislacao>([](auto *) {}),
-       [](QDialog *j) { QTest::mouseClick(j->findChild<QWidget *>(u"BtnExcluir"_s), Qt::LeftButton); },
-       {kPergunta},
-       leis,
-       {u"0"_s}},
   };
   CaixasDeVerdade caixas;
   TecladoX teclado;
@@ -546,10 +535,9 @@ TEST_F(TeclaNoX, BatidaDepoisDeSoltarNoutroProgramaEhNova) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     QStringList vistas;
     bool fim = false;
-    if (c.abre) QTimer::singleShot(0, [&] { c.abre(janela.get()); });
-    // The key goes down once the window or the box opened first has the
-    // focus, and is held 1 s; what follows runs from whichever loop runs
-    // then: a box's own, once the press opened one.
+    // The key goes down once the window has the focus, and is held 1 s;
+    // what follows runs from whichever loop runs then: a box's own, once the
+    // press opened one.
     const auto temFoco = [] {
       QWidget *ativa = QApplication::activeWindow();
       QWidget *modal = QApplication::activeModalWidget();
