@@ -246,7 +246,7 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
 
   for (QWidget *w : RzGroupBar1->findChildren<QToolButton *>()) w->installEventFilter(this);
   BitHelp->installEventFilter(this);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *novo) {
+  acompanhaFoco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *novo) {
     focoAnterior_ = novo;
     focoDaJanela_ = focusWidget();
   });

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/UFundo.h"
+#include "platform/ui/Ligacao.h"
 
 class QAction;
 class QLabel;
@@ -112,4 +113,7 @@ class TFrmPrincipalVORDA : public QMainWindow {
   QPointer<QWidget> focoDaJanela_;
   QList<QLabel *> paineis_;
   bool mostrado_ = false;
+  // Follows the application's changes of focus into the two above; it ends
+  // before they go, as the focused control of a child window may go after.
+  vorda::ui::Ligacao acompanhaFoco_;
 };

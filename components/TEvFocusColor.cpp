@@ -89,7 +89,8 @@ void Restaura() {
 TEvFocusColor::TEvFocusColor(QObject *owner) : QObject(owner) {
   color_ = QToolTip::palette().color(QPalette::ToolTipBase);
   if (auto *janela = qobject_cast<QWidget *>(owner)) font_ = janela->font();
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) { AtivoMudou(agora); });
+  acompanhaFoco_ =
+      connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *agora) { AtivoMudou(agora); });
 }
 
 TEvFocusColor::~TEvFocusColor() { colorido() = EstadoColorido(); }

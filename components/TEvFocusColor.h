@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/ui/Ligacao.h"
+
 class QWidget;
 
 class TEvFocusColor : public QObject {
@@ -69,6 +71,8 @@ class TEvFocusColor : public QObject {
   TEvFocusControls controls_ = TEvFocusControls(fcEdit | fcMemo | fcComboBox | fcListBox | fcRichEdit);
   QStringList specialControls_;
   int skipTag_ = 0;
+  // The application's changes of focus, ended before the members above go.
+  vorda::ui::Ligacao acompanhaFoco_;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TEvFocusColor::TEvFocusControls)

@@ -443,6 +443,50 @@ TEST_F(Principal, SairComOFocoNaFilhaNaoPassaOFocoAUmBotao) {
   EXPECT_EQ(dialogos.textos(), QStringList());
 }
 
+// What the toolkit says of objects deleted the wrong way, while it lives.
+class AvisosDeObjetos {
+ public:
+  AvisosDeObjetos() : anterior_(qInstallMessageHandler(&AvisosDeObjetos::nota)) { atual_ = this; }
+  ~AvisosDeObjetos() {
+    qInstallMessageHandler(anterior_);
+    atual_ = nullptr;
+  }
+  QStringList avisos;
+
+ private:
+  static void nota(QtMsgType, const QMessageLogContext &, const QString &texto) {
+    if (atual_ && texto.contains(QLatin1String("deleted"))) atual_->avisos << texto;
+  }
+  QtMessageHandler anterior_;
+  static inline AvisosDeObjetos *atual_ = nullptr;
+};
+
+// The main window destroyed (as the program's end destroys it) while a
+// control of a child window holds the focus: the focus goes as the child's
+// controls go, and no handler of the main window runs on what its own end
+// already took.
+TEST_F(Principal, JanelaDestruidaComOFocoNumaFilha) {
+  struct Caso {
+    const char *nome;
+    QAction *TFrmPrincipalVORDA::*acao;
+  };
+  for (const Caso &c : {Caso{"geração", &TFrmPrincipalVORDA::AcGerar}, Caso{"RPPS", &TFrmPrincipalVORDA::AcCadRPPS}}) {
+    SCOPED_TRACE(c.nome);
+    AvisosDeObjetos avisos;
+    auto janela = iniciaAtiva();
+    ASSERT_TRUE(janela);
+    ((*janela).*(c.acao))->trigger();
+    QMdiSubWindow *filha = janela->mdi()->currentSubWindow();
+    ASSERT_TRUE(filha);
+    QWidget *foco = QApplication::focusWidget();
+    ASSERT_TRUE(foco && filha->isAncestorOf(foco)) << "the child window holds the focus";
+    QTest::qWait(50);
+    janela.reset();
+    EXPECT_EQ(avisos.avisos, QStringList());
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+  }
+}
+
 TEST_F(Principal, FerramentaDeLimpezaAusente) {
   auto janela = inicia({});
   ASSERT_TRUE(janela);

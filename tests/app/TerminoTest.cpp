@@ -59,6 +59,40 @@ TEST(Termino, SinalDeTerminoEncerraOPrograma) {
   }
 }
 
+// Told to end with a child window open and the focus inside it, the program
+// ends as "Sair" would: exit code 0, and nothing on the standard error of
+// objects deleted the wrong way or of a damaged heap, though the focused
+// control goes with its window after the main window's own members.
+TEST(Termino, SinalComUmaJanelaFilhaAbertaEncerraSemFalha) {
+  for (const char *janela : {"gerar", "rpps"}) {
+    SCOPED_TRACE(janela);
+    vorda::test::ProgramaFixture fx(
+        QStringLiteral("2022"), true,
+        {QStringLiteral("INSERT INTO CADCLI (MEXER, CLNT1) VALUES ('2022', 'PREFEITURA DE TESTE')")});
+    const QString programa = copiaPrograma(fx, QStringLiteral(VORDA_JANELA_ABERTA));
+    ASSERT_FALSE(programa.isEmpty());
+    QProcess p;
+    p.setProgram(programa);
+    p.setArguments({QString::fromLatin1(janela)});
+    p.start();
+    ASSERT_TRUE(p.waitForStarted(10000));
+    QByteArray saida;
+    while (!saida.contains('\n') && p.waitForReadyRead(60000)) saida += p.readAllStandardOutput();
+    EXPECT_EQ(saida, QByteArray("ABERTA\n"));
+    ::kill(static_cast<pid_t>(p.processId()), SIGTERM);
+    EXPECT_TRUE(p.waitForFinished(8000)) << "the program ignored the request";
+    if (p.state() != QProcess::NotRunning) {
+      p.kill();
+      p.waitForFinished();
+    }
+    const QString erros = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << erros.toStdString();
+    EXPECT_EQ(p.exitCode(), 0) << erros.toStdString();
+    for (const char *aviso : {"deleted", "malloc", "free()", "corrupted"})
+      EXPECT_FALSE(erros.contains(QLatin1String(aviso))) << erros.toStdString();
+  }
+}
+
 QByteArray conteudo(const QString &caminho) {
   QFile f(caminho);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(ausente)");

@@ -1,0 +1,31 @@
+#pragma once
+#include <QObject>
+
+namespace vorda::ui {
+
+// A connection that ends when this object goes. An object keeps one as a
+// member, declared after every member its handler touches, for a signal of
+// an object that outlives it (the application, its clipboard, a module that
+// lives for the whole run): a window's members go before its children, and a
+// child that goes then (the control holding the focus, say) makes the
+// application signal; the connection has ended by then, so the handler
+// never runs on members that are gone.
+class Ligacao {
+ public:
+  Ligacao() = default;
+  explicit Ligacao(QMetaObject::Connection conexao) : conexao_(std::move(conexao)) {}
+  ~Ligacao() { QObject::disconnect(conexao_); }
+  Ligacao(const Ligacao &) = delete;
+  Ligacao &operator=(const Ligacao &) = delete;
+
+  Ligacao &operator=(QMetaObject::Connection conexao) {
+    QObject::disconnect(conexao_);
+    conexao_ = std::move(conexao);
+    return *this;
+  }
+
+ private:
+  QMetaObject::Connection conexao_;
+};
+
+}  // namespace vorda::ui
