@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/Precompilados.cmake)
+
 # One library per folder: every .cpp/.h below it belongs to the library,
 # so adding a file needs no edit of a CMake list.
 function(vorda_library name)
@@ -8,6 +10,7 @@ function(vorda_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+    target_precompile_headers(${name} PRIVATE ${VORDA_PRECOMPILADOS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})

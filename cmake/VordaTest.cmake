@@ -14,6 +14,7 @@ function(vorda_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} vorda_test_support
                         GTest::gmock)
+  target_precompile_headers(${name} PRIVATE ${VORDA_PRECOMPILADOS} <gtest/gtest.h>)
   # Every test (and the listing of the tests) starts through `cmake -E env`
   # with the whole environment: a list given as the ENVIRONMENT property
   # reaches the discovered tests cut to its first entry.
