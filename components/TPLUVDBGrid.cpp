@@ -50,7 +50,6 @@ TPLUVDBGrid::TPLUVDBGrid(QWidget *parent) : ::TPLUVDBGrid(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setSelectionBehavior(QAbstractItemView::SelectItems);
-  setTabKeyNavigation(false);
   setFrameShape(QFrame::NoFrame);
   // Columns as wide as their texts, fitted to the grid's width.
   CabeNaLargura(this);

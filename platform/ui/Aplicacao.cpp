@@ -9,6 +9,7 @@
 
 #include "platform/text/FormatoBrasil.h"
 #include "platform/ui/EnterNoBotao.h"
+#include "platform/ui/Navegacao.h"
 #include "platform/ui/TeclasPresas.h"
 
 namespace vorda::ui {
@@ -43,7 +44,8 @@ bool Aplicacao::notify(QObject *receiver, QEvent *event) {
     if (teclas.descarta(receiver, event)) return true;
     const auto nova = teclas.semRepeticaoFalsa(receiver, event);
     QEvent *entregue = nova ? nova.get() : event;
-    const bool tratada = EnterNoBotao(receiver, entregue) || QApplication::notify(receiver, entregue);
+    const bool tratada =
+        EnterNoBotao(receiver, entregue) || Navegacao(receiver, entregue) || QApplication::notify(receiver, entregue);
     if (nova) event->setAccepted(nova->isAccepted());
     return tratada;
   } catch (...) {

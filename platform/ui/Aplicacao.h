@@ -9,8 +9,10 @@ namespace vorda::ui {
 // that escapes an event handler (also inside a modal loop) ends here and is
 // handed to the installed handler; the program then goes on. There, too, the
 // repeats of a held Enter or Space are kept from buttons and from boxes that
-// opened since the key went down (TeclasPresas), and Enter presses the
-// button that has the focus, in every window (EnterNoBotao).
+// opened since the key went down (TeclasPresas), Enter presses the button
+// that has the focus, in every window (EnterNoBotao), and the focus shows
+// and Tab goes through tab widgets' pages as a keyboard user expects
+// (Navegacao).
 class Aplicacao : public QApplication {
  public:
   Aplicacao(int &argc, char **argv);

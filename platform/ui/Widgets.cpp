@@ -1,9 +1,11 @@
 #include "platform/ui/Widgets.h"
 
 #include <QApplication>
+#include <QHeaderView>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 
 #include "platform/text/Cp1252.h"
 
@@ -89,4 +91,74 @@ void MemoCp1252::insertFromMimeData(const QMimeData *source) {
     return;
   }
   QPlainTextEdit::insertFromMimeData(source);
+}
+
+// --- data grid -------------------------------------------------------------------
+
+namespace {
+
+// The focus frame of a grid: a child laid over its cells, above the
+// viewport, so that scrolling the cells never moves it; the mouse goes
+// through it.
+class MolduraDeFoco : public QWidget {
+ public:
+  explicit MolduraDeFoco(QAbstractScrollArea *grade) : QWidget(grade), viewport_(grade->viewport()) {
+    setObjectName(QStringLiteral("MolduraDeFoco"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    viewport_->installEventFilter(this);
+    hide();
+  }
+
+  void mostra(bool visivel) {
+    setGeometry(viewport_->geometry());
+    setVisible(visivel);
+    if (visivel) raise();
+  }
+
+ protected:
+  bool eventFilter(QObject *objeto, QEvent *evento) override {
+    if (objeto == viewport_ && (evento->type() == QEvent::Resize || evento->type() == QEvent::Move))
+      setGeometry(viewport_->geometry());
+    return false;
+  }
+
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    QPen caneta(palette().color(QPalette::Active, QPalette::Highlight), 2);
+    caneta.setJoinStyle(Qt::MiterJoin);
+    p.setPen(caneta);
+    p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
+
+ private:
+  QWidget *viewport_;
+};
+
+}  // namespace
+
+TDBGrid::TDBGrid(QWidget *parent) : QTableView(parent), molduraDeFoco_(new MolduraDeFoco(this)) {
+  setTabKeyNavigation(false);
+}
+
+void TDBGrid::focusInEvent(QFocusEvent *e) {
+  QTableView::focusInEvent(e);
+  // The current cell shows where the arrows start: a grid reached with
+  // none, or with one in a hidden column, gets the row's first shown cell.
+  const QModelIndex atual = currentIndex();
+  if (model() && model()->rowCount() > 0 && (!atual.isValid() || isColumnHidden(atual.column()))) {
+    for (int visual = 0; visual < horizontalHeader()->count(); ++visual) {
+      const int coluna = horizontalHeader()->logicalIndex(visual);
+      if (isColumnHidden(coluna)) continue;
+      setCurrentIndex(model()->index(atual.isValid() ? atual.row() : 0, coluna));
+      break;
+    }
+  }
+  static_cast<MolduraDeFoco *>(molduraDeFoco_)->mostra(true);
+}
+
+void TDBGrid::focusOutEvent(QFocusEvent *e) {
+  QTableView::focusOutEvent(e);
+  static_cast<MolduraDeFoco *>(molduraDeFoco_)->mostra(false);
 }

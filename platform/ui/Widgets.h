@@ -154,10 +154,22 @@ class TRzRapidFireButton : public QToolButton {
   using QToolButton::QToolButton;
 };
 
+// The data grid. Tab and Shift+Tab go on to the next and previous control,
+// as from any control that only shows data; the arrows, Home, End and the
+// page keys move its current cell. While it holds the focus a frame in the
+// selection colour runs round its cells (a child named "MolduraDeFoco"),
+// and it has a current cell.
 class TDBGrid : public QTableView {
   Q_OBJECT
  public:
-  using QTableView::QTableView;
+  explicit TDBGrid(QWidget *parent = nullptr);
+
+ protected:
+  void focusInEvent(QFocusEvent *e) override;
+  void focusOutEvent(QFocusEvent *e) override;
+
+ private:
+  QWidget *molduraDeFoco_;
 };
 
 // Stand-in only: the striped sortable grid itself (painting, sorting, check
