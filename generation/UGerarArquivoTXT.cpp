@@ -26,6 +26,7 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Field.h"
+#include "platform/ui/Ligacao.h"
 #include "platform/data/FieldDefs.h"
 #include "platform/processo/ProgramaSeparado.h"
 #include "platform/ui/Dialogos.h"
@@ -124,7 +125,7 @@ TfrmGeraArquivoTXT::TfrmGeraArquivoTXT(QWidget *parent) : QWidget(parent) {
   ligaEventos();
 }
 
-TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT() = default;
+TfrmGeraArquivoTXT::~TfrmGeraArquivoTXT() { vorda::ui::SoltaFoco(this); }
 
 bool TfrmGeraArquivoTXT::Ocupada() const { return dm_ && dm_->EmExecucao(); }
 
@@ -265,6 +266,8 @@ void TfrmGeraArquivoTXT::FormShow() {
   if (cboMesSIM->currentIndex() >= 0) cboMesSIMChange();
   CheckBoxXMLClick();
   preparaLargurasDaLista();
+  // The window opens on its first field: no key typed as it opens starts a run.
+  edMunicipio->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmGeraArquivoTXT::preparaLargurasDaLista() {

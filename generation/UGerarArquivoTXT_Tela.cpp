@@ -211,23 +211,6 @@ void TfrmGeraArquivoTXT::criaControles() {
   raiz->setContentsMargins(0, 0, 0, 0);
   raiz->setSpacing(0);
 
-  // Title band with the two run buttons.
-  auto *banda = nomeado(new QWidget(this), "pBanda");
-  banda->setAutoFillBackground(true);
-  banda->setStyleSheet(QStringLiteral("#pBanda { background: #0b4f4f; }"));
-  auto *topo = comEspaco(new QHBoxLayout(banda));
-  pTitulo = nomeado(new QLabel(banda), "pTitulo");
-  pTitulo->setStyleSheet(QStringLiteral("color: white; font: bold 14pt 'Tahoma';"));
-  topo->addWidget(pTitulo, 1);
-  btnGeraArq = nomeado(new TRzBitBtn(QStringLiteral("Gerar Arquivos"), banda), "btnGeraArq");
-  BitParar = nomeado(new TRzBitBtn(QStringLiteral("Cancelar"), banda), "BitParar");
-  for (TRzBitBtn *b : {btnGeraArq, BitParar}) {
-    b->setMinimumWidth(130);
-    b->setMinimumHeight(30);
-    topo->addWidget(b);
-  }
-  raiz->addWidget(banda);
-
   PgGeral = nomeado(new QTabWidget(this), "PgGeral");
   TabPrincipal = nomeado(montaPaginaGeracao(), "TabPrincipal");
   TabEscolha = nomeado(montaPaginaEscolha(), "TabEscolha");
@@ -243,7 +226,30 @@ void TfrmGeraArquivoTXT::criaControles() {
   PgGeral->addTab(TabEscolha, QStringLiteral("Escolha os Arquivos"));
   PgGeral->addTab(TabErros, QStringLiteral("Log de Erros"));
   PgGeral->addTab(TabSQL, QStringLiteral("SQL do Arquivo"));
+
+  // Title band with the two run buttons. Made after the pages, it comes
+  // after them in the Tab order: the fields first, row by row, then the
+  // run buttons.
+  auto *banda = nomeado(new QWidget(this), "pBanda");
+  banda->setAutoFillBackground(true);
+  banda->setStyleSheet(QStringLiteral("#pBanda { background: #0b4f4f; }"));
+  auto *topo = comEspaco(new QHBoxLayout(banda));
+  pTitulo = nomeado(new QLabel(banda), "pTitulo");
+  pTitulo->setStyleSheet(QStringLiteral("color: white; font: bold 14pt 'Tahoma';"));
+  topo->addWidget(pTitulo, 1);
+  btnGeraArq = nomeado(new TRzBitBtn(QStringLiteral("Gerar Arquivos"), banda), "btnGeraArq");
+  BitParar = nomeado(new TRzBitBtn(QStringLiteral("Cancelar"), banda), "BitParar");
+  for (TRzBitBtn *b : {btnGeraArq, BitParar}) {
+    b->setMinimumWidth(130);
+    b->setMinimumHeight(30);
+    topo->addWidget(b);
+  }
+
+  raiz->addWidget(banda);
   raiz->addWidget(PgGeral, 1);
+
+  // The output folder before the consolidation box beside it.
+  QWidget::setTabOrder(btnAbrir, CheckConsolidar);
 }
 
 QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
@@ -252,6 +258,8 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaGeracao() {
   // Below their minimum size (a small main window) the choices scroll.
   auto *rolagem = new QScrollArea(divisao);
   rolagem->setWidgetResizable(true);
+  // Its fields take the focus, not the area: it scrolls to the focused one.
+  rolagem->setFocusPolicy(Qt::NoFocus);
   rolagem->setFrameShape(QFrame::NoFrame);
   auto *casca = new QWidget;
   auto *pagina = new PaginaRolavel(casca);
@@ -469,6 +477,7 @@ QWidget *TfrmGeraArquivoTXT::montaPaginaEscolha() {
   auto *rolagem = new QScrollArea(pagina);
   rolagem->setObjectName(QStringLiteral("RolagemArquivos"));
   rolagem->setWidgetResizable(true);
+  rolagem->setFocusPolicy(Qt::NoFocus);
   rolagem->setFrameShape(QFrame::NoFrame);
   auto *painel = new QGroupBox(QStringLiteral("Listagem dos arquivos a serem gerados"));
   PanelArquivos = nomeado(painel, "PanelArquivos");

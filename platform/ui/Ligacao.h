@@ -1,6 +1,8 @@
 #pragma once
 #include <QObject>
 
+class QWidget;
+
 namespace vorda::ui {
 
 // A connection that ends when this object goes. An object keeps one as a
@@ -27,5 +29,12 @@ class Ligacao {
  private:
   QMetaObject::Connection conexao_;
 };
+
+// Called first in the destructor of a window whose controls run its
+// handlers when they lose the focus (the end of an edit): the focus leaves
+// the window while its members still stand. Without it the toolkit takes
+// the focus away only as the window closes, after the members are gone, and
+// the edit's handler runs on what is left of the window.
+void SoltaFoco(QWidget *janela);
 
 }  // namespace vorda::ui
