@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -29,6 +30,7 @@
 #include "platform/db/Leitura.h"
 #include "platform/db/Statement.h"
 #include "platform/ui/Dialogos.h"
+#include "platform/ui/Navegacao.h"
 #include "registries/rpps/ListaManual.h"
 #include "registries/relacionamentos/SIMRelacionamentos.h"
 #include "registries/UCadDiarias.h"
@@ -60,37 +62,51 @@ QAction *espelho(QMenu *menu, const QString &legenda, QAction *alvo) {
   return item;
 }
 
+// Whether `w` lies inside a child window.
+bool dentroDeFilha(const QWidget *w) {
+  for (; w && !w->isWindow(); w = w->parentWidget())
+    if (qobject_cast<const QMdiSubWindow *>(w)) return true;
+  return false;
+}
+
 // A child window whose Tab goes on to the main window's controls after its
 // last control (and Shift+Tab before its first), where the toolkit would
 // keep it going round inside: the keyboard reaches the side bar with a
-// child window open.
+// child window open. Its frame is no Tab stop of its own: from the main
+// window's controls Tab goes straight to its first control, and Shift+Tab
+// to the side bar, never into the child through its back.
 class SubJanela : public QMdiSubWindow {
+ public:
+  SubJanela() { setFocusPolicy(Qt::ClickFocus); }
+
+  // The main window's control the keyboard opened it from, if any.
+  QPointer<QWidget> origem;
+
  protected:
   bool focusNextPrevChild(bool next) override {
     QWidget *atual = QApplication::focusWidget();
-    if (!atual || !isAncestorOf(atual)) return QMdiSubWindow::focusNextPrevChild(next);
-    bool voltou = false;  // went past the window's start: round inside
-    for (QWidget *w = next ? atual->nextInFocusChain() : atual->previousInFocusChain(); w && w != atual;
-         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
-      if (w->isWindow()) voltou = true;
-      if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisible() || !w->isEnabled()) continue;
-      if (isAncestorOf(w)) {
-        if (!voltou) break;
-        continue;
-      }
-      if (dentroDeFilha(w)) continue;
-      w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-      return true;
+    if (atual && widget() && widget()->isAncestorOf(atual) && vorda::ui::ParadaDeTab(atual)) {
+      QWidget *seguinte = proximaParada(atual, next, [](const QWidget *) { return true; });
+      if (seguinte && !widget()->isAncestorOf(seguinte))
+        if (QWidget *fora = proximaParada(atual, next, [](const QWidget *w) { return !dentroDeFilha(w); })) {
+          fora->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+          return true;
+        }
     }
     return QMdiSubWindow::focusNextPrevChild(next);
   }
 
  private:
-  static bool dentroDeFilha(const QWidget *w) {
-    for (; w && !w->isWindow(); w = w->parentWidget())
-      if (qobject_cast<const QMdiSubWindow *>(w)) return true;
-    return false;
+  // The first control after `atual` (before it, going back) in the main
+  // window's Tab order where Tab stops and that `aceita`.
+  template <class Aceita>
+  static QWidget *proximaParada(QWidget *atual, bool next, Aceita aceita) {
+    for (QWidget *w = passo(atual, next); w && w != atual; w = passo(w, next))
+      if (vorda::ui::ParadaDeTab(w) && aceita(w)) return w;
+    return nullptr;
   }
+
+  static QWidget *passo(QWidget *w, bool next) { return next ? w->nextInFocusChain() : w->previousInFocusChain(); }
 };
 
 // The program file, as the suite names it or as it is named here.
@@ -209,6 +225,12 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   BitHelp->setObjectName(QStringLiteral("BitHelp"));
   BitHelp->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
   BitHelp->setFocusPolicy(Qt::TabFocus);
+  // Its focus shows as the side bar's does: a frame two pixels wide.
+  BitHelp->setStyleSheet(
+      QStringLiteral("QPushButton { background: #f4f8f8; color: #003333; border: 1px solid #7f9f9f; padding: 4px; }"
+                     "QPushButton:hover { background: #cce6e6; }"
+                     "QPushButton:pressed { background: #b3d9d9; }"
+                     "QPushButton:focus { background: #cce6e6; border: 2px solid #003333; padding: 3px; }"));
   connect(BitHelp, &QPushButton::clicked, this, &TFrmPrincipalVORDA::BitHelpClick);
   lado->addWidget(BitHelp);
 
@@ -243,6 +265,11 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   EvFocusColor1->setColor(QColor(192, 220, 192));
   EvFocusColor1->setChangeFont(false);
   EvFocusColor1->setSkipTag(99);
+
+  // Ctrl+F4, the system's key for closing the active document window.
+  auto *fechaFilha = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4), this);
+  fechaFilha->setContext(Qt::WindowShortcut);
+  connect(fechaFilha, &QShortcut::activated, this, &TFrmPrincipalVORDA::FechaFilhaAtiva);
 
   for (QWidget *w : RzGroupBar1->findChildren<QToolButton *>()) w->installEventFilter(this);
   BitHelp->installEventFilter(this);
@@ -420,6 +447,7 @@ QMdiSubWindow *TFrmPrincipalVORDA::AbreJanelaFilha(QWidget *janela) {
   if (QMdiSubWindow *atual = FilhaAtiva(); atual && atual->isVisible()) atual->close();
   setUpdatesEnabled(false);
   auto *sub = new SubJanela;
+  if (focoDaJanela_ && !focoDaJanela_->isHidden() && !dentroDeFilha(focoDaJanela_)) sub->origem = focoDaJanela_;
   sub->setWidget(janela);
   mdi_->addSubWindow(sub);
   sub->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -439,6 +467,21 @@ void TFrmPrincipalVORDA::SpeedButton1Click() {
     return;
   }
   close();
+}
+
+void TFrmPrincipalVORDA::FechaFilhaAtiva() {
+  auto *atual = dynamic_cast<SubJanela *>(FilhaAtiva());
+  if (!atual || !atual->isVisible()) return;
+  const bool tinhaFoco = atual->isAncestorOf(QApplication::focusWidget());
+  atual->close();
+  QWidget *foco = QApplication::focusWidget();
+  if (!tinhaFoco || (foco && foco->isVisible() && !atual->isAncestorOf(foco))) return;
+  // The child went with the focus and no other took it: the focus goes back
+  // to where the keyboard opened the child from, or to the side bar.
+  QWidget *volta =
+      atual->origem && vorda::ui::ParadaDeTab(atual->origem) ? atual->origem.data() : RzGroup4->cabecalho();
+  focoDaJanela_ = volta;
+  volta->setFocus(Qt::OtherFocusReason);
 }
 
 void TFrmPrincipalVORDA::AcGerarExecute() {

@@ -56,6 +56,12 @@ class TFrmPrincipalVORDA : public QMainWindow {
   void MnuCaminhoNotasClick();
   // "Sair": frees the active child window, or ends the program.
   void SpeedButton1Click();
+  // Ctrl+F4: the active child window is asked to close, as its own close
+  // button asks it (the generation window keeps a run in progress and
+  // minimises; the tree minimises). When the focus went with it, it goes
+  // back to the side-bar control the keyboard opened the child from, or to
+  // the side bar's first group.
+  void FechaFilhaAtiva();
   void AcertaCadastrosDuplicadosClick();
   void BitHelpClick();
 

@@ -137,7 +137,12 @@ void TFrmCadastroLista::ModoEdicao(bool edicao) {
   painel_->DefineEdicao(edicao);
 }
 
-void TFrmCadastroLista::AdicionaBotaoTopo(TRzBitBtn *botao) { topo_->insertWidget(topo_->count() - 1, botao); }
+void TFrmCadastroLista::AdicionaBotaoTopo(TRzBitBtn *botao) {
+  // After the last button of the row, where it shows, in the Tab order too.
+  QWidget *ultimo = topo_->itemAt(topo_->count() - 2)->widget();
+  topo_->insertWidget(topo_->count() - 1, botao);
+  QWidget::setTabOrder(ultimo, botao);
+}
 
 bool TFrmCadastroLista::ControleExit(const QString &controle) { return painel_->ControleExit(controle); }
 
