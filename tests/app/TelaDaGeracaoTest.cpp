@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -28,6 +31,8 @@
 #include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ProgramaFixture.h"
+#include "tests/support/SobX.h"
+#include "tests/support/TecladoX.h"
 
 using vorda::test::DialogRecorder;
 using vorda::test::ProgramaFixture;
@@ -381,6 +386,89 @@ TEST_F(TelaDaGeracao, TitulosNaoMudamComALinhaAtual) {
       EXPECT_TRUE(titulosPintados(j->DBGrid1, h->width()) == logAberto)
           << "column " << c << " current: the log's titles look as they did when it opened";
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The list and the log, full after a run that logged errors, let Tab and
+// Shift+Tab go on to the controls around them, while the arrows move their
+// current cell; they frame their cells while they have the focus. Real keys
+// on X.
+TEST_F(TelaDaGeracao, ListaELogDeixamOTabSeguir) {
+  if (!vorda::test::SoNoX()) return;
+  ASSERT_NE(j, nullptr);
+  principal->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get()));
+  preparaPrefeitura([](TDM_GerarArquivos &dm) {
+    dm.RegistraErro(1, QStringLiteral("1"), QStringLiteral("SOLUÇÃO"), QStringLiteral("CORRIGIR"),
+                    QStringLiteral("ERRO DE TESTE"));
+  });
+  gera();
+  ASSERT_GT(j->GridList->model()->rowCount(), 2);
+  ASSERT_GT(j->DBGrid1->model()->rowCount(), 2);
+
+  struct Caso {
+    QWidget *pagina;
+    QTableView *grade;
+    QWidget *anterior, *seguinte;
+  };
+  const Caso casos[] = {{j->TabPrincipal, j->GridList, j->CheckConsolidar, j->btnEtiqueta},
+                        {j->TabErros, j->DBGrid1, j->ComboXML, j->Memo3}};
+  vorda::test::TecladoX teclado;
+  const auto bate = [&teclado](Qt::Key tecla) {
+    teclado.bate(tecla);
+    QTest::qWait(150);
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(c.grade->objectName().toStdString());
+    j->PgGeral->setCurrentWidget(c.pagina);
+    c.anterior->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.anterior->hasFocus(); }));
+    bate(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), c.grade);
+    const QWidget *moldura = c.grade->findChild<QWidget *>(QStringLiteral("MolduraDeFoco"));
+    ASSERT_TRUE(moldura);
+    EXPECT_TRUE(moldura->isVisible()) << "the grid shows that it has the focus";
+    const int linha = c.grade->currentIndex().row();
+    bate(linha > 0 ? Qt::Key_Up : Qt::Key_Down);
+    EXPECT_EQ(c.grade->currentIndex().row(), linha > 0 ? linha - 1 : 1);
+    bate(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), c.seguinte) << QApplication::focusWidget()->objectName().toStdString();
+    EXPECT_FALSE(moldura->isVisible());
+    bate(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), c.grade);
+    bate(Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), c.anterior);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Ctrl+F4 pressed while a run is under way closes nothing, as the window's
+// close button does not: the run goes on to its last file. Real keys on X.
+TEST_F(TelaDaGeracao, CtrlF4DuranteARodadaNaoAInterrompe) {
+  if (!vorda::test::SoNoX()) return;
+  ASSERT_NE(j, nullptr);
+  principal->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get()));
+  vorda::test::TecladoX teclado;
+  int fechados = 0;
+  preparaPrefeitura([&](TDM_GerarArquivos &) {
+    if (++fechados != 1) return;
+    teclado.atalho(Qt::ControlModifier, Qt::Key_F4);
+    QTest::qWait(300);
+  });
+  QMdiSubWindow *sub = principal->mdi()->currentSubWindow();
+  ASSERT_TRUE(sub);
+  gera();
+  EXPECT_FALSE(sub->isMinimized());
+  EXPECT_TRUE(j->isVisible());
+  EXPECT_GT(fechados, 1) << "the run went on after the key";
+  EXPECT_EQ(j->GridList->model()->rowCount(), fechados);
 }
 
 }  // namespace

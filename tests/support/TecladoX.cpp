@@ -33,6 +33,7 @@ KeySym simbolo(Qt::Key tecla) {
     case Qt::Key_Alt: return XK_Alt_L;
     default:
       if (tecla >= Qt::Key_0 && tecla <= Qt::Key_9) return XK_0 + (tecla - Qt::Key_0);
+      if (tecla >= Qt::Key_F1 && tecla <= Qt::Key_F12) return XK_F1 + (tecla - Qt::Key_F1);
       if (tecla >= Qt::Key_A && tecla <= Qt::Key_Z) return XK_a + (tecla - Qt::Key_A);
       ADD_FAILURE() << "no X key for " << tecla;
       return NoSymbol;
