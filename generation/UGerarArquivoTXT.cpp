@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -375,6 +376,11 @@ void TfrmGeraArquivoTXT::MontaListaEtiquetas() {
 
 void TfrmGeraArquivoTXT::btnGeraArq1Click() {
   if (Ocupada()) return;
+  // The run button is off while the run lasts and the keyboard's focus goes
+  // on to "Cancelar"; once the run is over it comes back to the run button.
+  const auto devolveFoco = qScopeGuard([this] {
+    if (BitParar->hasFocus() && btnGeraArq->isEnabled()) btnGeraArq->setFocus(Qt::OtherFocusReason);
+  });
   MontaListaEtiquetas();
   dm_->CopiaEscolhas();
   try {

@@ -84,6 +84,17 @@ TEST_F(Teclado, GeracaoAbreNoPrimeiroCampoEOEspacoNaoGera) {
   EXPECT_TRUE(vorda::test::focoDeTeclado(frmGeraArquivoTXT->edMunicipio)) << "the focus shows at once";
   EXPECT_EQ(dialogos.textos(), QStringList());
   EXPECT_EQ(QDir(saida).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList()) << "a run wrote files";
+
+  // The run by the keyboard: Space where the user put the focus, on the run
+  // button; "Cancelar" holds the focus while the run lasts, and the run
+  // button has it again once the run is over.
+  frmGeraArquivoTXT->BitParar->setFocus(Qt::TabFocusReason);
+  digita(*teclado, {K::Key_Backtab, K::Key_Space});
+  ASSERT_TRUE(QTest::qWaitFor([] { return !frmGeraArquivoTXT->Ocupada(); }, 60000));
+  QTest::qWait(300);
+  EXPECT_EQ(dialogos.textos(),
+            QStringList{QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
+  EXPECT_EQ(QApplication::focusWidget(), frmGeraArquivoTXT->btnGeraArq) << foco().toStdString();
 }
 
 // The generation window's Tab order: the page's fields row by row, the
