@@ -31,6 +31,21 @@ const std::vector<Qt::Key> kAbreGeracao{K::Key_Tab, K::Key_Space, K::Key_Down, K
 const std::vector<Qt::Key> kAbreArvore{K::Key_Tab,  K::Key_Down, K::Key_Return, K::Key_Down, K::Key_Down,
                                        K::Key_Down, K::Key_Down, K::Key_Down,   K::Key_Down, K::Key_Space};
 
+// Each child window: the keys that open it, the action behind its side-bar
+// button, and its first control in the Tab order.
+struct Filha {
+  const char *nome;
+  const std::vector<Qt::Key> *teclas;
+  QAction *TFrmPrincipalVORDA::*acao;
+  QWidget *(*primeiro)(QWidget *janela);
+};
+const Filha kFilhas[] = {
+    {"geração", &kAbreGeracao, &TFrmPrincipalVORDA::AcGerar,
+     [](QWidget *w) -> QWidget * { return static_cast<TfrmGeraArquivoTXT *>(w)->PgGeral->tabBar(); }},
+    {"RPPS", &kAbreArvore, &TFrmPrincipalVORDA::AcCadRPPS,
+     [](QWidget *w) -> QWidget * { return static_cast<TFrmListaManual *>(w)->ListaManual; }},
+};
+
 // What the focus is on, for the failure messages: its class and name.
 QString foco() {
   const QWidget *w = QApplication::focusWidget();
@@ -137,18 +152,7 @@ TEST_F(Teclado, OrdemDeTabDaGeracaoSegueAPagina) {
 // comes back to that control.
 TEST_F(Teclado, ShiftTabSaiDaJanelaFilhaETabVolta) {
   if (!vorda::test::SoNoX()) return;
-  struct Caso {
-    const char *nome;
-    const std::vector<Qt::Key> *teclas;
-    std::function<QWidget *(QWidget *)> primeiro;
-  };
-  const Caso casos[] = {
-      {"geração", &kAbreGeracao,
-       [](QWidget *w) { return static_cast<QWidget *>(static_cast<TfrmGeraArquivoTXT *>(w)->PgGeral->tabBar()); }},
-      {"RPPS", &kAbreArvore,
-       [](QWidget *w) { return static_cast<QWidget *>(static_cast<TFrmListaManual *>(w)->ListaManual); }},
-  };
-  for (const Caso &c : casos) {
+  for (const Filha &c : kFilhas) {
     SCOPED_TRACE(c.nome);
     auto janela = iniciaAtiva();
     ASSERT_TRUE(janela);
@@ -171,14 +175,7 @@ TEST_F(Teclado, ShiftTabSaiDaJanelaFilhaETabVolta) {
 // back to the side-bar button that opened it; the program goes on.
 TEST_F(Teclado, CtrlF4FechaAJanelaFilhaAtiva) {
   if (!vorda::test::SoNoX()) return;
-  struct Caso {
-    const char *nome;
-    const std::vector<Qt::Key> *teclas;
-    QAction *TFrmPrincipalVORDA::*acao;
-  };
-  const Caso casos[] = {{"geração", &kAbreGeracao, &TFrmPrincipalVORDA::AcGerar},
-                        {"RPPS", &kAbreArvore, &TFrmPrincipalVORDA::AcCadRPPS}};
-  for (const Caso &c : casos) {
+  for (const Filha &c : kFilhas) {
     SCOPED_TRACE(c.nome);
     QFile::remove(fx.programa() + QStringLiteral("VORDAPARAM.ini"));
     auto janela = iniciaAtiva();
