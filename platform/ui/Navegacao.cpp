@@ -48,6 +48,19 @@ bool TabDaBarra(QTabBar *barra) {
   return true;
 }
 
+// A page turned under the focus (Ctrl+Tab in one of its controls): the
+// toolkit hands the focus to the new page's first control or, on a page
+// with none that takes it now, to the page itself, which shows nothing and
+// takes no key. There the focus goes to the bar instead, where the arrows
+// turn the pages on.
+void FocoSegueAPagina(QTabWidget *abas) {
+  QObject::connect(abas, &QTabWidget::currentChanged, abas, [abas] {
+    QWidget *foco = abas->window()->focusWidget();
+    if (foco && abas->isAncestorOf(foco) && !ParadaDeTab(foco) && ParadaDeTab(abas->tabBar()))
+      abas->tabBar()->setFocus(Qt::TabFocusReason);
+  });
+}
+
 bool VoltaABarra(QWidget *w) {
   QWidget *pagina = nullptr;
   QTabWidget *abas = AbasDaPagina(w, &pagina);
@@ -78,6 +91,11 @@ bool Navegacao(QObject *receptor, QEvent *evento) {
   auto *w = static_cast<QWidget *>(receptor);
   if (evento->type() == QEvent::FocusIn) {
     ModoTeclado(w);
+    return false;
+  }
+  // Once per tab widget, before it first shows.
+  if (evento->type() == QEvent::Polish) {
+    if (auto *abas = qobject_cast<QTabWidget *>(w)) FocoSegueAPagina(abas);
     return false;
   }
   if (evento->type() != QEvent::KeyPress) return false;

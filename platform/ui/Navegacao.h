@@ -7,7 +7,10 @@
 // - Tab on a tab widget's bar enters the page the bar shows, at that page's
 //   first control in the Tab order, wherever the page's controls stand in
 //   the window's order; Shift+Tab on that first control goes back to the
-//   bar.
+//   bar;
+// - a page turned under the focus (Ctrl+Tab) to one whose controls all
+//   refuse the focus leaves it on the bar, never on the bare page, which
+//   would show nothing and take no key.
 class QEvent;
 class QObject;
 class QWidget;
