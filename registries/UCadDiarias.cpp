@@ -38,14 +38,7 @@ TFrmCadDiarias::TFrmCadDiarias(QWidget *parent)
       EdVlrTotal(Controle<TEvDBNumEdit>(nomes::EdVlrTotal)),
       PaginasDados(Controle<QTabWidget>(vorda::cad::kPaginasDoPainel)) {
   setObjectName(QStringLiteral("FrmCadDiarias"));
-  // On the list page the detail holds the list's current row, read when the
-  // page turns to the list and whenever that row changes, so "&Alterar"
-  // there edits the per diem the list shows.
-  const auto leLinhaDaLista = [this] {
-    if (PG->currentIndex() != 0 && !Modulo()->EmEdicao()) Modulo()->SelecionaRegistro();
-  };
-  connect(PG, &QTabWidget::currentChanged, this, leLinhaDaLista);
-  connect(Modulo()->cdsLista, &vorda::data::DataSet::scrolled, this, leLinhaDaLista);
+  DetalheSegueALista();
 }
 
 void TFrmCadDiarias::showEvent(QShowEvent *e) {

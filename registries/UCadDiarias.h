@@ -1,6 +1,7 @@
 #pragma once
 // "Cadastro de Diárias": the per-diem registry's window (its module in
-// uDM_CadDiarias.h). It opens on the list with the agent's tab in front.
+// uDM_CadDiarias.h). It opens on the list with the agent's tab in front;
+// its detail follows the list's current row.
 #include <QPointer>
 
 #include "registries/cadastro/CadastroListaJanela.h"

@@ -34,6 +34,7 @@
 #include "registries/cadastro/CadastroCombo.h"
 #include "registries/cadastro/CadastroGrade.h"
 #include "registries/cadastro/CadastroTitulo.h"
+#include "registries/cadastro/FocoDepois.h"
 #include "registries/cadastro/GravacaoGuardada.h"
 #include "registries/cadastro/GrupoRadio.h"
 #include "registries/LocalizaUnidadeOrcamentaria.h"
@@ -420,6 +421,7 @@ void TFrmCadObras::BtnExcluirClick() {
 }
 
 void TFrmCadObras::BtnOkClick() {
+  const FocoDepois foco(this, BtnInserir);
   // The edit being typed in is written before the save.
   if (QWidget *w = focusWidget()) w->clearFocus();
   if (!GravaGuardado(*CdsObras)) return;
@@ -428,6 +430,7 @@ void TFrmCadObras::BtnOkClick() {
 }
 
 void TFrmCadObras::BtnCancelarClick() {
+  const FocoDepois foco(this, BtnInserir);
   CancelaGuardado(*CdsObras);
   DesabilitaEdicao(this);
 }

@@ -8,7 +8,9 @@
 // A new work is sent with code 0; before it is posted it takes the next
 // number of the works' generator, so the window keeps the key the database
 // holds and a later change finds its row. "&Excluir" deletes the work
-// highlighted in the list and saves at once.
+// highlighted in the list and saves at once. After a save or a cancel the
+// keyboard is on "&Inserir" again, unless the button it was on still takes
+// it.
 #include <QDialog>
 
 class QLabel;

@@ -29,6 +29,7 @@ TfrmGestores::TfrmGestores(QWidget *parent)
       EdFim(Controle<TEvDBDateEdit>(nomes::EdFim)),
       BtnOK(Controle<TRzBitBtn>(nomes::BtnOK)) {
   setObjectName(QStringLiteral("frmGestores"));
+  DetalheSegueALista();
   BitImportar = CriaBotaoCadastro("BitImportar", QStringLiteral("Importar de Arquivo"), 0, this);
   AdicionaBotaoTopo(BitImportar);
   connect(BitImportar, &QPushButton::clicked, this, &TfrmGestores::BitImportarClick);

@@ -1,7 +1,8 @@
 #pragma once
 // "Cadastro de Gestores / Ordenadores": the managers registry's window (its
 // module in uDM_Gestores.h) with the button "Importar de Arquivo" beside
-// the list-and-detail buttons.
+// the list-and-detail buttons. Its detail follows the list's current row,
+// so "&Alterar" and "&Excluir" act on the manager the list shows.
 #include <QPointer>
 #include <functional>
 

@@ -24,6 +24,7 @@
 #include "registries/cadastro/CadastroCombo.h"
 #include "registries/cadastro/CadastroGrade.h"
 #include "registries/cadastro/CadastroTitulo.h"
+#include "registries/cadastro/FocoDepois.h"
 #include "registries/cadastro/ValidadorCampo.h"
 #include "registries/uDM_OrgaoSIM.h"
 
@@ -217,12 +218,14 @@ void TfrmOrgaoSIM::BtnAlterarClick() {
 }
 
 void TfrmOrgaoSIM::BtnOkClick() {
+  const FocoDepois foco(this, BtnAlterar);
   // The edit being typed in is written before the save.
   if (QWidget *w = focusWidget()) w->clearFocus();
   if (DM_OrgaoSIM->Confirmar()) DesabilitaEdicao(this);
 }
 
 void TfrmOrgaoSIM::BtnCancelarClick() {
+  const FocoDepois foco(this, BtnAlterar);
   DM_OrgaoSIM->Cancelar();
   DesabilitaEdicao(this);
 }

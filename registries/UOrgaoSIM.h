@@ -2,7 +2,8 @@
 // "Cadastro de Orgãos para o TCE": the court data of the accounting
 // database's entities, on the page " Cadastro " (one entity) and the page
 // " Visualizar " (all of them, with their count). "&Alterar" edits the
-// current entity, "&Ok" saves, "&Cancelar" drops the edit.
+// current entity, "&Ok" saves, "&Cancelar" drops the edit; after either the
+// keyboard is on "&Alterar" again.
 #include <QDialog>
 
 class QLabel;

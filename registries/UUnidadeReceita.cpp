@@ -16,6 +16,7 @@
 #include "platform/data/Field.h"
 #include "platform/ui/Widgets.h"
 #include "registries/cadastro/CadastroTitulo.h"
+#include "registries/cadastro/FocoDepois.h"
 #include "registries/LocalizaUnidadeOrcamentaria.h"
 #include "registries/uDM_UnidadeReceita.h"
 
@@ -112,6 +113,8 @@ void TFrmUnidadeReceita::BtnPesquisaClick() {
 }
 
 void TFrmUnidadeReceita::BtnOkClick() {
+  const FocoDepois foco(this, BtnAlterar);
+  // The edit being typed in is written before the save.
   if (QWidget *w = focusWidget()) w->clearFocus();
   if (DM_UnidadeReceita->Confirmar()) {
     DesabilitaEdicao(this);
@@ -120,6 +123,7 @@ void TFrmUnidadeReceita::BtnOkClick() {
 }
 
 void TFrmUnidadeReceita::BtnCancelarClick() {
+  const FocoDepois foco(this, BtnAlterar);
   DM_UnidadeReceita->Cancelar();
   DesabilitaEdicao(this);
   MostraNome();

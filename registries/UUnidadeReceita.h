@@ -1,7 +1,8 @@
 #pragma once
 // "Unidade Orçamentária para Receitas": the court codes of the budget unit
 // that receives all revenue (CADCLI.VORDA_REC), picked from the budget-unit
-// lookup or typed, with the organ's name beside them.
+// lookup or typed, with the organ's name beside them. After "&Ok" or
+// "&Cancelar" the keyboard is on "&Alterar" again.
 #include <QDialog>
 
 class QLabel;

@@ -18,6 +18,7 @@
 #include "registries/cadastro/CadastroGrade.h"
 #include "registries/cadastro/CadastroPainel.h"
 #include "registries/cadastro/CadastroTitulo.h"
+#include "registries/cadastro/FocoDepois.h"
 
 namespace {
 namespace espaco = vorda::espaco;
@@ -142,11 +143,15 @@ void TFrmCadastro::BtnAlterarClick() {
 void TFrmCadastro::BtnExcluirClick() { modulo_->Excluir(); }
 
 void TFrmCadastro::BtnConfirmaClick() {
+  const FocoDepois foco(this, BtnIncluir);
   if (!painel_->ConcluiSaida()) return;
   if (modulo_->Confirmar()) ModoEdicao(false);
 }
 
 void TFrmCadastro::BtnFecharClick() {
+  // Once it has cancelled, the button reads "Fechar": a second stroke there
+  // would close the window.
+  const FocoDepois foco(this, BtnIncluir, BtnFechar);
   if (modulo_->Cancelar()) ModoEdicao(false);
   else close();
 }

@@ -9,6 +9,9 @@
 // enabled. Edit mode (include, alter): the reverse; "Confirmar" (tag 55) and
 // "Fechar" stay enabled. Both go through HabilitaEdicao / DesabilitaEdicao.
 //
+// After a save or a cancel the keyboard is on "Incluir", where the window
+// opens, unless the control it was on still takes it.
+//
 // The window owns its data module. Closing it in edit mode discards what
 // was not saved.
 //

@@ -19,6 +19,7 @@
 #include "registries/cadastro/CadastroGrade.h"
 #include "registries/cadastro/CadastroPainel.h"
 #include "registries/cadastro/CadastroTitulo.h"
+#include "registries/cadastro/FocoDepois.h"
 
 namespace espaco = vorda::espaco;
 
@@ -114,6 +115,13 @@ TFrmCadastroLista::TFrmCadastroLista(TDM_CadastroLista *modulo, QWidget *parent)
   connect(PG, &QTabWidget::currentChanged, this, &TFrmCadastroLista::PGChange);
 }
 
+void TFrmCadastroLista::DetalheSegueALista() {
+  segueLista_ = true;
+  connect(modulo_->cdsLista, &vorda::data::DataSet::scrolled, this, [this] {
+    if (PG->currentIndex() != 0) LeLinhaDaLista();
+  });
+}
+
 TFrmCadastroLista::~TFrmCadastroLista() {
   // The controls go before the module whose datasets they show.
   delete PG;
@@ -179,13 +187,17 @@ void TFrmCadastroLista::BitAlterarClick() {
 
 void TFrmCadastroLista::BitExcluirClick() { modulo_->Excluir(); }
 
+QWidget *TFrmCadastroLista::PrimeiraAcao() const { return BitInserir->isVisibleTo(this) ? BitInserir : BitAlterar; }
+
 void TFrmCadastroLista::BitOkClick() {
+  const FocoDepois foco(this, PrimeiraAcao());
   if (!painel_->ConcluiSaida()) return;
   // A refused delete leaves nothing in edit: the window stays browsing.
   if (modulo_->Gravar() || !modulo_->EmEdicao()) ModoEdicao(false);
 }
 
 void TFrmCadastroLista::BitCancelarClick() {
+  const FocoDepois foco(this, PrimeiraAcao());
   modulo_->Cancelar();
   ModoEdicao(false);
 }
@@ -201,5 +213,9 @@ void TFrmCadastroLista::GridListaDblClick() {
 }
 
 void TFrmCadastroLista::PGChange(int pagina) {
-  if (pagina == 0 && !modulo_->EmEdicao()) modulo_->SelecionaRegistro();
+  if (pagina == 0 || segueLista_) LeLinhaDaLista();
+}
+
+void TFrmCadastroLista::LeLinhaDaLista() {
+  if (!modulo_->EmEdicao()) modulo_->SelecionaRegistro();
 }

@@ -8,7 +8,9 @@
 // bottom.
 //
 // A double click on a list row, or turning to " Cadastro " while browsing,
-// reads that row into the detail. The window owns its data module.
+// reads that row into the detail; in a registry whose detail follows the
+// list (DetalheSegueALista) so do turning to the list and moving its
+// current row there. The window owns its data module.
 #include <QDialog>
 
 #include "registries/cadastro/CadastroListaDM.h"
@@ -46,6 +48,10 @@ class TFrmCadastroLista : public QDialog {
   QWidget *ControleNomeado(const QString &nome) const;
   // Adds a button of the registry's own to the top row, after "&Excluir".
   void AdicionaBotaoTopo(TRzBitBtn *botao);
+  // While browsing, the detail holds the list's current row on the list
+  // page too, so "&Alterar" and "&Excluir" there act on the row the list
+  // shows. For a registry whose module reads the list's row.
+  void DetalheSegueALista();
 
   QTabWidget *PG;
   TRzBitBtn *BitInserir, *BitAlterar, *BitExcluir, *BitOk, *BitCancelar, *BitVoltar, *BtnPesquisar;
@@ -72,12 +78,20 @@ class TFrmCadastroLista : public QDialog {
  protected:
   // Browse or edit mode, through HabilitaEdicao / DesabilitaEdicao.
   void ModoEdicao(bool edicao);
+  // The button that starts the next change, where the focus goes when a
+  // save or a cancel takes it from its control: "&Inserir", or "&Alterar"
+  // in a registry without it.
+  QWidget *PrimeiraAcao() const;
   void showEvent(QShowEvent *e) override;
   void closeEvent(QCloseEvent *e) override;
   void keyPressEvent(QKeyEvent *e) override;
 
  private:
+  // The list's current row into the detail, while browsing.
+  void LeLinhaDaLista();
+
   TDM_CadastroLista *modulo_;
   TCadastroPainel *painel_;
   QHBoxLayout *topo_;
+  bool segueLista_ = false;
 };

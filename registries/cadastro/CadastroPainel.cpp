@@ -247,6 +247,11 @@ TCadastroPainel::TCadastroPainel(TDM_Cadastro &modulo, QWidget *parent) : QWidge
             abas->tabBar()->installEventFilter(this);
             porNome_.insert(abas->objectName(), abas);
             principal.AdicionaLinhaInteira(abas);
+            // The bar comes before its pages' controls in the Tab order, as
+            // it stands above them: the last control of a page goes on to
+            // what follows the pages, never back to the bar.
+            if (anterior) QWidget::setTabOrder(anterior, abas);
+            anterior = abas;
           }
           caixa = new QWidget(abas);
           abas->addTab(caixa, g.titulo);
@@ -425,7 +430,8 @@ bool TCadastroPainel::eventFilter(QObject *objeto, QEvent *evento) {
   if (evento->type() == QEvent::KeyPress) {
     const auto *tecla = static_cast<QKeyEvent *>(evento);
     const int k = tecla->key();
-    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Down || k == Qt::Key_Up) {
+    const bool seta = (k == Qt::Key_Down || k == Qt::Key_Up) && !(tecla->modifiers() & Qt::AltModifier);
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || seta) {
       MoveFoco(w, k != Qt::Key_Up);
       return true;
     }

@@ -8,6 +8,7 @@
 // Keys: in every control of the panel, Enter and Down move the focus to the
 // next control in tab order, Up to the previous one; the panel takes these
 // keys, so an Enter neither presses a default button nor breaks a memo line.
+// With Alt an arrow stays the control's: Alt+Down opens a drop-down's list.
 //
 // Exit checks: leaving a control that has one (its own code check, or a
 // confirm check that also runs on its exit) runs them at once, before the

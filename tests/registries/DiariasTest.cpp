@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
+#include "components/TEvDBDateEdit.h"
 #include "components/TEvDateEdit.h"
 #include "components/TPLUVDBGrid.h"
 #include "platform/data/ClientDataSet.h"
@@ -133,19 +135,20 @@ TEST_F(Diarias, AlterarNaListaEditaALinhaAtual) {
   EXPECT_EQ(janela->DbEdit1->text(), u"003/2022"_s);
 }
 
-// Enter walks on from "CPF do Agente" over the tabs of the detail, as from
-// any control, up to the save button.
-TEST_F(Diarias, EnterDoCPFPassaPelasAbasAteOOk) {
+// Enter walks on from "Data da Chegada" over the tabs of the detail and
+// the page they show, as from any control, up to the save button.
+TEST_F(Diarias, EnterDaChegadaPassaPelasAbasAteOOk) {
   QTest::mouseClick(janela->BitAlterar, Qt::LeftButton);
   ASSERT_TRUE(emEdicao());
-  QTest::mouseClick(janela->EdCPF, Qt::LeftButton);
+  QTest::mouseClick(janela->EdDtChegada, Qt::LeftButton);
   QStringList passos;
   for (int i = 0; i < 40 && !qobject_cast<QAbstractButton *>(QApplication::focusWidget()); ++i) {
-    passos << QApplication::focusWidget()->metaObject()->className();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QWidget *w = QApplication::focusWidget();
+    passos << (qobject_cast<QTabBar *>(w) ? u"QTabBar"_s : w->objectName());
+    QTest::keyClick(w, Qt::Key_Return);
   }
-  EXPECT_EQ(QApplication::focusWidget(), janela->BitOk) << passos.join(u", "_s).toStdString();
-  EXPECT_TRUE(passos.contains(u"QTabBar"_s)) << "the walk goes over the tabs";
+  EXPECT_EQ(passos, (QStringList{u"EdDtChegada"_s, u"QTabBar"_s, u"EdMatricula"_s, u"EdNome"_s, u"EdCPF"_s}));
+  EXPECT_EQ(QApplication::focusWidget(), janela->BitOk);
   EXPECT_EQ(dialogos.textos(), QStringList());
 }
 
