@@ -197,6 +197,11 @@ TfrmComparaFolha::TfrmComparaFolha(QWidget *parent) : QDialog(parent) {
   corpo->addLayout(botoes);
   v->addLayout(corpo, 1);
   for (QPushButton *b : {BitPesquisar, BitHelp, BitLimpar, BitFechar, BitProcesso, BitCopia}) b->setAutoDefault(false);
+  // Tab goes as the window reads: the month and its list, the file and its
+  // list, then the buttons at the foot.
+  const QList<QWidget *> ordem{cboMesSIM,   BitPesquisar, BitHelp, GridLiq,   EditArq,
+                               BitProcesso, BitCopia,     GridArq, BitLimpar, BitFechar};
+  for (qsizetype i = 1; i < ordem.size(); ++i) setTabOrder(ordem[i - 1], ordem[i]);
 
   EscolheArquivo = [this](const QString &atual) {
     return QFileDialog::getOpenFileName(this, QStringLiteral("Salvar em ...."), atual,

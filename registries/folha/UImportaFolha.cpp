@@ -186,7 +186,11 @@ void TfrmImportaFolha::BtnAbrirClick() {
 void TfrmImportaFolha::BitSairClick() { reject(); }
 
 void TfrmImportaFolha::habilita(bool sim) {
+  // The button that started the run goes grey and the toolkit hands its
+  // focus on ("Voltar"); it has the focus back once the run is over.
+  if (!sim) focoDaExecucao_ = focusWidget();
   for (QWidget *w : std::initializer_list<QWidget *>{BitImportar, EdCaminho, BtnAbrir, Combomes}) w->setEnabled(sim);
+  if (sim && focoDaExecucao_) focoDaExecucao_->setFocus(Qt::OtherFocusReason);
 }
 
 void TfrmImportaFolha::avanca() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <array>
 
@@ -49,4 +50,6 @@ class TfrmImportaFolha : public QDialog {
   bool importaArquivo(int indice, const QString &mes);
   void habilita(bool sim);
   void avanca();
+  // The control that had the focus when the run started.
+  QPointer<QWidget> focoDaExecucao_;
 };

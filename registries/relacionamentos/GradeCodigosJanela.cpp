@@ -1,6 +1,7 @@
 #include "registries/relacionamentos/GradeCodigosJanela.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "core/Espacos.h"
@@ -68,12 +70,51 @@ class DelegateGradeCodigos : public QStyledItemDelegate {
     return QStyledItemDelegate::createEditor(parent, option, index);
   }
 
+ protected:
+  bool eventFilter(QObject *objeto, QEvent *evento) override {
+    return TabNaCelula(this, objeto, evento) || QStyledItemDelegate::eventFilter(objeto, evento);
+  }
+
  private:
   TFrmGradeCodigos *janela_;
   vorda::comp::TPLUVDBGrid *grade_;
 };
 
 }  // namespace
+
+bool TabNaCelula(QAbstractItemDelegate *delegate, QObject *objeto, QEvent *evento) {
+  if (evento->type() != QEvent::KeyPress) return false;
+  const auto *tecla = static_cast<QKeyEvent *>(evento);
+  if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  const bool tras =
+      tecla->key() == Qt::Key_Backtab || (tecla->key() == Qt::Key_Tab && (tecla->modifiers() & Qt::ShiftModifier));
+  if (tecla->key() != Qt::Key_Tab && !tras) return false;
+  auto *editor = qobject_cast<QWidget *>(objeto);
+  QWidget *area = editor ? editor->parentWidget() : nullptr;
+  auto *grade = area ? qobject_cast<QTableView *>(area->parentWidget()) : nullptr;
+  if (!grade) return false;
+  // The cell stays known whatever the write does to the model.
+  const QPersistentModelIndex atual(grade->currentIndex());
+  emit delegate->commitData(editor);
+  emit delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+  const QHeaderView *titulos = grade->horizontalHeader();
+  if (atual.isValid()) {
+    const int passo = tras ? -1 : 1;
+    for (int visual = titulos->visualIndex(atual.column()) + passo; visual >= 0 && visual < titulos->count();
+         visual += passo) {
+      const int coluna = titulos->logicalIndex(visual);
+      const QModelIndex celula = atual.sibling(atual.row(), coluna);
+      if (grade->isColumnHidden(coluna) || !(celula.flags() & Qt::ItemIsEditable)) continue;
+      grade->setCurrentIndex(celula);
+      grade->edit(celula);
+      return true;
+    }
+  }
+  // The grid passes the key on as it does its own Tab.
+  QKeyEvent adiante(QEvent::KeyPress, tras ? Qt::Key_Backtab : Qt::Key_Tab, tras ? Qt::ShiftModifier : Qt::NoModifier);
+  QCoreApplication::sendEvent(grade, &adiante);
+  return true;
+}
 
 ModeloEditavel::ModeloEditavel(vorda::data::DataSet *dataSet, QObject *parent)
     : vorda::data::DataSetModel(dataSet, parent) {}

@@ -9,14 +9,17 @@
 // own colour, and the code cells are green when the row's codes are filled
 // and red when not. Windows that check codes against a list repaint by
 // overriding CorCelula. F2 in the grid runs TeclaF2 (nothing by default):
-// it never starts an edit.
+// it never starts an edit. Tab and Shift+Tab in a cell's editor walk the
+// row's editable cells and then leave the grid (TabNaCelula).
 #include <QDialog>
 
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "registries/relacionamentos/GradeCodigosDM.h"
 
+class QAbstractItemDelegate;
 class QCheckBox;
+class QEvent;
 class QLabel;
 class QHBoxLayout;
 class QPushButton;
@@ -24,6 +27,14 @@ class TRzBitBtn;
 namespace vorda::comp {
 class TPLUVDBGrid;
 }
+
+// Tab and Shift+Tab in the editor of a grid's cell, for the grid's delegate
+// to call from its event filter: what was typed is written, then the next
+// (previous) editable cell of the same row, in the order the columns show,
+// is edited; past the row's last (before its first) one the focus goes on to
+// the next (previous) control, as from the grid itself, so the editor never
+// keeps Tab. True when `evento` was such a key, taken here.
+bool TabNaCelula(QAbstractItemDelegate *delegate, QObject *editor, QEvent *evento);
 
 // An editable grid's model: the fields that are not read-only take what the
 // user types (the row is put in edit mode; moving to another row posts it).

@@ -37,6 +37,7 @@ TFrmImportaXML::TFrmImportaXML(QWidget *parent) : QDialog(parent) {
   CaminhoTXT = new EditLinha(this);
   CaminhoTXT->setObjectName(QStringLiteral("CaminhoTXT"));
   BtnProcurar = new QPushButton(QStringLiteral("..."), this);
+  BtnProcurar->setObjectName(QStringLiteral("BtnProcurar"));
   BtnProcurar->setAutoDefault(false);
   BtnProcurar->setFixedWidth(30);
   linha->addWidget(CaminhoTXT, 1);
@@ -61,6 +62,7 @@ TFrmImportaXML::TFrmImportaXML(QWidget *parent) : QDialog(parent) {
   v->addWidget(MemoAjuda, 1);
   auto *base = new QHBoxLayout;
   BtnAjuda = new QPushButton(QStringLiteral("?"), this);
+  BtnAjuda->setObjectName(QStringLiteral("BtnAjuda"));
   BtnAjuda->setAutoDefault(false);
   base->addWidget(BtnAjuda);
   base->addStretch(1);

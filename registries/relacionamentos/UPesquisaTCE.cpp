@@ -17,6 +17,7 @@
 #include <cerrno>
 
 #include "core/Espacos.h"
+#include "components/PLUVDBGridDelegate.h"
 #include "components/TPLUVDBGrid.h"
 #include "core/BaseDados.h"
 #include "core/Configuracao.h"
@@ -36,6 +37,22 @@
 namespace espaco = vorda::espaco;
 
 using vorda::data::DataSetState;
+
+namespace {
+
+// The grid's own cells and editors; Tab in an editor walks the row's cells
+// and then leaves the grid.
+class DelegateLista : public vorda::comp::PLUVDBGridDelegate {
+ public:
+  using PLUVDBGridDelegate::PLUVDBGridDelegate;
+
+ protected:
+  bool eventFilter(QObject *objeto, QEvent *evento) override {
+    return TabNaCelula(this, objeto, evento) || PLUVDBGridDelegate::eventFilter(objeto, evento);
+  }
+};
+
+}  // namespace
 
 TFrmPesquisaTCE::TFrmPesquisaTCE(QWidget *parent) : QDialog(parent), CdsDados(new vorda::data::ClientDataSet(this)) {
   setObjectName(QStringLiteral("FrmPesquisaTCE"));
@@ -74,6 +91,7 @@ TFrmPesquisaTCE::TFrmPesquisaTCE(QWidget *parent) : QDialog(parent), CdsDados(ne
   Grade->setPalette(p);
   auto *modelo = new ModeloEditavel(CdsDados, this);
   modelo->attach(Grade);
+  Grade->setItemDelegate(new DelegateLista(Grade));
   Grade->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                          QAbstractItemView::SelectedClicked);
   v->addWidget(Grade, 1);
@@ -103,6 +121,7 @@ TFrmPesquisaTCE::TFrmPesquisaTCE(QWidget *parent) : QDialog(parent), CdsDados(ne
   BtnSelecionar->setToolTip(QStringLiteral("Selecionar o registro e voltar a tela anterior."));
   BtnVoltar = CriaBotaoCadastro("BtnVoltar", QStringLiteral("&Voltar"), 0, this);
   auto *ajuda = new QPushButton(QStringLiteral("?"), this);
+  ajuda->setObjectName(QStringLiteral("BtnAjuda"));
   ajuda->setAutoDefault(false);
   for (QPushButton *b : {static_cast<QPushButton *>(BtnInserir), static_cast<QPushButton *>(BtnSalvar),
                          static_cast<QPushButton *>(BtnImportar), static_cast<QPushButton *>(BtnGerarTXT)})
@@ -226,7 +245,11 @@ bool TFrmPesquisaTCE::BtnSalvarClick() {
     BtnSalvar->setEnabled(true);
     return false;
   }
+  // The focus of the button that goes grey moves to the one that starts
+  // the next entry.
+  const bool comFoco = focusWidget() == BtnSalvar;
   BtnSalvar->setEnabled(false);
+  if (comFoco && BtnInserir->isEnabled()) BtnInserir->setFocus(Qt::TabFocusReason);
   return true;
 }
 
