@@ -19,11 +19,13 @@
 #include "app/PrincipalVORDA.h"
 #include "core/Caminhos.h"
 #include "tests/support/DialogRecorder.h"
+#include "tests/support/Interacao.h"
 #include "tests/support/ProgramaFixture.h"
 #include "tests/support/QuandoModal.h"
 #include "tests/support/TecladoX.h"
 
 using vorda::test::DialogRecorder;
+using vorda::test::digita;
 using vorda::test::ProgramaFixture;
 
 inline const QStringList kMunicipio{
@@ -63,14 +65,6 @@ class Principal : public ::testing::Test {
       if (b->defaultAction() == acao) return b;
     ADD_FAILURE() << "no side-bar button for " << acao->text().toStdString();
     return nullptr;
-  }
-
-  // Types `teclas` one by one, as a person does.
-  static void digita(vorda::test::TecladoX &teclado, const std::vector<Qt::Key> &teclas) {
-    for (const Qt::Key tecla : teclas) {
-      teclado.bate(tecla);
-      QTest::qWait(120);
-    }
   }
 
   ProgramaFixture fx;

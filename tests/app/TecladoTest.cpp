@@ -46,15 +46,6 @@ const Filha kFilhas[] = {
      [](QWidget *w) -> QWidget * { return static_cast<TFrmListaManual *>(w)->ListaManual; }},
 };
 
-// What the focus is on, for the failure messages: its class and name.
-QString foco() {
-  const QWidget *w = QApplication::focusWidget();
-  if (!w) return QStringLiteral("(nada)");
-  QString texto = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('#') + w->objectName();
-  if (const auto *b = qobject_cast<const QAbstractButton *>(w)) texto += QLatin1Char(' ') + b->text();
-  return texto;
-}
-
 class Teclado : public Principal {
  protected:
   // The child window the keys opened, once its control has the focus.
@@ -95,7 +86,7 @@ TEST_F(Teclado, GeracaoAbreNoPrimeiroCampoEOEspacoNaoGera) {
   teclado->bate(K::Key_Space);
   QTest::qWait(1500);
   ASSERT_TRUE(frmGeraArquivoTXT);
-  EXPECT_EQ(QApplication::focusWidget(), frmGeraArquivoTXT->edMunicipio) << foco().toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), frmGeraArquivoTXT->edMunicipio) << vorda::test::nomeDoFoco();
   EXPECT_TRUE(vorda::test::focoDeTeclado(frmGeraArquivoTXT->edMunicipio)) << "the focus shows at once";
   EXPECT_EQ(dialogos.textos(), QStringList());
   EXPECT_EQ(QDir(saida).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList()) << "a run wrote files";
@@ -109,7 +100,7 @@ TEST_F(Teclado, GeracaoAbreNoPrimeiroCampoEOEspacoNaoGera) {
   QTest::qWait(300);
   EXPECT_EQ(dialogos.textos(),
             QStringList{QStringLiteral("Arquivos Gerados Com Erro, Clique em Visualizar Erros para Conferir!")});
-  EXPECT_EQ(QApplication::focusWidget(), frmGeraArquivoTXT->btnGeraArq) << foco().toStdString();
+  EXPECT_EQ(QApplication::focusWidget(), frmGeraArquivoTXT->btnGeraArq) << vorda::test::nomeDoFoco();
 }
 
 // The generation window's Tab order: the page's fields row by row, the
@@ -122,7 +113,7 @@ TEST_F(Teclado, OrdemDeTabDaGeracaoSegueAPagina) {
   ASSERT_TRUE(janela);
   auto *g = qobject_cast<TfrmGeraArquivoTXT *>(abre(janela.get(), kAbreGeracao));
   ASSERT_TRUE(g);
-  ASSERT_EQ(QApplication::focusWidget(), g->edMunicipio) << foco().toStdString();
+  ASSERT_EQ(QApplication::focusWidget(), g->edMunicipio) << vorda::test::nomeDoFoco();
   const QList<QWidget *> adiante{g->btnEntidade,     g->edEmpresa,
                                  g->cboMesSIM,       g->ComboResponsavel,
                                  g->ComboTipoEnvio,  g->ComboTipoBalancete,
@@ -132,18 +123,18 @@ TEST_F(Teclado, OrdemDeTabDaGeracaoSegueAPagina) {
                                  g->BitParar,        janela->RzGroup4->cabecalho()};
   for (QWidget *esperado : adiante) {
     digita(*teclado, {K::Key_Tab});
-    EXPECT_EQ(QApplication::focusWidget(), esperado) << foco().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), esperado) << vorda::test::nomeDoFoco();
   }
   g->edMunicipio->setFocus(Qt::TabFocusReason);
   const QList<QWidget *> atras{g->PgGeral->tabBar(), janela->BitHelp, janela->RzGroup3->cabecalho()};
   for (QWidget *esperado : atras) {
     digita(*teclado, {K::Key_Backtab});
-    EXPECT_EQ(QApplication::focusWidget(), esperado) << foco().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), esperado) << vorda::test::nomeDoFoco();
   }
   const QList<QWidget *> volta{janela->BitHelp, g->PgGeral->tabBar(), g->edMunicipio};
   for (QWidget *esperado : volta) {
     digita(*teclado, {K::Key_Tab});
-    EXPECT_EQ(QApplication::focusWidget(), esperado) << foco().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), esperado) << vorda::test::nomeDoFoco();
   }
 }
 
@@ -161,12 +152,12 @@ TEST_F(Teclado, ShiftTabSaiDaJanelaFilhaETabVolta) {
     QWidget *primeiro = c.primeiro(filha);
     primeiro->setFocus(Qt::TabFocusReason);
     digita(*teclado, {K::Key_Backtab});
-    EXPECT_EQ(QApplication::focusWidget(), janela->BitHelp) << foco().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), janela->BitHelp) << vorda::test::nomeDoFoco();
     // The frame: two pixels of the side bar's dark teal.
     const QImage ajuda = janela->BitHelp->grab().toImage();
     EXPECT_EQ(ajuda.pixelColor(1, ajuda.height() / 2), QColor(0x00, 0x33, 0x33));
     digita(*teclado, {K::Key_Tab});
-    EXPECT_EQ(QApplication::focusWidget(), primeiro) << foco().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), primeiro) << vorda::test::nomeDoFoco();
   }
 }
 
@@ -187,7 +178,7 @@ TEST_F(Teclado, CtrlF4FechaAJanelaFilhaAtiva) {
     teclado->atalho(Qt::ControlModifier, K::Key_F4);
     EXPECT_TRUE(QTest::qWaitFor([sub] { return sub->isMinimized(); }, 3000)) << "the child window closed";
     QTest::qWait(200);
-    EXPECT_EQ(QApplication::focusWidget(), botaoDe(janela.get(), (*janela).*(c.acao))) << foco().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), botaoDe(janela.get(), (*janela).*(c.acao))) << vorda::test::nomeDoFoco();
     EXPECT_TRUE(janela->isVisible());
     EXPECT_EQ(dialogos.textos(), QStringList());
     if (qobject_cast<TfrmGeraArquivoTXT *>(filha)) {

@@ -1,7 +1,8 @@
 #pragma once
 // Acting as a user on widgets: showing a window, clicking cells of a grid,
 // turning the mouse wheel, pressing Enter from field to field, pasting
-// through an edit's context menu.
+// through an edit's context menu, striking real keys on X and following the
+// focus they move.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -17,6 +18,10 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
+#include <string>
+#include <vector>
+
+#include "tests/support/TecladoX.h"
 
 namespace vorda::test {
 
@@ -97,6 +102,41 @@ inline void ColaPeloMenu(QLineEdit *w, const QString &texto) {
   }
   ADD_FAILURE() << "the context menu has no " << colar.toStdString();
   menu->close();
+}
+
+// The focused widget, as a failure message names it: its class, its name
+// and a button's text.
+inline std::string nomeDoFoco() {
+  const QWidget *w = QApplication::focusWidget();
+  if (!w) return "(nada)";
+  QString texto = QString::fromLatin1(w->metaObject()->className()) + QLatin1Char('#') + w->objectName();
+  if (const auto *b = qobject_cast<const QAbstractButton *>(w)) texto += QLatin1Char(' ') + b->text();
+  return texto.toStdString();
+}
+
+// Strikes each of `teclas` on X, as a person types: the next once the one
+// before has been taken.
+inline void digita(TecladoX &teclado, const std::vector<Qt::Key> &teclas, int pausaMs = 120) {
+  for (const Qt::Key tecla : teclas) {
+    teclado.bate(tecla);
+    QTest::qWait(pausaMs);
+  }
+}
+
+// Strikes `tecla` (Tab or Shift+Tab) and waits for the focus to move, a
+// second at the most; where it is then.
+inline QWidget *passa(TecladoX &teclado, Qt::Key tecla) {
+  QWidget *antes = QApplication::focusWidget();
+  teclado.bate(tecla);
+  (void)QTest::qWaitFor([antes] { return QApplication::focusWidget() != antes; }, 1000);
+  return QApplication::focusWidget();
+}
+
+// Tab (or Shift+Tab) until `alvo` has the focus, 40 strokes at the most;
+// whether it got there.
+inline bool tabAte(TecladoX &teclado, const QWidget *alvo, Qt::Key tecla = Qt::Key_Tab) {
+  for (int i = 0; i < 40 && QApplication::focusWidget() != alvo; ++i) passa(teclado, tecla);
+  return QApplication::focusWidget() == alvo;
 }
 
 }  // namespace vorda::test

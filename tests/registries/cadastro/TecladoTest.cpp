@@ -37,6 +37,8 @@
 using namespace Qt::StringLiterals;
 using vorda::test::BaseRegistro;
 using vorda::test::focoDeTeclado;
+using vorda::test::nomeDoFoco;
+using vorda::test::tabAte;
 using vorda::test::TecladoX;
 
 namespace {
@@ -81,31 +83,11 @@ class TecladoCadastros : public BaseRegistro {
   TecladoCadastros() : BaseRegistro(kLinhas) {}
 };
 
-// Each key once the one before has been taken.
-void Bate(TecladoX &teclado, std::initializer_list<Qt::Key> teclas) {
-  for (const Qt::Key tecla : teclas) {
-    teclado.bate(tecla);
-    QTest::qWait(100);
-  }
-}
-
-// Tab (or Shift+Tab) until `alvo` has the focus; false when it never does.
-bool TabAte(TecladoX &teclado, const QWidget *alvo, Qt::Key tecla = Qt::Key_Tab) {
-  for (int i = 0; i < 40 && QApplication::focusWidget() != alvo; ++i) Bate(teclado, {tecla});
-  return QApplication::focusWidget() == alvo;
-}
-
 // Selects what the focused edit holds and types `texto` (digits) over it.
 void Escreve(TecladoX &teclado, const QString &texto) {
   teclado.atalho(Qt::ControlModifier, Qt::Key_A);
   QTest::qWait(100);
-  for (const QChar c : texto) Bate(teclado, {Qt::Key(Qt::Key_0 + c.digitValue())});
-}
-
-// The focused widget as a test message names it.
-std::string Foco() {
-  const QWidget *w = QApplication::focusWidget();
-  return w ? (w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString()) : "nothing";
+  for (const QChar c : texto) vorda::test::digita(teclado, {Qt::Key(Qt::Key_0 + c.digitValue())}, 100);
 }
 
 // Shows `janela` and waits until it is the active window, where the keys go.
@@ -244,30 +226,30 @@ TEST_F(TecladoCadastros, OkECancelarDeixamOFocoVisivelNoBotaoDaProximaMudanca) {
     ASSERT_TRUE(Ativa(janela.get()));
     const auto botao = [&janela](const char *nome) { return janela->findChild<QWidget *>(QString::fromLatin1(nome)); };
     ASSERT_TRUE(QApplication::focusWidget());
-    EXPECT_TRUE(focoDeTeclado(QApplication::focusWidget())) << "the first focus shows: " << Foco();
+    EXPECT_TRUE(focoDeTeclado(QApplication::focusWidget())) << "the first focus shows: " << nomeDoFoco();
     QWidget *ok = botao(c.ok);
     const QStringList antes = linhas(c.leitura);
 
     for (const bool grava : {true, false}) {
       SCOPED_TRACE(grava ? "Ok" : "Cancelar");
       dialogos.pedidos.clear();
-      ASSERT_TRUE(TabAte(teclado, botao(c.alterar))) << Foco();
-      Bate(teclado, {Qt::Key_Space});
+      ASSERT_TRUE(tabAte(teclado, botao(c.alterar))) << nomeDoFoco();
+      vorda::test::digita(teclado, {Qt::Key_Space}, 100);
       ASSERT_TRUE(QTest::qWaitFor([ok] { return ok->isEnabled(); }, 2000)) << "editing";
-      ASSERT_TRUE(TabAte(teclado, botao(c.campo))) << Foco();
+      ASSERT_TRUE(tabAte(teclado, botao(c.campo))) << nomeDoFoco();
       Escreve(teclado, grava ? u"98"_s : u"97"_s);
-      ASSERT_TRUE(TabAte(teclado, botao(grava ? c.ok : c.cancelar))) << Foco();
-      Bate(teclado, {c.tecla});
+      ASSERT_TRUE(tabAte(teclado, botao(grava ? c.ok : c.cancelar))) << nomeDoFoco();
+      vorda::test::digita(teclado, {c.tecla}, 100);
       EXPECT_TRUE(QTest::qWaitFor([ok] { return !ok->isEnabled(); }, 2000)) << "back to browsing";
       EXPECT_EQ(dialogos.textos(), grava ? c.mensagens : QStringList());
       EXPECT_EQ(linhas(c.leitura), c.gravado);
       if (grava) EXPECT_NE(c.gravado, antes);
-      EXPECT_EQ(QApplication::focusWidget(), botao(c.foco)) << Foco();
+      EXPECT_EQ(QApplication::focusWidget(), botao(c.foco)) << nomeDoFoco();
       EXPECT_TRUE(focoDeTeclado(botao(c.foco)));
     }
 
-    ASSERT_TRUE(TabAte(teclado, botao(c.sair))) << Foco();
-    Bate(teclado, {Qt::Key_Space});
+    ASSERT_TRUE(tabAte(teclado, botao(c.sair))) << nomeDoFoco();
+    vorda::test::digita(teclado, {Qt::Key_Space}, 100);
     EXPECT_TRUE(QTest::qWaitFor([&janela] { return !janela->isVisible(); }, 2000)) << "closed by its button";
   }
 }
@@ -280,21 +262,21 @@ TEST_F(TecladoCadastros, TabDaAbaFinanceiraEntraNaPaginaEGrava) {
   TFrmCadDiarias janela;
   ASSERT_TRUE(Ativa(&janela));
   TecladoX teclado;
-  ASSERT_TRUE(TabAte(teclado, janela.BitAlterar)) << Foco();
-  Bate(teclado, {Qt::Key_Space});
+  ASSERT_TRUE(tabAte(teclado, janela.BitAlterar)) << nomeDoFoco();
+  vorda::test::digita(teclado, {Qt::Key_Space}, 100);
   ASSERT_TRUE(QTest::qWaitFor([&janela] { return janela.BitOk->isEnabled(); }, 2000));
   QTabBar *abas = janela.PaginasDados->tabBar();
-  ASSERT_TRUE(TabAte(teclado, abas)) << Foco();
-  Bate(teclado, {Qt::Key_Right});
+  ASSERT_TRUE(tabAte(teclado, abas)) << nomeDoFoco();
+  vorda::test::digita(teclado, {Qt::Key_Right}, 100);
   ASSERT_EQ(janela.PaginasDados->currentIndex(), 1);
-  Bate(teclado, {Qt::Key_Tab});
-  EXPECT_EQ(QApplication::focusWidget(), janela.EdHoraSaida) << Foco();
+  vorda::test::digita(teclado, {Qt::Key_Tab}, 100);
+  EXPECT_EQ(QApplication::focusWidget(), janela.EdHoraSaida) << nomeDoFoco();
   Escreve(teclado, u"0830"_s);
   // Its last field goes on to "Ok", the bar's other page passed over.
-  ASSERT_TRUE(TabAte(teclado, janela.EdDtEmissao)) << Foco();
-  Bate(teclado, {Qt::Key_Tab});
-  EXPECT_EQ(QApplication::focusWidget(), janela.BitOk) << Foco();
-  Bate(teclado, {Qt::Key_Space});
+  ASSERT_TRUE(tabAte(teclado, janela.EdDtEmissao)) << nomeDoFoco();
+  vorda::test::digita(teclado, {Qt::Key_Tab}, 100);
+  EXPECT_EQ(QApplication::focusWidget(), janela.BitOk) << nomeDoFoco();
+  vorda::test::digita(teclado, {Qt::Key_Space}, 100);
   EXPECT_TRUE(QTest::qWaitFor([&janela] { return !janela.BitOk->isEnabled(); }, 2000));
   EXPECT_EQ(dialogos.textos(), QStringList());
   EXPECT_EQ(linhas(u"SELECT NUMSUB, HORA_SAIDA FROM KORVI_DIARIA ORDER BY NUMSUB"_s),
@@ -338,25 +320,25 @@ TEST_F(TecladoCadastros, GradeMostraOFocoEDeixaOTabSeguir) {
     SCOPED_TRACE(c.nome);
     auto janela = c.janela();
     ASSERT_TRUE(Ativa(janela.get()));
-    for (const Qt::Key tecla : c.pagina) Bate(teclado, {tecla});
+    for (const Qt::Key tecla : c.pagina) vorda::test::digita(teclado, {tecla}, 100);
     auto *grade = janela->findChild<QAbstractItemView *>(QString::fromLatin1(c.grade));
     ASSERT_TRUE(grade);
     const QWidget *moldura = grade->findChild<QWidget *>(u"MolduraDeFoco"_s);
     ASSERT_TRUE(moldura) << "a grid with a focus frame";
-    ASSERT_TRUE(TabAte(teclado, grade)) << Foco();
+    ASSERT_TRUE(tabAte(teclado, grade)) << nomeDoFoco();
     EXPECT_TRUE(moldura->isVisible()) << "its frame shows";
     EXPECT_EQ(grade->currentIndex().row(), 0);
     if (grade->model()->rowCount() > 1) {
-      Bate(teclado, {Qt::Key_Down});
+      vorda::test::digita(teclado, {Qt::Key_Down}, 100);
       EXPECT_EQ(grade->currentIndex().row(), 1);
     }
-    Bate(teclado, {Qt::Key_Tab});
-    EXPECT_EQ(Foco(), c.depois);
+    vorda::test::digita(teclado, {Qt::Key_Tab}, 100);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.depois)) << nomeDoFoco();
     EXPECT_FALSE(moldura->isVisible()) << "nor once the focus left";
-    Bate(teclado, {Qt::Key_Backtab});
-    EXPECT_EQ(QApplication::focusWidget(), grade) << Foco();
-    Bate(teclado, {Qt::Key_Backtab});
-    EXPECT_EQ(Foco(), c.antes);
+    vorda::test::digita(teclado, {Qt::Key_Backtab}, 100);
+    EXPECT_EQ(QApplication::focusWidget(), grade) << nomeDoFoco();
+    vorda::test::digita(teclado, {Qt::Key_Backtab}, 100);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(c.antes)) << nomeDoFoco();
     if (auto *pesquisar = qobject_cast<TFrmPesquisar *>(janela.get())) pesquisar->reject();
   }
 }
@@ -381,13 +363,13 @@ TEST_F(TecladoCadastros, LinhaEscolhidaPelasSetasEhAExcluida) {
     auto janela = c.janela();
     ASSERT_TRUE(Ativa(janela.get()));
     // The detail read from the first row, as the cadastro page shows it.
-    ASSERT_TRUE(TabAte(teclado, janela->PG->tabBar())) << Foco();
-    Bate(teclado, {Qt::Key_Left, Qt::Key_Right});
-    ASSERT_TRUE(TabAte(teclado, janela->GridLista)) << Foco();
-    Bate(teclado, {Qt::Key_Down});
+    ASSERT_TRUE(tabAte(teclado, janela->PG->tabBar())) << nomeDoFoco();
+    vorda::test::digita(teclado, {Qt::Key_Left, Qt::Key_Right}, 100);
+    ASSERT_TRUE(tabAte(teclado, janela->GridLista)) << nomeDoFoco();
+    vorda::test::digita(teclado, {Qt::Key_Down}, 100);
     ASSERT_EQ(janela->GridLista->currentIndex().row(), 1);
-    ASSERT_TRUE(TabAte(teclado, janela->BitExcluir)) << Foco();
-    Bate(teclado, {Qt::Key_Space});
+    ASSERT_TRUE(tabAte(teclado, janela->BitExcluir)) << nomeDoFoco();
+    vorda::test::digita(teclado, {Qt::Key_Space}, 100);
     EXPECT_EQ(dialogos.textos(), QStringList());
     EXPECT_EQ(linhas(c.leitura), c.restantes);
   }
@@ -420,14 +402,14 @@ TEST_F(TecladoCadastros, PaginaVirandoSobOFocoDeixaOFocoNaBarra) {
     SCOPED_TRACE(c.nome);
     auto janela = c.janela();
     ASSERT_TRUE(Ativa(janela.get()));
-    for (const Qt::Key tecla : c.pagina) Bate(teclado, {tecla});
+    for (const Qt::Key tecla : c.pagina) vorda::test::digita(teclado, {tecla}, 100);
     auto *abas = janela->findChild<QTabWidget *>(QString::fromLatin1(c.abas));
-    ASSERT_TRUE(TabAte(teclado, janela->findChild<QWidget *>(QString::fromLatin1(c.controle)))) << Foco();
+    ASSERT_TRUE(tabAte(teclado, janela->findChild<QWidget *>(QString::fromLatin1(c.controle)))) << nomeDoFoco();
     teclado.atalho(Qt::ControlModifier, Qt::Key_Tab);
     QTest::qWait(100);
     EXPECT_EQ(abas->currentIndex(), 0);
     QTabBar *barra = janela->findChild<QTabWidget *>(QString::fromLatin1(c.foco))->tabBar();
-    EXPECT_EQ(QApplication::focusWidget(), barra) << Foco();
+    EXPECT_EQ(QApplication::focusWidget(), barra) << nomeDoFoco();
     EXPECT_TRUE(focoDeTeclado(barra));
   }
 }
@@ -439,17 +421,17 @@ TEST_F(TecladoCadastros, AltSetaAbreAListaDoCombo) {
   TfrmGestores janela;
   ASSERT_TRUE(Ativa(&janela));
   TecladoX teclado;
-  ASSERT_TRUE(TabAte(teclado, janela.BitAlterar)) << Foco();
-  Bate(teclado, {Qt::Key_Space});
-  ASSERT_TRUE(TabAte(teclado, janela.CbTipo)) << Foco();
+  ASSERT_TRUE(tabAte(teclado, janela.BitAlterar)) << nomeDoFoco();
+  vorda::test::digita(teclado, {Qt::Key_Space}, 100);
+  ASSERT_TRUE(tabAte(teclado, janela.CbTipo)) << nomeDoFoco();
   teclado.desce(Qt::Key_Alt);
-  Bate(teclado, {Qt::Key_Down});
+  vorda::test::digita(teclado, {Qt::Key_Down}, 100);
   teclado.sobe(Qt::Key_Alt);
-  EXPECT_TRUE(QTest::qWaitFor([&janela] { return janela.CbTipo->view()->isVisible(); }, 1000)) << Foco();
-  Bate(teclado, {Qt::Key_Escape});
+  EXPECT_TRUE(QTest::qWaitFor([&janela] { return janela.CbTipo->view()->isVisible(); }, 1000)) << nomeDoFoco();
+  vorda::test::digita(teclado, {Qt::Key_Escape}, 100);
   EXPECT_FALSE(janela.CbTipo->view()->isVisible());
-  EXPECT_EQ(QApplication::focusWidget(), janela.CbTipo) << Foco();
-  Bate(teclado, {Qt::Key_Down});
-  EXPECT_EQ(QApplication::focusWidget(), janela.CbCargo) << Foco();
+  EXPECT_EQ(QApplication::focusWidget(), janela.CbTipo) << nomeDoFoco();
+  vorda::test::digita(teclado, {Qt::Key_Down}, 100);
+  EXPECT_EQ(QApplication::focusWidget(), janela.CbCargo) << nomeDoFoco();
   EXPECT_FALSE(janela.CbTipo->view()->isVisible());
 }

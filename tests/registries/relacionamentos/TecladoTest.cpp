@@ -38,6 +38,8 @@
 #include "tests/support/TecladoX.h"
 
 using namespace Qt::StringLiterals;
+using vorda::test::passa;
+using vorda::test::tabAte;
 using vorda::test::TecladoX;
 
 namespace {
@@ -91,21 +93,6 @@ bool FocoVisivel(const QWidget *w) {
   if (!qobject_cast<const QTableView *>(w)) return true;
   const auto *moldura = w->findChild<QWidget *>(u"MolduraDeFoco"_s);
   return moldura && moldura->isVisible();
-}
-
-// Strikes Tab or Shift+Tab and waits for the focus to move (a second at the
-// most); where it is then.
-QWidget *Passa(TecladoX &teclado, Qt::Key tecla) {
-  QWidget *antes = QApplication::focusWidget();
-  teclado.bate(tecla);
-  QTest::qWaitFor([antes] { return QApplication::focusWidget() != antes; }, 1000);
-  return QApplication::focusWidget();
-}
-
-// Tab until `alvo` has the focus; false when Tab never gets there.
-bool TabAte(TecladoX &teclado, const QWidget *alvo) {
-  for (int i = 0; i < 20 && QApplication::focusWidget() != alvo; ++i) Passa(teclado, Qt::Key_Tab);
-  return QApplication::focusWidget() == alvo;
 }
 
 // Strikes the keys of `texto` (digits, small letters, "/") and lets them
@@ -205,7 +192,7 @@ TEST_F(TecladoRelacionamentos, TabPercorreCadaJanelaNaOrdemDaTelaComOFocoVisivel
     QStringList frente{Nome(QApplication::focusWidget())};
     EXPECT_TRUE(FocoVisivel(QApplication::focusWidget())) << "on opening";
     for (qsizetype i = 0; i < c.ordem.size(); ++i) {
-      QWidget *w = Passa(teclado, Qt::Key_Tab);
+      QWidget *w = passa(teclado, Qt::Key_Tab);
       frente << Nome(w);
       EXPECT_TRUE(FocoVisivel(w)) << Nome(w).toStdString();
       auto *lista = qobject_cast<QAbstractItemView *>(w);
@@ -220,7 +207,7 @@ TEST_F(TecladoRelacionamentos, TabPercorreCadaJanelaNaOrdemDaTelaComOFocoVisivel
     }
     EXPECT_EQ(frente, c.ordem + QStringList{c.ordem.first()});
     QStringList tras{Nome(QApplication::focusWidget())};
-    for (qsizetype i = 0; i < c.ordem.size(); ++i) tras.prepend(Nome(Passa(teclado, Qt::Key_Backtab)));
+    for (qsizetype i = 0; i < c.ordem.size(); ++i) tras.prepend(Nome(passa(teclado, Qt::Key_Backtab)));
     EXPECT_EQ(tras, c.ordem + QStringList{c.ordem.first()}) << "Shift+Tab goes back the same way";
     teclado.bate(Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&janela] { return !janela->isVisible(); }, 2000)) << "Esc closes it";
@@ -302,7 +289,7 @@ TEST_F(TecladoRelacionamentos, CadaGravacaoPorTeclasGravaEDeixaOFocoVisivel) {
       {"lista de códigos, Salvar",
        ListaExtra,
        [](TecladoX &teclado, QDialog *janela) {
-         ASSERT_TRUE(TabAte(teclado, static_cast<TFrmPesquisaTCE *>(janela)->BtnInserir));
+         ASSERT_TRUE(tabAte(teclado, static_cast<TFrmPesquisaTCE *>(janela)->BtnInserir));
          Bate(teclado, Qt::Key_Space);
          Digita(teclado, "12");
          Bate(teclado, Qt::Key_Tab);
@@ -357,7 +344,7 @@ TEST_F(TecladoRelacionamentos, CadaGravacaoPorTeclasGravaEDeixaOFocoVisivel) {
     vorda::test::mostra(janela.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     c.digita(teclado, janela.get());
-    ASSERT_TRUE(TabAte(teclado, janela->findChild<QWidget *>(QString::fromLatin1(c.botao))));
+    ASSERT_TRUE(tabAte(teclado, janela->findChild<QWidget *>(QString::fromLatin1(c.botao))));
     teclado.bate(Qt::Key_Space);
     EXPECT_TRUE(QTest::qWaitFor([&c] { return c.lido() == c.gravado; }, 5000)) << c.lido().join(u", "_s).toStdString();
     QWidget *foco = QApplication::focusWidget();
@@ -388,12 +375,12 @@ TEST_F(TecladoRelacionamentos, TabNoEditorDaCelulaAndaPelaLinhaESaiDaGrade) {
   Digita(teclado, "0099");
   ASSERT_TRUE(QTest::qWaitFor([&] { return editando("CODTCE"); }, 2000));
   ASSERT_EQ(g->currentIndex().row(), 1);
-  Passa(teclado, Qt::Key_Tab);
+  passa(teclado, Qt::Key_Tab);
   EXPECT_TRUE(QTest::qWaitFor([&] { return editando("LEI_NUMERO"); }, 2000));
   Digita(teclado, "34");
-  Passa(teclado, Qt::Key_Tab);
+  passa(teclado, Qt::Key_Tab);
   EXPECT_TRUE(QTest::qWaitFor([&] { return editando("DT_LEI"); }, 2000));
-  EXPECT_EQ(Passa(teclado, Qt::Key_Tab), janela.BtnOk);
+  EXPECT_EQ(passa(teclado, Qt::Key_Tab), janela.BtnOk);
   teclado.bate(Qt::Key_Space);
   EXPECT_TRUE(QTest::qWaitFor(
       [this] {
@@ -407,7 +394,7 @@ TEST_F(TecladoRelacionamentos, TabNoEditorDaCelulaAndaPelaLinhaESaiDaGrade) {
   Digita(teclado, "7");
   ASSERT_TRUE(QTest::qWaitFor([&] { return editando("CODTCE"); }, 2000));
   const int linha = g->currentIndex().row();
-  EXPECT_EQ(Passa(teclado, Qt::Key_Backtab), janela.BtnAjuda);
+  EXPECT_EQ(passa(teclado, Qt::Key_Backtab), janela.BtnAjuda);
   EXPECT_EQ(janela.dsGrade->index(linha, codigo).data().toString(), u"7"_s);
 }
 
@@ -420,7 +407,7 @@ TEST_F(TecladoRelacionamentos, SetasEscolhemALinhaDaFolhaQueExcluirItemApaga) {
   vorda::test::mostra(&janela);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
   auto *g = janela.DBGrid1;
-  ASSERT_TRUE(TabAte(teclado, g));
+  ASSERT_TRUE(tabAte(teclado, g));
   EXPECT_TRUE(FocoVisivel(g));
   teclado.bate(Qt::Key_Down);
   teclado.bate(Qt::Key_Down);
@@ -431,7 +418,7 @@ TEST_F(TecladoRelacionamentos, SetasEscolhemALinhaDaFolhaQueExcluirItemApaga) {
     const QRect celula = g->visualRect(g->model()->index(linha, 2));
     EXPECT_EQ(imagem.pixelColor(celula.right() - 4, celula.center().y()) == g->CorLinha(), linha == 2) << linha;
   }
-  EXPECT_EQ(Passa(teclado, Qt::Key_Tab), janela.BitExcluir);
+  EXPECT_EQ(passa(teclado, Qt::Key_Tab), janela.BitExcluir);
   teclado.bate(Qt::Key_Space);
   const QString folha = u"SELECT CATEC, TIPO, TIPO_FOLHA FROM KORVI_FOLHA ORDER BY CATEC"_s;
   EXPECT_TRUE(QTest::qWaitFor([&] { return linhas(folha).size() == 3; }, 3000));
