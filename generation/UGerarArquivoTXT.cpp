@@ -27,10 +27,10 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Field.h"
-#include "platform/ui/Ligacao.h"
 #include "platform/data/FieldDefs.h"
 #include "platform/processo/ProgramaSeparado.h"
 #include "platform/ui/Dialogos.h"
+#include "platform/ui/Ligacao.h"
 
 using vorda::data::ClientDataSet;
 using vorda::data::DataSet;
