@@ -30,6 +30,7 @@
 #include "platform/ui/Widgets.h"
 #include "platform/text/MotivoDoSistema.h"
 #include "registries/cadastro/CadastroTitulo.h"
+#include "registries/cadastro/FocoDepois.h"
 #include "registries/relacionamentos/GradeCodigosJanela.h"
 #include "registries/relacionamentos/ListaCodigos.h"
 #include "registries/relacionamentos/UImportaXML.h"
@@ -226,6 +227,9 @@ void TFrmPesquisaTCE::BtnInserirClick() {
 
 bool TFrmPesquisaTCE::BtnSalvarClick() {
   if (somenteLeitura_) return true;
+  // "Salvar" goes grey once the list is saved: its focus goes to the button
+  // that starts the next entry.
+  const FocoDepois foco(this, BtnInserir);
   // A cell being typed into is written first.
   if (QWidget *w = QApplication::focusWidget(); w && w != Grade && Grade->isAncestorOf(w)) Grade->setFocus();
   try {
@@ -245,11 +249,7 @@ bool TFrmPesquisaTCE::BtnSalvarClick() {
     BtnSalvar->setEnabled(true);
     return false;
   }
-  // The focus of the button that goes grey moves to the one that starts
-  // the next entry.
-  const bool comFoco = focusWidget() == BtnSalvar;
   BtnSalvar->setEnabled(false);
-  if (comFoco && BtnInserir->isEnabled()) BtnInserir->setFocus(Qt::TabFocusReason);
   return true;
 }
 
