@@ -126,7 +126,9 @@ Statement::Statement(Connection &connection, Transaction &transaction, const QSt
     outOffsets_[i] = outMeta_->getOffset(&st, i);
     outNullOffsets_[i] = outMeta_->getNullOffset(&st, i);
   }
-  outBuffer_.resize(static_cast<qsizetype>(outMeta_->getMessageLength(&st)));
+  // Zero-filled, as the input message is: the engine never reads a byte of
+  // it that nobody wrote.
+  outBuffer_.fill('\0', static_cast<qsizetype>(outMeta_->getMessageLength(&st)));
   st.check();
 }
 
