@@ -58,7 +58,6 @@ QPushButton *TFrmDBNumEdCalc::Botao(const QString &legenda, int esquerda, int to
   auto *b = new QPushButton(legenda, PanBack);
   b->setGeometry(esquerda, topo, 27, 19);
   b->setFocusPolicy(Qt::NoFocus);
-  b->setAutoDefault(false);
   QPalette p = b->palette();
   p.setColor(QPalette::ButtonText, cor);
   b->setPalette(p);
@@ -110,10 +109,7 @@ void TFrmDBNumEdCalc::Dispoe() {
   BtnCancel->setGeometry(2, 145, 58, 19);
   BtnOK = new QPushButton(QStringLiteral("&OK"), PanBack);
   BtnOK->setGeometry(64, 145, 58, 19);
-  for (QPushButton *b : {BtnCancel, BtnOK}) {
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoDefault(false);
-  }
+  for (QPushButton *b : {BtnCancel, BtnOK}) b->setFocusPolicy(Qt::NoFocus);
   PanBack->installEventFilter(this);
   PanDisplay->installEventFilter(this);
 }

@@ -305,7 +305,6 @@ TFrmCadObras::TFrmCadObras(QWidget *parent)
   BtnCancelar = CriaBotaoCadastro("BtnCancelar", QStringLiteral("&Cancelar"), 55, this);
   BtnVoltar = CriaBotaoCadastro("BtnVoltar", QStringLiteral("&Voltar"), 0, this);
   auto *ajuda = new QPushButton(QStringLiteral("?"), this);
-  ajuda->setAutoDefault(false);
   ajuda->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
   for (QPushButton *b : {static_cast<QPushButton *>(BtnOk), static_cast<QPushButton *>(BtnCancelar),
                          static_cast<QPushButton *>(BtnVoltar), ajuda})

@@ -71,7 +71,6 @@ TfrmOpenDiretorio::TfrmOpenDiretorio(QWidget *parent) : QDialog(parent) {
   btnDeletar->setObjectName(QStringLiteral("btnDeletar"));
   btnSelecionar->setObjectName(QStringLiteral("btnSelecionar"));
   btnSair->setObjectName(QStringLiteral("btnSair"));
-  for (QPushButton *b : {btnNovaPasta, btnDeletar, btnSelecionar, btnSair}) b->setAutoDefault(false);
   connect(btnNovaPasta, &QPushButton::clicked, this, &TfrmOpenDiretorio::btnNovaPastaClick);
   connect(btnDeletar, &QPushButton::clicked, this, &TfrmOpenDiretorio::btnDeletarClick);
   connect(btnSelecionar, &QPushButton::clicked, this, &TfrmOpenDiretorio::btnSelecionarClick);

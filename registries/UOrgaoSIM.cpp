@@ -170,7 +170,6 @@ TfrmOrgaoSIM::TfrmOrgaoSIM(QWidget *parent) : QDialog(parent), DM_OrgaoSIM(new T
   BtnVoltar = CriaBotaoCadastro("BtnVoltar", QStringLiteral("&Voltar"), 0, this);
   auto *ajuda = new QPushButton(QStringLiteral("?"), this);
   ajuda->setObjectName(QStringLiteral("BtnAjuda"));
-  ajuda->setAutoDefault(false);
   ajuda->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
   for (QPushButton *b : {static_cast<QPushButton *>(BtnOk), static_cast<QPushButton *>(BtnCancelar),
                          static_cast<QPushButton *>(BtnVoltar), ajuda})

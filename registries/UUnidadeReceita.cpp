@@ -58,7 +58,6 @@ TFrmUnidadeReceita::TFrmUnidadeReceita(QWidget *parent)
   BtnCancelar = CriaBotaoCadastro("BtnCancelar", QStringLiteral("&Cancelar"), 55, this);
   BtnVoltar = CriaBotaoCadastro("BtnVoltar", QStringLiteral("&Voltar"), 0, this);
   auto *ajuda = new QPushButton(QStringLiteral("?"), this);
-  ajuda->setAutoDefault(false);
   base->addWidget(BtnAlterar);
   base->addStretch(1);
   for (QPushButton *b : {static_cast<QPushButton *>(BtnOk), static_cast<QPushButton *>(BtnCancelar),

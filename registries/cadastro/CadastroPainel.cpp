@@ -286,7 +286,6 @@ TCadastroPainel::TCadastroPainel(TDM_Cadastro &modulo, QWidget *parent) : QWidge
     if (c.pesquisa) {
       auto *botao = new TRzBitBtn(QStringLiteral("..."), pai);
       botao->setObjectName(c.pesquisa->botao);
-      botao->setAutoDefault(false);
       botao->setFocusPolicy(Qt::NoFocus);
       botao->setFixedWidth(espaco::LarguraBotaoPesquisa);
       DefineTag(botao, 55);

@@ -31,7 +31,6 @@ QWidget *CriaPainelTitulo(const QString &texto, QWidget *parent, QLabel **rotulo
 TRzBitBtn *CriaBotaoCadastro(const char *nome, const QString &legenda, int tag, QWidget *pai) {
   auto *b = new TRzBitBtn(legenda, pai);
   b->setObjectName(QString::fromLatin1(nome));
-  b->setAutoDefault(false);
   b->setMinimumWidth(espaco::LarguraBotao);
   if (tag) DefineTag(b, tag);
   return b;

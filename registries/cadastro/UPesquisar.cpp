@@ -68,10 +68,7 @@ TFrmPesquisar::TFrmPesquisar(QWidget *dono) : QDialog(dono) {
   RzBitBtn1->setObjectName(QStringLiteral("RzBitBtn1"));
   RzBitBtn2 = new TRzBitBtn(QStringLiteral("Cancelar"), this);
   RzBitBtn2->setObjectName(QStringLiteral("RzBitBtn2"));
-  for (TRzBitBtn *b : {RzBitBtn1, RzBitBtn2}) {
-    b->setAutoDefault(false);
-    base->addWidget(b);
-  }
+  for (TRzBitBtn *b : {RzBitBtn1, RzBitBtn2}) base->addWidget(b);
   v->addLayout(base);
 
   connect(RzBitBtn1, &QPushButton::clicked, this, &QDialog::accept);

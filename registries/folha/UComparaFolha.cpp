@@ -196,7 +196,6 @@ TfrmComparaFolha::TfrmComparaFolha(QWidget *parent) : QDialog(parent) {
   botoes->addWidget(BitFechar);
   corpo->addLayout(botoes);
   v->addLayout(corpo, 1);
-  for (QPushButton *b : {BitPesquisar, BitHelp, BitLimpar, BitFechar, BitProcesso, BitCopia}) b->setAutoDefault(false);
   // Tab goes as the window reads: the month and its list, the file and its
   // list, then the buttons at the foot.
   const QList<QWidget *> ordem{cboMesSIM,   BitPesquisar, BitHelp, GridLiq,   EditArq,

@@ -225,7 +225,6 @@ TFrmPesCATEC::TFrmPesCATEC(QWidget *parent) : QDialog(parent) {
   botoes->addWidget(BitOk);
   botoes->addWidget(BitVoltar);
   v->addLayout(botoes);
-  for (QPushButton *b : {BitPesquisar, BitOk, BitVoltar}) b->setAutoDefault(false);
 
   connect(BitPesquisar, &QPushButton::clicked, this, &TFrmPesCATEC::BitPesquisarClick);
   connect(mskCATEC, &QLineEdit::returnPressed, this, &TFrmPesCATEC::BitPesquisarClick);

@@ -38,7 +38,6 @@ TFrmImportaXML::TFrmImportaXML(QWidget *parent) : QDialog(parent) {
   CaminhoTXT->setObjectName(QStringLiteral("CaminhoTXT"));
   BtnProcurar = new QPushButton(QStringLiteral("..."), this);
   BtnProcurar->setObjectName(QStringLiteral("BtnProcurar"));
-  BtnProcurar->setAutoDefault(false);
   BtnProcurar->setFixedWidth(30);
   linha->addWidget(CaminhoTXT, 1);
   linha->addWidget(BtnProcurar);
@@ -63,15 +62,12 @@ TFrmImportaXML::TFrmImportaXML(QWidget *parent) : QDialog(parent) {
   auto *base = new QHBoxLayout;
   BtnAjuda = new QPushButton(QStringLiteral("?"), this);
   BtnAjuda->setObjectName(QStringLiteral("BtnAjuda"));
-  BtnAjuda->setAutoDefault(false);
   base->addWidget(BtnAjuda);
   base->addStretch(1);
   BtnOk = new QPushButton(QStringLiteral("&OK"), this);
   BtnOk->setObjectName(QStringLiteral("BtnOk"));
-  BtnOk->setAutoDefault(false);
   BtnVoltar = new QPushButton(QStringLiteral("&Voltar"), this);
   BtnVoltar->setObjectName(QStringLiteral("BtnVoltar"));
-  BtnVoltar->setAutoDefault(false);
   base->addWidget(BtnOk);
   base->addWidget(BtnVoltar);
   v->addLayout(base);

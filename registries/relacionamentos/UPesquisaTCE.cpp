@@ -123,7 +123,6 @@ TFrmPesquisaTCE::TFrmPesquisaTCE(QWidget *parent) : QDialog(parent), CdsDados(ne
   BtnVoltar = CriaBotaoCadastro("BtnVoltar", QStringLiteral("&Voltar"), 0, this);
   auto *ajuda = new QPushButton(QStringLiteral("?"), this);
   ajuda->setObjectName(QStringLiteral("BtnAjuda"));
-  ajuda->setAutoDefault(false);
   for (QPushButton *b : {static_cast<QPushButton *>(BtnInserir), static_cast<QPushButton *>(BtnSalvar),
                          static_cast<QPushButton *>(BtnImportar), static_cast<QPushButton *>(BtnGerarTXT)})
     base->addWidget(b);
