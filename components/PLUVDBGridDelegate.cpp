@@ -10,6 +10,15 @@
 
 namespace vorda::comp {
 
+void MolduraDaCelula(QPainter *painter, const QRect &celula) {
+  constexpr int kLargura = 2;
+  const QColor cor(Qt::black);
+  painter->fillRect(QRect(celula.left(), celula.top(), celula.width(), kLargura), cor);
+  painter->fillRect(QRect(celula.left(), celula.bottom() - kLargura + 1, celula.width(), kLargura), cor);
+  painter->fillRect(QRect(celula.left(), celula.top(), kLargura, celula.height()), cor);
+  painter->fillRect(QRect(celula.right() - kLargura + 1, celula.top(), kLargura, celula.height()), cor);
+}
+
 PLUVDBGridDelegate::PLUVDBGridDelegate(TPLUVDBGrid *grade) : QStyledItemDelegate(grade), grade_(grade) {}
 
 void PLUVDBGridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {

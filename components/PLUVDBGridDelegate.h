@@ -10,6 +10,10 @@ namespace vorda::comp {
 
 class TPLUVDBGrid;
 
+// Frames the cell `celula` two pixels wide in black, inside its bounds: the
+// current cell of a grid whose cells keep a colour of their own.
+void MolduraDaCelula(QPainter *painter, const QRect &celula);
+
 class PLUVDBGridDelegate : public QStyledItemDelegate {
   Q_OBJECT
  public:

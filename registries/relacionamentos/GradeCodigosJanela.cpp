@@ -15,6 +15,7 @@
 
 #include "core/Espacos.h"
 #include "components/EditTextoLigado.h"
+#include "components/PLUVDBGridDelegate.h"
 #include "components/TPLUVDBGrid.h"
 #include "core/funcoes.h"
 #include "core/uAppException.h"
@@ -38,8 +39,9 @@ class DelegateGradeCodigos : public QStyledItemDelegate {
       : QStyledItemDelegate(grade), janela_(janela), grade_(grade) {}
 
   void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    const bool focada = grade_->CelulaFocada(index);
     painter->save();
-    painter->fillRect(option.rect, janela_->CorCelula(index.row(), index.column(), grade_->CelulaFocada(index)));
+    painter->fillRect(option.rect, janela_->CorCelula(index.row(), index.column(), focada));
     const QVariant alinhamento = index.data(Qt::TextAlignmentRole);
     const Qt::Alignment horizontal =
         alinhamento.isValid() ? Qt::Alignment(alinhamento.toInt()) & Qt::AlignHorizontal_Mask : Qt::AlignLeft;
@@ -54,6 +56,9 @@ class DelegateGradeCodigos : public QStyledItemDelegate {
     painter->setPen(grade_->palette().color(QPalette::Dark));
     painter->drawLine(r.right(), r.top(), r.right(), r.bottom() - 1);
     painter->drawLine(r.left(), r.bottom() - 1, r.right(), r.bottom() - 1);
+    // The current cell keeps its colour (a code cell's green or red) and is
+    // framed, so the cell the next key edits shows on every column.
+    if (focada) vorda::comp::MolduraDaCelula(painter, option.rect);
     painter->restore();
   }
 
@@ -221,7 +226,6 @@ TFrmGradeCodigos::TFrmGradeCodigos(vorda::cad::VarianteGrade variante, QWidget *
   BtnVoltar = CriaBotaoCadastro("BtnVoltar", QStringLiteral("&Voltar"), 0, this);
   BtnAjuda = new QPushButton(QStringLiteral("?"), this);
   BtnAjuda->setObjectName(QStringLiteral("BtnAjuda"));
-  BtnAjuda->setAutoDefault(false);
   BtnAjuda->setToolTip(QStringLiteral("Abrir Arquivo de Ajuda"));
   base->addWidget(BtnOk);
   base->addWidget(BtnVoltar);

@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +36,7 @@
 #include "tests/support/DbFixture.h"
 #include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/support/SobX.h"
 #include "tests/support/TecladoX.h"
 
@@ -209,6 +212,10 @@ TEST_F(TecladoRelacionamentos, TabPercorreCadaJanelaNaOrdemDaTelaComOFocoVisivel
     QStringList tras{Nome(QApplication::focusWidget())};
     for (qsizetype i = 0; i < c.ordem.size(); ++i) tras.prepend(Nome(passa(teclado, Qt::Key_Backtab)));
     EXPECT_EQ(tras, c.ordem + QStringList{c.ordem.first()}) << "Shift+Tab goes back the same way";
+    // Every button had the focus once: none became the window's default by
+    // itself, so an Enter in an edit or a grid presses none.
+    for (const QPushButton *b : janela->findChildren<QPushButton *>())
+      EXPECT_FALSE(b->isDefault()) << Nome(b).toStdString() << " became the default";
     teclado.bate(Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&janela] { return !janela->isVisible(); }, 2000)) << "Esc closes it";
   }
@@ -425,4 +432,77 @@ TEST_F(TecladoRelacionamentos, SetasEscolhemALinhaDaFolhaQueExcluirItemApaga) {
   EXPECT_EQ(linhas(folha), (QStringList{u"3.1.90.01.00|FO|IN"_s, u"3.1.90.11.00|FO|AN"_s, u"3.1.90.16.00|DI|AN"_s}));
   EXPECT_EQ(QApplication::focusWidget(), janela.BitExcluir);
   EXPECT_TRUE(FocoVisivel(janela.BitExcluir));
+}
+
+// Enter on the payroll grid, a row chosen by the arrows, presses no button:
+// no lookup opens, nothing is added.
+TEST_F(TecladoRelacionamentos, EnterNaGradeDaFolhaNaoPressionaBotao) {
+  if (!vorda::test::SoNoX()) return;
+  TecladoX teclado;
+  TFrmFolha janela;
+  vorda::test::mostra(&janela);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+  QStringList abertas;
+  vorda::test::AtendeModais recusa([&abertas](QWidget *modal) {
+    abertas << QString::fromLatin1(modal->metaObject()->className());
+    if (auto *d = qobject_cast<QDialog *>(modal)) d->reject();
+  });
+  ASSERT_TRUE(tabAte(teclado, janela.DBGrid1));
+  Bate(teclado, Qt::Key_Down);
+  Bate(teclado, Qt::Key_Return);
+  QTest::qWait(300);
+  EXPECT_EQ(abertas, QStringList());
+  EXPECT_EQ(linhas(u"SELECT COUNT(*) FROM KORVI_FOLHA"_s), QStringList{u"4"_s});
+  EXPECT_EQ(QApplication::focusWidget(), janela.DBGrid1);
+}
+
+// The current cell of every link grid shows on an editable column too: it
+// is framed, unlike the same cell once another row is current, and a code
+// cell keeps the colour that marks it (the code-list grids paint their
+// current cell in colours of their own).
+TEST_F(TecladoRelacionamentos, CelulaAtualApareceNaColunaEditavel) {
+  if (!vorda::test::SoNoX()) return;
+  struct Janela {
+    const char *nome;
+    std::function<TFrmGradeCodigos *()> cria;
+    bool corDoCodigo;  // the current cell keeps the code's colour
+  };
+  const Janela janelas[] = {
+      {"órgãos", [] { return new TFSIMPoder; }, true},
+      {"unidades orçamentárias", [] { return new TFSIMUOrcamentaria; }, true},
+      {"unidades gestoras", [] { return new TFSIMUnidade; }, true},
+      {"contas bancárias", [] { return new TFRMCCorrente; }, true},
+      {"extra-orçamentárias", [] { return new TFrmRelacionaExtra; }, false},
+      {"fontes de recurso", [] { return new TFrmRelacionaFonteRecurso; }, false},
+  };
+  TecladoX teclado;
+  for (const Janela &c : janelas) {
+    SCOPED_TRACE(c.nome);
+    std::unique_ptr<TFrmGradeCodigos> janela(c.cria());
+    vorda::test::mostra(janela.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    auto *g = janela->Grade;
+    ASSERT_EQ(QApplication::focusWidget(), g);
+    // The first editable column the grid shows, reached by the arrows.
+    const QHeaderView *titulos = g->horizontalHeader();
+    int coluna = -1;
+    for (int visual = 0; visual < titulos->count() && coluna < 0; ++visual) {
+      const int logica = titulos->logicalIndex(visual);
+      if (!g->isColumnHidden(logica) && (g->model()->index(0, logica).flags() & Qt::ItemIsEditable)) coluna = logica;
+    }
+    ASSERT_GE(coluna, 0);
+    Bate(teclado, Qt::Key_Home);
+    Bate(teclado, Qt::Key_Right, titulos->visualIndex(coluna) - titulos->visualIndex(g->currentIndex().column()));
+    ASSERT_EQ(g->currentIndex(), g->model()->index(0, coluna));
+    const QRect celula = g->visualRect(g->model()->index(0, coluna));
+    const QImage atual = g->viewport()->grab(celula).toImage();
+    Bate(teclado, Qt::Key_Down);
+    ASSERT_EQ(g->currentIndex().row(), 1);
+    const QImage outra = g->viewport()->grab(celula).toImage();
+    EXPECT_NE(atual, outra) << "the current cell looks like any other";
+    // Inside the frame, the cell's own colour.
+    const QPoint fundo(celula.width() - 5, 2);
+    if (c.corDoCodigo) EXPECT_EQ(atual.pixelColor(fundo), outra.pixelColor(fundo)) << "the cell lost its colour";
+    EXPECT_EQ(atual.pixelColor(0, 0), QColor(Qt::black)) << "the current cell is framed";
+  }
 }
