@@ -19,6 +19,7 @@
 
 #include "core/Espacos.h"
 #include "app/GrupoBarra.h"
+#include "app/SubJanela.h"
 #include "components/TEvFocusColor.h"
 #include "core/BaseDados.h"
 #include "core/Caminhos.h"
@@ -61,53 +62,6 @@ QAction *espelho(QMenu *menu, const QString &legenda, QAction *alvo) {
   QObject::connect(alvo, &QAction::changed, item, [item, alvo] { item->setEnabled(alvo->isEnabled()); });
   return item;
 }
-
-// Whether `w` lies inside a child window.
-bool dentroDeFilha(const QWidget *w) {
-  for (; w && !w->isWindow(); w = w->parentWidget())
-    if (qobject_cast<const QMdiSubWindow *>(w)) return true;
-  return false;
-}
-
-// A child window whose Tab goes on to the main window's controls after its
-// last control (and Shift+Tab before its first), where the toolkit would
-// keep it going round inside: the keyboard reaches the side bar with a
-// child window open. Its frame is no Tab stop of its own: from the main
-// window's controls Tab goes straight to its first control, and Shift+Tab
-// to the side bar, never into the child through its back.
-class SubJanela : public QMdiSubWindow {
- public:
-  SubJanela() { setFocusPolicy(Qt::ClickFocus); }
-
-  // The main window's control the keyboard opened it from, if any.
-  QPointer<QWidget> origem;
-
- protected:
-  bool focusNextPrevChild(bool next) override {
-    QWidget *atual = QApplication::focusWidget();
-    if (atual && widget() && widget()->isAncestorOf(atual) && vorda::ui::ParadaDeTab(atual)) {
-      QWidget *seguinte = proximaParada(atual, next, [](const QWidget *) { return true; });
-      if (seguinte && !widget()->isAncestorOf(seguinte))
-        if (QWidget *fora = proximaParada(atual, next, [](const QWidget *w) { return !dentroDeFilha(w); })) {
-          fora->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-          return true;
-        }
-    }
-    return QMdiSubWindow::focusNextPrevChild(next);
-  }
-
- private:
-  // The first control after `atual` (before it, going back) in the main
-  // window's Tab order where Tab stops and that `aceita`.
-  template <class Aceita>
-  static QWidget *proximaParada(QWidget *atual, bool next, Aceita aceita) {
-    for (QWidget *w = passo(atual, next); w && w != atual; w = passo(w, next))
-      if (vorda::ui::ParadaDeTab(w) && aceita(w)) return w;
-    return nullptr;
-  }
-
-  static QWidget *passo(QWidget *w, bool next) { return next ? w->nextInFocusChain() : w->previousInFocusChain(); }
-};
 
 // The program file, as the suite names it or as it is named here.
 QString arquivoDoPrograma(const QString &nomeWindows) {
@@ -276,6 +230,7 @@ TFrmPrincipalVORDA::TFrmPrincipalVORDA(QWidget *parent) : QMainWindow(parent) {
   acompanhaFoco_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *novo) {
     focoAnterior_ = novo;
     focoDaJanela_ = focusWidget();
+    if (SubJanela *sub = SubJanela::De(novo)) sub->anota(novo);
   });
   // The size it takes when the user restores it; it opens maximised, its
   // design state.
@@ -398,6 +353,8 @@ void TFrmPrincipalVORDA::FormShow() {
   RzGroup1->defineAberto(false);
   RzGroup2->defineAberto(false);
   RzGroup4->defineAberto(false);
+  // The keyboard starts on the side bar's first group, shown.
+  GaranteFoco();
 }
 
 QMdiSubWindow *TFrmPrincipalVORDA::FilhaAtiva() const {
@@ -424,11 +381,56 @@ bool TFrmPrincipalVORDA::eventFilter(QObject *objeto, QEvent *evento) {
                           (!focoAnterior_ || focoAnterior_->isVisible())) ||
                          razao == Qt::MenuBarFocusReason;
     if (!navegou && controle != focoDaJanela_) {
-      controle->clearFocus();
-      return true;
+      // What the toolkit hands on by itself goes where the keyboard is meant
+      // to be: the active child window's place, or the side bar.
+      QWidget *alvo = LugarDoFoco();
+      if (alvo && alvo != controle) {
+        focoDaJanela_ = alvo;
+        alvo->setFocus(Qt::OtherFocusReason);
+        return true;
+      }
     }
   }
   return QMainWindow::eventFilter(objeto, evento);
+}
+
+QWidget *TFrmPrincipalVORDA::LugarNaBarra() const {
+  return ladoDoFoco_ && vorda::ui::ParadaDeTab(ladoDoFoco_) ? ladoDoFoco_.data() : RzGroup4->cabecalho();
+}
+
+QWidget *TFrmPrincipalVORDA::LugarDoFoco() const {
+  if (auto *atual = qobject_cast<SubJanela *>(mdi_->currentSubWindow()))
+    if (QWidget *lugar = atual->lugarDoFoco()) return lugar;
+  return LugarNaBarra();
+}
+
+void TFrmPrincipalVORDA::PoeFoco(QWidget *alvo) {
+  focoDaJanela_ = alvo;
+  alvo->setFocus(Qt::OtherFocusReason);
+}
+
+void TFrmPrincipalVORDA::GaranteFoco() {
+  const QWidget *foco = QApplication::focusWidget();
+  if (foco && foco->isVisible() && !qobject_cast<const QMdiSubWindow *>(foco)) return;
+  PoeFoco(LugarDoFoco());
+}
+
+void TFrmPrincipalVORDA::FilhaMinimizada(QMdiSubWindow *filha) {
+  // Only when the keyboard was in it: the focus went with it, or nowhere.
+  const QWidget *foco = QApplication::focusWidget();
+  if (foco && foco != filha && !filha->isAncestorOf(foco)) return;
+  const auto historico = mdi_->subWindowList(QMdiArea::ActivationHistoryOrder);
+  for (auto i = historico.crbegin(); i != historico.crend(); ++i) {
+    auto *outra = qobject_cast<SubJanela *>(*i);
+    if (!outra || outra == filha || !outra->isVisible() || outra->isMinimized()) continue;
+    mdi_->setActiveSubWindow(outra);
+    outra->devolveFoco();
+    return;
+  }
+  // None is left: the side bar, at the control the keyboard opened the
+  // child from, or at its first group.
+  if (auto *sub = qobject_cast<SubJanela *>(filha)) ladoDoFoco_ = sub->origem;
+  PoeFoco(LugarNaBarra());
 }
 
 void TFrmPrincipalVORDA::closeEvent(QCloseEvent *event) {
@@ -444,12 +446,15 @@ QMdiSubWindow *TFrmPrincipalVORDA::AbreJanelaFilha(QWidget *janela) {
     delete janela;
     return nullptr;
   }
+  auto *sub = new SubJanela;
+  if (focoDaJanela_ && !focoDaJanela_->isHidden() && !SubJanela::De(focoDaJanela_)) sub->origem = focoDaJanela_;
   if (QMdiSubWindow *atual = FilhaAtiva(); atual && atual->isVisible()) atual->close();
   setUpdatesEnabled(false);
-  auto *sub = new SubJanela;
-  if (focoDaJanela_ && !focoDaJanela_->isHidden() && !dentroDeFilha(focoDaJanela_)) sub->origem = focoDaJanela_;
   sub->setWidget(janela);
   mdi_->addSubWindow(sub);
+  connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub](Qt::WindowStates antes, Qt::WindowStates agora) {
+    if (!(antes & Qt::WindowMinimized) && (agora & Qt::WindowMinimized)) FilhaMinimizada(sub);
+  });
   sub->setAttribute(Qt::WA_DeleteOnClose, false);
   sub->showMaximized();
   mdi_->setActiveSubWindow(sub);
@@ -464,24 +469,16 @@ void TFrmPrincipalVORDA::SpeedButton1Click() {
     if (QWidget *w = atual->widget()) w->close();
     mdi_->removeSubWindow(atual);
     delete atual;
+    GaranteFoco();
     return;
   }
   close();
 }
 
 void TFrmPrincipalVORDA::FechaFilhaAtiva() {
-  auto *atual = dynamic_cast<SubJanela *>(FilhaAtiva());
-  if (!atual || !atual->isVisible()) return;
-  const bool tinhaFoco = atual->isAncestorOf(QApplication::focusWidget());
-  atual->close();
-  QWidget *foco = QApplication::focusWidget();
-  if (!tinhaFoco || (foco && foco->isVisible() && !atual->isAncestorOf(foco))) return;
-  // The child went with the focus and no other took it: the focus goes back
-  // to where the keyboard opened the child from, or to the side bar.
-  QWidget *volta =
-      atual->origem && vorda::ui::ParadaDeTab(atual->origem) ? atual->origem.data() : RzGroup4->cabecalho();
-  focoDaJanela_ = volta;
-  volta->setFocus(Qt::OtherFocusReason);
+  // The child minimises (FilhaMinimizada moves the keyboard on), or keeps
+  // its run going and the focus where it is.
+  if (QMdiSubWindow *atual = FilhaAtiva(); atual && atual->isVisible()) atual->close();
 }
 
 void TFrmPrincipalVORDA::AcGerarExecute() {

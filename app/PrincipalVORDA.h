@@ -25,12 +25,15 @@ class TEvFocusColor;
 //
 // The keyboard reaches the side bar and the help button by Tab (Shift+Tab
 // and Tab past a child window's last control included), never by a click.
-// No key typed as a window or box closes may press one of them: the focus
-// that the toolkit hands on by itself (to the window's first control when a
-// window is activated with none focused, to the next one when the focused
-// control is hidden) is taken back, so the side bar and the help button
-// hold the focus only where the user put it, or again after a box or window
-// that opened over them closes. "Sair" never takes the focus.
+// The focus is never on nothing, and always shown: the program starts with
+// it on the side bar's first group; a child window minimised (or closed)
+// with the keyboard in it hands it to the child window used before it, or,
+// when none is left open, to the side-bar control the child was opened
+// from (the first group when the mouse opened it). What the toolkit hands
+// on by itself (to the window's first control when a window is activated
+// with none focused, to the next one when the focused control is hidden)
+// goes to that same place, not to whatever control comes next. "Sair"
+// never takes the focus.
 class TFrmPrincipalVORDA : public QMainWindow {
   Q_OBJECT
  public:
@@ -58,9 +61,7 @@ class TFrmPrincipalVORDA : public QMainWindow {
   void SpeedButton1Click();
   // Ctrl+F4: the active child window is asked to close, as its own close
   // button asks it (the generation window keeps a run in progress and
-  // minimises; the tree minimises). When the focus went with it, it goes
-  // back to the side-bar control the keyboard opened the child from, or to
-  // the side bar's first group.
+  // minimises; the tree minimises).
   void FechaFilhaAtiva();
   void AcertaCadastrosDuplicadosClick();
   void BitHelpClick();
@@ -97,6 +98,15 @@ class TFrmPrincipalVORDA : public QMainWindow {
   bool eventFilter(QObject *objeto, QEvent *evento) override;
 
  private:
+  // Where the keyboard is meant to be: the active child window's place, or
+  // the side bar's.
+  QWidget *LugarDoFoco() const;
+  QWidget *LugarNaBarra() const;
+  void PoeFoco(QWidget *alvo);
+  // The focus on `LugarDoFoco` when it is on nothing shown.
+  void GaranteFoco();
+  // A child window just minimised: the keyboard, if it was there, goes on.
+  void FilhaMinimizada(QMdiSubWindow *filha);
   void FormShow();
   QAction *criaAcao(const char *nome, const QString &legenda, const QString &categoria);
   void montaMenu();
@@ -117,6 +127,8 @@ class TFrmPrincipalVORDA : public QMainWindow {
   // of focus: what the focus comes from, and what it may go back to.
   QPointer<QWidget> focoAnterior_;
   QPointer<QWidget> focoDaJanela_;
+  // The side bar's place once the last child window left it.
+  QPointer<QWidget> ladoDoFoco_;
   QList<QLabel *> paineis_;
   bool mostrado_ = false;
   // Follows the application's changes of focus into the two above; it ends

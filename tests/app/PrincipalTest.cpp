@@ -208,9 +208,9 @@ TEST_F(Principal, EnterNoMenuAbreAJanelaEANovaBatidaAgeNela) {
   EXPECT_TRUE(inseriu) << "the fresh tap was taken for a repeat";
 }
 
-// With the keyboard only, from a program just started: Tab (or Shift+Tab)
-// enters the side bar, the arrows walk it, Enter or Space on a group's
-// caption opens the group and on a button opens its window.
+// With the keyboard only, from a program just started: the focus is on the
+// side bar's first group, the arrows walk the side bar, Enter or Space on a
+// group's caption opens the group and on a button opens its window.
 TEST_F(Principal, SoOTecladoAbreAsJanelasDaBarraLateral) {
   if (!vorda::test::SoNoX()) return;
   using K = Qt::Key;
@@ -219,13 +219,13 @@ TEST_F(Principal, SoOTecladoAbreAsJanelasDaBarraLateral) {
     const char *janela;
   };
   const Caso casos[] = {
-      {{K::Key_Tab, K::Key_Space, K::Key_Down, K::Key_Return}, "TfrmGeraArquivoTXT"},
-      {{K::Key_Tab, K::Key_Down, K::Key_Return, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down,
-        K::Key_Down, K::Key_Space},
+      {{K::Key_Space, K::Key_Down, K::Key_Return}, "TfrmGeraArquivoTXT"},
+      {{K::Key_Down, K::Key_Return, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down,
+        K::Key_Space},
        "TFrmListaManual"},
       // "Fonte de Recurso", disabled, is passed over.
-      {{K::Key_Tab, K::Key_Right, K::Key_Down, K::Key_Space, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down,
-        K::Key_Down, K::Key_Return},
+      {{K::Key_Right, K::Key_Down, K::Key_Space, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down,
+        K::Key_Return},
        "TFSIMPoder"},
       // Shift+Tab: the help button, then the last group's caption.
       {{K::Key_Backtab, K::Key_Backtab, K::Key_Return, K::Key_Down, K::Key_Space}, "TfrmCaminhoNotas"},
@@ -259,7 +259,7 @@ TEST_F(Principal, EnterSeguradoNaBarraLateralAbreUmaJanela) {
   ASSERT_TRUE(janela);
   RecusaModais modais;
   vorda::test::TecladoX teclado;
-  digita(teclado, {Qt::Key_Tab, Qt::Key_Space, Qt::Key_Down});
+  digita(teclado, {Qt::Key_Space, Qt::Key_Down});
   teclado.desce(Qt::Key_Return);
   QTest::qWait(1500);
   teclado.sobe(Qt::Key_Return);
@@ -278,8 +278,8 @@ TEST_F(Principal, TabDaJanelaFilhaPassaABarraLateral) {
   RecusaModais modais;
   vorda::test::TecladoX teclado;
   using K = Qt::Key;
-  digita(teclado, {K::Key_Tab, K::Key_Down, K::Key_Space, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down,
-                   K::Key_Down, K::Key_Down, K::Key_Return});
+  digita(teclado, {K::Key_Down, K::Key_Space, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down,
+                   K::Key_Down, K::Key_Return});
   ASSERT_TRUE(QTest::qWaitFor([] { return FrmListaManual && FrmListaManual->ListaManual->hasFocus(); }, 3000))
       << "the tree window opened with the focus in its tree";
   digita(teclado, {K::Key_Tab});
@@ -303,8 +303,8 @@ TEST_F(Principal, JanelaQueFechaDevolveOFocoAoBotaoQueATinha) {
   ASSERT_TRUE(orgaos);
   vorda::test::TecladoX teclado;
   using K = Qt::Key;
-  digita(teclado, {K::Key_Tab, K::Key_Down, K::Key_Down, K::Key_Space, K::Key_Down, K::Key_Down, K::Key_Down,
-                   K::Key_Down, K::Key_Down});
+  digita(teclado,
+         {K::Key_Down, K::Key_Down, K::Key_Space, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down, K::Key_Down});
   ASSERT_EQ(QApplication::focusWidget(), orgaos);
   int aberturas = 0;
   bool fechou = false;
@@ -338,36 +338,40 @@ TEST_F(Principal, MenuDevolveOFocoAoControleDaBarraLateral) {
   auto janela = iniciaAtiva();
   ASSERT_TRUE(janela);
   vorda::test::TecladoX teclado;
-  digita(teclado, {Qt::Key_Tab, Qt::Key_Down, Qt::Key_Alt});
+  digita(teclado, {Qt::Key_Down, Qt::Key_Alt});
   EXPECT_EQ(QApplication::focusWidget(), janela->menuBar());
   digita(teclado, {Qt::Key_Escape});
   EXPECT_EQ(QApplication::focusWidget(), janela->RzGroup1->cabecalho());
 }
 
-// "Sair" clicked with the keyboard's focus in a child window frees the
-// child; the focus the toolkit then hands on by itself goes to no button of
-// the main window, so the keys typed next press nothing. Nor does the
-// program's start give a button the focus.
-TEST_F(Principal, SairComOFocoNaFilhaNaoPassaOFocoAUmBotao) {
+// The program starts with the focus shown on the side bar's first group,
+// where the first key acts. "Sair" clicked with the keyboard's focus in a
+// child window frees the child; the focus goes back, shown, to the side-bar
+// button the child was opened from, never to "Sair" nor to nothing: the
+// next key presses that button again.
+TEST_F(Principal, SairComOFocoNaFilhaDevolveOFocoABarraLateral) {
   if (!vorda::test::SoNoX()) return;
   auto janela = iniciaAtiva();
   ASSERT_TRUE(janela);
   RecusaModais modais;
-  EXPECT_FALSE(qobject_cast<QAbstractButton *>(QApplication::focusWidget()));
+  QWidget *primeiro = janela->RzGroup4->cabecalho();
+  EXPECT_EQ(QApplication::focusWidget(), primeiro) << vorda::test::nomeDoFoco();
+  EXPECT_TRUE(vorda::test::focoDeTeclado(primeiro)) << "the focus shows from the start";
   vorda::test::TecladoX teclado;
   using K = Qt::Key;
-  digita(teclado, {K::Key_Space, K::Key_Return});
-  EXPECT_FALSE(janela->RzGroup4->aberto()) << "the keys typed at the start pressed a caption";
-  digita(teclado, {K::Key_Tab, K::Key_Space, K::Key_Down, K::Key_Return});
+  digita(teclado, {K::Key_Space});
+  EXPECT_TRUE(janela->RzGroup4->aberto()) << "the first Space opens the group";
+  digita(teclado, {K::Key_Down, K::Key_Return});
   QMdiSubWindow *geracao = janela->mdi()->currentSubWindow();
   ASSERT_TRUE(geracao);
   ASSERT_TRUE(geracao->isAncestorOf(QApplication::focusWidget())) << "the focus is in the generation window";
   vorda::test::cliqueX(janela->SpeedButton1);
   ASSERT_TRUE(QTest::qWaitFor([&] { return janela->mdi()->subWindowList().isEmpty(); }, 3000));
-  digita(teclado, {K::Key_Space, K::Key_Return, K::Key_Space});
-  EXPECT_FALSE(qobject_cast<QAbstractButton *>(QApplication::focusWidget()));
-  EXPECT_TRUE(janela->RzGroup4->aberto()) << "a Space pressed the group's caption";
-  EXPECT_TRUE(janela->mdi()->subWindowList().isEmpty()) << "a key pressed Gerar Arquivos";
+  QToolButton *gerar = botaoDe(janela.get(), janela->AcGerar);
+  EXPECT_EQ(QApplication::focusWidget(), gerar) << vorda::test::nomeDoFoco();
+  EXPECT_TRUE(vorda::test::focoDeTeclado(gerar));
+  digita(teclado, {K::Key_Space});
+  EXPECT_EQ(janela->mdi()->subWindowList().size(), 1) << "the Space opens the generation window again";
   EXPECT_TRUE(janela->isVisible());
   EXPECT_EQ(modais.abertos, QStringList());
   EXPECT_EQ(dialogos.textos(), QStringList());

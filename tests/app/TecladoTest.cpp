@@ -25,11 +25,11 @@ namespace {
 
 using K = Qt::Key;
 
-// The keys that open each child window from a program just started: Tab to
-// the side bar, the arrows, Enter or Space.
-const std::vector<Qt::Key> kAbreGeracao{K::Key_Tab, K::Key_Space, K::Key_Down, K::Key_Return};
-const std::vector<Qt::Key> kAbreArvore{K::Key_Tab,  K::Key_Down, K::Key_Return, K::Key_Down, K::Key_Down,
-                                       K::Key_Down, K::Key_Down, K::Key_Down,   K::Key_Down, K::Key_Space};
+// The keys that open each child window from a program just started, whose
+// focus is on the side bar's first group: the arrows, Enter or Space.
+const std::vector<Qt::Key> kAbreGeracao{K::Key_Space, K::Key_Down, K::Key_Return};
+const std::vector<Qt::Key> kAbreArvore{K::Key_Down, K::Key_Return, K::Key_Down, K::Key_Down, K::Key_Down,
+                                       K::Key_Down, K::Key_Down,   K::Key_Down, K::Key_Space};
 
 // Each child window: the keys that open it, the action behind its side-bar
 // button, and its first control in the Tab order.
@@ -81,7 +81,7 @@ TEST_F(Teclado, GeracaoAbreNoPrimeiroCampoEOEspacoNaoGera) {
   auto janela = iniciaAtiva();
   ASSERT_TRUE(janela);
   teclado = std::make_unique<vorda::test::TecladoX>();
-  digita(*teclado, {K::Key_Tab, K::Key_Space, K::Key_Down});
+  digita(*teclado, {K::Key_Space, K::Key_Down});
   teclado->bate(K::Key_Return);
   teclado->bate(K::Key_Space);
   QTest::qWait(1500);
