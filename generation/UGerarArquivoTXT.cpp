@@ -377,9 +377,21 @@ void TfrmGeraArquivoTXT::MontaListaEtiquetas() {
 void TfrmGeraArquivoTXT::btnGeraArq1Click() {
   if (Ocupada()) return;
   // The run button is off while the run lasts and the keyboard's focus goes
-  // on to "Cancelar"; once the run is over it comes back to the run button.
-  const auto devolveFoco = qScopeGuard([this] {
-    if (BitParar->hasFocus() && btnGeraArq->isEnabled()) btnGeraArq->setFocus(Qt::OtherFocusReason);
+  // on to "Cancelar". Once the run is over it comes back to where the
+  // keyboard was before the run (the run button, however it was pressed),
+  // unless the user went on to another child window meanwhile. The box that
+  // ends the run may still be closing: the control then has the focus as
+  // soon as the window is active again.
+  const QPointer<QWidget> antes = focusWidget() ? focusWidget() : btnGeraArq;
+  const auto devolveFoco = qScopeGuard([this, antes] {
+    if (!isVisible()) return;
+    for (const QWidget *w = QApplication::focusWidget(); w && !w->isWindow(); w = w->parentWidget())
+      if (qobject_cast<const QMdiSubWindow *>(w)) {
+        if (w != parentWidget()) return;
+        break;
+      }
+    QWidget *alvo = antes && antes->isEnabled() && antes->isVisible() ? antes.data() : btnGeraArq;
+    alvo->setFocus(Qt::OtherFocusReason);
   });
   MontaListaEtiquetas();
   dm_->CopiaEscolhas();

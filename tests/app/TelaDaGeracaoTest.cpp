@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMessageBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -27,10 +28,12 @@
 #include "generation/uDM_GerarArquivos.h"
 #include "platform/data/DataSet.h"
 #include "platform/data/DataSetModel.h"
+#include "tests/support/CliqueX.h"
 #include "tests/support/DialogRecorder.h"
 #include "tests/support/Interacao.h"
 #include "tests/support/Printers.h"
 #include "tests/support/ProgramaFixture.h"
+#include "tests/support/QuandoModal.h"
 #include "tests/support/SobX.h"
 #include "tests/support/TecladoX.h"
 
@@ -469,6 +472,62 @@ TEST_F(TelaDaGeracao, CtrlF4DuranteARodadaNaoAInterrompe) {
   EXPECT_TRUE(j->isVisible());
   EXPECT_GT(fechados, 1) << "the run went on after the key";
   EXPECT_EQ(j->GridList->model()->rowCount(), fechados);
+}
+
+}  // namespace
+
+namespace {
+
+// However the run is started and whatever is pressed during it, once it is
+// over the focus is back, shown, on the run button where the keyboard was:
+// a real click starts it, and the real end box is answered by Enter. Ctrl+F4
+// pressed during the run closes nothing and moves no focus.
+TEST_F(TelaDaGeracao, FocoVoltaAoBotaoDaRodada) {
+  if (!vorda::test::SoNoX()) return;
+  ASSERT_NE(j, nullptr);
+  struct Caso {
+    const char *nome;
+    bool ctrlF4;
+  };
+  for (const Caso &c : {Caso{"clique", false}, Caso{"clique e Ctrl+F4 durante a rodada", true}}) {
+    SCOPED_TRACE(c.nome);
+    principal->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get()));
+    vorda::test::TecladoX teclado;
+    int fechados = 0;
+    preparaPrefeitura([&](TDM_GerarArquivos &) {
+      if (!c.ctrlF4 || ++fechados != 1) return;
+      teclado.atalho(Qt::ControlModifier, Qt::Key_F4);
+      QTest::qWait(300);
+    });
+    // The boxes the program shows, answered by the user's Enter.
+    vorda::ui::Dialogos *gravador = vorda::ui::Dialogos::instala(nullptr);
+    QStringList caixas;
+    vorda::test::AtendeModais fim([&](QWidget *modal) {
+      auto *caixa = qobject_cast<QMessageBox *>(modal);
+      if (!caixa) return;
+      caixas << caixa->text();
+      caixa->activateWindow();
+      if (QTest::qWaitFor([caixa] { return QApplication::activeWindow() == caixa; }, 3000)) {
+        teclado.bate(Qt::Key_Return);
+        if (QTest::qWaitFor([caixa] { return !caixa->isVisible(); }, 3000)) return;
+      }
+      ADD_FAILURE() << "the box took no Enter";
+      caixa->reject();
+    });
+    vorda::test::cliqueX(j->btnGeraArq);
+    const bool acabou = QTest::qWaitFor(
+        [&] { return caixas.size() == 1 && !QApplication::activeModalWidget() && !j->Ocupada(); }, 30000);
+    vorda::ui::Dialogos::instala(gravador);
+    ASSERT_TRUE(acabou) << caixas.join(QLatin1Char('|')).toStdString();
+    // The window system activates the main window again once the box is
+    // gone (the virtual display has no window manager to do it).
+    principal->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(principal.get()));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == j->btnGeraArq; }, 2000))
+        << vorda::test::nomeDoFoco();
+    EXPECT_TRUE(vorda::test::focoDeTeclado(j->btnGeraArq));
+  }
 }
 
 }  // namespace
