@@ -383,10 +383,8 @@ bool TFrmPrincipalVORDA::eventFilter(QObject *objeto, QEvent *evento) {
     if (!navegou && controle != focoDaJanela_) {
       // What the toolkit hands on by itself goes where the keyboard is meant
       // to be: the active child window's place, or the side bar.
-      QWidget *alvo = LugarDoFoco();
-      if (alvo && alvo != controle) {
-        focoDaJanela_ = alvo;
-        alvo->setFocus(Qt::OtherFocusReason);
+      if (QWidget *alvo = LugarDoFoco(); alvo != controle) {
+        PoeFoco(alvo);
         return true;
       }
     }
