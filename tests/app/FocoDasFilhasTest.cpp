@@ -75,10 +75,15 @@ class FocoDasFilhas : public Principal {
     return FrmListaManual;
   }
 
-  // A click in `campo`, and the focus there.
-  static void clicaNoCampo(QLineEdit *campo) {
-    vorda::test::cliqueX(campo);
-    EXPECT_TRUE(QTest::qWaitFor([campo] { return campo->hasFocus(); }, 2000)) << vorda::test::nomeDoFoco();
+  // The generation window opened by the keyboard, and a click in its field
+  // `campo`, which has the focus then; null when it did not open.
+  QLineEdit *clicaNaGeracao(TFrmPrincipalVORDA *janela, TEdit *TfrmGeraArquivoTXT::*campo) {
+    TfrmGeraArquivoTXT *g = abreGeracao(janela);
+    if (!g) return nullptr;
+    QLineEdit *edit = (*g).*campo;
+    vorda::test::cliqueX(edit);
+    EXPECT_TRUE(QTest::qWaitFor([edit] { return edit->hasFocus(); }, 2000)) << vorda::test::nomeDoFoco();
+    return edit;
   }
 
   // Whether `w` has the focus, shown and in sight.
@@ -119,10 +124,8 @@ TEST_F(FocoDasFilhas, CtrlTabVoltaAoCampoQueTinhaOFoco) {
     auto janela = iniciaAtiva();
     ASSERT_TRUE(janela);
     RecusaModais modais;
-    TfrmGeraArquivoTXT *g = abreGeracao(janela.get());
-    ASSERT_TRUE(g);
-    QLineEdit *campo = (*g).*(c.campo);
-    clicaNoCampo(campo);
+    QLineEdit *campo = clicaNaGeracao(janela.get(), c.campo);
+    ASSERT_TRUE(campo);
     TFrmListaManual *arvore = abreArvore(janela.get());
     ASSERT_TRUE(arvore);
     QString esperado = campo->text();
@@ -202,10 +205,8 @@ TEST_F(FocoDasFilhas, RestaurarEMaximizarMantemOFoco) {
     auto janela = iniciaAtiva();
     ASSERT_TRUE(janela);
     RecusaModais modais;
-    TfrmGeraArquivoTXT *g = abreGeracao(janela.get());
-    ASSERT_TRUE(g);
-    QLineEdit *campo = (*g).*(c.campo);
-    clicaNoCampo(campo);
+    QLineEdit *campo = clicaNaGeracao(janela.get(), c.campo);
+    ASSERT_TRUE(campo);
     campo->clear();
     clicaNoMenu(janela.get(), QStyle::SC_MdiNormalButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !janelaGeracao->isMaximized(); }, 2000));
