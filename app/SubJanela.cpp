@@ -8,13 +8,6 @@
 
 namespace {
 
-// Whether `w` lies inside a child window.
-bool dentroDeFilha(const QWidget *w) {
-  for (; w && !w->isWindow(); w = w->parentWidget())
-    if (qobject_cast<const QMdiSubWindow *>(w)) return true;
-  return false;
-}
-
 QWidget *passo(QWidget *w, bool next) { return next ? w->nextInFocusChain() : w->previousInFocusChain(); }
 
 // The first control after `atual` (before it, going back) in the main
@@ -96,7 +89,7 @@ bool SubJanela::focusNextPrevChild(bool next) {
   if (dentro && vorda::ui::ParadaDeTab(atual)) {
     QWidget *seguinte = proximaParada(atual, next, [](const QWidget *) { return true; });
     if (seguinte && !widget()->isAncestorOf(seguinte))
-      if (QWidget *fora = proximaParada(atual, next, [](const QWidget *w) { return !dentroDeFilha(w); })) {
+      if (QWidget *fora = proximaParada(atual, next, [](QWidget *w) { return !SubJanela::De(w); })) {
         fora->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
       }
